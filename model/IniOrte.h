@@ -1,0 +1,32 @@
+// Where the optional INI files with default values are looked up.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An ordered list of folders. A bare INI file name ("planor3.ini") is resolved
+// to the first folder that holds a file of that name; with no folders (the
+// default) only the built-in defaults apply.
+class IniOrte {
+public:
+    IniOrte() = default;
+    explicit IniOrte(std::vector<std::filesystem::path> ordner) : Ordner(std::move(ordner)) {}
+
+    // The simulation folder first, then $XDG_CONFIG_HOME/spindora/
+    // (default ~/.config/spindora/).
+    static IniOrte FuerSimulation(const std::filesystem::path& simulationsordner);
+
+    // Looks up key in section of the file named datei and returns its value text
+    // (after the first "=", trimmed, cut after 16 characters), or fallback when
+    // the file, the section or the key is missing. Names compare without regard
+    // to case; umlauts match whether the file is Windows-1252 or UTF-8.
+    std::string Wert(std::string_view datei, std::string_view abschnitt, std::string_view schluessel,
+                     std::string_view fallback) const;
+
+    const std::vector<std::filesystem::path>& Verzeichnisse() const { return Ordner; }
+
+private:
+    std::vector<std::filesystem::path> Ordner;
+};

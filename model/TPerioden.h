@@ -1,0 +1,73 @@
+// One period slot: the game leader's record, the companies' records and the
+// market model's working values.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "IniOrte.h"
+#include "Meldungen.h"
+#include "TPeriodenData.h"
+#include "TSLParameter.h"
+#include "TUNParameter.h"
+#include "engine/TFinanzbuchhaltung.h"
+#include "engine/TKostenrechnung.h"
+
+class TSpielleitung {
+public:
+    explicit TSpielleitung(const IniOrte& orte) : Parameter(orte) {}
+    TSLParameter Parameter;
+};
+
+class TUnternehmen {
+public:
+    explicit TUnternehmen(const IniOrte& orte) : Parameter(orte) {}
+    TUNParameter Parameter;
+    TFinanzbuchhaltung Finanzbuchhaltung;
+    TKostenrechnung Kostenrechnung;
+    int Periodenindex = 0;  // of the last computation
+
+    // Sets the period index and runs the financial, then the cost accounting.
+    void Berechnen(const TSLParameter& sl, int periodennummer, int anzahl, Meldungen& meldungen);
+};
+
+class TPerioden {
+public:
+    TPerioden(const TPeriodenData& dat, const IniOrte& orte);
+
+    TPeriodenData Daten;
+    std::unique_ptr<TSpielleitung> Spielleitung;
+    std::array<std::unique_ptr<TUnternehmen>, 6> Firmen;  // the first n exist
+
+    // Working values of the market model, one per company; valid only during a
+    // computation (Note reaches Periodenverlauf).
+    float Nachfragewert[6]{};
+    float Werbeeffekt[6]{};
+    float Qualitaetseffekt[6]{};
+    float Vertriebseffekt[6]{};
+    float Note[6]{};
+    float Gesamtabsatz = 0;
+
+    int Anzahl() const { return Daten.AnzahlUnternehmen; }
+
+    // Hand out a record after stamping it with the slot's period (and company).
+    TUNParameter& GetUNParameter(int i);
+    TSLParameter& GetSLParameter();
+
+    // The period computation of this slot.
+    void Berechnen(Meldungen& meldungen);
+
+    // The slot's files in ordner (companies first, then the game leader).
+    void sichern(const std::filesystem::path& ordner, Meldungen& meldungen);
+    void laden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
+
+    // The snapshot temp.dat of the opening state, and its restore that keeps
+    // the inputs entered since.
+    void Save(const std::filesystem::path& ordner, Meldungen& meldungen);
+    void Restore(const std::filesystem::path& ordner, Meldungen& meldungen);
+};
+
+// Carries slot quelle into slot ziel; with defaults the receiving slot's
+// default column is applied to the game-leader record first.
+void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const IniOrte& orte);

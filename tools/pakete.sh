@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, but only when one
+# of them is missing. Sourced by run.sh and test.sh.
+
+PAKETE=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev)
+
+pakete_installieren() {
+    local fehlend=()
+    for p in "${PAKETE[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${fehlend[*]}"
+    local als_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            als_root=(sudo)
+        else
+            echo "error: the packages ${fehlend[*]} are missing, and installing them needs root or sudo." >&2
+            echo "Please install them with your package manager and run this script again." >&2
+            exit 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${als_root[@]}" apt-get update -q </dev/null &&
+        "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}" </dev/null || {
+        echo "error: installing ${fehlend[*]} failed." >&2
+        exit 1
+    }
+}
