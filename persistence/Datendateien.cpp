@@ -1,19 +1,161 @@
-// The data files of a simulation.
+// The data files of a simulation: writing and reading the record files, the
+// start data and the snapshot, and clearing an old simulation's files.
 #include "Datendateien.h"
+
+#include <algorithm>
+#include <new>
+#include <system_error>
+
+#include "Dateiablage.h"
+#include "Klassenregister.h"
+#include "Objektstrom.h"
+
+namespace {
+
+const std::string Dateifehler = "Dateifehler";
+const std::string Fehler = "Fehler";
+
+// One object by reference, then the file replaced in one step: when writing
+// fails the previous file stays as it was.
+bool ObjektAblegen(const std::filesystem::path& datei, const TStreamableBase& objekt) {
+    Ausgabestrom strom;
+    strom.SchreibeObjekt(objekt);
+    return strom.Gut() && DateiErsetzen(datei, strom.Bytes());
+}
+
+// Removes a regular file (or link); a folder standing at the name is left alone.
+void DateiEntfernen(const std::filesystem::path& datei) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(datei, ec);
+    if (ec || status.type() == std::filesystem::file_type::directory) return;
+    std::filesystem::remove(datei, ec);
+}
+
+}  // namespace
 
 std::string SLDateiname(int iPer) { return "leitung" + std::to_string(iPer) + ".dat"; }
 std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iUn) + std::to_string(iPer) + ".dat"; }
 
-bool StartdatenSchreiben(const std::filesystem::path&, const TPeriodenData&, Meldungen&) { return false; }
-bool StartdatenLesen(const std::filesystem::path&, TPeriodenData&, Meldungen&) { return false; }
-bool SchnappschussSchreiben(const std::filesystem::path&, const TSLParameter&, std::span<const TUNParameter* const>,
-                            Meldungen&) {
+// ---------------------------------------------------------------- records
+
+bool TSLParameter::sichern(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) const {
+    if (ObjektAblegen(ordner / SLDateiname(iPer), *this)) return true;
+    meldungen.Zeigen("Spielleitungsdaten können nicht gesichert werden.", Dateifehler, Symbol::Ausrufezeichen);
     return false;
 }
-std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path&, int, Meldungen&) { return std::nullopt; }
-void AlteDateienLoeschen(const std::filesystem::path&) {}
 
-bool TSLParameter::sichern(const std::filesystem::path&, int, Meldungen&) const { return false; }
-void TSLParameter::laden(const std::filesystem::path&, int, Meldungen&) {}
-bool TUNParameter::sichern(const std::filesystem::path&, int, int, Meldungen&) const { return false; }
-void TUNParameter::laden(const std::filesystem::path&, int, int, Meldungen&) {}
+void TSLParameter::laden(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) {
+    Eingabestrom strom = Eingabestrom::AusDatei(ordner / SLDateiname(iPer));
+    if (strom.Zustand() & strombits::Bad) {
+        meldungen.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", Fehler, Symbol::Ausrufezeichen);
+        return;
+    }
+    try {
+        strom.LeseObjekt(*this);
+    } catch (const std::bad_alloc&) {
+        meldungen.Zeigen("Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()", Fehler,
+                         Symbol::Ausrufezeichen);
+        return;
+    }
+    if (!strom.Gut()) meldungen.Zeigen("Lesefehler in Spielleitungsdatei.", Fehler, Symbol::Ausrufezeichen);
+}
+
+bool TUNParameter::sichern(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) const {
+    if (ObjektAblegen(ordner / UNDateiname(iUn, iPer), *this)) return true;
+    meldungen.Zeigen("Unternehmensdaten können nicht gesichert werden.", Dateifehler, Symbol::Ausrufezeichen);
+    return false;
+}
+
+void TUNParameter::laden(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) {
+    const std::string name = UNDateiname(iUn, iPer);
+    Eingabestrom strom = Eingabestrom::AusDatei(ordner / name);
+    if (strom.Zustand() & strombits::Bad) {
+        meldungen.Zeigen("Unternehmensdatei '" + name + "' kann nicht geöffnet werden.", Fehler,
+                         Symbol::Ausrufezeichen);
+        return;
+    }
+    try {
+        strom.LeseObjekt(*this);
+    } catch (const std::bad_alloc&) {
+        meldungen.Zeigen("Nicht genug Speicher um Unternehmensdatei zu lesen.\n\nvoid TUNParameter::laden(...)",
+                         Fehler, Symbol::Ausrufezeichen);
+        return;
+    }
+    if (!strom.Gut()) meldungen.Zeigen("Lesefehler in Unternehmensdatei.", Fehler, Symbol::Ausrufezeichen);
+}
+
+// ---------------------------------------------------------------- start data
+
+bool StartdatenSchreiben(const std::filesystem::path& ordner, const TPeriodenData& daten, Meldungen& meldungen) {
+    if (ObjektAblegen(ordner / Startdatei, TPeriodenDataObjekt(daten))) return true;
+    meldungen.Zeigen("Startdaten können nicht gesichert werden.", Dateifehler, Symbol::Fehler);
+    return false;
+}
+
+bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen) {
+    Eingabestrom strom = Eingabestrom::AusDatei(ordner / Startdatei);
+    if (strom.Zustand() & strombits::Bad) {
+        meldungen.Zeigen(std::string("Startdatei '") + Startdatei + "' kann nicht geöffnet werden.", Fehler,
+                         Symbol::Fehler);
+        return false;
+    }
+    // Read into a shell holding the current values, so the target keeps its
+    // old values after the point where a damaged file fails.
+    TPeriodenDataObjekt objekt(daten);
+    bool gelesen;
+    try {
+        gelesen = strom.LeseObjekt(objekt);
+    } catch (const std::exception&) {
+        // A foreign class or no memory: the start data cannot be used.
+        gelesen = false;
+    }
+    daten = objekt.Daten;
+    if (!gelesen) meldungen.Zeigen("Lesefehler in Startdatei.", Fehler, Symbol::Fehler);
+    return gelesen;
+}
+
+// ---------------------------------------------------------------- snapshot
+
+bool SchnappschussSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl,
+                            std::span<const TUNParameter* const> firmen, Meldungen& meldungen) {
+    Ausgabestrom strom;
+    strom.SchreibeZeiger(&sl);
+    for (const TUNParameter* f : firmen) strom.SchreibeZeiger(f);
+    const std::filesystem::path datei = ordner / Schnappschussdatei;
+    if (strom.Gut() && DateiErsetzen(datei, strom.Bytes())) return true;
+    // An older snapshot belongs to another period (or simulation) and must
+    // never be restored as this period's opening state.
+    DateiEntfernen(datei);
+    meldungen.Zeigen("Spielleitungsdaten können nicht gesichert werden.", Dateifehler, Symbol::Fehler);
+    return false;
+}
+
+std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl,
+                                                Meldungen& meldungen) {
+    Eingabestrom strom = Eingabestrom::AusDatei(ordner / Schnappschussdatei);
+    if (strom.Zustand() & strombits::Bad) {
+        meldungen.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", Dateifehler, Symbol::Fehler);
+        return std::nullopt;
+    }
+    Schnappschuss ergebnis;
+    ergebnis.Firmen.resize(static_cast<std::size_t>(std::clamp(anzahl, 0, 6)));
+    // Each record is handed out only when it was read completely; after the
+    // first failure the stream reads nothing more, so later records stay absent.
+    if (const TSLParameter* sl = strom.LeseZeigerAuf<TSLParameter>()) ergebnis.Spielleitung = std::make_unique<TSLParameter>(*sl);
+    for (auto& firma : ergebnis.Firmen)
+        if (const TUNParameter* un = strom.LeseZeigerAuf<TUNParameter>()) firma = std::make_unique<TUNParameter>(*un);
+    ergebnis.Lesefehler = !strom.Gut();
+    return ergebnis;
+}
+
+// ---------------------------------------------------------------- new simulation
+
+void AlteDateienLoeschen(const std::filesystem::path& ordner) {
+    DateiEntfernen(ordner / Startdatei);
+    for (int k = 0; k < 8; ++k) DateiEntfernen(ordner / SLDateiname(k));
+    for (int i = 0; i < 6; ++i)
+        for (int k = 0; k < 8; ++k) DateiEntfernen(ordner / UNDateiname(i, k));
+    // A snapshot left behind would otherwise be taken as the opening state of
+    // the new simulation's first computation.
+    DateiEntfernen(ordner / Schnappschussdatei);
+}
