@@ -1,0 +1,24 @@
+// The report factory: maps a kind name onto the report class and its arguments.
+#include "reports/Berichtsfabrik.h"
+
+std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots,
+                                          int b, int unternehmen) {
+    if (b < 0 || b >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(b)]) return nullptr;
+    TPerioden& slot = *slots[static_cast<std::size_t>(b)];
+    const int anzahl = slot.Anzahl();
+
+    // Company reports: the company's record of slot b and slot b's start data.
+    const bool firma = unternehmen >= 0 && unternehmen < anzahl && unternehmen < 6 &&
+                       slot.Firmen[static_cast<std::size_t>(unternehmen)] != nullptr;
+    if (firma) {
+        const TUNParameter& un = slot.GetUNParameter(unternehmen);
+        const TPeriodenData& daten = slot.Daten;
+        (void)un;
+        (void)daten;
+    }
+
+    // Game-leader reports: the game leader's record of slot b, slot b's start
+    // data, the number of companies and b (kennzahlen also all slots).
+    (void)art;
+    return nullptr;
+}

@@ -1,0 +1,170 @@
+// Page frame, headers, title box and the generic line painter of the reports.
+#include "reports/TBericht.h"
+
+#include <cmath>
+
+namespace druckmass {
+
+namespace {
+int Abschneiden(double wert) { return static_cast<int>(std::trunc(wert)); }
+}  // namespace
+
+int Waagrecht(int d) { return Abschneiden(static_cast<double>(d) * static_cast<double>(kWaagrecht)); }
+int Senkrecht(int d) { return Abschneiden(static_cast<double>(d) * static_cast<double>(kSenkrecht)); }
+int VonRechts(int rechts, int d) {
+    return Abschneiden(static_cast<double>(rechts) - static_cast<double>(d) * static_cast<double>(kWaagrecht));
+}
+int VonUnten(int unten, int d) {
+    return Abschneiden(static_cast<double>(unten) - static_cast<double>(d) * static_cast<double>(kSenkrecht));
+}
+
+}  // namespace druckmass
+
+using namespace druckmass;
+
+TBericht::TBericht(const TPeriodenData& daten) : PeriodenDaten(daten) {}
+
+void TBericht::MarkerSetzen(std::size_t strich, std::size_t doppelstrich, std::size_t balken,
+                            std::size_t titelrahmen) {
+    Strich.assign(strich, '-');
+    Doppelstrich.assign(doppelstrich, '=');
+    Balken.assign(balken, '*');
+    Titelrahmen.assign(titelrahmen, 'x');
+    Leerzeile.clear();
+}
+
+void TBericht::Print(Zeichenflaeche& dc) {
+    VorherigeSchrift = dc.SchriftWaehlen(Schrift);
+    Seite = dc.Clipbox();
+    const Zeitpunkt jetzt = Uhr ? Uhr() : JetztLokal();
+
+    dc.AusrichtungSetzen(Ausrichtung::Links);
+    dc.TextAusgeben(Waagrecht(150), 0, Datum(jetzt));
+    dc.AusrichtungSetzen(Ausrichtung::Rechts);
+    dc.TextAusgeben(VonRechts(Seite.right, 150), 0, Uhrzeit(jetzt));
+    dc.AusrichtungSetzen(Ausrichtung::Links);
+
+    const int fuss = VonUnten(Seite.bottom, 50);
+    dc.TextAusgeben(Waagrecht(150), fuss, PeriodenDaten.Veranstaltungsort);
+    dc.AusrichtungSetzen(Ausrichtung::Rechts);
+    dc.TextAusgeben(VonRechts(Seite.right, 150), fuss, PeriodenDaten.Dozent);
+    dc.AusrichtungSetzen(Ausrichtung::Links);
+}
+
+void TUNBerichte::Print(Zeichenflaeche& dc) {
+    TBericht::Print(dc);
+    const std::string kopf = "Unternehmen: " + std::to_string(UNParameter.Unternehmen + 1) +
+                             T("    Geschäftsjahr: ") + std::to_string(Geschaeftsjahr());
+    dc.AusrichtungSetzen(Ausrichtung::Mitte);
+    dc.TextAusgeben(Seite.right / 2, 0, kopf);
+    dc.AusrichtungSetzen(Ausrichtung::Links);
+}
+
+namespace {
+const TPeriodenData& LeereDaten() {
+    static const TPeriodenData daten{};
+    return daten;
+}
+const TSLParameter& LeereSLParameter() {
+    static const TSLParameter sl{LeerFuerLeser{}};
+    return sl;
+}
+}  // namespace
+
+TSLBerichte::TSLBerichte() : TBericht(LeereDaten()), SLParameter(LeereSLParameter()) {}
+
+void TSLBerichte::Print(Zeichenflaeche& dc) {
+    TBericht::Print(dc);
+    const std::string kopf = T("    Geschäftsjahr: ") + std::to_string(Geschaeftsjahr());
+    dc.AusrichtungSetzen(Ausrichtung::Mitte);
+    dc.TextAusgeben(Seite.right / 2, 0, kopf);
+    dc.AusrichtungSetzen(Ausrichtung::Links);
+    // The first title box of the body selects the report font again.
+    dc.SchriftWaehlen(VorherigeSchrift);
+}
+
+void TBericht::PrintTitelrahmen(Zeichenflaeche& dc, std::string_view titel, int a) {
+    Seite = dc.Clipbox();
+    const Schriftart titelschrift{"Helvetica", 18, 400, false};
+    dc.SchriftWaehlen(titelschrift);
+
+    dc.AusrichtungSetzen(Ausrichtung::Mitte);
+    // Titles begin with two tabs: the first stop (2) swallows the first, the
+    // page middle takes the second, so the title is centred on the page.
+    const int stopps[2] = {2, Seite.right / 2};
+    const int ty = static_cast<int>(
+        std::trunc(static_cast<double>(a) - 80.0 * static_cast<double>(kSenkrecht)));
+    dc.TabTextAusgeben(Waagrecht(Seite.left), ty, titel, stopps);
+    dc.AusrichtungSetzen(Ausrichtung::Links);
+
+    dc.RahmenZeichnen({Waagrecht(150), a - 23, VonRechts(Seite.right, 150), a + 3}, dc.Textfarbe());
+    dc.SchriftWaehlen(Schrift);
+}
+
+void TBericht::ZeilenMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, std::size_t anzahl,
+                           const std::function<std::string(std::size_t)>& beschriftung,
+                           const std::function<std::vector<std::string_view>(std::size_t)>& werte) {
+    const int x = Waagrecht(150);
+    int y = Senkrecht(layout.y0);
+    const int rechts = VonRechts(Seite.right, 150);
+
+    std::vector<int> stopps;
+    stopps.reserve(layout.Tabstopps.size());
+    for (const Entwurfsx& s : layout.Tabstopps) {
+        stopps.push_back(s.VonRechts ? VonRechts(Seite.right, s.Abstand) : Waagrecht(s.Abstand));
+    }
+
+    std::size_t i = 0;
+    while (i < anzahl) {
+        const std::size_t zeile = i++;
+        const std::string text = beschriftung(zeile);
+        const std::vector<std::string_view> wertetexte = werte(zeile);
+
+        bool alleLeer = text.empty();
+        for (std::string_view w : wertetexte) alleLeer = alleLeer && w.empty();
+
+        // The marker check: blank half line, rules and title box.
+        if (alleLeer) {
+            y -= 5;
+        } else if (text == Strich) {
+            dc.Linie(x, y + 3, rechts, y + 3);
+        } else if (text == Doppelstrich) {
+            dc.Linie(x, y + 3, rechts, y + 3);
+            dc.Linie(x, y + 5, rechts, y + 5);
+        } else if (text == Balken) {
+            const Stift vorher = dc.StiftWaehlen({2, dc.Textfarbe()});
+            dc.Linie(x, y + 3, rechts, y + 3);
+            dc.StiftWaehlen(vorher);
+        } else if (text == Titelrahmen) {
+            y += 20;
+            PrintTitelrahmen(dc, beschriftung(i), y + 10);
+            i += 2;  // the title row and the closing marker row
+        } else {
+            dc.AusrichtungSetzen(Ausrichtung::Links);
+            dc.TabTextAusgeben(x, y, text, stopps);
+            dc.AusrichtungSetzen(Ausrichtung::Rechts);
+            for (std::size_t s = 0; s < wertetexte.size() && s < layout.Wertpositionen.size(); ++s) {
+                const std::vector<int>& positionen = layout.Wertpositionen[s];
+                std::string_view w = wertetexte[s];
+                if (w.find('\t') == std::string_view::npos) {
+                    if (!w.empty() && !positionen.empty()) dc.TextAusgeben(VonRechts(Seite.right, positionen[0]), y, w);
+                    continue;
+                }
+                if (w.front() == '\t') w.remove_prefix(1);
+                std::size_t k = 0;
+                while (true) {
+                    const std::size_t tab = w.find('\t');
+                    const std::string_view feld = w.substr(0, tab);
+                    if (!feld.empty() && k < positionen.size()) {
+                        dc.TextAusgeben(VonRechts(Seite.right, positionen[k]), y, feld);
+                    }
+                    if (tab == std::string_view::npos) break;
+                    w.remove_prefix(tab + 1);
+                    ++k;
+                }
+            }
+            dc.AusrichtungSetzen(Ausrichtung::Links);
+        }
+        y += layout.Vorschub;
+    }
+}

@@ -1,0 +1,154 @@
+// The bases of all reports: the text table with its marker rows, the window
+// text, the page frame and headers, and the generic line painter.
+//
+// How a report is declared (follow this pattern):
+//
+//   class TGundVBericht : public TUNBerichte {          // or TSLBerichte
+//   public:
+//       TGundVBericht(const TUNParameter& un, const TPeriodenData& daten);
+//       std::string GetText() const override;
+//       void Print(Zeichenflaeche& dc) override;
+//       std::array<std::string, 68> Zeile;               // one slot more than a value column
+//       std::array<std::string, 67> Wert;
+//   };
+//
+// - Constructor: set the five markers with MarkerSetzen(...), then fill the
+//   whole table at once. Write labels as UTF-8 literals through T("...")
+//   (converts to the Windows-1252 bytes the texts hold); store amounts as
+//   Betrag(x, stellen, n) and counts as GanzzahlText(v, n) (Zahlenformat.h).
+//   Computed values follow the engine's number rules: runden::alsFloat of a
+//   double formula with every operand promoted explicitly.
+// - GetText: for each row i < value-column length, join the row's texts in
+//   the report's order and append "\r\n" (Zeilenende).
+// - Print: call the base's Print (company or game-leader header), then
+//   ZeilenMalen with a Zeilenlayout (y0, advance, label stops, value
+//   positions) and two functions: the painted label of row i (it must also
+//   answer for i == row count, the extra label slot a title box looks ahead
+//   into) and the value texts of row i, one per value column of the layout.
+// - Add the report's kind to BerichtErzeugen in Berichtsfabrik.cpp.
+// - Tests paint through Zeichenrekorder (tests/support/Zeichenrekorder.h) and
+//   fix the clock with the report's Uhr member.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/TPeriodenData.h"
+#include "model/TSLParameter.h"
+#include "model/TUNParameter.h"
+#include "reports/Uhr.h"
+#include "reports/Zahlenformat.h"
+#include "reports/Zeichenflaeche.h"
+#include "reports/Zeichensatz.h"
+
+// Report texts are written as UTF-8 in the source and held as Windows-1252.
+inline std::string T(std::string_view utf8) { return Utf8NachCp1252(utf8); }
+
+inline constexpr std::string_view Zeilenende = "\r\n";
+
+// Layout units of the printout: constants are tenths of a millimetre of an A4
+// page ("design units"); the page is mapped to about 533 x 711 logical units.
+// The factors are single precision and the results are cut toward zero.
+namespace druckmass {
+inline constexpr float kWaagrecht = 0.25238094f;
+inline constexpr float kSenkrecht = 0.23939393f;
+int Waagrecht(int d);                  // trunc(d * kWaagrecht)
+int Senkrecht(int d);                  // trunc(d * kSenkrecht)
+int VonRechts(int rechts, int d);      // trunc(rechts - d * kWaagrecht)
+int VonUnten(int unten, int d);        // trunc(unten - d * kSenkrecht)
+}  // namespace druckmass
+
+// A horizontal position in design units, from the left or from the right page
+// edge.
+struct Entwurfsx {
+    int Abstand = 0;
+    bool VonRechts = false;
+};
+
+// The parameters of the generic line painter for one report.
+struct Zeilenlayout {
+    int y0 = 0;                           // design units
+    int Vorschub = 12;                    // logical units
+    std::vector<Entwurfsx> Tabstopps;     // label stops
+    // Per value column the right-alignment positions, as design units from the
+    // right edge. A value text without tabs is aligned at the first position;
+    // a text with tabs has its k-th field after the leading tab (empty fields
+    // count) aligned at the k-th position.
+    std::vector<std::vector<int>> Wertpositionen;
+};
+
+class TBericht {
+public:
+    explicit TBericht(const TPeriodenData& daten);
+    virtual ~TBericht() = default;
+    TBericht(const TBericht&) = delete;
+    TBericht& operator=(const TBericht&) = delete;
+
+    // The window text: every row followed by "\r\n", marker rows as their
+    // marker text. Windows-1252 bytes.
+    virtual std::string GetText() const = 0;
+    // The page frame: date, time, venue and lecturer. Changes the font, pen
+    // and alignment of dc; leaves the report font selected and the alignment
+    // left. Does not start or end a page.
+    virtual void Print(Zeichenflaeche& dc);
+
+    const TPeriodenData& PeriodenDaten;
+    Schriftart Schrift{"Helvetica", 10, 400, false};
+    Rechteck Seite{};  // the clip box; valid only during Print
+
+    std::string Strich;
+    std::string Doppelstrich;
+    std::string Balken;
+    std::string Titelrahmen;
+    std::string Leerzeile;
+
+    // The clock of the page frame; the local time unless a test fixes it.
+    Zeitquelle Uhr = JetztLokal;
+
+    // The game year of the header: 1998 plus the period number.
+    int Geschaeftsjahr() const { return 1998 + PeriodenDaten.Periodennummer; }
+
+protected:
+    // Sets the markers to runs of the given lengths of '-', '=', '*' and 'x'.
+    void MarkerSetzen(std::size_t strich, std::size_t doppelstrich, std::size_t balken, std::size_t titelrahmen);
+
+    // The body: paints rows 0 .. anzahl-1 with the marker rules, title boxes,
+    // blank half lines and ordinary rows.
+    void ZeilenMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, std::size_t anzahl,
+                     const std::function<std::string(std::size_t)>& beschriftung,
+                     const std::function<std::vector<std::string_view>(std::size_t)>& werte);
+
+    // The framed title box with the title centred on the page, a being the
+    // base line of the box.
+    void PrintTitelrahmen(Zeichenflaeche& dc, std::string_view titel, int a);
+
+    // The font dc held before the page frame selected Schrift.
+    Schriftart VorherigeSchrift{};
+};
+
+// Base of the six company reports.
+class TUNBerichte : public TBericht {
+public:
+    TUNBerichte(const TUNParameter& un, const TPeriodenData& daten) : TBericht(daten), UNParameter(un) {}
+    // Page frame, then "Unternehmen: <n>    Geschäftsjahr: <year>" centred at
+    // the top.
+    void Print(Zeichenflaeche& dc) override;
+    const TUNParameter& UNParameter;
+};
+
+// Base of the reports built from a period's game-leader data. Also built
+// without references (the game leader's object of a period keeps one that is
+// never shown); its text is then empty.
+class TSLBerichte : public TBericht {
+public:
+    TSLBerichte();
+    TSLBerichte(const TSLParameter& sl, const TPeriodenData& daten) : TBericht(daten), SLParameter(sl) {}
+    std::string GetText() const override { return {}; }
+    // Page frame, then "    Geschäftsjahr: <year>" centred at the top; then the
+    // font dc held before is selected again.
+    void Print(Zeichenflaeche& dc) override;
+    const TSLParameter& SLParameter;
+};
