@@ -1,0 +1,47 @@
+// The command line: the options before the command, and the options and
+// operands of each command.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What stands before the command and the command itself.
+struct Aufruf {
+    std::filesystem::path Ordner = ".";  // -C DIR
+    bool Hilfe = false;                  // --help, -h
+    bool Version = false;                // --version
+    std::string Befehl;                  // empty when none was given
+    std::vector<std::string> Argumente;  // everything after the command
+};
+
+// Reads the options before the command (-C DIR, --help, --version).
+// Befehlsfehler for an unknown option or a missing folder name.
+Aufruf AufrufLesen(int argc, char** argv);
+
+struct Option {
+    std::string_view Name;  // "--company"
+    bool MitWert;           // takes a value ("--company 2" or "--company=2")
+};
+
+// The options and operands of one command. -C DIR is also accepted here and
+// sets the folder; --help and -h ask for the command's usage.
+struct Befehlsargumente {
+    std::map<std::string, std::string, std::less<>> Optionen;  // a flag maps to ""
+    std::vector<std::string> Operanden;
+    bool Hilfe = false;
+
+    bool Hat(std::string_view name) const { return Optionen.find(name) != Optionen.end(); }
+    std::optional<std::string> Wert(std::string_view name) const;
+};
+
+// Befehlsfehler for an unknown option, a missing value or an option given twice.
+Befehlsargumente BefehlsargumenteLesen(Aufruf& aufruf, std::initializer_list<Option> erlaubt);
+
+// A number typed on the command line (company, slot, count of companies):
+// digits only, between von and bis; otherwise Befehlsfehler naming was.
+int NummerLesen(std::string_view text, int von, int bis, std::string_view was);

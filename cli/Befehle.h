@@ -1,0 +1,20 @@
+// The commands. Each takes the call, does its one thing and returns the exit
+// status; a wrong call ends with Befehlsfehler before anything is changed.
+#pragma once
+
+#include "Argumente.h"
+#include "StderrMeldungen.h"
+
+int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen);
+
+// Writes bytes to standard output unchanged.
+void Ausgeben(std::string_view bytes);
+// The exit status after the core has run: 1 if it reported a failure.
+inline int Endstatus(const StderrMeldungen& meldungen) { return meldungen.FehlerGemeldet() ? 1 : 0; }

@@ -1,0 +1,65 @@
+// spindora-cli: runs one operation of the main dialog on the simulation saved
+// in a folder and saves, so that a script of calls plays a whole game.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "Argumente.h"
+#include "Befehle.h"
+#include "Befehlsfehler.h"
+#include "Hilfe.h"
+#include "StderrMeldungen.h"
+
+namespace {
+
+int Ausfuehren(int argc, char** argv) {
+    Aufruf aufruf = AufrufLesen(argc, argv);
+    if (aufruf.Version) {
+        Ausgeben("spindora-cli " SPINDORA_VERSION "\n");
+        return StatusErfolg;
+    }
+    if (aufruf.Hilfe) {
+        const std::string hilfe = Befehlshilfe(aufruf.Befehl);
+        Ausgeben(hilfe.empty() ? Uebersicht() : hilfe);
+        return StatusErfolg;
+    }
+    if (aufruf.Befehl.empty()) {
+        std::fputs(Uebersicht().c_str(), stderr);
+        return StatusEingabefehler;
+    }
+    StderrMeldungen meldungen;
+    const std::string& b = aufruf.Befehl;
+    if (b == "new") return BefehlNeu(aufruf, meldungen);
+    if (b == "status") return BefehlStatus(aufruf, meldungen);
+    if (b == "set") return BefehlSetzen(aufruf, meldungen);
+    if (b == "import") return BefehlImport(aufruf, meldungen);
+    if (b == "compute") return BefehlBerechnen(aufruf, meldungen);
+    if (b == "close") return BefehlAbschliessen(aufruf, meldungen);
+    if (b == "dump") return BefehlDump(aufruf, meldungen);
+    if (b == "report") return BefehlBericht(aufruf, meldungen);
+    if (b == "help") {
+        if (aufruf.Argumente.empty()) {
+            Ausgeben(Uebersicht());
+            return StatusErfolg;
+        }
+        const std::string hilfe = Befehlshilfe(aufruf.Argumente.front());
+        if (hilfe.empty()) throw Befehlsfehler("help: unbekannter Befehl '" + aufruf.Argumente.front() + "'");
+        Ausgeben(hilfe);
+        return StatusErfolg;
+    }
+    throw Befehlsfehler("unbekannter Befehl '" + b + "' (siehe spindora-cli --help)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Ausfuehren(argc, argv);
+    } catch (const Befehlsfehler& f) {
+        if (*f.what()) std::fprintf(stderr, "spindora-cli: %s\n", f.what());
+        return f.Status;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "spindora-cli: interner Fehler: %s\n", e.what());
+        return StatusKernfehler;
+    }
+}
