@@ -1,6 +1,10 @@
 // The report factory: maps a kind name onto the report class and its arguments.
 #include "reports/Berichtsfabrik.h"
 
+#include "reports/TFinanzBericht.h"
+#include "reports/TGundVBericht.h"
+#include "reports/TLagerBericht.h"
+
 std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots,
                                           int b, int unternehmen) {
     if (b < 0 || b >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(b)]) return nullptr;
@@ -13,12 +17,12 @@ std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::
     if (firma) {
         const TUNParameter& un = slot.GetUNParameter(unternehmen);
         const TPeriodenData& daten = slot.Daten;
-        (void)un;
-        (void)daten;
+        if (art == "lager") return std::make_unique<TLagerBericht>(un, daten);
+        if (art == "guv") return std::make_unique<TGundVBericht>(un, daten);
+        if (art == "finanz") return std::make_unique<TFinanzBericht>(un, daten);
     }
 
     // Game-leader reports: the game leader's record of slot b, slot b's start
     // data, the number of companies and b (kennzahlen also all slots).
-    (void)art;
     return nullptr;
 }
