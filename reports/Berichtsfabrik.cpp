@@ -1,9 +1,14 @@
 // The report factory: maps a kind name onto the report class and its arguments.
 #include "reports/Berichtsfabrik.h"
 
+#include <vector>
+
+#include "reports/TAuswertungBericht.h"
 #include "reports/TFinanzBericht.h"
 #include "reports/TGundVBericht.h"
+#include "reports/TKennzahlenBericht.h"
 #include "reports/TLagerBericht.h"
+#include "reports/TSpielleitungBericht.h"
 
 std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots,
                                           int b, int unternehmen) {
@@ -24,5 +29,12 @@ std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::
 
     // Game-leader reports: the game leader's record of slot b, slot b's start
     // data, the number of companies and b (kennzahlen also all slots).
+    if (art == "spielleitung") return std::make_unique<TSpielleitungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
+    if (art == "auswertung") return std::make_unique<TAuswertungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
+    if (art == "kennzahlen") {
+        std::vector<const TPerioden*> perioden;
+        for (const auto& s : slots) perioden.push_back(s.get());
+        return std::make_unique<TKennzahlenBericht>(slot.GetSLParameter(), std::move(perioden), slot.Daten, anzahl, b);
+    }
     return nullptr;
 }

@@ -1,0 +1,176 @@
+// The game leader's overview "Spielleitungsbericht".
+#include "reports/TSpielleitungBericht.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// How a column's value is written: two or three decimals or a whole number,
+// padded to a number of digits.
+struct Format {
+    enum Art { Zwei, Drei, Ganz } art;
+    int breite;
+};
+
+std::string Zelle(float wert, Format f) {
+    switch (f.art) {
+        case Format::Zwei: return Betrag(wert, 2, f.breite);
+        case Format::Drei: return Betrag(wert, 3, f.breite);
+        case Format::Ganz: return GanzzahlGekuerzt(wert, f.breite);
+    }
+    return {};
+}
+
+constexpr Format D2_5{Format::Zwei, 5};
+constexpr Format D2_6{Format::Zwei, 6};
+constexpr Format D3_5{Format::Drei, 5};
+constexpr Format D3_6{Format::Drei, 6};
+constexpr Format D3_7{Format::Drei, 7};
+constexpr Format I4{Format::Ganz, 4};
+
+// Where a column's value of a company comes from.
+struct Quelle {
+    enum Art { Verlauf, Firma, FirmaAnzahl } art;
+    int zeile;
+};
+
+}  // namespace
+
+TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriodenData& daten, int m, int n)
+    : TSLZeilenbericht(sl, daten) {
+    const int firmen = Firmenzahl(m);
+    const int slot = std::clamp(n - 1, 0, 7);
+
+    const auto wert = [&](Quelle q, int c) -> float {
+        switch (q.art) {
+            case Quelle::Verlauf: return sl.Periodenverlauf[slot][q.zeile][c];
+            case Quelle::Firma: return sl.Firmendaten[q.zeile][c].Gleitkomma;
+            case Quelle::FirmaAnzahl: return static_cast<float>(sl.Firmendaten[q.zeile][c].Anzahl);
+        }
+        return 0;
+    };
+
+    // One table: its columns' sources and formats of the company lines, the
+    // average line and the sum line.
+    struct Spalte {
+        Quelle quelle;
+        Format firma, durchschnitt, summe;
+    };
+    const auto firmenzeilen = [&](const auto& spalten, std::array<Spaltensumme, 9>& summen) {
+        for (int c = 0; c < firmen; ++c) {
+            std::string zeile = std::to_string(c + 1);
+            for (std::size_t s = 0; s < spalten.size(); ++s) {
+                const float v = wert(spalten[s].quelle, c);
+                summen[s].Addieren(v);
+                zeile += '\t';
+                zeile += Zelle(v, spalten[s].firma);
+            }
+            Anfuegen(std::move(zeile));
+        }
+        Anfuegen(Strich);
+    };
+    const auto durchschnittszeile = [&](const auto& spalten, const std::array<Spaltensumme, 9>& summen) {
+        std::string zeile = "Durchs.:\t";
+        for (std::size_t s = 0; s < spalten.size(); ++s) {
+            zeile += Zelle(summen[s].Durchschnitt(firmen), spalten[s].durchschnitt);
+            zeile += '\t';
+        }
+        Anfuegen(std::move(zeile));
+    };
+    const auto summenzeile = [&](const auto& spalten, const std::array<Spaltensumme, 9>& summen) {
+        std::string zeile = "Summe:\t";
+        for (std::size_t s = 0; s < spalten.size(); ++s) {
+            zeile += Zelle(summen[s].Summe(), spalten[s].summe);
+            zeile += '\t';
+        }
+        Anfuegen(std::move(zeile));
+    };
+
+    TitelAnfuegen("Spielleitungsbericht");
+
+    // Table 1: market and marketing. Technology comes before ecology; the
+    // average line writes market share and turnover in each other's formats.
+    Anfuegen("Untern.\tPreis\tSelbstk.\tAbsatz->\tMarktan-\tUmsatz\tWerbung\tVertrieb\tTechnol.\t" + T("Ökologie"));
+    Anfuegen("(Nr.)\t(DM)\t(DM/m)\t(Mio. m)\tteil(%)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)");
+    Anfuegen(Strich);
+    {
+        const std::array<Spalte, 9> spalten = {{
+            {{Quelle::Verlauf, 0}, D2_5, D2_5, D2_5},
+            {{Quelle::Firma, 30}, D2_5, D2_5, D2_5},
+            {{Quelle::Verlauf, 1}, D2_5, D2_5, D2_5},
+            {{Quelle::Verlauf, 2}, D2_5, D3_7, D3_7},
+            {{Quelle::Verlauf, 3}, D3_7, D2_5, D2_5},
+            {{Quelle::Firma, 1}, D3_6, D3_6, D3_6},
+            {{Quelle::Firma, 2}, D3_6, D3_6, D3_6},
+            {{Quelle::Firma, 4}, D3_6, D3_6, D3_6},
+            {{Quelle::Firma, 3}, D3_6, D3_6, D3_6},
+        }};
+        std::array<Spaltensumme, 9> summen{};
+        firmenzeilen(spalten, summen);
+        durchschnittszeile(spalten, summen);
+        // The sum line leaves price, prime cost and turnover empty (the
+        // turnover column holds two blanks).
+        std::string zeile = "Summe:\t\t\t" + Zelle(summen[2].Summe(), D2_5) + "\t" + Zelle(summen[3].Summe(), D3_7) +
+                            "\t  \t";
+        for (std::size_t s = 5; s < spalten.size(); ++s) zeile += Zelle(summen[s].Summe(), D3_6) + "\t";
+        Anfuegen(std::move(zeile));
+        Anfuegen(Doppelstrich);
+    }
+
+    // Table 2: stock, production and personnel.
+    Anfuegen("Untern.\tLager-\tFerti-\tMaschi-\tFertig.-\tEinstel-\tEntlas-\tFluktu-\tfreiw.\tReisende");
+    Anfuegen("\tbestand\tgung\tnen\tPersonal\tlung\tsung\tation\tSoz.leist.");
+    Anfuegen("(Nr.)\t(Mio. m)\t(Mio. m)\t(Anzahl)\t(Anzahl)\t(Anzahl)\t(Anzahl)\t(Anzahl)\t(%)\t(Anzahl)");
+    Anfuegen(Strich);
+    {
+        const std::array<Spalte, 9> spalten = {{
+            {{Quelle::Firma, 5}, D3_5, D3_5, D3_5},
+            {{Quelle::Firma, 6}, D2_5, D2_5, D2_5},
+            {{Quelle::FirmaAnzahl, 7}, I4, I4, I4},
+            {{Quelle::FirmaAnzahl, 8}, I4, I4, I4},
+            {{Quelle::FirmaAnzahl, 9}, I4, I4, I4},
+            {{Quelle::FirmaAnzahl, 10}, I4, I4, I4},
+            {{Quelle::FirmaAnzahl, 11}, I4, I4, I4},
+            {{Quelle::Firma, 13}, D2_5, D2_5, D2_5},
+            {{Quelle::FirmaAnzahl, 12}, I4, I4, I4},
+        }};
+        std::array<Spaltensumme, 9> summen{};
+        firmenzeilen(spalten, summen);
+        durchschnittszeile(spalten, summen);
+        summenzeile(spalten, summen);
+        Anfuegen(Doppelstrich);
+    }
+
+    // Table 3: results, then production and manufacturing cost per metre.
+    Anfuegen(T("Untern.\tGesamt-\tBetriebs-\tFinanz-\tErg.gew.\tAußeror.-\tJahres.-\tEinstell.-\tHerstell-\tHerstell-"));
+    Anfuegen("\tleistung\tergebnis\tergebnis\tGesch.tkt\tErgebnis\tn. St.\t\taufwand\tkosten");
+    Anfuegen("(Nr.)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(DM/m)\t(DM/m)");
+    Anfuegen(Strich);
+    {
+        std::array<Spalte, 9> spalten{};
+        for (int r = 14; r <= 20; ++r) spalten[static_cast<std::size_t>(r - 14)] = {{Quelle::Firma, r}, D2_6, D2_6, D2_6};
+        spalten[7] = {{Quelle::Firma, 0}, D2_6, D2_6, D2_6};
+        spalten[8] = {{Quelle::Firma, 29}, D2_6, D2_6, D2_6};
+        std::array<Spaltensumme, 9> summen{};
+        firmenzeilen(spalten, summen);
+        durchschnittszeile(spalten, summen);
+        Anfuegen(Doppelstrich);
+    }
+
+    // Table 4: balance sheet and the quality grade of the grey cloth.
+    Anfuegen(T("Untern.\tBilanz-\tGewinn-\tGebäude\tMaschin.\tWertpap.\tKasse\tBilanz-\tkurzfr.\tQualität"));
+    Anfuegen("\tGewinn\tvortrag\t\t\t\t\tsumme\tKredite\t(Rohware)");
+    Anfuegen("(Nr.)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(Note)");
+    Anfuegen(Strich);
+    {
+        std::array<Spalte, 9> spalten{};
+        for (int r = 21; r <= 28; ++r) spalten[static_cast<std::size_t>(r - 21)] = {{Quelle::Firma, r}, D2_6, D2_6, D2_6};
+        spalten[8] = {{Quelle::Verlauf, 5}, D2_6, D2_6, D2_6};
+        std::array<Spaltensumme, 9> summen{};
+        firmenzeilen(spalten, summen);
+        durchschnittszeile(spalten, summen);
+        Anfuegen(Doppelstrich);
+    }
+}
