@@ -1,0 +1,161 @@
+// The split of the cost types, the contribution margin and the rows of its
+// report.
+#include "reports/TDBeitragBericht.h"
+
+#include <optional>
+#include <vector>
+
+#include "engine/Runden.h"
+
+namespace {
+
+using runden::alsFloat;
+
+// One cost type in the split: its label, the split text and the two parts (a
+// part the cost type does not have is left out of its column).
+struct Kostenanteil {
+    const char* Beschriftung;  // UTF-8
+    const char* Aufteilung;
+    std::optional<float> Variabel;
+    std::optional<float> Fix;
+};
+
+// A part of a cost type as the report holds it: the share in double, stored
+// as a float.
+float Anteil(float kosten, double faktor) { return alsFloat(static_cast<double>(kosten) * faktor); }
+
+std::array<Kostenanteil, 14> Aufteilen(const TUNParameter& u) {
+    const auto geteilt = [](const char* beschriftung, const char* aufteilung, float kosten, double variabel,
+                            double fix) {
+        return Kostenanteil{beschriftung, aufteilung, Anteil(kosten, variabel), Anteil(kosten, fix)};
+    };
+    return {{
+        {"Materialaufwendungen", "", u.KostenRHB, std::nullopt},
+        {"Fertigprodukte", "", u.KostenFertigprodukte, std::nullopt},
+        geteilt("Löhne", "60% / 40%", u.KostenLoehne, 0.6, 0.4),
+        {"Gehälter", "", std::nullopt, u.KostenGehaelter},
+        geteilt("freiw. Sozialleistungen", "30% / 70%", u.KostenSozialleistungen, 0.3, 0.7),
+        geteilt("Sonst. Personalkosten", "30% / 70%", u.KostenSonstPersonal, 0.3, 0.7),
+        {"Kalk. Abschreibungen", "", std::nullopt,
+         alsFloat(static_cast<double>(u.KalkAfaGebaeude) + static_cast<double>(u.KalkAfaMaschinen))},
+        geteilt("Sonst. Geschäftskosten", "40% / 60%", u.SonstGeschaeftskosten, 0.4, 0.6),
+        geteilt("Sachkosten für Werbung", "40% / 60%", u.SachkostenWerbung, 0.4, 0.6),
+        geteilt("Sachkosten für F & E", "40% / 60%", u.SachkostenFuE, 0.4, 0.6),
+        geteilt("Steuern", "60% / 40%", u.KostenSteuern, 0.6, 0.4),
+        {"Kalk. Zinsen", "", std::nullopt, u.KalkZinsen},
+        {"sonst. fixe Kosten", "", std::nullopt, u.KostenSonstFix},
+        {"sonst. var. Kosten", "", u.KostenSonstVariabel, std::nullopt},
+    }};
+}
+
+// The quotient as a float, or 0 where the divisor is 0.
+float Quotient(float zaehler, float nenner) {
+    if (nenner == 0.0f) return 0.0f;
+    return alsFloat(static_cast<double>(zaehler) / static_cast<double>(nenner));
+}
+
+Deckungsbeitrag Rechnen(const TUNParameter& u, const std::array<Kostenanteil, 14>& anteile) {
+    Deckungsbeitrag d;
+    // Summed in the order of the rows.
+    for (const Kostenanteil& a : anteile) {
+        if (a.Variabel) d.VariableKosten = alsFloat(static_cast<double>(d.VariableKosten) + static_cast<double>(*a.Variabel));
+        if (a.Fix) d.FixeKosten = alsFloat(static_cast<double>(d.FixeKosten) + static_cast<double>(*a.Fix));
+    }
+    d.Beitrag = alsFloat(static_cast<double>(u.Umsatzerloese) - static_cast<double>(d.VariableKosten));
+    d.VariableKostenProM = Quotient(d.VariableKosten, u.Fertigungsmenge);
+    d.BeitragProM = Quotient(d.Beitrag, u.Fertigungsmenge);
+    d.Betriebsgewinn = alsFloat(static_cast<double>(d.Beitrag) - static_cast<double>(d.FixeKosten));
+    d.Gewinnschwelle = Quotient(d.FixeKosten, d.BeitragProM);
+    return d;
+}
+
+// Every number of the report is padded to 6 digits.
+std::string Zahl(float x, int stellen) { return Betrag(x, stellen, 6); }
+
+}  // namespace
+
+TDBeitragBericht::TDBeitragBericht(const TUNParameter& un, const TPeriodenData& daten) : TUNBerichte(un, daten) {
+    MarkerSetzen(143, 82, 1, 96);
+    const std::array<Kostenanteil, 14> anteile = Aufteilen(un);
+    Werte = Rechnen(un, anteile);
+    const Deckungsbeitrag& d = Werte;
+
+    struct Zeilentext {
+        std::string Beschriftung, Eins, Zwei, Drei;
+    };
+    std::vector<Zeilentext> zeilen = {
+        {Titelrahmen, "", "", ""},
+        {T("\t\tDeckungsbeitragsrechnung"), "", "", ""},
+        {Titelrahmen, "", "", ""},
+        {Leerzeile, "", "", ""},
+        {"Kostenarten", "var. / fix", "var. Kosten", "fixe Kosten"},
+        {Strich, "", "", ""},
+    };
+    for (const Kostenanteil& a : anteile) {
+        zeilen.push_back({T(a.Beschriftung), a.Aufteilung, a.Variabel ? Zahl(*a.Variabel, 3) : "",
+                          a.Fix ? Zahl(*a.Fix, 3) : ""});
+    }
+    const float menge = un.Fertigungsmenge;
+    const std::vector<Zeilentext> ergebnis = {
+        {Strich, "", "", ""},
+        {"Summe", "", Zahl(d.VariableKosten, 3), Zahl(d.FixeKosten, 3)},
+        {Doppelstrich, "", "", ""},
+        {Leerzeile, "", "", ""},
+        {Leerzeile, "", "", ""},
+        {"", "Mio. m", "DM/m", "Mio. DM"},
+        {Strich, "", "", ""},
+        {T("Umsatzerlöse"), Zahl(menge, 3), Zahl(un.Preis, 2), Zahl(un.Umsatzerloese, 3)},
+        {"-   var. Kosten", Zahl(menge, 3), Zahl(d.VariableKostenProM, 2), Zahl(d.VariableKosten, 3)},
+        {Strich, "", "", ""},
+        {"Deckungsbeitrag", "", Zahl(d.BeitragProM, 2), Zahl(d.Beitrag, 3)},
+        {"-   fixe Kosten", "", "", Zahl(d.FixeKosten, 3)},
+        {Strich, "", "", ""},
+        {"Betriebsgewinn", "", "", ""},
+        {"(umsatzbezogen)", "", "", Zahl(d.Betriebsgewinn, 3)},
+        {Doppelstrich, "", "", ""},
+        {Leerzeile, "", "", ""},
+        {Leerzeile, "", "", ""},
+        {"", "", "", "Break-even-Point"},
+        {"Deckungsbeitrag", "fixe Kosten", "", "(Gewinnschwellenmenge)"},
+        {"(DM/m)", "(Mio. DM)", "", "(Mio. m)"},
+        {Strich, "", "", ""},
+        // The contribution per metre stands in the label column.
+        {Zahl(d.BeitragProM, 2), Zahl(d.FixeKosten, 3), "---->", Zahl(d.Gewinnschwelle, 3)},
+        {Doppelstrich, "", "", ""},
+    };
+    zeilen.insert(zeilen.end(), ergebnis.begin(), ergebnis.end());
+
+    for (std::size_t i = 0; i < zeilen.size() && i < kZeilen; ++i) {
+        Zeile[i] = zeilen[i].Beschriftung;
+        Spalte1[i] = zeilen[i].Eins;
+        Spalte2[i] = zeilen[i].Zwei;
+        Spalte3[i] = zeilen[i].Drei;
+    }
+}
+
+std::string TDBeitragBericht::GetText() const {
+    std::string text;
+    for (std::size_t i = 0; i < kZeilen; ++i) {
+        text += Zeile[i];
+        text += '\t';
+        text += Spalte1[i];
+        text += '\t';
+        text += Spalte2[i];
+        text += '\t';
+        text += Spalte3[i];
+        text += Zeilenende;
+    }
+    return text;
+}
+
+void TDBeitragBericht::Print(Zeichenflaeche& dc) {
+    TUNBerichte::Print(dc);
+    // One label stop of 310 that repeats; the three columns end 300 design
+    // units apart.
+    static const Zeilenlayout layout{280, 12, {{310, false}}, {{1200}, {900}, {600}}};
+    ZeilenMalen(
+        dc, layout, kZeilen, [this](std::size_t i) { return Zeile[i]; },
+        [this](std::size_t i) {
+            return std::vector<std::string_view>{Spalte1[i], Spalte2[i], Spalte3[i]};
+        });
+}
