@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "reports/TAuswertungBericht.h"
+#include "reports/TDBeitragBericht.h"
 #include "reports/TFinanzBericht.h"
 #include "reports/TGundVBericht.h"
 #include "reports/TKennzahlenBericht.h"
+#include "reports/TKostenBericht.h"
+#include "reports/TKostenSt_TrBericht.h"
 #include "reports/TLagerBericht.h"
+#include "reports/TMafoBericht.h"
 #include "reports/TSpielleitungBericht.h"
 
 std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots,
@@ -25,10 +29,14 @@ std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::
         if (art == "lager") return std::make_unique<TLagerBericht>(un, daten);
         if (art == "guv") return std::make_unique<TGundVBericht>(un, daten);
         if (art == "finanz") return std::make_unique<TFinanzBericht>(un, daten);
+        if (art == "kosten") return std::make_unique<TKostenBericht>(un, daten);
+        if (art == "kostenstellen") return std::make_unique<TKostenSt_TrBericht>(un, daten);
+        if (art == "deckungsbeitrag") return std::make_unique<TDBeitragBericht>(un, daten);
     }
 
     // Game-leader reports: the game leader's record of slot b, slot b's start
     // data, the number of companies and b (kennzahlen also all slots).
+    if (art == "mafo") return std::make_unique<TMafoBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
     if (art == "spielleitung") return std::make_unique<TSpielleitungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
     if (art == "auswertung") return std::make_unique<TAuswertungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
     if (art == "kennzahlen") {
