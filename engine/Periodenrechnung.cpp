@@ -1,8 +1,67 @@
-// The period driver.
+// The period driver: the market model over all companies, then each company's
+// accounts, then the game leader's tables Periodenverlauf and Firmendaten.
 #include "Periodenrechnung.h"
 
+#include <algorithm>
+
+#include "FibuZahlen.h"
+#include "Marktmodell.h"
 #include "model/TPerioden.h"
 
-void PeriodeRechnen(TPerioden& /*slot*/, Meldungen& /*meldungen*/) {
-    // Placeholder until the market model and the accounts exist: changes nothing.
+namespace {
+
+// The history of the company in the slot's own set of rows.
+void VerlaufSchreiben(float (&verlauf)[12][6], int i, const TUNParameter& u, float note) {
+    verlauf[0][i] = u.Preis;
+    verlauf[1][i] = u.Absatz;
+    verlauf[2][i] = u.MarktanteilMenge;
+    verlauf[3][i] = u.Umsatzerloese;
+    verlauf[4][i] = u.MarktanteilWert;
+    verlauf[5][i] = note;
+    verlauf[6][i] = u.Zinsaufwand;
+    verlauf[7][i] = u.DividendenVorjahr;
+    verlauf[8][i] = u.Steuern;
+    verlauf[9][i] = u.KaufMaschinen;
+    verlauf[10][i] = fibu::feld(fibu::d(u.KostenLoehne) + fibu::d(u.KostenGehaelter) +
+                                fibu::d(u.KostenSonstPersonal) + fibu::d(u.KostenSozialleistungen));
+    verlauf[11][i] = u.JahresueberschussNachSteuern;
+}
+
+// The company's figures of the current period; rows 7 to 12 are counts.
+void FirmendatenSchreiben(TFirmenwert (&daten)[31][6], int i, const TUNParameter& u) {
+    const float gleitkomma[31] = {
+        u.HerstellkostenZugang, u.Werbung, u.Vertriebsaufwand, u.Oekologie, u.Technologie, u.Vorraete,
+        u.Fertigungsmenge, 0, 0, 0, 0, 0, 0, u.Zusatzkosten, u.Gesamtleistung, u.Betriebsergebnis,
+        u.Zinsergebnis, u.ErgebnisGewGeschaeft, u.AoErgebnis, u.JahresueberschussNachSteuern,
+        u.EinstellungRuecklagenVorjahr, u.Bilanzgewinn, u.GewinnvortragVorjahr, u.Gebaeude, u.Maschinen,
+        u.BilanzWertpapiere, u.Kasse, u.Bilanzsumme, u.KKredit, u.HerstellkostenProM, u.SelbstkostenProM,
+    };
+    const uint32_t anzahl[6] = {u.VorhandeneMaschinen, u.Fertigungspersonal, u.Einstellung,
+                                u.Entlassung,          u.Fluktuation,        u.Vertrieb};
+    for (int zeile = 0; zeile < 31; ++zeile) {
+        if (zeile >= 7 && zeile <= 12) {
+            daten[zeile][i].Anzahl = anzahl[zeile - 7];
+        } else {
+            daten[zeile][i].Gleitkomma = gleitkomma[zeile];
+        }
+    }
+}
+
+}  // namespace
+
+void PeriodeRechnen(TPerioden& slot, Meldungen& meldungen) {
+    const int n = std::clamp<int>(slot.Anzahl(), 0, 6);
+    if (n == 0) return;
+    MarktmodellRechnen(slot);
+
+    const int periodennummer = slot.Daten.Periodennummer;
+    // The history row set of this slot (Periodennummer 1..8 is slot 0..7).
+    const int verlaufsslot = std::clamp(periodennummer - 1, 0, 7);
+    for (int i = 0; i < n; ++i) {
+        TUNParameter& u = slot.GetUNParameter(i);
+        TSLParameter& sl = slot.GetSLParameter();
+        slot.Firmen[i]->Berechnen(sl, periodennummer, n, meldungen);
+        VerlaufSchreiben(sl.Periodenverlauf[verlaufsslot], i, u, slot.Note[i]);
+        FirmendatenSchreiben(sl.Firmendaten, i, u);
+    }
 }
