@@ -4,8 +4,9 @@
 #include "model/Meldungen.h"
 
 // Writes every message to standard error and answers with the first button
-// (nobody can be asked in a script). Remembers whether an error message was
-// shown, which makes the call end with exit status 1.
+// (nobody can be asked in a script). Remembers whether a failure was shown (a
+// stop sign, or the caption "Dateifehler" or "Fehler"), which makes the call
+// end with exit status 1.
 class StderrMeldungen final : public Meldungen {
 public:
     Antwort Zeigen(const std::string& text, const std::string& titel, Symbol symbol,

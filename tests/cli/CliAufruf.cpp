@@ -1,0 +1,72 @@
+// Running the program under test in a child process.
+#include "CliAufruf.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#ifndef SPINDORA_CLI
+#error "SPINDORA_CLI must name the built program"
+#endif
+
+std::string DateiInhalt(const std::filesystem::path& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::string>& argumente) {
+    std::vector<std::string> alle{SPINDORA_CLI};
+    if (!ordner.empty()) {
+        alle.push_back("-C");
+        alle.push_back(ordner.string());
+    }
+    alle.insert(alle.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (std::string& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    char ausMuster[] = "/tmp/spindora-cli-aus-XXXXXX";
+    char fehlerMuster[] = "/tmp/spindora-cli-err-XXXXXX";
+    const int aus = mkstemp(ausMuster);
+    const int fehler = mkstemp(fehlerMuster);
+    if (aus < 0 || fehler < 0) throw std::runtime_error("mkstemp failed");
+
+    const pid_t kind = fork();
+    if (kind < 0) throw std::runtime_error("fork failed");
+    if (kind == 0) {
+        dup2(aus, STDOUT_FILENO);
+        dup2(fehler, STDERR_FILENO);
+        const int leer = open("/dev/null", O_RDONLY);
+        if (leer >= 0) dup2(leer, STDIN_FILENO);
+        // No planor*.ini from the user's configuration may change the figures.
+        setenv("XDG_CONFIG_HOME", "/nonexistent-spindora-test-config", 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    close(aus);
+    close(fehler);
+
+    CliErgebnis e;
+    e.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    e.Aus = DateiInhalt(ausMuster);
+    e.Fehler = DateiInhalt(fehlerMuster);
+    unlink(ausMuster);
+    unlink(fehlerMuster);
+    return e;
+}
+
+std::map<std::string, std::string> Ordnerinhalt(const std::filesystem::path& ordner) {
+    std::map<std::string, std::string> inhalt;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+        if (eintrag.is_regular_file()) inhalt[eintrag.path().filename().string()] = DateiInhalt(eintrag.path());
+    return inhalt;
+}
