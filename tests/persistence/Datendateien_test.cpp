@@ -1,0 +1,343 @@
+// The data files under damage and failure: the exact messages, what a record
+// keeps after a failed read, a failed save that keeps the previous file, and
+// clearing an old simulation.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+
+#include "Bytebauer.h"
+#include "persistence/Datendateien.h"
+#include "support/Meldungsrekorder.h"
+#include "support/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Inhalt(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+void GenauEine(const Meldungsrekorder& m, const std::string& text, const std::string& titel, Symbol symbol) {
+    ASSERT_EQ(m.Liste.size(), 1u);
+    EXPECT_EQ(m.Liste[0].Text, text);
+    EXPECT_EQ(m.Liste[0].Titel, titel);
+    EXPECT_EQ(m.Liste[0].Icon, symbol);
+    EXPECT_EQ(m.Liste[0].Buttons, Knoepfe::Ok);
+}
+
+// Variants of a valid file: the documented damages.
+struct Schaden {
+    const char* name;
+    std::function<std::string(std::string)> anwenden;
+    bool bisZumEnde = false;  // every value was read before the damage
+};
+
+std::vector<Schaden> Schaeden() {
+    auto kuerzen = [](std::size_t n) { return [n](std::string s) { return s.substr(0, n); }; };
+    return {
+        {"leer", kuerzen(0)},
+        {"nur Kopf", kuerzen(5)},
+        {"im Namen abgeschnitten", kuerzen(12)},
+        {"in den Basisdaten abgeschnitten", kuerzen(29)},
+        {"in den Werten abgeschnitten", kuerzen(40)},
+        {"ohne schliessende Klammer", [](std::string s) { s.pop_back(); return s; }, true},
+        {"falsche schliessende Klammer", [](std::string s) { s.back() = ')'; return s; }, true},
+        {"falsche Marke statt [", [](std::string s) { s[5] = 0x02; return s; }},
+        {"riesige Namenslaenge", [](std::string s) { return s.replace(6, 4, "\xF0\xFF\xFF\x7F"); }},
+        {"Name laenger als der Puffer", [](std::string s) { return s.replace(6, 4, std::string("\x80\x00\x00\x00", 4)); }},
+    };
+}
+
+}  // namespace
+
+TEST(Datendateien, BeschaedigteSpielleitungsdatei) {
+    TSLParameter gut{LeerFuerLeser{}};
+    Fuellen(gut, 1);
+    TempOrdner quelle;
+    Meldungsrekorder stumm;
+    ASSERT_TRUE(gut.sichern(quelle.Pfad(), 0, stumm));
+    const std::string datei = Inhalt(quelle / "leitung0.dat");
+    for (const Schaden& s : Schaeden()) {
+        SCOPED_TRACE(s.name);
+        TempOrdner ordner;
+        ordner.Schreiben("leitung2.dat", s.anwenden(datei));
+        TSLParameter sl{LeerFuerLeser{}};
+        Fuellen(sl, 2000);
+        const TSLParameter vorher = sl;
+        Meldungsrekorder m;
+        sl.laden(ordner.Pfad(), 2, m);
+        GenauEine(m, "Lesefehler in Spielleitungsdatei.", "Fehler", Symbol::Ausrufezeichen);
+        // Unless the damage lies behind the data, the tail of the record was
+        // never reached and keeps its old values.
+        EXPECT_EQ(std::memcmp(sl.Reserve, (s.bisZumEnde ? gut : vorher).Reserve, sizeof sl.Reserve), 0);
+    }
+}
+
+TEST(Datendateien, AbgeschnitteneDateiLiestBisZumFehler) {
+    TempOrdner ordner;
+    Meldungsrekorder m;
+    TSLParameter gut{LeerFuerLeser{}};
+    Fuellen(gut, 1);
+    ASSERT_TRUE(gut.sichern(ordner.Pfad(), 1, m));
+    // Cut inside Periodenverlauf: the block before it is read, what follows
+    // keeps the values of the work record.
+    ordner.Schreiben("leitung1.dat", Inhalt(ordner / "leitung1.dat").substr(0, 1000));
+    TSLParameter sl{LeerFuerLeser{}};
+    Fuellen(sl, 3000);
+    const TSLParameter vorher = sl;
+    sl.laden(ordner.Pfad(), 1, m);
+    GenauEine(m, "Lesefehler in Spielleitungsdatei.", "Fehler", Symbol::Ausrufezeichen);
+    EXPECT_EQ(sl.IniNummer, gut.IniNummer);
+    EXPECT_EQ(std::memcmp(static_cast<TSLBlock*>(&sl), static_cast<const TSLBlock*>(&gut), sizeof(TSLBlock)), 0);
+    EXPECT_EQ(Bits(sl.Periodenverlauf[0][0][0]), Bits(gut.Periodenverlauf[0][0][0]));
+    EXPECT_EQ(Bits(sl.Periodenverlauf[7][11][5]), Bits(vorher.Periodenverlauf[7][11][5]));
+    EXPECT_EQ(std::memcmp(&sl.Altanlagenblock, &vorher.Altanlagenblock, sizeof(TSLBlock)), 0);
+}
+
+TEST(Datendateien, BeschaedigteUnternehmensUndStartdatei) {
+    TempOrdner quelle;
+    Meldungsrekorder stumm;
+    TUNParameter un{LeerFuerLeser{}};
+    Fuellen(un);
+    ASSERT_TRUE(un.sichern(quelle.Pfad(), 2, 1, stumm));
+    const TPeriodenData d{3, 1, 2, true, "Dozentin", "Ort"};
+    ASSERT_TRUE(StartdatenSchreiben(quelle.Pfad(), d, stumm));
+    const std::string undatei = Inhalt(quelle / "untern21.dat");
+    const std::string startdatei = Inhalt(quelle / "start.dat");
+    // The lecturer's name length stands at byte 37 of the start file.
+    ASSERT_EQ(startdatei.substr(37, 4), std::string("\x08\x00\x00\x00", 4));
+    for (const Schaden& s : Schaeden()) {
+        SCOPED_TRACE(s.name);
+        TempOrdner ordner;
+        ordner.Schreiben("untern21.dat", s.anwenden(undatei));
+        Meldungsrekorder m;
+        TUNParameter gelesen{LeerFuerLeser{}};
+        gelesen.laden(ordner.Pfad(), 2, 1, m);
+        GenauEine(m, "Lesefehler in Unternehmensdatei.", "Fehler", Symbol::Ausrufezeichen);
+    }
+    auto schaeden = Schaeden();
+    schaeden.push_back({"Textlaenge ueber das Dateiende", [](std::string s) { return s.replace(37, 4, "\xFF\xFF\xFF\x7F"); }});
+    schaeden.push_back({"im Text abgeschnitten", [](std::string s) { return s.substr(0, 44); }});
+    for (const Schaden& s : schaeden) {
+        SCOPED_TRACE(s.name);
+        TempOrdner ordner;
+        ordner.Schreiben("start.dat", s.anwenden(startdatei));
+        Meldungsrekorder m;
+        TPeriodenData start;
+        EXPECT_FALSE(StartdatenLesen(ordner.Pfad(), start, m));
+        GenauEine(m, "Lesefehler in Startdatei.", "Fehler", Symbol::Fehler);
+    }
+}
+
+TEST(Datendateien, DateiFehltOderIstOrdner) {
+    for (bool alsOrdner : {false, true}) {
+        SCOPED_TRACE(alsOrdner ? "Ordner an der Stelle der Datei" : "Datei fehlt");
+        TempOrdner ordner;
+        if (alsOrdner)
+            for (const char* n : {"leitung3.dat", "untern43.dat", "start.dat", "temp.dat"}) fs::create_directory(ordner / n);
+        Meldungsrekorder m1, m2, m3, m4;
+        TSLParameter sl{LeerFuerLeser{}};
+        Fuellen(sl);
+        const TSLParameter vorher = sl;
+        sl.laden(ordner.Pfad(), 3, m1);
+        GenauEine(m1, "Spielleitungsdatei kann nicht geöffnet werden.", "Fehler", Symbol::Ausrufezeichen);
+        EXPECT_TRUE(Gleich(sl, vorher));
+        TUNParameter un{LeerFuerLeser{}};
+        un.laden(ordner.Pfad(), 4, 3, m2);
+        GenauEine(m2, "Unternehmensdatei 'untern43.dat' kann nicht geöffnet werden.", "Fehler", Symbol::Ausrufezeichen);
+        TPeriodenData d;
+        EXPECT_FALSE(StartdatenLesen(ordner.Pfad(), d, m3));
+        GenauEine(m3, "Startdatei 'start.dat' kann nicht geöffnet werden.", "Fehler", Symbol::Fehler);
+        EXPECT_FALSE(SchnappschussLesen(ordner.Pfad(), 2, m4));
+        GenauEine(m4, "Spielleitungsdatei kann nicht geöffnet werden.", "Dateifehler", Symbol::Fehler);
+    }
+}
+
+TEST(Datendateien, UnregistrierteKlasseWirdAlsFehlerGeworfen) {
+    TempOrdner ordner;
+    Bytebauer e;
+    e.Kopf().Auf("TSLParameterX").W32(1).W16(0).Zu();
+    ordner.Schreiben("leitung0.dat", e.b);
+    ordner.Schreiben("untern00.dat", e.b);
+    ordner.Schreiben("temp.dat", Bytebauer().Kopf().B(2).Zeichen(e.b.substr(5)).b);
+    ordner.Schreiben("start.dat", e.b);
+    const std::string text = "Attempt to stream unregistered type 'TSLParameterX'";
+    Meldungsrekorder m;
+    TSLParameter sl{LeerFuerLeser{}};
+    TUNParameter un{LeerFuerLeser{}};
+    const std::function<void()> leser[] = {
+        [&] { sl.laden(ordner.Pfad(), 0, m); },
+        [&] { un.laden(ordner.Pfad(), 0, 0, m); },
+        [&] { SchnappschussLesen(ordner.Pfad(), 1, m); },
+    };
+    for (const auto& lesen : leser) {
+        try {
+            lesen();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& f) {
+            EXPECT_EQ(std::string(f.what()), text);
+        }
+    }
+    EXPECT_TRUE(m.Liste.empty());
+    // The start data cannot be used either; the continuation is refused.
+    TPeriodenData d;
+    EXPECT_FALSE(StartdatenLesen(ordner.Pfad(), d, m));
+    GenauEine(m, "Lesefehler in Startdatei.", "Fehler", Symbol::Fehler);
+}
+
+TEST(Datendateien, BeschaedigterSchnappschuss) {
+    TSLParameter sl{LeerFuerLeser{}};
+    TUNParameter a{LeerFuerLeser{}}, b{LeerFuerLeser{}};
+    Fuellen(sl, 1);
+    Fuellen(a, 2);
+    Fuellen(b, 3);
+    TempOrdner quelle;
+    Meldungsrekorder stumm;
+    const TUNParameter* zwei[] = {&a, &b};
+    ASSERT_TRUE(SchnappschussSchreiben(quelle.Pfad(), sl, zwei, stumm));
+    const std::string datei = Inhalt(quelle / "temp.dat");
+    // Offsets: header 5, then 1 + 3574 for the game leader, 1 + 1178 per company.
+    const std::size_t firma1 = 5 + 3575 + 1179;
+    struct Fall {
+        const char* name;
+        std::string daten;
+        bool spielleitung, firma0, firma1, lesefehler;
+    };
+    const Fall faelle[] = {
+        {"leer", "", false, false, false, true},
+        {"nur Kopf", datei.substr(0, 5), false, false, false, true},
+        {"zweite Firma abgeschnitten", datei.substr(0, firma1 + 500), true, true, false, true},
+        {"zweite Firma verweist auf die Spielleitung", datei.substr(0, firma1) + Bytebauer().B(1).W32(1).b, true,
+         true, false, true},
+        {"zweite Firma verweist auf Nummer 7", datei.substr(0, firma1) + Bytebauer().B(1).W32(7).b, true, true,
+         false, true},
+        {"zweite Firma wiederholt die erste", datei.substr(0, firma1) + Bytebauer().B(1).W32(2).b, true, true, true,
+         false},
+        {"zweite Firma fehlt (Nullzeiger)", datei.substr(0, firma1) + Bytebauer().B(0).b, true, true, false, false},
+        {"unbekannte Marke", datei.substr(0, firma1) + Bytebauer().B(9).b, true, true, false, true},
+        {"Firma an der Stelle der Spielleitung", Bytebauer().Kopf().b + datei.substr(5 + 3575), false, false, false,
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TempOrdner ordner;
+        ordner.Schreiben("temp.dat", f.daten);
+        Meldungsrekorder m;
+        auto s = SchnappschussLesen(ordner.Pfad(), 2, m);
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(m.Liste.empty());
+        EXPECT_EQ(s->Lesefehler, f.lesefehler);
+        ASSERT_EQ(s->Firmen.size(), 2u);
+        EXPECT_EQ(bool(s->Spielleitung), f.spielleitung);
+        EXPECT_EQ(bool(s->Firmen[0]), f.firma0);
+        EXPECT_EQ(bool(s->Firmen[1]), f.firma1);
+        if (s->Spielleitung) {
+            EXPECT_TRUE(Gleich(*s->Spielleitung, sl));
+        }
+        if (s->Firmen[0]) {
+            EXPECT_TRUE(Gleich(*s->Firmen[0], a));
+        }
+        if (s->Firmen[1]) {
+            EXPECT_TRUE(Gleich(*s->Firmen[1], a));
+        }
+    }
+}
+
+// A save that cannot be completed shows its message and leaves the previous
+// file exactly as it was; no temporary file stays behind.
+TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
+    TSLParameter sl{LeerFuerLeser{}};
+    TUNParameter un{LeerFuerLeser{}};
+    Fuellen(sl);
+    Fuellen(un);
+    const TPeriodenData d{2, 1, 1, false, "a", "b"};
+    const TUNParameter* firmen[] = {&un};
+    struct Fall {
+        const char* datei;
+        std::function<bool(const fs::path&, Meldungen&)> schreiben;
+        const char* text;
+        Symbol symbol;
+    };
+    const Fall faelle[] = {
+        {"leitung1.dat", [&](const fs::path& o, Meldungen& m) { return sl.sichern(o, 1, m); },
+         "Spielleitungsdaten können nicht gesichert werden.", Symbol::Ausrufezeichen},
+        {"untern31.dat", [&](const fs::path& o, Meldungen& m) { return un.sichern(o, 3, 1, m); },
+         "Unternehmensdaten können nicht gesichert werden.", Symbol::Ausrufezeichen},
+        {"start.dat", [&](const fs::path& o, Meldungen& m) { return StartdatenSchreiben(o, d, m); },
+         "Startdaten können nicht gesichert werden.", Symbol::Fehler},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        TempOrdner ordner;
+        Meldungsrekorder m;
+        {
+            SCOPED_TRACE("Ordner fehlt");
+            EXPECT_FALSE(f.schreiben(ordner / "fehlt", m));
+            GenauEine(m, f.text, "Dateifehler", f.symbol);
+        }
+        {
+            SCOPED_TRACE("Ordner an der Stelle der Datei");
+            m.Liste.clear();
+            fs::create_directory(ordner / f.datei);
+            ordner.Schreiben(std::string(f.datei) + "/drin", "x");
+            EXPECT_FALSE(f.schreiben(ordner.Pfad(), m));
+            GenauEine(m, f.text, "Dateifehler", f.symbol);
+            EXPECT_TRUE(fs::is_directory(ordner / f.datei));
+            fs::remove_all(ordner / f.datei);
+        }
+        {
+            SCOPED_TRACE("alte Datei bleibt");
+            m.Liste.clear();
+            ordner.Schreiben(f.datei, "alter Stand");
+            // Something that cannot be replaced stands where the new file is
+            // written first.
+            const fs::path neu = ordner / (std::string(f.datei) + ".neu");
+            fs::create_directory(neu);
+            ordner.Schreiben(std::string(f.datei) + ".neu/drin", "x");
+            EXPECT_FALSE(f.schreiben(ordner.Pfad(), m));
+            GenauEine(m, f.text, "Dateifehler", f.symbol);
+            EXPECT_EQ(Inhalt(ordner / f.datei), "alter Stand");
+            fs::remove_all(neu);
+            m.Liste.clear();
+            EXPECT_TRUE(f.schreiben(ordner.Pfad(), m));
+            EXPECT_NE(Inhalt(ordner / f.datei), "alter Stand");
+        }
+        // Only the data file is left: no temporary file behind.
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(ordner.Pfad())) namen.push_back(e.path().filename().string());
+        EXPECT_EQ(namen, std::vector<std::string>{f.datei});
+    }
+    // The snapshot is the exception: an older temp.dat belongs to another
+    // period, so a failed snapshot removes it rather than keeping it.
+    TempOrdner ordner;
+    Meldungsrekorder m;
+    ordner.Schreiben("temp.dat", "alter Schnappschuss");
+    fs::create_directory(ordner / "temp.dat.neu");
+    ordner.Schreiben("temp.dat.neu/drin", "x");
+    EXPECT_FALSE(SchnappschussSchreiben(ordner.Pfad(), sl, firmen, m));
+    GenauEine(m, "Spielleitungsdaten können nicht gesichert werden.", "Dateifehler", Symbol::Fehler);
+    EXPECT_FALSE(fs::exists(ordner / "temp.dat"));
+}
+
+TEST(Datendateien, AlteDateienLoeschen) {
+    TempOrdner ordner;
+    std::vector<std::string> alt = {"start.dat", "temp.dat"};
+    for (int k = 0; k < 8; ++k) {
+        alt.push_back("leitung" + std::to_string(k) + ".dat");
+        for (int i = 0; i < 6; ++i) alt.push_back("untern" + std::to_string(i) + std::to_string(k) + ".dat");
+    }
+    for (const auto& n : alt) ordner.Schreiben(n, "x");
+    ordner.Schreiben("untern68.dat", "fremd");
+    ordner.Schreiben("planor.ini", "ini");
+    AlteDateienLoeschen(ordner.Pfad());
+    for (const auto& n : alt) EXPECT_FALSE(fs::exists(ordner / n)) << n;
+    EXPECT_TRUE(fs::exists(ordner / "untern68.dat"));
+    EXPECT_TRUE(fs::exists(ordner / "planor.ini"));
+    AlteDateienLoeschen(ordner.Pfad());  // nothing left to delete: no error
+    AlteDateienLoeschen(ordner / "fehlt");
+}
