@@ -18,6 +18,8 @@ namespace fibu {
 inline double d(float x) { return static_cast<double>(x); }
 inline double d(uint32_t x) { return static_cast<double>(x); }
 inline double d(uint64_t x) { return static_cast<double>(x); }
+inline double d(int32_t x) { return static_cast<double>(x); }
+inline double d(int64_t x) { return static_cast<double>(x); }
 
 // Storing a result into its 32-bit float field (runden::alsFloat). The inputs
 // accept any nine-digit number, so an absurd decision could leave the float
