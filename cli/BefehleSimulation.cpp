@@ -6,7 +6,8 @@
 #include "Befehlsfehler.h"
 #include "Hilfe.h"
 #include "Sitzung.h"
-#include "Textkodierung.h"
+#include "Textpruefung.h"
+#include "reports/Zeichensatz.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ constexpr std::size_t namensgrenze = 49;
 
 std::string StartText(std::string_view utf8, std::string_view option) {
     std::string unzulaessig;
-    const std::optional<std::string> text = Utf8NachCp1252(utf8, unzulaessig);
+    const std::optional<std::string> text = Cp1252Verlustfrei(utf8, unzulaessig);
     if (!text)
-        throw Befehlsfehler(std::string(option) + ": das Zeichen '" + unzulaessig +
-                            "' kann nicht gespeichert werden (die Dateien halten nur Windows-1252-Zeichen)");
+        throw Befehlsfehler(std::string(option) + ": " + unzulaessig +
+                            " (die Dateien halten nur Windows-1252-Zeichen)");
     for (char c : *text) {
         const unsigned char b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)

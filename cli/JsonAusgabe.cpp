@@ -7,7 +7,7 @@
 #include <cstring>
 #include <span>
 
-#include "Textkodierung.h"
+#include "reports/Zeichensatz.h"
 #include "model/Feldtabelle.h"
 
 namespace {
