@@ -1,0 +1,242 @@
+// Balance sheet and its check, and the whole financial accounting of a
+// company over several periods and with absurd inputs.
+#include <algorithm>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "Fibu_Vorlage.h"
+#include "engine/FibuSchritte.h"
+#include "engine/TFinanzbuchhaltung.h"
+#include "support/Meldungsrekorder.h"
+
+namespace {
+
+// Closing balance of a period: buildings 7.2 + 0.25 - 0.4, machines
+// 10.4 + 0.11 - 1.3, 0.5 Mio. m at 2.25 DM, securities 1.5, cash
+// 0.03 + 30 - 29.5; together 19.415. Liabilities 4 + 2 + 1.45 + 12 and the
+// net income that balances them, -0.035.
+TUNParameter Abschluss(float jahresueberschuss) {
+    TUNParameter un{LeerFuerLeser{}};
+    un.Gebaeude = 7.2f;
+    un.KaufGebaeude = 0.25f;
+    un.AbschreibungGebaeude = 0.4f;
+    un.Maschinen = 10.4f;
+    un.KaufMaschinen = 0.11f;
+    un.AbschreibungMaschinen = 1.3f;
+    un.Vorraete = 0.5f;
+    un.Herstella_pro_Stck = 2.25f;
+    un.Wertpapiere = 1.5f;
+    un.Kasse = 0.03f;
+    un.SummeEinzahlungen = 30.0f;
+    un.SummeAuszahlungen = 29.5f;
+    un.GezeichnetesKapital = 4.0f;
+    un.Kapitalruecklage = 2.0f;
+    un.Gewinnruecklagen = 1.25f;
+    un.EinstellungRuecklagenVorjahr = 0.2f;
+    un.JahresueberschussNachSteuern = jahresueberschuss;
+    un.GewinnvortragVorjahr = 0.0f;
+    un.LKredit = 12.0f;
+    return un;
+}
+
+TEST(FibuBilanz, Positionen) {
+    Meldungsrekorder rec;
+    TUNParameter un = Abschluss(-0.035f);
+    fibu::Bilanz(un, rec);
+    EXPECT_FLOAT_EQ(un.Gebaeude, 7.05f);
+    EXPECT_FLOAT_EQ(un.Maschinen, 9.21f);
+    EXPECT_FLOAT_EQ(un.Anlagevermoegen, 16.26f);
+    EXPECT_FLOAT_EQ(un.BilanzVorraete, 1.125f);
+    EXPECT_FLOAT_EQ(un.BilanzWertpapiere, 1.5f);
+    EXPECT_FLOAT_EQ(un.Kasse, 0.53f);
+    EXPECT_FLOAT_EQ(un.Umlaufvermoegen, 3.155f);
+    EXPECT_FLOAT_EQ(un.Gewinnruecklagen, 1.45f);
+    EXPECT_FLOAT_EQ(un.Jahresueberschuss, -0.035f);
+    EXPECT_FLOAT_EQ(un.Eigenkapital, 7.415f);
+    EXPECT_FLOAT_EQ(un.Fremdkapital, 12.0f);
+    EXPECT_FLOAT_EQ(un.Bilanzsumme, 19.415f);
+    EXPECT_TRUE(rec.Liste.empty());
+}
+
+TEST(FibuBilanz, PruefungWarntUndRechnetWeiter) {
+    struct Fall {
+        const char* Name;
+        float Jahresueberschuss;
+        bool Warnung;
+    };
+    const Fall faelle[] = {
+        {"ausgeglichen", -0.035f, false},
+        {"knapp unter der Grenze", -0.035f + 0.0089f, false},
+        {"knapp ueber der Grenze", -0.035f + 0.0095f, true},
+        {"Passiva zu klein", -0.6f, true},
+        {"Passiva zu gross", 0.5f, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Meldungsrekorder rec;
+        TUNParameter un = Abschluss(f.Jahresueberschuss);
+        fibu::Bilanz(un, rec);
+        ASSERT_EQ(rec.Liste.size(), f.Warnung ? 1u : 0u);
+        if (f.Warnung) {
+            EXPECT_EQ(rec.Liste[0].Text, "Bilanzsumme Aktiva weicht von Bilanzsumme Passiva ab!");
+            EXPECT_EQ(rec.Liste[0].Titel, "WARNUNG!");
+            EXPECT_EQ(rec.Liste[0].Icon, Symbol::Ausrufezeichen);
+            EXPECT_EQ(rec.Liste[0].Buttons, Knoepfe::Ok);
+        }
+        // The balance sheet is complete whether it balances or not.
+        EXPECT_FLOAT_EQ(un.Bilanzsumme, 19.415f);
+        EXPECT_FLOAT_EQ(un.Jahresueberschuss, f.Jahresueberschuss);
+    }
+}
+
+TEST(FibuBilanz, KleineKasseWirdNull) {
+    for (float ende : {-0.000001f, 0.000005f}) {
+        SCOPED_TRACE(ende);
+        Meldungsrekorder rec;
+        TUNParameter un = Abschluss(0.0f);
+        un.Kasse = 0.0f;
+        un.SummeEinzahlungen = 1.0f;
+        un.SummeAuszahlungen = 1.0f - ende;
+        fibu::Bilanz(un, rec);
+        EXPECT_EQ(un.Kasse, 0.0f);
+    }
+}
+
+TEST(FibuBerechnen, AnfangssituationIstAusgeglichen) {
+    const TSLParameter sl = fibutest::Spielleitung();
+    TUNParameter un = fibutest::Unternehmen();
+    Meldungsrekorder rec;
+    TFinanzbuchhaltung fibu;
+    fibu.Berechnen(un, sl, 0, 1, rec);
+    EXPECT_TRUE(rec.Liste.empty());
+    EXPECT_FLOAT_EQ(un.Umsatzerloese, 22.8f);
+    EXPECT_NEAR(un.Bilanzsumme, un.Eigenkapital + un.Fremdkapital, 0.009);
+    // The opening stock was valued at 4.24 DM per metre.
+    EXPECT_EQ(un.HerstellkostenAnfang, 4.24f);
+    EXPECT_TRUE(fibutest::AlleEndlich(un));
+}
+
+// Decisions and market results of seven periods, carried from one to the next.
+struct Periode {
+    uint32_t Investitionen, Desinvestitionen, Einstellung, Entlassung, Vertrieb;
+    float GeplanteDivid, Wertpapiere, Fertigungsmenge, Absatz, AoErtrag, AoAufwand;
+};
+
+const Periode perioden[] = {
+    {0, 0, 3, 0, 30, 0.2f, 1.5f, 4.0f, 4.0f, 0.0f, 0.0f},
+    {10, 5, 10, 0, 35, 0.5f, 0.0f, 4.5f, 4.0f, 0.0f, 0.0f},
+    {0, 30, 0, 20, 20, 0.2f, 2.0f, 4.2f, 5.0f, 0.5f, 1.0f},
+    {0, 0, 0, 0, 28, 5.0f, 0.0f, 4.0f, 0.0f, 0.0f, 0.0f},
+    {3, 0, 0, 0, 28, 0.0f, 0.0f, 0.0f, 0.3f, 0.0f, 2.0f},
+    {0, 999, 5, 0, 25, 0.2f, 1.0f, 3.0f, 3.5f, 1.0f, 0.0f},
+    {50, 0, 40, 0, 40, 0.2f, 0.0f, 5.0f, 2.0f, 0.0f, 0.0f},
+};
+
+TEST(FibuBerechnen, BilanzBleibtUeberPeriodenAusgeglichen) {
+    TSLParameter sl = fibutest::Spielleitung();
+    TUNParameter un = fibutest::Unternehmen();
+    un.Unternehmen = 1;
+    TFinanzbuchhaltung fibu;
+    for (int P = 0; P < 7; ++P) {
+        SCOPED_TRACE(P);
+        const Periode& e = perioden[P];
+        un.Investitionen = e.Investitionen;
+        un.Desinvestitionen = e.Desinvestitionen;
+        un.Einstellung = e.Einstellung;
+        un.Entlassung = e.Entlassung;
+        un.Vertrieb = e.Vertrieb;
+        un.GeplanteDivid = e.GeplanteDivid;
+        un.Wertpapiere = e.Wertpapiere;
+        un.Fertigungsmenge = e.Fertigungsmenge;
+        un.Absatz = std::min(e.Absatz, e.Fertigungsmenge + un.Vorraete);
+        sl.aoErtraege[1] = e.AoErtrag;
+        sl.aoAufwendungen[1] = e.AoAufwand;
+        Meldungsrekorder rec;
+        fibu.Berechnen(un, sl, P, 2, rec);
+        EXPECT_TRUE(rec.Liste.empty());
+        EXPECT_NEAR(un.Bilanzsumme, un.Eigenkapital + un.Fremdkapital, 0.009);
+        EXPECT_GE(un.Kasse, 0.0f);
+        EXPECT_TRUE(fibutest::AlleEndlich(un));
+    }
+    // Everything was sold in period 5; 50 machines bought in period 6.
+    EXPECT_EQ(un.Anlagen, 0u);
+    EXPECT_EQ(un.VorhandeneMaschinen, 50u);
+}
+
+TEST(FibuBerechnen, JedesUnternehmenWirdGeprueft) {
+    const TSLParameter sl = fibutest::Spielleitung();
+    TUNParameter a = fibutest::Unternehmen();
+    TUNParameter b = fibutest::Unternehmen();
+    b.Unternehmen = 1;
+    a.Kasse += 1.0f;  // an opening balance that does not balance
+    b.Kasse += 1.0f;
+    Meldungsrekorder rec;
+    TFinanzbuchhaltung fibu;
+    fibu.Berechnen(a, sl, 0, 2, rec);
+    fibu.Berechnen(b, sl, 0, 2, rec);
+    ASSERT_EQ(rec.Liste.size(), 2u);
+    for (const Meldung& m : rec.Liste) EXPECT_EQ(m.Text, "Bilanzsumme Aktiva weicht von Bilanzsumme Passiva ab!");
+    EXPECT_FLOAT_EQ(a.Umsatzerloese, 22.8f);
+    EXPECT_FLOAT_EQ(b.Umsatzerloese, 22.8f);
+}
+
+// Sets every value of the game leader's block to x (floats and counts alike).
+void AlleWerte(TSLBlock& block, double x) {
+    for (const auto& f : SLBlockFelder()) {
+        for (std::size_t i = 0; i < f.Anzahl; ++i) {
+            unsigned char* p = FeldZeiger(block, f, i);
+            if (f.Typ == Feldtyp::Gleitkomma) {
+                const float v = static_cast<float>(x);
+                std::memcpy(p, &v, 4);
+            } else {
+                SchreibeBits(p, static_cast<uint32_t>(x));
+            }
+        }
+    }
+}
+
+void AlleEntscheidungen(TUNParameter& un, double x) {
+    const float f = static_cast<float>(x);
+    const uint32_t n = static_cast<uint32_t>(x);
+    un.Preis = un.Werbung = un.Technologie = un.Oekologie = un.Menge = un.ZukaufMenge = f;
+    un.Zusatzkosten = un.StundenProTag = un.Wertpapiere = un.GeplanteDivid = f;
+    un.Vertrieb = un.Investitionen = un.Desinvestitionen = un.Einstellung = un.Entlassung = n;
+    un.Marktforschung = 1;
+    // What a market model might leave: everything produced and sold.
+    un.Fertigungsmenge = un.Absatz = f;
+    un.Fluktuationsrate = f;
+}
+
+TEST(FibuBerechnen, AbsurdeEingabenBleibenEndlich) {
+    struct Fall {
+        const char* Name;
+        double Spielleitung, Altanlagen, Entscheidungen;
+        bool Vorlage;  // start from the initial situation
+    };
+    const Fall faelle[] = {
+        {"alles null", 0.0, 0.0, 0.0, false},
+        {"alle Entscheidungen 999999999", -1.0, -1.0, 999999999.0, true},
+        {"Spielleitung 999999999", 999999999.0, 999999999.0, -1.0, true},
+        {"alles 999999999", 999999999.0, 999999999.0, 999999999.0, true},
+        {"Spielleitung null, Unternehmen normal", 0.0, 0.0, -1.0, true},
+        {"Entscheidungen null", -1.0, -1.0, 0.0, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TSLParameter sl = fibutest::Spielleitung();
+        if (f.Spielleitung >= 0) AlleWerte(sl, f.Spielleitung);
+        if (f.Altanlagen >= 0) AlleWerte(sl.Altanlagenblock, f.Altanlagen);
+        TUNParameter un = f.Vorlage ? fibutest::Unternehmen() : TUNParameter{LeerFuerLeser{}};
+        TFinanzbuchhaltung fibu;
+        StilleMeldungen still;
+        for (int P = 0; P < 8; ++P) {
+            SCOPED_TRACE(P);
+            if (f.Entscheidungen >= 0) AlleEntscheidungen(un, f.Entscheidungen);
+            fibu.Berechnen(un, sl, P, 6, still);
+            EXPECT_TRUE(fibutest::AlleEndlich(un));
+        }
+    }
+}
+
+}  // namespace
