@@ -11,6 +11,8 @@
 #include "Runden.h"
 #include "model/TPerioden.h"
 
+namespace markt {
+
 namespace {
 
 // The number rules shared with the financial accounting: d() promotes an
@@ -18,14 +20,13 @@ namespace {
 using fibu::d;
 using fibu::feld;
 
-// The companies of one computation with the records they work on.
-struct Markt {
-    TPerioden& slot;
-    TSLParameter& sl;
-    int n;   // companies
-    int P;   // Periodennummer 1..8
-    TUNParameter* un[6];
-};
+}  // namespace
+
+Markt Erfassen(TPerioden& slot) {
+    Markt m{slot, slot.GetSLParameter(), std::clamp<int>(slot.Anzahl(), 0, 6), slot.Daten.Periodennummer, {}};
+    for (int i = 0; i < m.n; ++i) m.un[i] = &slot.GetUNParameter(i);
+    return m;
+}
 
 // Previous sales are kept before the new ones overwrite them.
 void Vorperiode(Markt& m) {
@@ -266,19 +267,23 @@ void Marktanteile(Markt& m) {
     }
 }
 
-}  // namespace
-
-void MarktmodellRechnen(TPerioden& slot) {
-    const int n = std::clamp<int>(slot.Anzahl(), 0, 6);
-    if (n == 0) return;
-    Markt m{slot, slot.GetSLParameter(), n, slot.Daten.Periodennummer, {}};
-    for (int i = 0; i < n; ++i) m.un[i] = &slot.GetUNParameter(i);
-
-    Vorperiode(m);
+float MarktvolumenSkalieren(Markt& m) {
     // The share of one company at equal prices is Marktvolumen / 6 whatever
     // the number of companies.
     const float marktvolumen = m.sl.Marktvolumen;
-    m.sl.Marktvolumen = feld(d(marktvolumen) * n * (1.0 / 6.0));
+    m.sl.Marktvolumen = feld(d(marktvolumen) * m.n * (1.0 / 6.0));
+    return marktvolumen;
+}
+
+}  // namespace markt
+
+void MarktmodellRechnen(TPerioden& slot) {
+    using namespace markt;
+    Markt m = Erfassen(slot);
+    if (m.n == 0) return;
+
+    Vorperiode(m);
+    const float marktvolumen = MarktvolumenSkalieren(m);
     Fluktuation(m);
     Preise(m);
     Mengen(m);

@@ -2,7 +2,7 @@
 // and decides how much each company produces and sells.
 #pragma once
 
-class TPerioden;
+#include "model/TPerioden.h"
 
 // Runs the steps of the market model over the slot's companies, in index
 // order: previous sales, staff turnover, price, quantities, what can be
@@ -17,3 +17,34 @@ class TPerioden;
 // more machines sold than owned, no staff) leads to finite values, see the
 // steps in Marktmodell.cpp.
 void MarktmodellRechnen(TPerioden& slot);
+
+// The steps of the market model, in the order MarktmodellRechnen calls them.
+namespace markt {
+
+// The companies of one computation with the records they work on.
+struct Markt {
+    TPerioden& slot;
+    TSLParameter& sl;
+    int n;  // companies 0..6
+    int P;  // Periodennummer 1..8
+    TUNParameter* un[6];
+};
+
+// Takes the slot's records (stamped with period and company index).
+Markt Erfassen(TPerioden& slot);
+
+void Vorperiode(Markt& m);  // AbsatzVorperiode
+// Marktvolumen x n / 6 for the duration of the model; returns the value to
+// put back.
+float MarktvolumenSkalieren(Markt& m);
+void Fluktuation(Markt& m);   // Fluktuationsrate
+void Preise(Markt& m);        // Nachfragewert by price
+void Mengen(Markt& m);        // Absatz, Gesamtabsatz
+void Liefermengen(Markt& m);  // Fertigungsmenge, Ueberstunden, sales limit, Nachfragewert
+void Werbung(Markt& m);       // WirkungWerbung..., Werbeeffekt
+void Qualitaet(Markt& m);     // WirkungFuE..., Note, Qualitaetseffekt
+void Vertrieb(Markt& m);      // Vertriebseffekt, Note shifted
+void Effekte(Markt& m);       // Nachfragewert with the effects
+void Marktanteile(Markt& m);  // Gesamtabsatz, MarktanteilMenge, MarktanteilWert
+
+}  // namespace markt
