@@ -1,6 +1,8 @@
 // Rows, window text and printout of the finance report and balance sheet.
 #include "reports/TFinanzBericht.h"
 
+#include <optional>
+
 #include "engine/Runden.h"
 
 namespace {
@@ -28,9 +30,14 @@ TFinanzBericht::TFinanzBericht(const TUNParameter& un, const TPeriodenData& date
         Zeile[i] = T(label);
         BetragRechts[i] = Mio(wert);
     };
-    auto bilanz = [&](std::size_t i, std::string_view links, std::string_view passiva) {
+    // A balance-sheet row: assets label, liabilities label and the amounts
+    // that the row has.
+    auto bilanz = [&](std::size_t i, std::string_view links, std::string_view passiva, std::optional<float> aktiv,
+                      std::optional<float> passiv) {
         Zeile[i] = T(links);
         Passiva[i] = T(passiva);
+        if (aktiv) BetragLinks[i] = Mio(*aktiv);
+        if (passiv) BetragRechts[i] = Mio(*passiv);
     };
 
     Zeile[0] = Titelrahmen;
@@ -75,42 +82,25 @@ TFinanzBericht::TFinanzBericht(const TUNParameter& un, const TPeriodenData& date
     Zeile[39] = "\t\tBilanz";
     Zeile[40] = Titelrahmen;
     Zeile[41] = Leerzeile;
-    bilanz(42, "AKTIVA\t\t\t", "PASSIVA");
+    bilanz(42, "AKTIVA\t\t\t", "PASSIVA", {}, {});
     Zeile[43] = Doppelstrich;
     Zeile[44] = Leerzeile;
-    bilanz(45, "Anlagevermögen", "\tEigenkapital");
-    BetragLinks[45] = Mio(p.Anlagevermoegen);
-    BetragRechts[45] = Mio(p.Eigenkapital);
+    bilanz(45, "Anlagevermögen", "\tEigenkapital", p.Anlagevermoegen, p.Eigenkapital);
     Zeile[46] = Strich;
-    bilanz(47, "Sachanlagen\t", "Gezeichnetes Kapital");
-    BetragRechts[47] = Mio(p.GezeichnetesKapital);
-    bilanz(48, "  Grundstücke und Bauten", "\tKapitalrücklagen");
-    BetragLinks[48] = Mio(p.Gebaeude);
-    BetragRechts[48] = Mio(p.Kapitalruecklage);
-    bilanz(49, "  Maschinen", "\tGewinnrücklagen");
-    BetragLinks[49] = Mio(p.Maschinen);
-    BetragRechts[49] = Mio(p.Gewinnruecklagen);
-    bilanz(50, " ", "\t\t\tGewinn-/Verlustvortrag");
-    BetragRechts[50] = Mio(p.Gewinnvortrag);
-    bilanz(51, " ", "\t\t\tJahresüberschuß/-fehlbetrag");
-    BetragRechts[51] = Mio(p.Jahresueberschuss);
+    bilanz(47, "Sachanlagen\t", "Gezeichnetes Kapital", {}, p.GezeichnetesKapital);
+    bilanz(48, "  Grundstücke und Bauten", "\tKapitalrücklagen", p.Gebaeude, p.Kapitalruecklage);
+    bilanz(49, "  Maschinen", "\tGewinnrücklagen", p.Maschinen, p.Gewinnruecklagen);
+    bilanz(50, " ", "\t\t\tGewinn-/Verlustvortrag", {}, p.Gewinnvortrag);
+    bilanz(51, " ", "\t\t\tJahresüberschuß/-fehlbetrag", {}, p.Jahresueberschuss);
     Zeile[52] = Leerzeile;
-    bilanz(53, "Umlaufvermögen", "\tFremdkapital");
-    BetragLinks[53] = Mio(p.Umlaufvermoegen);
-    BetragRechts[53] = Mio(p.Fremdkapital);
+    bilanz(53, "Umlaufvermögen", "\tFremdkapital", p.Umlaufvermoegen, p.Fremdkapital);
     Zeile[54] = Strich;
-    bilanz(55, "Vorräte\t\t", "\tgegenüber Kreditinstituten");
-    BetragLinks[55] = Mio(p.BilanzVorraete);
-    bilanz(56, "Wertpapiere", "\t  Restlaufzeit über 5 Jahre");
-    BetragLinks[56] = Mio(p.BilanzWertpapiere);
-    BetragRechts[56] = Mio(p.LKredit);
-    bilanz(57, "Kassenendbestand", "\t  Restlaufzeit bis 1 Jahr");
-    BetragLinks[57] = Mio(p.Kasse);
-    BetragRechts[57] = Mio(p.KKredit);
+    bilanz(55, "Vorräte\t\t", "\tgegenüber Kreditinstituten", p.BilanzVorraete, {});
+    bilanz(56, "Wertpapiere", "\t  Restlaufzeit über 5 Jahre", p.BilanzWertpapiere, p.LKredit);
+    bilanz(57, "Kassenendbestand", "\t  Restlaufzeit bis 1 Jahr", p.Kasse, p.KKredit);
     Zeile[58] = Doppelstrich;
-    bilanz(59, "Bilanzsumme", "\tBilanzsumme");
-    BetragLinks[59] = Mio(p.Bilanzsumme);
-    BetragRechts[59] = Mio(p.Bilanzsumme);
+    // Both totals show the balance sheet total.
+    bilanz(59, "Bilanzsumme", "\tBilanzsumme", p.Bilanzsumme, p.Bilanzsumme);
     Zeile[60] = Doppelstrich;
 }
 

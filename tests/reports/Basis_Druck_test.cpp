@@ -55,26 +55,17 @@ TEST(Basis_Druck, SeitenrahmenUndUnternehmenskopf) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    struct Erwartet {
-        const char* text;
-        int x, y;
-        Ausrichtung ausrichtung;
-    };
-    const Erwartet kopf[] = {
+    const Textstelle kopf[] = {
         {"07.03.2001", 37, 0, Ausrichtung::Links},
         {"09:05", 495, 0, Ausrichtung::Rechts},
         {"Aula", 37, 699, Ausrichtung::Links},
         {"Dr. M\xFCller", 495, 699, Ausrichtung::Rechts},
         {"Unternehmen: 3    Gesch\xE4" "ftsjahr: 2000", 266, 0, Ausrichtung::Mitte},
     };
-    for (const Erwartet& e : kopf) {
+    dc.TextstellenPruefen(kopf);
+    for (const Textstelle& e : kopf) {
         SCOPED_TRACE(e.text);
-        const Zeichenaufruf* a = dc.TextSuchen(e.text);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->x, e.x);
-        EXPECT_EQ(a->y, e.y);
-        EXPECT_EQ(a->ausrichtung, e.ausrichtung);
-        EXPECT_EQ(a->schrift, (Schriftart{"Helvetica", 10, 400, false}));
+        EXPECT_EQ(dc.TextSuchen(e.text)->schrift, (Schriftart{"Helvetica", 10, 400, false}));
     }
     // Afterwards the report font is selected and the alignment is left.
     EXPECT_EQ(dc.AktuelleSchrift, bericht.Schrift);

@@ -173,12 +173,7 @@ TEST(Finanz, Druckbild) {
 
     ASSERT_NE(dc.TextSuchen("Unternehmen: 1    Gesch\xE4" "ftsjahr: 2001"), nullptr);
 
-    struct Text {
-        const char* text;
-        int x, y;
-        Ausrichtung ausrichtung;
-    };
-    const Text texte[] = {
+    const Textstelle texte[] = {
         {"Finanzbericht", 266, 29, Ausrichtung::Mitte},
         {"Einzahlungen aus Umsatz", 78, 58, Ausrichtung::Links},   // row 4
         {" 45,500", 495, 58, Ausrichtung::Rechts},
@@ -194,14 +189,7 @@ TEST(Finanz, Druckbild) {
         {"Bilanzsumme", 37, 694, Ausrichtung::Links},              // row 59
         {" 55,000", 242, 694, Ausrichtung::Rechts},
     };
-    for (const Text& t : texte) {
-        SCOPED_TRACE(t.text);
-        const Zeichenaufruf* a = dc.TextSuchen(t.text);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->x, t.x);
-        EXPECT_EQ(a->y, t.y);
-        EXPECT_EQ(a->ausrichtung, t.ausrichtung);
-    }
+    dc.TextstellenPruefen(texte);
 
     // Five rules and five double rules; the last double rule (row 60) at
     // 709/711; rows 61 and 62 paint nothing.

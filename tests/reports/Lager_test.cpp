@@ -145,12 +145,7 @@ TEST(Lager, Druckbild) {
 
     // Start y0 = 200 design units (47); Spalte3 right-aligned at right - 1050
     // (268), Spalte2 at right - 550 (394), Spalte1 at right - 150 (495).
-    struct Text {
-        const char* text;
-        int x, y;
-        Ausrichtung ausrichtung;
-    };
-    const Text texte[] = {
+    const Textstelle texte[] = {
         {"Marktbericht", 266, 57, Ausrichtung::Mitte},
         {"Preis (DM/m)", 37, 86, Ausrichtung::Links},        // row 4
         {"     24,50", 268, 86, Ausrichtung::Rechts},
@@ -164,14 +159,7 @@ TEST(Lager, Druckbild) {
         {"Fertigungsbericht", 266, 570, Ausrichtung::Mitte},
         {"         5,00", 268, 599, Ausrichtung::Rechts},    // row 49
     };
-    for (const Text& t : texte) {
-        SCOPED_TRACE(t.text);
-        const Zeichenaufruf* a = dc.TextSuchen(t.text);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->x, t.x);
-        EXPECT_EQ(a->y, t.y);
-        EXPECT_EQ(a->ausrichtung, t.ausrichtung);
-    }
+    dc.TextstellenPruefen(texte);
 
     // The label stops in their given order, the right-edge ones converted.
     const auto tabtexte = dc.Nur(Art::TabText);

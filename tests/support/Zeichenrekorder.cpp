@@ -1,6 +1,8 @@
 // Recording drawing surface for the report tests.
 #include "support/Zeichenrekorder.h"
 
+#include <gtest/gtest.h>
+
 #include "reports/Zahlenformat.h"
 
 namespace {
@@ -96,4 +98,18 @@ const Zeichenaufruf* Zeichenrekorder::TextSuchen(std::string_view text) const {
         if (a.art == Zeichenaufruf::Art::Text && a.text == text) return &a;
     }
     return nullptr;
+}
+
+void Zeichenrekorder::TextstellenPruefen(std::span<const Textstelle> stellen) const {
+    for (const Textstelle& s : stellen) {
+        SCOPED_TRACE(s.text);
+        const Zeichenaufruf* a = TextSuchen(s.text);
+        if (a == nullptr) {
+            ADD_FAILURE() << "nicht gemalt";
+            continue;
+        }
+        EXPECT_EQ(a->x, s.x);
+        EXPECT_EQ(a->y, s.y);
+        EXPECT_EQ(a->ausrichtung, s.ausrichtung);
+    }
 }

@@ -21,6 +21,13 @@ struct Zeichenaufruf {
     uint32_t farbe = 0;                            // Rahmen
 };
 
+// Where a text is expected: the first plain text call with exactly this text.
+struct Textstelle {
+    const char* text;
+    int x, y;
+    Ausrichtung ausrichtung;
+};
+
 class Zeichenrekorder : public Zeichenflaeche {
 public:
     std::vector<Zeichenaufruf> Aufrufe;
@@ -50,4 +57,7 @@ public:
     std::vector<Zeichenaufruf> Nur(Zeichenaufruf::Art art) const;
     // The first plain text call whose text equals text; nullptr if none.
     const Zeichenaufruf* TextSuchen(std::string_view text) const;
+    // Checks each expected text's position and alignment (GoogleTest
+    // expectations naming the text).
+    void TextstellenPruefen(std::span<const Textstelle> stellen) const;
 };
