@@ -1,9 +1,14 @@
-// The commands that only read: dump (and report).
+// The commands that only read: dump and report.
+#include <algorithm>
+#include <fstream>
+
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Hilfe.h"
 #include "JsonAusgabe.h"
 #include "Sitzung.h"
+#include "reports/Berichtsfabrik.h"
+#include "reports/Zeichensatz.h"
 
 namespace {
 
@@ -12,6 +17,25 @@ namespace {
 int SlotWaehlen(Sitzung& s, const Befehlsargumente& args, std::string_view befehl) {
     if (const auto k = args.Wert("--slot")) return NummerLesen(*k, 0, 7, std::string(befehl) + ": --slot: der Slot");
     return s.Sim.Berichtsslot();
+}
+
+std::string Artenliste() {
+    std::string liste;
+    for (std::string_view art : kBerichtsarten) {
+        if (!liste.empty()) liste += ", ";
+        liste += art;
+    }
+    return liste;
+}
+
+// The window text as a terminal shows it: UTF-8 with "\n" line ends.
+std::string Fenstertext(const std::string& cp1252) {
+    std::string utf8 = Cp1252NachUtf8(cp1252);
+    std::string aus;
+    aus.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i)
+        if (!(utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')) aus += utf8[i];
+    return aus;
 }
 
 }  // namespace
@@ -30,12 +54,37 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
     return Endstatus(meldungen);
 }
 
-int BefehlBericht(Aufruf& aufruf, StderrMeldungen&) {
+int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args =
         BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--slot", true}, {"--raw", false}, {"-o", true}});
     if (args.Hilfe) {
         Ausgeben(Befehlshilfe("report"));
         return StatusErfolg;
     }
-    throw Befehlsfehler("report: die Berichte sind in dieser Version noch nicht verfügbar");
+    if (args.Operanden.size() != 1)
+        throw Befehlsfehler("report: erwartet genau eine Berichtsart: " + Artenliste());
+    const std::string& art = args.Operanden.front();
+    if (std::find(kBerichtsarten.begin(), kBerichtsarten.end(), art) == kBerichtsarten.end())
+        throw Befehlsfehler("report: unbekannte Berichtsart '" + art + "'; erwartet " + Artenliste());
+    if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "report: --slot: der Slot");
+    if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, 6, "report: Unternehmen");
+
+    Sitzung s(aufruf.Ordner, meldungen);
+    // The main dialog's company selection starts at the first company.
+    const int unternehmen =
+        args.Hat("--company") ? NummerLesen(*args.Wert("--company"), 1, s.Sim.AnzahlUnternehmen, "report: Unternehmen") : 1;
+    const int slot = SlotWaehlen(s, args, "report");
+    const std::unique_ptr<TBericht> bericht = BerichtErzeugen(art, s.Sim.Slots, slot, unternehmen - 1);
+    if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + art + "' gibt es in dieser Version nicht");
+    const std::string text = args.Hat("--raw") ? bericht->GetText() : Fenstertext(bericht->GetText());
+
+    if (const auto datei = args.Wert("-o")) {
+        std::ofstream aus(*datei, std::ios::binary | std::ios::trunc);
+        aus.write(text.data(), static_cast<std::streamsize>(text.size()));
+        aus.close();
+        if (!aus) throw Befehlsfehler("report: die Datei '" + *datei + "' kann nicht geschrieben werden", StatusKernfehler);
+    } else {
+        Ausgeben(text);
+    }
+    return Endstatus(meldungen);
 }

@@ -1,0 +1,78 @@
+// Reports on the command line: the window text of the main dialog's report,
+// in UTF-8 with LF, or raw as Windows-1252 with CRLF.
+#include <gtest/gtest.h>
+
+#include "CliAufruf.h"
+#include "support/TempOrdner.h"
+
+namespace {
+
+const char* const arten[] = {"lager", "guv", "finanz", "mafo", "kosten", "kostenstellen", "deckungsbeitrag",
+                             "spielleitung", "auswertung", "kennzahlen"};
+
+// Windows-1252 with CRLF as UTF-8 with LF, for the letters the reports use.
+std::string AlsTerminaltext(const std::string& roh) {
+    std::string aus;
+    for (std::size_t i = 0; i < roh.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(roh[i]);
+        if (c == '\r' && i + 1 < roh.size() && roh[i + 1] == '\n') continue;
+        if (c < 0x80) aus += static_cast<char>(c);
+        else if (c >= 0xA0) {
+            aus += static_cast<char>(0xC0 | (c >> 6));
+            aus += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            aus += "?";  // no report writes these
+        }
+    }
+    return aus;
+}
+
+TEST(Bericht, JedeArtAlsFenstertextUndRoh) {
+    TempOrdner sim, ausgabe;
+    ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
+    const auto vorher = Ordnerinhalt(sim.Pfad());
+    for (const char* art : arten) {
+        SCOPED_TRACE(art);
+        const CliErgebnis text = Cli(sim.Pfad(), {"report", art, "--company", "2"});
+        const CliErgebnis roh = Cli(sim.Pfad(), {"report", art, "--company", "2", "--raw"});
+        ASSERT_EQ(text.Status, 0) << text.Fehler;
+        ASSERT_EQ(roh.Status, 0) << roh.Fehler;
+        EXPECT_FALSE(text.Aus.empty());
+        EXPECT_EQ(text.Aus.find('\r'), std::string::npos);
+        EXPECT_NE(roh.Aus.find("\r\n"), std::string::npos);
+        EXPECT_EQ(text.Aus, AlsTerminaltext(roh.Aus));
+
+        const std::string datei = (ausgabe / (std::string(art) + ".txt")).string();
+        ASSERT_EQ(Cli(sim.Pfad(), {"report", art, "--company", "2", "--raw", "-o", datei}).Status, 0);
+        EXPECT_EQ(DateiInhalt(datei), roh.Aus);
+    }
+    // The profit and loss statement's title, with its paragraph sign in each encoding.
+    const CliErgebnis guv = Cli(sim.Pfad(), {"report", "guv"});
+    EXPECT_NE(guv.Aus.find("Gewinn- und Verlustrechnung GKV (\xC2\xA7" "275 HGB)\n"), std::string::npos) << guv.Aus;
+    const CliErgebnis guvRoh = Cli(sim.Pfad(), {"report", "guv", "--raw"});
+    EXPECT_NE(guvRoh.Aus.find("Gewinn- und Verlustrechnung GKV (\xA7" "275 HGB)\r\n"), std::string::npos);
+    EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher) << "a report must not write";
+}
+
+TEST(Bericht, FalscheArtOderFirmaStatus2) {
+    TempOrdner sim;
+    ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
+    const struct {
+        std::vector<std::string> Argumente;
+        std::vector<std::string> Meldung;
+    } faelle[] = {
+        {{"report", "bilanz"}, {"'bilanz'", "lager, guv"}},
+        {{"report", "guv", "--company", "3"}, {"'3'", "1 bis 2"}},
+        {{"report", "guv", "--company", "x"}, {"'x'"}},
+        {{"report", "guv", "--slot", "9"}, {"'9'", "0 bis 7"}},
+        {{"report"}, {"Berichtsart"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Argumente.size() > 1 ? f.Argumente[1] : "no kind");
+        const CliErgebnis e = Cli(sim.Pfad(), f.Argumente);
+        EXPECT_EQ(e.Status, 2);
+        for (const std::string& teil : f.Meldung) EXPECT_NE(e.Fehler.find(teil), std::string::npos) << e.Fehler;
+    }
+}
+
+}  // namespace
