@@ -25,9 +25,14 @@
 //   positions) and two functions: the painted label of row i (it must also
 //   answer for i == row count, the extra label slot a title box looks ahead
 //   into) and the value texts of row i, one per value column of the layout.
-// - Add the report's kind to BerichtErzeugen in Berichtsfabrik.cpp.
-// - Tests paint through Zeichenrekorder (tests/support/Zeichenrekorder.h) and
-//   fix the clock with the report's Uhr member.
+// - Add the report's kind to BerichtErzeugen in Berichtsfabrik.cpp (one
+//   branch in the section of its kind, with the arguments listed in
+//   Berichtsfabrik.h).
+// - Tests: build the expected window text with Fenstertext and compare with
+//   FenstertexteVergleichen (tests/support/Fenstertext.h); paint through
+//   Zeichenrekorder (tests/support/Zeichenrekorder.h) and check positions with
+//   TextstellenPruefen; fix the clock with the report's Uhr member.
+//   TFinanzBericht, TGundVBericht and TLagerBericht are worked examples.
 #pragma once
 
 #include <cstddef>

@@ -24,11 +24,11 @@ public:
     std::string GetText() const override { return {}; }
     void Print(Zeichenflaeche& dc) override {
         TUNBerichte::Print(dc);
-        Zeilenlayout layout{80, 12, {{310}, {360}}, {{150}}};
         ZeilenMalen(
-            dc, layout, Wert.size(), [this](std::size_t i) { return Zeile[i]; },
+            dc, Layout, Wert.size(), [this](std::size_t i) { return Zeile[i]; },
             [this](std::size_t i) { return std::vector<std::string_view>{Wert[i]}; });
     }
+    Zeilenlayout Layout{80, 12, {{310}, {360}}, {{150}}};
     std::array<std::string, 11> Zeile;
     std::array<std::string, 10> Wert;
 };
@@ -125,6 +125,24 @@ TEST(Basis_Druck, ZeilenArtenUndPositionen) {
     const Zeichenaufruf* fuenf = dc.TextSuchen("5");
     ASSERT_NE(fuenf, nullptr);
     EXPECT_EQ((std::array{fuenf->x, fuenf->y}), (std::array{495, 106}));
+}
+
+// A value text with tabs: its k-th field after the leading tab goes to the
+// k-th value position; an empty field between two tabs counts.
+TEST(Basis_Druck, WerttextMitTabulatoren) {
+    Rahmen r;
+    Probebericht bericht(r.un, r.daten);
+    bericht.Layout.Wertpositionen = {{150, 400, 650, 900}};
+    bericht.Wert[4] = "\t 1,000\t\t 2,000\t 3,000";
+    Zeichenrekorder dc;
+    bericht.Print(dc);
+    const Textstelle felder[] = {
+        {" 1,000", 495, 58, Ausrichtung::Rechts},
+        {" 2,000", 368, 58, Ausrichtung::Rechts},
+        {" 3,000", 305, 58, Ausrichtung::Rechts},
+    };
+    dc.TextstellenPruefen(felder);
+    for (const Zeichenaufruf& a : dc.Nur(Art::Text)) EXPECT_NE(a.x, 432) << a.text;  // the empty field
 }
 
 TEST(Basis_Druck, SpielleitungskopfUndVorherigeSchrift) {
