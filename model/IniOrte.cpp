@@ -1,10 +1,151 @@
-// The INI file lookup.
+// The INI file lookup: finding the file, and reading one value from it by the
+// rules of the platform's profile files.
 #include "IniOrte.h"
 
-IniOrte IniOrte::FuerSimulation(const std::filesystem::path& simulationsordner) {
-    return IniOrte({simulationsordner});
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+// An INI value text is cut after this many characters (bytes; the values are
+// numbers, so a multi-byte character never matters).
+constexpr std::size_t WertLaenge = 16;
+
+bool IstBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Getrimmt(std::string_view s) {
+    while (!s.empty() && IstBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IstBlank(s.back())) s.remove_suffix(1);
+    return s;
 }
 
-std::string IniOrte::Wert(std::string_view, std::string_view, std::string_view, std::string_view fallback) const {
-    return std::string(fallback);
+// Windows-1252 bytes 0x80..0x9F as code points (undefined bytes keep their
+// value); the bytes from 0xA0 are Latin-1.
+constexpr char32_t Cp1252[32] = {
+    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+
+// Decodes s as UTF-8; nothing if s is not valid UTF-8.
+std::optional<std::u32string> AlsUtf8(std::string_view s) {
+    std::u32string ergebnis;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t laenge;
+        char32_t cp;
+        if (b < 0x80) laenge = 1, cp = b;
+        else if (b >= 0xC2 && b <= 0xDF) laenge = 2, cp = b & 0x1Fu;
+        else if (b >= 0xE0 && b <= 0xEF) laenge = 3, cp = b & 0x0Fu;
+        else if (b >= 0xF0 && b <= 0xF4) laenge = 4, cp = b & 0x07u;
+        else return std::nullopt;
+        if (i + laenge > s.size()) return std::nullopt;
+        for (std::size_t k = 1; k < laenge; ++k) {
+            const auto f = static_cast<unsigned char>(s[i + k]);
+            if ((f & 0xC0u) != 0x80u) return std::nullopt;
+            cp = (cp << 6) | (f & 0x3Fu);
+        }
+        if ((laenge == 3 && cp < 0x800) || (laenge == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return std::nullopt;
+        ergebnis.push_back(cp);
+        i += laenge;
+    }
+    return ergebnis;
+}
+
+// A section or key name in one comparable form: decoded from UTF-8 when it is
+// valid UTF-8, else from Windows-1252 (so "gebäude" matches in both encodings),
+// then with upper-case letters folded to lower case (ASCII and Latin-1,
+// including the umlauts).
+std::u32string Vergleichsform(std::string_view name) {
+    std::u32string zeichen;
+    if (auto utf8 = AlsUtf8(name)) {
+        zeichen = std::move(*utf8);
+    } else {
+        for (char c : name) {
+            const auto b = static_cast<unsigned char>(c);
+            zeichen.push_back(b >= 0x80 && b < 0xA0 ? Cp1252[b - 0x80] : char32_t{b});
+        }
+    }
+    for (char32_t& c : zeichen) {
+        if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
+        else if (c == 0x0160 || c == 0x0152 || c == 0x017D) c += 1;  // Š Œ Ž
+        else if (c == 0x0178) c = 0xFF;                             // Ÿ
+    }
+    return zeichen;
+}
+
+std::optional<std::string> DateiLesen(const std::filesystem::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein) return std::nullopt;
+    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    if (ein.bad()) return std::nullopt;
+    return inhalt;
+}
+
+// The value of the key in the first section of that name; nothing if the
+// section or the key is missing. Lines that are neither a section header nor
+// hold an "=" (comments, junk, a header without "]") are skipped.
+std::optional<std::string> WertSuchen(std::string_view inhalt, std::string_view abschnitt,
+                                      std::string_view schluessel) {
+    if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
+    const std::u32string gesuchterAbschnitt = Vergleichsform(Getrimmt(abschnitt));
+    const std::u32string gesuchterSchluessel = Vergleichsform(Getrimmt(schluessel));
+    bool imAbschnitt = false;
+    while (!inhalt.empty()) {
+        const std::size_t ende = inhalt.find('\n');
+        std::string_view zeile = inhalt.substr(0, ende);
+        inhalt.remove_prefix(ende == std::string_view::npos ? inhalt.size() : ende + 1);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+        zeile = Getrimmt(zeile);
+        if (!zeile.empty() && zeile.front() == '[') {
+            const std::size_t zu = zeile.find(']');
+            if (zu == std::string_view::npos) continue;
+            // Only the first section of a name counts, as with the profile files.
+            if (imAbschnitt) return std::nullopt;
+            imAbschnitt = Vergleichsform(Getrimmt(zeile.substr(1, zu - 1))) == gesuchterAbschnitt;
+            continue;
+        }
+        if (!imAbschnitt) continue;
+        const std::size_t gleich = zeile.find('=');
+        if (gleich == std::string_view::npos) continue;
+        if (Vergleichsform(Getrimmt(zeile.substr(0, gleich))) != gesuchterSchluessel) continue;
+        return std::string(Getrimmt(zeile.substr(gleich + 1)));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+IniOrte IniOrte::FuerSimulation(const std::filesystem::path& simulationsordner) {
+    std::vector<std::filesystem::path> ordner{simulationsordner};
+    // The user's configuration folder by the XDG rules: an absolute
+    // $XDG_CONFIG_HOME, else ~/.config when HOME is known.
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        ordner.push_back(std::filesystem::path(xdg) / "spindora");
+    else if (home && *home)
+        ordner.push_back(std::filesystem::path(home) / ".config" / "spindora");
+    return IniOrte(std::move(ordner));
+}
+
+std::string IniOrte::Wert(std::string_view datei, std::string_view abschnitt, std::string_view schluessel,
+                          std::string_view fallback) const {
+    std::string ergebnis(fallback);
+    for (const auto& ordner : Ordner) {
+        const std::filesystem::path pfad = ordner / std::filesystem::path(std::string(datei));
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(pfad, ec)) continue;
+        // The first folder that holds the file decides, even if the key is
+        // missing there; an unreadable file counts as a missing one.
+        if (auto inhalt = DateiLesen(pfad))
+            if (auto wert = WertSuchen(*inhalt, abschnitt, schluessel)) ergebnis = std::move(*wert);
+        break;
+    }
+    if (ergebnis.size() > WertLaenge) ergebnis.resize(WertLaenge);
+    return ergebnis;
 }

@@ -1,6 +1,104 @@
-// A company's record: defaults and copies.
+// A company's record: the defaults of the initial situation with planor.ini
+// over them, and the copy of the decisions.
 #include "TUNParameter.h"
 
-TUNParameter::TUNParameter(const IniOrte&) {}
+#include <cassert>
+#include <string>
 
-void TUNParameter::EingabenKopieren(const TUNParameter&) {}
+#include "Feldtabelle.h"
+#include "Vorgabewerte.h"
+
+namespace {
+
+struct UNVorgabe {
+    std::string_view Schluessel;
+    std::string_view Feld;
+    std::string_view Wert;
+};
+
+// In the order in which the keys are read. "Vorraete" and "Wertpapiere" each
+// serve two fields; each field is looked up on its own with its own default.
+constexpr UNVorgabe Vorgaben[] = {
+    {"Preis", "Preis", "5.70"},
+    {"Werbung", "Werbung", "1"},
+    {"Vertrieb", "Vertrieb", "30"},
+    {"Marktforschung", "Marktforschung", "1"},
+    {"Technologie", "Technologie", "0.4"},
+    {"Oekologie", "Oekologie", "0.1"},
+    {"Menge", "Menge", "4"},
+    {"ZukaufMenge", "ZukaufMenge", "0"},
+    {"Einstellung", "Einstellung", "3"},
+    {"Entlassung", "Entlassung", "0"},
+    {"Zusatzkosten", "Zusatzkosten", "5"},
+    {"Stunden pro Tag", "StundenProTag", "24"},
+    {"Geplante Divid.", "GeplanteDivid", "0.2"},
+    {"Wertpapiere", "Wertpapiere", "1.5"},
+    {"Absatz", "Absatz", "4"},
+    {"Herstellaufwand", "Herstellaufwand", "9"},
+    {"Vorraete", "Vorraete", "0.5"},
+    {"Material", "Material", "0"},
+    {"Fertigungspersonal", "Fertigungspersonal", "70"},
+    {"Vertriebspersonal", "Vertriebspersonal", "28"},
+    {"Verwaltungspersonal", "Verwaltungspersonal", "15"},
+    {"FertigungsGebaeude", "FertigungsGebaeude", "1"},
+    {"VerwaltungsGebaeude", "VerwaltungsGebaeude", "1"},
+    {"LagerGebaeude", "LagerGebaeude", "1"},
+    {"Anlagen", "Anlagen", "100"},
+    {"SummeDividende", "SummeDividende", "0"},
+    {"Herstella_pro_Stck", "Herstella_pro_Stck", "4.24"},
+    {"Wirkung Werbung", "WirkungWerbung", "0"},
+    {"Wirkung FuE", "WirkungFuE", "0.00"},
+    {"Ausschüttung", "Ausschüttung", "0.3"},
+    {"Gebaeude", "Gebaeude", "7.2"},
+    {"Maschinen", "Maschinen", "10.4"},
+    {"Vorraete", "BilanzVorraete", "2.12"},
+    {"Wertpapiere", "BilanzWertpapiere", "0"},
+    {"Kasse", "Kasse", "0.03"},
+    {"GezeichnetesKapital", "GezeichnetesKapital", "4"},
+    {"Kapitalruecklage", "Kapitalruecklage", "2"},
+    {"Gewinnruecklagen", "Gewinnruecklagen", "1.25"},
+    {"Gewinnvortrag", "Gewinnvortrag", "0"},
+    {"Jahresueberschuss", "Jahresueberschuss", "0.5"},
+    {"Einstellung in die Rcklagen", "EinstellungInDieRcklagen", "0.2"},
+    {"LKredit", "LKredit", "12"},
+    {"KKredit", "KKredit", "0"},
+    {"Bilanzsumme", "Bilanzsumme", "19.75"},
+};
+static_assert(std::size(Vorgaben) == 44, "the company defaults have 44 keys");
+
+constexpr std::string_view Datei = "planor.ini";
+constexpr std::string_view Abschnitt = "Unternehmenparameter default";
+
+// The sixteen decisions of the company decision dialog.
+constexpr std::string_view Entscheidungen[] = {
+    "Preis", "Werbung", "Vertrieb", "Marktforschung", "Technologie", "Oekologie", "Menge", "ZukaufMenge",
+    "Investitionen", "Desinvestitionen", "Einstellung", "Entlassung", "Zusatzkosten", "StundenProTag",
+    "Wertpapiere", "GeplanteDivid",
+};
+static_assert(std::size(Entscheidungen) == 16, "the decision dialog edits sixteen values");
+
+const Feldbeschreibung& Feld(std::string_view name) {
+    const Feldbeschreibung* f = UNFeld(name);
+    assert(f && "every default and decision names a field of the company record");
+    return *f;
+}
+
+}  // namespace
+
+TUNParameter::TUNParameter(const IniOrte& orte) : TParameter(), TUNWerte() {
+    // The member initialisers have cleared all 286 values, Periode and Unternehmen.
+    TUNWerte& werte = *this;
+    for (const UNVorgabe& v : Vorgaben) {
+        const Feldbeschreibung& f = Feld(v.Feld);
+        TextInFeld(FeldZeiger(werte, f), f.Typ, orte.Wert(Datei, Abschnitt, v.Schluessel, v.Wert));
+    }
+}
+
+void TUNParameter::EingabenKopieren(const TUNParameter& quelle) {
+    const TUNWerte& von = quelle;
+    TUNWerte& nach = *this;
+    for (std::string_view name : Entscheidungen) {
+        const Feldbeschreibung& f = Feld(name);
+        SchreibeBits(FeldZeiger(nach, f), LeseBits(FeldZeiger(von, f)));
+    }
+}
