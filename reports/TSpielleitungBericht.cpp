@@ -36,6 +36,8 @@ struct Quelle {
     int zeile;
 };
 
+constexpr Quelle Snapshot(int zeile) { return {Quelle::Firma, zeile}; }
+
 }  // namespace
 
 TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriodenData& daten, int m, int n)
@@ -52,13 +54,18 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
         return 0;
     };
 
-    // One table: its columns' sources and formats of the company lines, the
-    // average line and the sum line.
+    // One table's columns: the source of a company's value and the formats of
+    // the company lines, the average line and the sum line.
     struct Spalte {
         Quelle quelle;
         Format firma, durchschnitt, summe;
     };
-    const auto firmenzeilen = [&](const auto& spalten, std::array<Spaltensumme, 9>& summen) {
+    using Spalten = std::array<Spalte, 9>;
+    using Summen = std::array<Spaltensumme, 9>;
+    // The company lines, the rule and the average line of one table; returns
+    // the column sums for the sum line.
+    const auto tabelleAnfuegen = [&](const Spalten& spalten) {
+        Summen summen{};
         for (int c = 0; c < firmen; ++c) {
             std::string zeile = std::to_string(c + 1);
             for (std::size_t s = 0; s < spalten.size(); ++s) {
@@ -70,22 +77,19 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
             Anfuegen(std::move(zeile));
         }
         Anfuegen(Strich);
-    };
-    const auto durchschnittszeile = [&](const auto& spalten, const std::array<Spaltensumme, 9>& summen) {
         std::string zeile = "Durchs.:\t";
         for (std::size_t s = 0; s < spalten.size(); ++s) {
             zeile += Zelle(summen[s].Durchschnitt(firmen), spalten[s].durchschnitt);
             zeile += '\t';
         }
         Anfuegen(std::move(zeile));
+        return summen;
     };
-    const auto summenzeile = [&](const auto& spalten, const std::array<Spaltensumme, 9>& summen) {
-        std::string zeile = "Summe:\t";
-        for (std::size_t s = 0; s < spalten.size(); ++s) {
-            zeile += Zelle(summen[s].Summe(), spalten[s].summe);
-            zeile += '\t';
-        }
-        Anfuegen(std::move(zeile));
+    // Tables 3 and 4 write every value with two decimals in six digits.
+    const auto zweistellig = [](const std::array<Quelle, 9>& quellen) {
+        Spalten spalten{};
+        for (std::size_t s = 0; s < quellen.size(); ++s) spalten[s] = {quellen[s], D2_6, D2_6, D2_6};
+        return spalten;
     };
 
     TitelAnfuegen("Spielleitungsbericht");
@@ -96,7 +100,7 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
     Anfuegen("(Nr.)\t(DM)\t(DM/m)\t(Mio. m)\tteil(%)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)");
     Anfuegen(Strich);
     {
-        const std::array<Spalte, 9> spalten = {{
+        const Spalten spalten = {{
             {{Quelle::Verlauf, 0}, D2_5, D2_5, D2_5},
             {{Quelle::Firma, 30}, D2_5, D2_5, D2_5},
             {{Quelle::Verlauf, 1}, D2_5, D2_5, D2_5},
@@ -107,9 +111,7 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
             {{Quelle::Firma, 4}, D3_6, D3_6, D3_6},
             {{Quelle::Firma, 3}, D3_6, D3_6, D3_6},
         }};
-        std::array<Spaltensumme, 9> summen{};
-        firmenzeilen(spalten, summen);
-        durchschnittszeile(spalten, summen);
+        const Summen summen = tabelleAnfuegen(spalten);
         // The sum line leaves price, prime cost and turnover empty (the
         // turnover column holds two blanks).
         std::string zeile = "Summe:\t\t\t" + Zelle(summen[2].Summe(), D2_5) + "\t" + Zelle(summen[3].Summe(), D3_7) +
@@ -125,7 +127,7 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
     Anfuegen("(Nr.)\t(Mio. m)\t(Mio. m)\t(Anzahl)\t(Anzahl)\t(Anzahl)\t(Anzahl)\t(Anzahl)\t(%)\t(Anzahl)");
     Anfuegen(Strich);
     {
-        const std::array<Spalte, 9> spalten = {{
+        const Spalten spalten = {{
             {{Quelle::Firma, 5}, D3_5, D3_5, D3_5},
             {{Quelle::Firma, 6}, D2_5, D2_5, D2_5},
             {{Quelle::FirmaAnzahl, 7}, I4, I4, I4},
@@ -136,10 +138,10 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
             {{Quelle::Firma, 13}, D2_5, D2_5, D2_5},
             {{Quelle::FirmaAnzahl, 12}, I4, I4, I4},
         }};
-        std::array<Spaltensumme, 9> summen{};
-        firmenzeilen(spalten, summen);
-        durchschnittszeile(spalten, summen);
-        summenzeile(spalten, summen);
+        const Summen summen = tabelleAnfuegen(spalten);
+        std::string zeile = "Summe:\t";
+        for (std::size_t s = 0; s < spalten.size(); ++s) zeile += Zelle(summen[s].Summe(), spalten[s].summe) + "\t";
+        Anfuegen(std::move(zeile));
         Anfuegen(Doppelstrich);
     }
 
@@ -148,29 +150,16 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
     Anfuegen("\tleistung\tergebnis\tergebnis\tGesch.tkt\tErgebnis\tn. St.\t\taufwand\tkosten");
     Anfuegen("(Nr.)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(DM/m)\t(DM/m)");
     Anfuegen(Strich);
-    {
-        std::array<Spalte, 9> spalten{};
-        for (int r = 14; r <= 20; ++r) spalten[static_cast<std::size_t>(r - 14)] = {{Quelle::Firma, r}, D2_6, D2_6, D2_6};
-        spalten[7] = {{Quelle::Firma, 0}, D2_6, D2_6, D2_6};
-        spalten[8] = {{Quelle::Firma, 29}, D2_6, D2_6, D2_6};
-        std::array<Spaltensumme, 9> summen{};
-        firmenzeilen(spalten, summen);
-        durchschnittszeile(spalten, summen);
-        Anfuegen(Doppelstrich);
-    }
+    tabelleAnfuegen(zweistellig({{Snapshot(14), Snapshot(15), Snapshot(16), Snapshot(17), Snapshot(18),
+                                  Snapshot(19), Snapshot(20), Snapshot(0), Snapshot(29)}}));
+    Anfuegen(Doppelstrich);
 
     // Table 4: balance sheet and the quality grade of the grey cloth.
     Anfuegen(T("Untern.\tBilanz-\tGewinn-\tGebäude\tMaschin.\tWertpap.\tKasse\tBilanz-\tkurzfr.\tQualität"));
     Anfuegen("\tGewinn\tvortrag\t\t\t\t\tsumme\tKredite\t(Rohware)");
     Anfuegen("(Nr.)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(Note)");
     Anfuegen(Strich);
-    {
-        std::array<Spalte, 9> spalten{};
-        for (int r = 21; r <= 28; ++r) spalten[static_cast<std::size_t>(r - 21)] = {{Quelle::Firma, r}, D2_6, D2_6, D2_6};
-        spalten[8] = {{Quelle::Verlauf, 5}, D2_6, D2_6, D2_6};
-        std::array<Spaltensumme, 9> summen{};
-        firmenzeilen(spalten, summen);
-        durchschnittszeile(spalten, summen);
-        Anfuegen(Doppelstrich);
-    }
+    tabelleAnfuegen(zweistellig({{Snapshot(21), Snapshot(22), Snapshot(23), Snapshot(24), Snapshot(25),
+                                  Snapshot(26), Snapshot(27), Snapshot(28), Quelle{Quelle::Verlauf, 5}}}));
+    Anfuegen(Doppelstrich);
 }

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "reports/TAuswertungBericht.h"
+#include "Spielleitung_Pruefhilfen.h"
 #include "support/Zeichenrekorder.h"
 
 namespace {
 
-using Art = Zeichenaufruf::Art;
+using namespace spielleiterpruefung;
 
 const std::string Titel(96, 'x');
 const std::string Strich(145, '-');
@@ -56,13 +57,6 @@ struct Verlauf {
     }
 };
 
-std::string Fenstertext(std::vector<std::string> zeilen) {
-    zeilen.resize(57);
-    std::string text;
-    for (const std::string& z : zeilen) text += z + "\r\n";
-    return text;
-}
-
 }  // namespace
 
 TEST(Auswertung_Bericht, FenstertextDreierGespielterPerioden) {
@@ -70,7 +64,8 @@ TEST(Auswertung_Bericht, FenstertextDreierGespielterPerioden) {
     TAuswertungBericht bericht(v.sl, v.daten, 2, 4);
 
     // Per period: cumulated / 3; 2/3 -> 0,667, 4/3 -> 1,333, 12.5/3 -> 4,167.
-    const std::string erwartet = Fenstertext({
+    const std::string erwartet = Fenstertext(
+        {
         Titel,
         "\t\tAuswertung ausgew\xE4hlter Daten",
         Titel,
@@ -94,7 +89,8 @@ TEST(Auswertung_Bericht, FenstertextDreierGespielterPerioden) {
         "2\t 2,000\t 0,000\t 0,250\t 11,000\t 95,000\t 9,500\t-3,000\t 1,000",
         "",
         Doppel,
-    });
+        },
+        57);
     EXPECT_EQ(bericht.GetText(), erwartet);
 }
 
@@ -122,46 +118,17 @@ TEST(Auswertung_Bericht, GedruckteZeilen) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    const auto rahmen = dc.Nur(Art::Rahmen);
-    ASSERT_EQ(rahmen.size(), 1u);
-    EXPECT_EQ(rahmen[0].y, 26);
-    EXPECT_EQ(rahmen[0].y2, 52);
-    const Zeichenaufruf* titel = dc.TextSuchen("Auswertung ausgew\xE4hlter Daten");
-    ASSERT_NE(titel, nullptr);
-    EXPECT_EQ(titel->x, 266);
-    EXPECT_EQ(titel->y, 29);
-
+    TitelrahmenPruefen(dc, "Auswertung ausgew\xE4hlter Daten", 26, 52, 29);
     // Rules of rows 11 and 14, the double rule of row 22 after two blank rows.
-    const auto linien = dc.Nur(Art::Linie);
-    ASSERT_EQ(linien.size(), 4u);
-    const int ys[4] = {140, 176, 262, 264};
-    for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(linien[k].x, 37);
-        EXPECT_EQ(linien[k].x2, 495);
-        EXPECT_EQ(linien[k].y, ys[k]);
-    }
-
-    struct Feld {
-        const char* text;
-        int x, y;
-    };
-    const Feld felder[] = {
-        {"Kumulierte Daten aller gespielten Perioden:", 268, 58},
-        {"Auszahlungen an:", 222, 70},
-        {"Ausgew\xE4hlte Kennzahlen:", 358, 70},
-        {" Umsatz", 313, 113},
-        {"-9,000", 404, 161},
-        {"Summe:", 86, 197},
-        {"Durchschnittliche Daten pro Periode:", 222, 216},
-        {"-3,000", 404, 240},
-    };
-    for (const Feld& f : felder) {
-        SCOPED_TRACE(f.text);
-        const Zeichenaufruf* a = dc.TextSuchen(f.text);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->x, f.x);
-        EXPECT_EQ(a->y, f.y);
-        EXPECT_EQ(a->ausrichtung, Ausrichtung::Rechts);
-    }
+    LinienPruefen(dc, {140, 176, 262, 264});
+    FelderPruefen(dc, {
+                          {"Kumulierte Daten aller gespielten Perioden:", 268, 58},
+                          {"Auszahlungen an:", 222, 70},
+                          {"Ausgew\xE4hlte Kennzahlen:", 358, 70},
+                          {" Umsatz", 313, 113},
+                          {"-9,000", 404, 161},
+                          {"Summe:", 86, 197},
+                          {"Durchschnittliche Daten pro Periode:", 222, 216},
+                          {"-3,000", 404, 240},
+                      });
 }

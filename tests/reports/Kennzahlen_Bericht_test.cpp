@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "reports/TKennzahlenBericht.h"
+#include "Spielleitung_Pruefhilfen.h"
 #include "support/Zeichenrekorder.h"
 
 namespace {
 
-using Art = Zeichenaufruf::Art;
+using namespace spielleiterpruefung;
 
 const std::string Titel(96, 'x');
 const std::string Strich(145, '-');
@@ -72,7 +73,7 @@ TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
     Perioden p;
     TKennzahlenBericht bericht(p.slots.back()->Spielleitung->Parameter, p.Liste(), p.daten, 2, 2);
 
-    std::vector<std::string> zeilen = {
+    const std::vector<std::string> zeilen = {
         Titel,
         "\t\tBilanzanalyse und Bilanzkritik",
         Titel,
@@ -94,10 +95,7 @@ TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
         "\t        2\t 25,00 => 2  \t  -4,00 => 6  \t-10,00 => 6  \t-12,50 => 6  ",
         Strich,
     };
-    zeilen.resize(60);
-    std::string erwartet;
-    for (const std::string& z : zeilen) erwartet += z + "\r\n";
-    EXPECT_EQ(bericht.GetText(), erwartet);
+    EXPECT_EQ(bericht.GetText(), Fenstertext(zeilen, 60));
 }
 
 // Painted rows (page 533 x 711): body from y = trunc(100 * 0.2394) = 23, the
@@ -111,53 +109,22 @@ TEST(Kennzahlen_Bericht, GedruckteZeilen) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    const auto rahmen = dc.Nur(Art::Rahmen);
-    ASSERT_EQ(rahmen.size(), 1u);
-    EXPECT_EQ(rahmen[0].x, 37);
-    EXPECT_EQ(rahmen[0].y, 30);
-    EXPECT_EQ(rahmen[0].x2, 495);
-    EXPECT_EQ(rahmen[0].y2, 56);
-    const Zeichenaufruf* titel = dc.TextSuchen("Bilanzanalyse und Bilanzkritik");
-    ASSERT_NE(titel, nullptr);
-    EXPECT_EQ(titel->x, 266);
-    EXPECT_EQ(titel->y, 33);
-
+    TitelrahmenPruefen(dc, "Bilanzanalyse und Bilanzkritik", 30, 56, 33);
     // Rows 5 and 9 after the blank half line of row 3, then the closing rule
     // of each period block.
-    const auto linien = dc.Nur(Art::Linie);
-    ASSERT_EQ(linien.size(), 5u);
-    const int ys[5] = {77, 125, 127, 161, 197};
-    for (int k = 0; k < 5; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(linien[k].y, ys[k]);
-        EXPECT_EQ(linien[k].x2, 495);
-    }
-
-    struct Feld {
-        const char* text;
-        int x, y;
-        Ausrichtung ausrichtung;
-    };
-    const Feld felder[] = {
-        {"Finanzstabilit\xE4t", 230, 62, Ausrichtung::Rechts},
-        {"Erfolgslage", 406, 62, Ausrichtung::Rechts},
-        {"Jahr 2000", 37, 134, Ausrichtung::Links},
-        {"        1", 91, 134, Ausrichtung::Links},
-        {" 30,00 => 1- ", 230, 134, Ausrichtung::Rechts},
-        {"   5,00 => 2  ", 318, 134, Ausrichtung::Rechts},
-        {" 12,50 => 1  ", 406, 134, Ausrichtung::Rechts},
-        {"   3,00 => 5  ", 495, 134, Ausrichtung::Rechts},
-        {"        2", 91, 146, Ausrichtung::Links},
-        {"Jahr 2001", 37, 170, Ausrichtung::Links},
-    };
-    for (const Feld& f : felder) {
-        SCOPED_TRACE(f.text);
-        const Zeichenaufruf* a = dc.TextSuchen(f.text);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->x, f.x);
-        EXPECT_EQ(a->y, f.y);
-        EXPECT_EQ(a->ausrichtung, f.ausrichtung);
-    }
+    LinienPruefen(dc, {77, 125, 127, 161, 197});
+    FelderPruefen(dc, {
+                          {"Finanzstabilit\xE4t", 230, 62},
+                          {"Erfolgslage", 406, 62},
+                          {"Jahr 2000", 37, 134, Ausrichtung::Links},
+                          {"        1", 91, 134, Ausrichtung::Links},
+                          {" 30,00 => 1- ", 230, 134},
+                          {"   5,00 => 2  ", 318, 134},
+                          {" 12,50 => 1  ", 406, 134},
+                          {"   3,00 => 5  ", 495, 134},
+                          {"        2", 91, 146, Ausrichtung::Links},
+                          {"Jahr 2001", 37, 170, Ausrichtung::Links},
+                      });
 }
 
 // One period listed: the only year is the initial situation, read as 2000.

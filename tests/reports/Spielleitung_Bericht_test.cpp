@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "reports/TSpielleitungBericht.h"
+#include "Spielleitung_Pruefhilfen.h"
 #include "support/Zeichenrekorder.h"
 
 namespace {
 
-using Art = Zeichenaufruf::Art;
+using namespace spielleiterpruefung;
 
 const std::string Titel(96, 'x');
 const std::string Strich(145, '-');
@@ -80,13 +81,6 @@ struct Spielstand {
     }
 };
 
-std::string Fenstertext(std::vector<std::string> zeilen) {
-    zeilen.resize(57);
-    std::string text;
-    for (const std::string& z : zeilen) text += z + "\r\n";
-    return text;
-}
-
 }  // namespace
 
 TEST(Spielleitung_Bericht, FenstertextZweierFirmen) {
@@ -96,7 +90,8 @@ TEST(Spielleitung_Bericht, FenstertextZweierFirmen) {
     // Averages: 23.75 / 2 = 11.875 -> 11,88; 4.375 -> 4,38; 2.625 -> 2,63;
     // 0.625 -> 0,63; 5.125 -> 5,13 (halves up). Counts: 3.5 -> 3, 127.5 -> 127,
     // 2.5 -> 2, 6.5 -> 6.
-    const std::string erwartet = Fenstertext({
+    const std::string erwartet = Fenstertext(
+        {
         Titel,
         "\t\tSpielleitungsbericht",
         Titel,
@@ -138,7 +133,8 @@ TEST(Spielleitung_Bericht, FenstertextZweierFirmen) {
         Strich,
         "Durchs.:\t     2,25\t     0,75\t   39,00\t   70,00\t     5,00\t     5,13\t 155,00\t     6,25\t     2,75\t",
         Doppel,
-    });
+        },
+        57);
     EXPECT_EQ(bericht.GetText(), erwartet);
 }
 
@@ -167,52 +163,23 @@ TEST(Spielleitung_Bericht, GedruckteZeilen) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    // Title box: the title centred on the page in the 18-unit font.
-    const auto rahmen = dc.Nur(Art::Rahmen);
-    ASSERT_EQ(rahmen.size(), 1u);
-    EXPECT_EQ(rahmen[0].x, 37);
-    EXPECT_EQ(rahmen[0].y, 26);
-    EXPECT_EQ(rahmen[0].x2, 495);
-    EXPECT_EQ(rahmen[0].y2, 52);
-    const Zeichenaufruf* titel = dc.TextSuchen("Spielleitungsbericht");
-    ASSERT_NE(titel, nullptr);
-    EXPECT_EQ(titel->x, 266);
-    EXPECT_EQ(titel->y, 29);
-    EXPECT_EQ(titel->ausrichtung, Ausrichtung::Mitte);
-    EXPECT_EQ(titel->schrift.Zeichenhoehe, 18);
-
+    TitelrahmenPruefen(dc, "Spielleitungsbericht", 26, 52, 29);
     // Rules: the Strich rows 6 and 9 (y 82, 118), the double rule of row 12
-    // (y 154), each 3 (and 5) units below the row's top.
-    const auto linien = dc.Nur(Art::Linie);
-    ASSERT_GE(linien.size(), 4u);
-    const int ys[4] = {85, 121, 157, 159};
-    for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(linien[k].x, 37);
-        EXPECT_EQ(linien[k].x2, 495);
-        EXPECT_EQ(linien[k].y, ys[k]);
-        EXPECT_EQ(linien[k].y2, ys[k]);
-    }
-    // Four tables with two rules and one double rule each.
-    EXPECT_EQ(linien.size(), 4u * 2u + 4u * 2u);
+    // (y 154), each 3 (and 5) units below the row's top; four tables with two
+    // rules and a double rule each.
+    LinienPruefen(dc, {85, 121, 157, 159, 205, 241, 277, 279, 325, 361, 385, 387, 433, 469, 493, 495});
 
     // Right-aligned fields: the heading after the blank half line, a company
     // line, and the sum line with its empty and blank fields.
-    struct Feld {
-        const char* text;
-        int x, y;
-    };
-    const Feld felder[] = {
-        {"Untern.", 86, 58},   {"\xD6kologie", 495, 58}, {" 12,50", 131, 94}, {" 250,000", 313, 94},
-        {"   0,000", 495, 106}, {" 42,50", 222, 142},  {"  ", 313, 142},    {"   9,500", 358, 142},
-    };
-    for (const Feld& f : felder) {
-        SCOPED_TRACE(f.text);
-        const Zeichenaufruf* a = dc.TextSuchen(f.text);
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->x, f.x);
-        EXPECT_EQ(a->y, f.y);
-        EXPECT_EQ(a->ausrichtung, Ausrichtung::Rechts);
-    }
+    FelderPruefen(dc, {
+                          {"Untern.", 86, 58},
+                          {"\xD6kologie", 495, 58},
+                          {" 12,50", 131, 94},
+                          {" 250,000", 313, 94},
+                          {"   0,000", 495, 106},
+                          {" 42,50", 222, 142},
+                          {"  ", 313, 142},
+                          {"   9,500", 358, 142},
+                      });
     EXPECT_EQ(dc.AktuelleAusrichtung, Ausrichtung::Links);
 }
