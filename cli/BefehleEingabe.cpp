@@ -174,6 +174,8 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         for (const Zuweisung& z : zuweisungen) WertSetzen(un, *z.Feld, z.Bits);
     }
     s.Speichern();
+    std::printf("%zu Wert(e) für Periode %d gesetzt.\n", zuweisungen.size(), s.Sim.AktuellePeriode);
+    std::fflush(stdout);
     return Endstatus(meldungen);
 }
 

@@ -50,8 +50,9 @@ std::string Zustand(const Sitzung& s) {
 }  // namespace
 
 void Ausgeben(std::string_view bytes) {
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    const std::size_t geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    if (std::fflush(stdout) != 0 || geschrieben != bytes.size())
+        throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
 }
 
 int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
