@@ -1,4 +1,20 @@
 // Financial accounting of one company: the steps in their order.
+//
+// Contract: reads the company's record as the market model left it (quantity
+// produced and sold, turnover rate) with the opening balance carried from the
+// last period, and overwrites every result and closing value in it. Every
+// result is stored into its float field before a later step reads it; the
+// arithmetic of one formula is in double. Nothing is reported but the balance
+// warning, after which the computation ends normally. Whatever the inputs,
+// the computation ends and stores no infinity and no NaN:
+// - a sale of more machines than owned sells all there are;
+// - dismissing more workers than there are dismisses (and pays for) all;
+// - a turnover rate below 0 loses nobody, one above 100 % everybody;
+// - without production staff the staff utilisation is 0;
+// - a life, capacity or salary of 0 gives no depreciation, no extension and
+//   no administration staff;
+// - nothing sold or consumed: the unit value of the outflow is 0; nothing
+//   produced: the additions are valued at the bought-in price alone.
 #include "TFinanzbuchhaltung.h"
 
 #include <algorithm>
