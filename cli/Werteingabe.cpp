@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Befehlsfehler.h"
+#include "model/Zahltext.h"
 
 namespace {
 
@@ -30,13 +31,6 @@ bool IstDezimaltext(std::string_view text) {
         else return false;
     }
     return punkte <= 1 && ziffern >= 1;
-}
-
-// The decimal conversion of the dialogs: the leading number read as a double
-// and stored into the float field.
-float Dezimalwert(std::string_view text) {
-    const std::string kopie(text);
-    return static_cast<float>(std::strtod(kopie.c_str(), nullptr));
 }
 
 uint32_t Bits(float f) {
@@ -74,7 +68,7 @@ uint32_t WertUmwandeln(const Eingabefeld& feld, std::string_view text, std::stri
                                                             : "keine ganze Zahl, erwartet nur Ziffern 0-9");
             }
             LaengePruefen(wo, text);
-            return static_cast<uint32_t>(std::strtoul(std::string(text).c_str(), nullptr, 10));
+            return static_cast<uint32_t>(GanzzahlWert(text));
         case Eingabeart::Dezimal:
             VorzeichenPruefen(wo, text, false);
             if (!IstDezimaltext(text)) {
@@ -83,7 +77,7 @@ uint32_t WertUmwandeln(const Eingabefeld& feld, std::string_view text, std::stri
                                        (komma ? " (Punkt statt Komma)" : ""));
             }
             LaengePruefen(wo, text);
-            return Bits(Dezimalwert(text));
+            return Bits(DezimalWert(text));
         case Eingabeart::Elastizitaet: {
             // The scroll bar offers five values and stores the one shown.
             static constexpr const char* liste[] = {"0.1", "0.01", "0.001", "0.0001", "0.00001"};
@@ -93,7 +87,7 @@ uint32_t WertUmwandeln(const Eingabefeld& feld, std::string_view text, std::stri
             const bool ganzGelesen = ende == kopie.c_str() + kopie.size() && (text[0] == '.' || (text[0] >= '0' && text[0] <= '9'));
             if (ganzGelesen && text.size() <= textgrenze)
                 for (const char* w : liste)
-                    if (static_cast<float>(d) == Dezimalwert(w)) return Bits(Dezimalwert(w));
+                    if (static_cast<float>(d) == DezimalWert(w)) return Bits(DezimalWert(w));
             Ablehnen(wo, text, "erwartet einen der Werte 0.1, 0.01, 0.001, 0.0001, 0.00001");
         }
     }
