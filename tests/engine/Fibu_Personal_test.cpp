@@ -55,6 +55,9 @@ const AuslastungFall auslastungsfaelle[] = {
     {"voll ausgelastet", 100, 100, 70, 100.0f, 100.0f},
     {"mit neuen Maschinen", 100, 120, 40, 50.0f, 100.0f},
     {"Ueberstunden", 100, 100, 63, 100.0f, 112.0f},
+    // 10 * 0.7 as double is 6.99999988...: 118.99999... is 119. The single
+    // precision product 7 (or 7 times the double 0.01) would give 120.
+    {"0,7 Personen je Maschine doppelt genau", 10, 10, 2, 34.0f, 119.0f},
     {"ohne Fertigungspersonal", 100, 100, 0, 98.0f, 0.0f},
 };
 
