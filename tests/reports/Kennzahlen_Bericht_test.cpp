@@ -137,3 +137,22 @@ TEST(Kennzahlen_Bericht, EinePeriode) {
               std::string::npos);
     EXPECT_EQ(text.find("Jahr 2001"), std::string::npos);
 }
+
+// The largest game, six companies over seven periods, fills lines 0 to 58.
+TEST(Kennzahlen_Bericht, GroesstesSpielFuelltDasRaster) {
+    TPeriodenData daten;
+    daten.AnzahlUnternehmen = 6;
+    std::vector<std::unique_ptr<TPerioden>> slots;
+    std::vector<const TPerioden*> liste;
+    for (int k = 0; k < 8; ++k) {
+        slots.push_back(std::make_unique<TPerioden>(daten, IniOrte()));
+        liste.push_back(slots.back().get());
+    }
+    TKennzahlenBericht bericht(slots[7]->Spielleitung->Parameter, liste, daten, 6, 7);
+    EXPECT_EQ(bericht.Text[52][0], "Jahr 2006\t        1");
+    EXPECT_EQ(bericht.Text[57][0], "\t        6");
+    EXPECT_EQ(bericht.Text[58][0], Strich);
+    EXPECT_EQ(bericht.Text[59][0], "");
+    const std::string text = bericht.GetText();
+    EXPECT_EQ(text.size() - text.rfind(Strich + "\r\n"), Strich.size() + 4);  // one empty line after it
+}

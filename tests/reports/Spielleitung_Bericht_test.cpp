@@ -151,6 +151,19 @@ TEST(Spielleitung_Bericht, EineFirmaDurchschnittUndSummeGleichIhrenWerten) {
               std::string::npos);
 }
 
+// Six companies use all 57 lines, the last one the closing double rule.
+TEST(Spielleitung_Bericht, SechsFirmenFuellenAlleZeilen) {
+    Spielstand s;
+    TSpielleitungBericht bericht(s.sl, s.daten, 6, 3);
+    // Companies 3 to 6 hold zeros, except the grade of 99 in the history:
+    // 401.5 / 6 = 66.916... -> 66,92; 140 / 6 -> 23,33; 10.25 / 6 -> 1,71.
+    EXPECT_EQ(bericht.Zeile[55], "Durchs.:\t     0,75\t     0,25\t   13,00\t   23,33\t     1,67\t     1,71\t"
+                                 "   51,67\t     2,08\t   66,92\t");
+    EXPECT_EQ(bericht.Zeile[56], Doppel);
+    const std::string text = bericht.GetText();
+    EXPECT_EQ(text.substr(text.size() - Doppel.size() - 4), "\r\n" + Doppel + "\r\n");
+}
+
 // Painted on a 533 x 711 page: the body starts at y = trunc(80 * 0.2394) = 19;
 // the title box adds 20 and is drawn around a = 49; the blank half line takes
 // 7 units; every other row 12. Fields end at the ten positions from the right
