@@ -137,11 +137,16 @@ std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ord
         meldungen.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", Dateifehler, Symbol::Fehler);
         return std::nullopt;
     }
+    return SchnappschussAusStrom(strom, anzahl);
+}
+
+Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl) {
     Schnappschuss ergebnis;
     ergebnis.Firmen.resize(static_cast<std::size_t>(std::clamp(anzahl, 0, 6)));
     // Each record is handed out only when it was read completely; after the
     // first failure the stream reads nothing more, so later records stay absent.
-    if (const TSLParameter* sl = strom.LeseZeigerAuf<TSLParameter>()) ergebnis.Spielleitung = std::make_unique<TSLParameter>(*sl);
+    if (const TSLParameter* sl = strom.LeseZeigerAuf<TSLParameter>())
+        ergebnis.Spielleitung = std::make_unique<TSLParameter>(*sl);
     for (auto& firma : ergebnis.Firmen)
         if (const TUNParameter* un = strom.LeseZeigerAuf<TUNParameter>()) firma = std::make_unique<TUNParameter>(*un);
     ergebnis.Lesefehler = !strom.Gut();

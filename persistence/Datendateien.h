@@ -21,9 +21,19 @@ inline constexpr const char* Schnappschussdatei = "temp.dat";
 std::string SLDateiname(int iPer);            // "leitung<iPer>.dat"
 std::string UNDateiname(int iUn, int iPer);   // "untern<iUn><iPer>.dat"
 
-// Writes start.dat; on failure shows the message and returns false.
+// Every write below replaces its file in one step (temporary file, sync,
+// rename): when writing fails the previous file is kept unchanged, except
+// temp.dat, which is then removed because an older snapshot belongs to
+// another period. TSLParameter::laden and TUNParameter::laden show their own
+// messages for files that cannot be opened or read and let the error
+// "Attempt to stream unregistered type '<name>'" (std::runtime_error) pass to
+// the caller; TSLParameter::laden reports running out of memory itself.
+
+// Writes start.dat as given (the caller sets Reserviert); on failure shows the
+// message and returns false.
 bool StartdatenSchreiben(const std::filesystem::path& ordner, const TPeriodenData& daten, Meldungen& meldungen);
 // Reads start.dat into daten; on failure shows the message and returns false.
+// Never throws: a foreign class in the file is a read failure.
 bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen);
 
 // Writes temp.dat: the game-leader record, then the company records, each by
@@ -38,10 +48,18 @@ struct Schnappschuss {
     std::vector<std::unique_ptr<TUNParameter>> Firmen;  // anzahl entries
     bool Lesefehler = false;  // the stream ended in a failed state
 };
-// Reads temp.dat with up to anzahl company records. If the file cannot be
-// opened, shows the message and returns nothing.
+// Reads temp.dat with anzahl (0..6) company records. If the file cannot be
+// opened, shows the message ("Spielleitungsdatei kann nicht geöffnet werden.",
+// "Dateifehler", stop) and returns nothing. A read failure shows nothing: it
+// only sets Lesefehler; the records read completely before it are present,
+// the failed one and all after it absent. Throws std::runtime_error with the
+// text "Attempt to stream unregistered type '<name>'" for an unknown class
+// (and std::bad_alloc when memory runs out); the caller reports it.
 std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl,
                                                 Meldungen& meldungen);
+// The same from an open stream (used by SchnappschussLesen and the fuzzer).
+class Eingabestrom;
+Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl);
 
 // Removes the files of an earlier simulation (start.dat, leitung0..7.dat,
 // untern00..57.dat and temp.dat); missing files are skipped.
