@@ -1,0 +1,80 @@
+// A period slot for the tests of the market model and the period driver: n
+// companies with cleared records and round figures set field by field, so that
+// the expected values can be worked out by hand.
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/Feldtabelle.h"
+#include "model/TPerioden.h"
+
+namespace markttest {
+
+// Every company alike: price 10 DM/m, 100 old machines of 10 m/h with one
+// worker each, 8 hours a day on 250 days (capacity 2 Mio. m), 1000 workers
+// (more than the machines need), planned output 2 Mio. m, no stock.
+// Marktvolumen 60 makes the equal share Marktvolumen / 6 = 10 MDM.
+struct Testslot {
+    IniOrte orte;
+    TPerioden slot;
+
+    explicit Testslot(int n, int periodennummer = 2) : slot(Daten(n, periodennummer), orte) {
+        TSLParameter& sl = slot.Spielleitung->Parameter;
+        static_cast<TSLBlock&>(sl) = TSLBlock{};
+        sl.Altanlagenblock = TSLBlock{};
+        std::memset(sl.Periodenverlauf, 0, sizeof sl.Periodenverlauf);
+        std::memset(sl.Firmendaten, 0, sizeof sl.Firmendaten);
+        sl.Marktvolumen = 60.0f;
+        sl.Elastizitaet = 0.001f;
+        sl.Ueberstd = 10;
+        sl.TageProJahr = 250.0f;
+        sl.nFertKapazitaet = 10.0f;
+        sl.nFertPersonal = 1.0f;
+        sl.aMKap() = 10.0f;
+        sl.aMPers() = 1.0f;
+        for (int i = 0; i < n; ++i) {
+            TUNParameter& u = un(i);
+            static_cast<TUNWerte&>(u) = TUNWerte{};
+            u.Preis = 10.0f;
+            u.Werbung = 0.5f;
+            u.Vertrieb = 10;
+            u.Technologie = 1.0f;
+            u.Oekologie = 1.0f;
+            u.Menge = 2.0f;
+            u.Zusatzkosten = 10.0f;
+            u.StundenProTag = 8.0f;
+            u.Fertigungspersonal = 1000;
+            u.Anlagen = 100;
+            u.Absatz = 4.0f;
+        }
+    }
+
+    TSLParameter& sl() { return slot.Spielleitung->Parameter; }
+    TUNParameter& un(int i) { return slot.Firmen[i]->Parameter; }
+
+    static TPeriodenData Daten(int n, int periodennummer) {
+        TPeriodenData d;
+        d.AnzahlUnternehmen = static_cast<int16_t>(n);
+        d.Periodennummer = static_cast<int16_t>(periodennummer);
+        return d;
+    }
+};
+
+// Names the first field of a company record that holds NaN or infinity.
+inline std::string NichtEndlich(const TUNWerte& w) {
+    for (const Feldbeschreibung& f : UNFelder()) {
+        if (f.Typ != Feldtyp::Gleitkomma) continue;
+        for (std::size_t k = 0; k < f.Anzahl; ++k) {
+            float x;
+            std::memcpy(&x, FeldZeiger(w, f, k), 4);
+            if (!std::isfinite(x)) return std::string(f.Name) + "[" + std::to_string(k) + "]";
+        }
+    }
+    return "";
+}
+
+}  // namespace markttest
