@@ -31,7 +31,9 @@ TEST(Lebenszyklus, StatusNachJedemSchritt) {
     };
     for (const auto& s : schritte) {
         SCOPED_TRACE(s.Befehl.empty() ? "new" : s.Befehl.front());
-        if (!s.Befehl.empty()) ASSERT_EQ(Cli(o.Pfad(), s.Befehl).Status, 0);
+        if (!s.Befehl.empty()) {
+            ASSERT_EQ(Cli(o.Pfad(), s.Befehl).Status, 0);
+        }
         const CliErgebnis st = Cli(o.Pfad(), {"status"});
         ASSERT_EQ(st.Status, 0) << st.Fehler;
         EXPECT_EQ(Zeile(st.Aus, "Periode:"), s.Periode);
