@@ -43,13 +43,6 @@ struct Kostenarten {
     }
 };
 
-// Row i of a "\r\n"-terminated text.
-std::string Zeile(const std::string& text, std::size_t index) {
-    std::size_t anfang = 0;
-    for (std::size_t i = 0; i < index; ++i) anfang = text.find("\r\n", anfang) + 2;
-    return text.substr(anfang, text.find("\r\n", anfang) - anfang);
-}
-
 }  // namespace
 
 TEST(DBeitrag_Deckungsbeitrag, Fenstertext) {

@@ -5,18 +5,10 @@
 #include <array>
 #include <memory>
 
+#include "Kosten_Vergleich.h"
 #include "reports/Berichtsfabrik.h"
 
-namespace {
-
-// Line index of a text, counted in "\r\n"-terminated rows.
-std::string Zeile(const std::string& text, std::size_t index) {
-    std::size_t anfang = 0;
-    for (std::size_t i = 0; i < index; ++i) anfang = text.find("\r\n", anfang) + 2;
-    return text.substr(anfang, text.find("\r\n", anfang) - anfang);
-}
-
-}  // namespace
+using berichtstest::Zeile;
 
 TEST(Kosten_Fabrik, ArtenUndIhreDaten) {
     TPeriodenData daten;

@@ -22,16 +22,27 @@ inline std::vector<std::string> MitLeerzeilen(std::vector<std::string> zeilen, s
     return zeilen;
 }
 
+// The rows of a "\r\n"-terminated text (text after the last "\r\n" is left out).
+inline std::vector<std::string> Zeilen(const std::string& text) {
+    std::vector<std::string> zeilen;
+    for (std::size_t a = 0, e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
+        zeilen.push_back(text.substr(a, e - a));
+    return zeilen;
+}
+
+// Row index of a text; empty if the text has fewer rows.
+inline std::string Zeile(const std::string& text, std::size_t index) {
+    const std::vector<std::string> zeilen = Zeilen(text);
+    return index < zeilen.size() ? zeilen[index] : std::string();
+}
+
 // The window text must be exactly the rows, each ending in "\r\n"; on a
 // difference the first differing row is named.
 inline void TextVergleichen(const std::string& ist, const std::vector<std::string>& soll) {
     std::string erwartet;
     for (const std::string& z : soll) erwartet += z + "\r\n";
     if (ist == erwartet) return;
-    std::vector<std::string> zeilen;
-    std::size_t anfang = 0;
-    for (std::size_t ende; (ende = ist.find("\r\n", anfang)) != std::string::npos; anfang = ende + 2)
-        zeilen.push_back(ist.substr(anfang, ende - anfang));
+    const std::vector<std::string> zeilen = Zeilen(ist);
     for (std::size_t i = 0; i < soll.size(); ++i) {
         if (i >= zeilen.size() || zeilen[i] != soll[i]) {
             ADD_FAILURE() << "row " << i << ": is \"" << (i < zeilen.size() ? zeilen[i] : "<missing>")

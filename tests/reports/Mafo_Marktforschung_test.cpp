@@ -67,10 +67,7 @@ TEST(Mafo_Marktforschung, NurAnfangssituationUndVolleTabelle) {
     TextVergleichen(TMafoBericht(v.sl, v.daten, 2, 1).GetText(), MitLeerzeilen(kKopf, 50));
 
     // Six companies and six played periods fill lines 0 to 48.
-    const std::string text = TMafoBericht(v.sl, v.daten, 6, 7).GetText();
-    std::vector<std::string> zeilen;
-    for (std::size_t a = 0, e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
-        zeilen.push_back(text.substr(a, e - a));
+    const std::vector<std::string> zeilen = Zeilen(TMafoBericht(v.sl, v.daten, 6, 7).GetText());
     ASSERT_EQ(zeilen.size(), 57u);
     EXPECT_EQ(zeilen[41], Lauf('-', 119));
     EXPECT_EQ(zeilen[42].substr(0, 22), "Jahr 2006\t          1\t");
