@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
 #include "persistence/Klassenregister.h"
 #include "persistence/Objektstrom.h"
@@ -24,24 +25,9 @@ void Pruefen(bool bedingung, const char* was) {
     }
 }
 
-bool GleichBits(const TSLParameter& a, const TSLParameter& b) {
-    return a.Periode == b.Periode && a.IniNummer == b.IniNummer &&
-           std::memcmp(static_cast<const TSLBlock*>(&a), static_cast<const TSLBlock*>(&b), sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Periodenverlauf, b.Periodenverlauf, sizeof a.Periodenverlauf) == 0 &&
-           std::memcmp(a.Firmendaten, b.Firmendaten, sizeof a.Firmendaten) == 0 &&
-           std::memcmp(&a.Altanlagenblock, &b.Altanlagenblock, sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Reserve, b.Reserve, sizeof a.Reserve) == 0;
-}
-bool GleichBits(const TUNParameter& a, const TUNParameter& b) {
-    return a.Periode == b.Periode && a.Unternehmen == b.Unternehmen &&
-           std::memcmp(static_cast<const TUNWerte*>(&a), static_cast<const TUNWerte*>(&b), sizeof(TUNWerte)) == 0;
-}
-bool GleichBits(const TPeriodenDataObjekt& a, const TPeriodenDataObjekt& b) {
-    const TPeriodenData &x = a.Daten, &y = b.Daten;
-    return x.Periodennummer == y.Periodennummer && x.Reserviert == y.Reserviert &&
-           x.AnzahlUnternehmen == y.AnzahlUnternehmen && x.Abgeschlossen == y.Abgeschlossen &&
-           x.Dozent == y.Dozent && x.Veranstaltungsort == y.Veranstaltungsort;
-}
+bool GleichBits(const TSLParameter& a, const TSLParameter& b) { return Bitgleich(a, b); }
+bool GleichBits(const TUNParameter& a, const TUNParameter& b) { return Bitgleich(a, b); }
+bool GleichBits(const TPeriodenDataObjekt& a, const TPeriodenDataObjekt& b) { return Bitgleich(a.Daten, b.Daten); }
 
 // One record by reference: read, and if that worked, write, read, write.
 template <typename T, typename... Bau>

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/Feldtabelle.h"
+#include "persistence/Bitgleich.h"
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
@@ -64,18 +65,7 @@ inline void Fuellen(TUNParameter& un, uint32_t start = 0) {
 }
 
 // Every stored value compared bit for bit.
-inline bool Gleich(const TSLParameter& a, const TSLParameter& b) {
-    return a.Periode == b.Periode && a.IniNummer == b.IniNummer &&
-           std::memcmp(static_cast<const TSLBlock*>(&a), static_cast<const TSLBlock*>(&b), sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Periodenverlauf, b.Periodenverlauf, sizeof a.Periodenverlauf) == 0 &&
-           std::memcmp(a.Firmendaten, b.Firmendaten, sizeof a.Firmendaten) == 0 &&
-           std::memcmp(&a.Altanlagenblock, &b.Altanlagenblock, sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Reserve, b.Reserve, sizeof a.Reserve) == 0;
-}
-
-inline bool Gleich(const TUNParameter& a, const TUNParameter& b) {
-    return a.Periode == b.Periode && a.Unternehmen == b.Unternehmen &&
-           std::memcmp(static_cast<const TUNWerte*>(&a), static_cast<const TUNWerte*>(&b), sizeof(TUNWerte)) == 0;
-}
+inline bool Gleich(const TSLParameter& a, const TSLParameter& b) { return Bitgleich(a, b); }
+inline bool Gleich(const TUNParameter& a, const TUNParameter& b) { return Bitgleich(a, b); }
 
 inline uint32_t Bits(const float& f) { uint32_t u; std::memcpy(&u, &f, 4); return u; }
