@@ -63,14 +63,14 @@ void TMafoBericht::Print(Zeichenflaeche& dc) {
         return z == Strich || z == Doppelstrich || z == Balken || z == Titelrahmen;
     };
     for (std::size_t i = 0; i < kZeilen; ++i) {
+        if (!istMarker(Zeile[i])) {
+            if (!Zeile[i].empty()) werte[i] = "\t" + Zeile[i];
+            continue;
+        }
+        beschriftung[i] = Zeile[i];
         if (Zeile[i] == Titelrahmen) {
-            beschriftung[i] = Zeile[i];
             beschriftung[i + 1] = Zeile[i + 1];
             i += 2;  // the box paints the title and passes over the closing marker
-        } else if (istMarker(Zeile[i])) {
-            beschriftung[i] = Zeile[i];
-        } else if (!Zeile[i].empty()) {
-            werte[i] = "\t" + Zeile[i];
         }
     }
 
@@ -79,8 +79,5 @@ void TMafoBericht::Print(Zeichenflaeche& dc) {
     layout.Wertpositionen = {{1750, 1400, 1150, 900, 650, 400, 150}};
     ZeilenMalen(
         dc, layout, kZeilen, [&](std::size_t i) { return beschriftung[i]; },
-        [&](std::size_t i) {
-            if (werte[i].empty()) return std::vector<std::string_view>{};
-            return std::vector<std::string_view>{werte[i]};
-        });
+        [&](std::size_t i) { return std::vector<std::string_view>{werte[i]}; });
 }
