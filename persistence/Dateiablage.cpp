@@ -57,7 +57,11 @@ void OrdnerSynchronisieren(const std::filesystem::path& ordner) {
 
 bool DateiErsetzen(const std::filesystem::path& ziel, std::string_view inhalt) {
     const std::filesystem::path neu = Zwischendatei(ziel);
-    const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A leftover of an interrupted save (or anything else standing at the
+    // temporary name) is removed first; the new file is then created afresh,
+    // never written through a link.
+    ::unlink(neu.c_str());
+    const int fd = ::open(neu.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = AllesSchreiben(fd, inhalt);
     ok = ::fsync(fd) == 0 && ok;

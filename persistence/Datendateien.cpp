@@ -24,11 +24,17 @@ bool ObjektAblegen(const std::filesystem::path& datei, const TStreamableBase& ob
 }
 
 // Removes a regular file (or link); a folder standing at the name is left alone.
-void DateiEntfernen(const std::filesystem::path& datei) {
+void EinzelnEntfernen(const std::filesystem::path& datei) {
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(datei, ec);
     if (ec || status.type() == std::filesystem::file_type::directory) return;
     std::filesystem::remove(datei, ec);
+}
+
+// A data file and the temporary file an interrupted save may have left beside it.
+void DateiEntfernen(const std::filesystem::path& datei) {
+    EinzelnEntfernen(datei);
+    EinzelnEntfernen(Zwischendatei(datei));
 }
 
 }  // namespace

@@ -303,8 +303,11 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
             GenauEine(m, f.text, "Dateifehler", f.symbol);
             EXPECT_EQ(Inhalt(ordner / f.datei), "alter Stand");
             fs::remove_all(neu);
+            // A leftover of an interrupted save does not block the next one.
+            ordner.Schreiben(std::string(f.datei) + ".neu", "Rest");
             m.Liste.clear();
             EXPECT_TRUE(f.schreiben(ordner.Pfad(), m));
+            EXPECT_TRUE(m.Liste.empty());
             EXPECT_NE(Inhalt(ordner / f.datei), "alter Stand");
         }
         // Only the data file is left: no temporary file behind.
@@ -332,10 +335,12 @@ TEST(Datendateien, AlteDateienLoeschen) {
         for (int i = 0; i < 6; ++i) alt.push_back("untern" + std::to_string(i) + std::to_string(k) + ".dat");
     }
     for (const auto& n : alt) ordner.Schreiben(n, "x");
+    ordner.Schreiben("leitung4.dat.neu", "Rest eines abgebrochenen Sicherns");
     ordner.Schreiben("untern68.dat", "fremd");
     ordner.Schreiben("planor.ini", "ini");
     AlteDateienLoeschen(ordner.Pfad());
     for (const auto& n : alt) EXPECT_FALSE(fs::exists(ordner / n)) << n;
+    EXPECT_FALSE(fs::exists(ordner / "leitung4.dat.neu"));
     EXPECT_TRUE(fs::exists(ordner / "untern68.dat"));
     EXPECT_TRUE(fs::exists(ordner / "planor.ini"));
     AlteDateienLoeschen(ordner.Pfad());  // nothing left to delete: no error
