@@ -47,4 +47,6 @@ private:
     // Set when the current period's snapshot in temp.dat is known to belong to
     // this simulation; otherwise the next computation takes a fresh one.
     bool schnappschussGueltig_ = false;
+    // Whether temp.dat is this simulation's snapshot of the current period.
+    bool SchnappschussPasst();
 };

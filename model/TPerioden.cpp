@@ -1,7 +1,13 @@
-// Period slots.
+// Period slots: construction, record access, the slot files, the snapshot of
+// the opening state and the carry into the next slot.
 #include "TPerioden.h"
 
+#include <algorithm>
+#include <exception>
+#include <vector>
+
 #include "engine/Periodenrechnung.h"
+#include "persistence/Datendateien.h"
 
 void TUnternehmen::Berechnen(const TSLParameter& sl, int periodennummer, int anzahl, Meldungen& meldungen) {
     Periodenindex = periodennummer - 1;
@@ -9,9 +15,12 @@ void TUnternehmen::Berechnen(const TSLParameter& sl, int periodennummer, int anz
     Kostenrechnung.Berechnen(Parameter, sl, Periodenindex, anzahl, meldungen);
 }
 
+// A failure while a slot is built (no memory) leaves the exception to the
+// caller: a slot with a missing record could not be used safely.
 TPerioden::TPerioden(const TPeriodenData& dat, const IniOrte& orte) : Daten(dat) {
     Spielleitung = std::make_unique<TSpielleitung>(orte);
-    for (int i = 0; i < Daten.AnzahlUnternehmen && i < 6; ++i) Firmen[i] = std::make_unique<TUnternehmen>(orte);
+    for (int i = 0; i < std::clamp<int>(Daten.AnzahlUnternehmen, 0, 6); ++i)
+        Firmen[i] = std::make_unique<TUnternehmen>(orte);
 }
 
 TUNParameter& TPerioden::GetUNParameter(int i) {
@@ -29,9 +38,71 @@ TSLParameter& TPerioden::GetSLParameter() {
 
 void TPerioden::Berechnen(Meldungen& meldungen) { PeriodeRechnen(*this, meldungen); }
 
-void TPerioden::sichern(const std::filesystem::path&, Meldungen&) {}
-void TPerioden::laden(const std::filesystem::path&, int, const IniOrte&, Meldungen&) {}
-void TPerioden::Save(const std::filesystem::path&, Meldungen&) {}
-void TPerioden::Restore(const std::filesystem::path&, Meldungen&) {}
+void TPerioden::sichern(const std::filesystem::path& ordner, Meldungen& meldungen) {
+    const int k = Daten.Periodennummer - 1;
+    // A failed file is reported by the record; the others are still written.
+    for (int i = 0; i < Anzahl(); ++i) GetUNParameter(i).sichern(ordner, i, k, meldungen);
+    GetSLParameter().sichern(ordner, k, meldungen);
+}
 
-void Uebernehmen(TPerioden&, TPerioden&, bool, const IniOrte&) {}
+void TPerioden::laden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen) {
+    try {
+        // One work record serves all companies: a file that cannot be read
+        // leaves the values of the company read before it (or the defaults).
+        TUNParameter arbeit(orte);
+        for (int i = 0; i < Anzahl(); ++i) {
+            arbeit.laden(ordner, i, iPer, meldungen);
+            Firmen[i]->Parameter = arbeit;
+        }
+        TSLParameter leitung(orte);
+        leitung.laden(ordner, iPer, meldungen);
+        Spielleitung->Parameter = leitung;
+    } catch (const std::exception& e) {
+        meldungen.Zeigen(e.what(), "Exception in void TPerioden::laden(int iPer)", Symbol::Fehler);
+    }
+}
+
+bool TPerioden::Save(const std::filesystem::path& ordner, Meldungen& meldungen) {
+    std::vector<const TUNParameter*> firmen;
+    for (int i = 0; i < Anzahl(); ++i) firmen.push_back(&GetUNParameter(i));
+    return SchnappschussSchreiben(ordner, GetSLParameter(), firmen, meldungen);
+}
+
+void TPerioden::Restore(const std::filesystem::path& ordner, Meldungen& meldungen) {
+    const std::string titel = "void  TPerioden::Restore()";
+    try {
+        std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
+        if (!s) return;  // not opened: reported, the records stay as they are
+        // Each restored record takes the inputs entered since the snapshot and
+        // then replaces the current one; a record that could not be read
+        // leaves the current one unchanged.
+        if (s->Spielleitung) {
+            s->Spielleitung->EingabenKopieren(GetSLParameter());
+            GetSLParameter() = *s->Spielleitung;
+        }
+        bool firmaFehlt = false;
+        for (int i = 0; i < Anzahl(); ++i) {
+            TUNParameter* gelesen = static_cast<std::size_t>(i) < s->Firmen.size() ? s->Firmen[i].get() : nullptr;
+            if (!gelesen) {
+                firmaFehlt = true;
+                continue;
+            }
+            gelesen->EingabenKopieren(GetUNParameter(i));
+            GetUNParameter(i) = *gelesen;
+        }
+        if (firmaFehlt) meldungen.Zeigen("kein unpar", titel, Symbol::Fehler);
+        if (!s->Spielleitung) meldungen.Zeigen("kein slpar", titel, Symbol::Fehler);
+    } catch (const std::exception& e) {
+        meldungen.Zeigen(e.what(), "Fehler in void  TPerioden::Restore()", Symbol::Fehler);
+    }
+}
+
+void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const IniOrte& orte) {
+    ziel.Daten.Abgeschlossen = mitDefaults;
+    for (int i = 0; i < std::min(ziel.Anzahl(), quelle.Anzahl()); ++i)
+        ziel.Firmen[i]->Parameter = quelle.Firmen[i]->Parameter;
+    // The defaults of the receiving period are applied to the source record
+    // itself before the copy, so the closed slot's file carries them too.
+    if (mitDefaults) quelle.Spielleitung->Parameter.DefaultsLaden(ziel.Daten.Periodennummer, orte);
+    ziel.Spielleitung->Parameter = quelle.Spielleitung->Parameter;
+}

@@ -63,8 +63,8 @@ public:
     void laden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
 
     // The snapshot temp.dat of the opening state, and its restore that keeps
-    // the inputs entered since.
-    void Save(const std::filesystem::path& ordner, Meldungen& meldungen);
+    // the inputs entered since. Save returns whether the file was written.
+    bool Save(const std::filesystem::path& ordner, Meldungen& meldungen);
     void Restore(const std::filesystem::path& ordner, Meldungen& meldungen);
 };
 
