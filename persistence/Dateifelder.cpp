@@ -165,6 +165,12 @@ std::span<const Dateifeld> PeriodendatenDateifelder() {
     return t;
 }
 
+std::size_t Mindestgroesse(std::span<const Dateifeld> felder) {
+    std::size_t n = 0;
+    for (const Dateifeld& f : felder) n += f.Art == Kodierung::Roh4 ? 4 : f.Art == Kodierung::Text ? 1 : 2;
+    return n;
+}
+
 void FelderSchreiben(Ausgabestrom& strom, const void* objekt, std::span<const Dateifeld> felder) {
     const auto* basis = static_cast<const unsigned char*>(objekt);
     for (const Dateifeld& f : felder) {

@@ -35,6 +35,10 @@ std::span<const Dateifeld> UNDateifelder();
 // the start of a TPeriodenData.
 std::span<const Dateifeld> PeriodendatenDateifelder();
 
+// The fewest bytes the fields of a table take in any stream (version 0:
+// 16-bit words, one length byte per text).
+std::size_t Mindestgroesse(std::span<const Dateifeld> felder);
+
 // Writes or reads the fields of a table. Reading stops at the first failure,
 // so every field after it keeps its previous value.
 void FelderSchreiben(Ausgabestrom& strom, const void* objekt, std::span<const Dateifeld> felder);

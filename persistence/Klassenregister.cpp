@@ -9,6 +9,8 @@
 namespace {
 
 constexpr uint32_t Klassenversion = 1;
+// Periode, the base data of every record; the sizes below add the closing "]".
+constexpr std::size_t BasisMindestgroesse = 2;
 
 void ParameterSchreiben(Ausgabestrom& s, const TStreamableBase& o) {
     s.SchreibeWort16(static_cast<uint16_t>(static_cast<const TParameter&>(o).Periode));
@@ -39,18 +41,21 @@ const Streamer Register[] = {
      },
      [](Eingabestrom& s, TStreamableBase& o, uint32_t) {
          FelderLesen(s, &static_cast<TPeriodenDataObjekt&>(o).Daten, PeriodendatenDateifelder());
-     }},
+     },
+     [] { return Mindestgroesse(PeriodendatenDateifelder()) + 1; }},
     {"TParameter", Klassenversion, &typeid(TParameter),
      [] { return std::unique_ptr<TStreamableBase>(std::make_unique<TParameter>()); }, ParameterSchreiben,
-     ParameterLesen},
+     ParameterLesen, [] { return BasisMindestgroesse + 1; }},
     {"TSLParameter", Klassenversion, &typeid(TSLParameter),
      [] { return std::unique_ptr<TStreamableBase>(std::make_unique<TSLParameter>(LeerFuerLeser{})); },
      [](Ausgabestrom& s, const TStreamableBase& o) { RecordSchreiben<TSLParameter>(s, o, SLDateifelder()); },
-     [](Eingabestrom& s, TStreamableBase& o, uint32_t) { RecordLesen<TSLParameter>(s, o, SLDateifelder()); }},
+     [](Eingabestrom& s, TStreamableBase& o, uint32_t) { RecordLesen<TSLParameter>(s, o, SLDateifelder()); },
+     [] { return BasisMindestgroesse + Mindestgroesse(SLDateifelder()) + 1; }},
     {"TUNParameter", Klassenversion, &typeid(TUNParameter),
      [] { return std::unique_ptr<TStreamableBase>(std::make_unique<TUNParameter>(LeerFuerLeser{})); },
      [](Ausgabestrom& s, const TStreamableBase& o) { RecordSchreiben<TUNParameter>(s, o, UNDateifelder()); },
-     [](Eingabestrom& s, TStreamableBase& o, uint32_t) { RecordLesen<TUNParameter>(s, o, UNDateifelder()); }},
+     [](Eingabestrom& s, TStreamableBase& o, uint32_t) { RecordLesen<TUNParameter>(s, o, UNDateifelder()); },
+     [] { return BasisMindestgroesse + Mindestgroesse(UNDateifelder()) + 1; }},
 };
 
 }  // namespace

@@ -200,6 +200,13 @@ TStreamableBase* Eingabestrom::LeseRahmen(TStreamableBase* ziel) {
             return nullptr;
         }
     } else {
+        // A few bytes of a damaged file must not make the reader build a
+        // record many times their size.
+        if (Rest() < s->Mindestgroesse()) {
+            pos_ = daten_.size();
+            zustand_ |= strombits::Fail;
+            return nullptr;
+        }
         neu = s->Bauen();
         ziel = neu.get();
     }

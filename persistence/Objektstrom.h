@@ -41,6 +41,9 @@ struct Streamer {
     std::unique_ptr<TStreamableBase> (*Bauen)();
     void (*Schreiben)(Ausgabestrom&, const TStreamableBase&);
     void (*Lesen)(Eingabestrom&, TStreamableBase&, uint32_t version);
+    // The fewest bytes the object's data can occupy (in a version-0 stream);
+    // the reader builds no object for a stream that has less left.
+    std::size_t (*Mindestgroesse)();
 };
 
 // The class registry ("TPeriodenData", "TParameter", "TSLParameter",
