@@ -1,0 +1,56 @@
+// A damaged file may not make the reader allocate much more than the file's
+// own size: lengths and counts from the file are checked against what is left
+// before anything is built for them.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "Bytebauer.h"
+#include "persistence/Datendateien.h"
+#include "persistence/Objektstrom.h"
+
+namespace {
+std::atomic<std::size_t> angefordert{0};
+}
+
+// Counts every allocation of the test program (the counter is only read
+// around the calls under test).
+void* operator new(std::size_t n) {
+    angefordert += n;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+TEST(Speicherbedarf, BeschaedigteDatenBauenNichtsGrosses) {
+    struct Fall {
+        const char* name;
+        std::string daten;
+    };
+    const Fall faelle[] = {
+        {"riesiger Text", Bytebauer().Kopf().W32(0x7FFFFFF0).Zeichen("abc").b},
+        {"Spielleitung nach dem Namen abgeschnitten", Bytebauer().Kopf().B(2).Auf("TSLParameter").W32(1).b},
+        {"Firma nach dem Namen abgeschnitten", Bytebauer().Kopf().B(2).Auf("TUNParameter").W32(1).W16(0).b},
+        {"riesiger Klassenname", Bytebauer().Kopf().B(2).B('[').W32(0xFFFFFF00).Zeichen("TSL").b},
+        {"Startdaten mit riesigem Namen", Bytebauer().Kopf().B(2).Auf("TPeriodenData").W16(1).W16(0).W16(2).W32(0)
+                                              .W32(0x40000000).Zeichen("Do").b},
+    };
+    auto lesen = [](const std::string& daten) {
+        Eingabestrom s(daten);
+        s.LeseText();
+        Eingabestrom z(daten);
+        SchnappschussAusStrom(z, 6);
+    };
+    // The first reads build the readers' own field tables once.
+    for (const Fall& f : faelle) lesen(f.daten);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::size_t vorher = angefordert;
+        lesen(f.daten);
+        const std::size_t bedarf = angefordert - vorher;
+        EXPECT_LE(bedarf, 4 * f.daten.size() + 512) << bedarf << " bytes for " << f.daten.size();
+    }
+}
