@@ -117,6 +117,28 @@ TEST(FibuBerechnen, AnfangssituationIstAusgeglichen) {
     EXPECT_TRUE(fibutest::AlleEndlich(un));
 }
 
+TEST(FibuBerechnen, VorgabenSindAusgeglichen) {
+    // The built-in defaults of both records over seven periods, each with the
+    // game leader's defaults of its period and a market model that lets the
+    // company produce its planned quantity and sell 4 Mio. m.
+    TUNParameter un;
+    EXPECT_FLOAT_EQ(un.Bilanzsumme, 19.75f);
+    TFinanzbuchhaltung fibu;
+    for (int P = 0; P < 7; ++P) {
+        SCOPED_TRACE(P);
+        TSLParameter sl;
+        sl.DefaultsLaden(static_cast<int16_t>(P + 1));
+        un.Fertigungsmenge = un.Menge;
+        un.Absatz = std::min(4.0f, un.Fertigungsmenge + un.Vorraete);
+        un.Fluktuationsrate = 5.0f;
+        Meldungsrekorder rec;
+        fibu.Berechnen(un, sl, P, 1, rec);
+        EXPECT_TRUE(rec.Liste.empty());
+        EXPECT_NEAR(un.Bilanzsumme, un.Eigenkapital + un.Fremdkapital, 0.009);
+        EXPECT_TRUE(fibutest::AlleEndlich(un));
+    }
+}
+
 // Decisions and market results of seven periods, carried from one to the next.
 struct Periode {
     uint32_t Investitionen, Desinvestitionen, Einstellung, Entlassung, Vertrieb;
