@@ -134,13 +134,21 @@ void Liefermengen(Markt& m) {
 
         double L = N > 0.0 ? C / N * A : 0.0;
         if (L > C) L = C;
-        // In Mio. m; a capacity of zero (no machines, no staff) becomes a tiny
-        // one so that the overtime quotient stays defined.
+        // In Mio. m; a capacity of zero becomes a tiny one so that the
+        // overtime quotient stays defined.
+        const bool ohneKapazitaet = !(L > 0.0);
         L = L != 0.0 ? L * 0.000001 : 0.0000001;
 
         double menge = geplant;
         double ueberstunden = 0.0;
-        if (menge > L) {
+        if (ohneKapazitaet) {
+            // No machine left or nobody to run them (all sold, all dismissed,
+            // no working hours): nothing is produced. Producing the tiny
+            // replacement capacity instead would spread the whole period's
+            // production cost over a tenth of a metre and value the stock at
+            // millions of DM per metre.
+            menge = 0.0;
+        } else if (menge > L) {
             ueberstunden = std::min(runden::trunc((menge / L - 1.0) * 100.0), d(sl.Ueberstd));
             menge = (1.0 + ueberstunden * 0.01) * L;
         }

@@ -91,11 +91,10 @@ TEST(MarktLiefermengen, KapazitaetUndUeberstunden) {
          .fertigungsmenge = 0.22, .ueberstunden = 10},
         {.name = "ohne Altanlagen", .menge = 1.0f, .anlagen = 0, .investitionen = 5, .desinvestitionen = 3,
          .neu0 = 10, .fertigungsmenge = 0.264, .ueberstunden = 10},
-        // More sold than owned: no machine is left, the capacity is the tiny
-        // replacement 0.0000001 Mio. m.
+        // More sold than owned: no machine is left and nothing is produced.
         {.name = "mehr verkauft als vorhanden", .menge = 1.0f, .investitionen = 10, .desinvestitionen = 150,
-         .neu0 = 20, .fertigungsmenge = 1.1e-7, .ueberstunden = 10},
-        {.name = "kein Personal", .personal = 0, .fertigungsmenge = 1.1e-7, .ueberstunden = 10},
+         .neu0 = 20, .fertigungsmenge = 0.0, .ueberstunden = 0},
+        {.name = "kein Personal", .personal = 0, .fertigungsmenge = 0.0, .ueberstunden = 0},
         {.name = "nichts geplant", .menge = 0.0f, .personal = 0, .fertigungsmenge = 0.0, .ueberstunden = 0},
         // The new machines of every earlier slot count, the table ends at 7.
         {.name = "letzter Slot", .menge = 3.0f, .neu0 = 50, .periodennummer = 8, .fertigungsmenge = 3.0,
@@ -125,12 +124,12 @@ TEST(MarktLiefermengen, KapazitaetUndUeberstunden) {
 TEST(MarktLiefermengen, PersonalNachEinstellungFluktuationUndEntlassung) {
     // 60 workers + 10 hired - 20 dismissed = 50, 4 % turnover: trunc(48) =
     // 48 of the 100 needed, so 0.96 Mio. m. Dismissing more than there are
-    // leaves nobody.
+    // leaves nobody and no output.
     struct Fall {
         uint32_t einstellung, entlassung;
         double kapazitaet;
     };
-    const Fall faelle[] = {{10, 20, 0.96}, {0, 5000, 1e-7}};
+    const Fall faelle[] = {{10, 20, 0.96}, {0, 5000, 0.0}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.entlassung);
         Testslot t(1);
@@ -145,7 +144,7 @@ TEST(MarktLiefermengen, PersonalNachEinstellungFluktuationUndEntlassung) {
         // Half the capacity fits without overtime; twice the capacity uses the
         // maximum of 10 %.
         EXPECT_EQ(u.Ueberstunden, 0.0f);
-        u.Menge = 2.0f * static_cast<float>(fall.kapazitaet);
+        u.Menge = fall.kapazitaet > 0 ? 2.0f * static_cast<float>(fall.kapazitaet) : 1.0f;
         markt::Liefermengen(m);
         EXPECT_NEAR(u.Fertigungsmenge, 1.1 * fall.kapazitaet, 1e-6 * fall.kapazitaet);
     }
