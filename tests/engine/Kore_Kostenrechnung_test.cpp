@@ -77,29 +77,6 @@ void Rechnen(TUNParameter& un, const TSLParameter& sl) {
     kore.Berechnen(un, sl, 1, 6, meldungen);
 }
 
-// The relations every computation keeps (within the rounding of the stored
-// floats), whatever the figures.
-void SummenPruefen(const TUNParameter& u) {
-    const double genau = 1e-6 * (std::fabs(u.Gesamtkosten) + 1.0);
-    EXPECT_NEAR(u.Gesamtkosten, double(u.Gemeinkosten) + u.Einzelkosten, genau);
-    EXPECT_NEAR(u.KalkZinsen,
-                double(u.KalkZinsenFuE) + u.KalkZinsenVorwerk + u.KalkZinsenWeberei + u.KalkZinsenLager +
-                    u.KalkZinsenVerwaltung + u.KalkZinsenVertrieb,
-                1e-6 * (std::fabs(u.KalkZinsen) + 1.0));
-    EXPECT_NEAR(u.KalkAfaGebaeude,
-                double(u.KalkAfaGebaeudeFuE) + u.KalkAfaGebaeudeVorwerk + u.KalkAfaGebaeudeWeberei +
-                    u.KalkAfaGebaeudeLager + u.KalkAfaGebaeudeVerwaltung + u.KalkAfaGebaeudeVertrieb,
-                1e-6 * (std::fabs(u.KalkAfaGebaeude) + 1.0));
-    // Passing on moves costs between centres and loses none.
-    const double primaer = double(u.FuEKosten) + u.VorwerkPrimaer + u.WebereiPrimaer + u.LagerPrimaer +
-                           u.VerwaltungPrimaer + u.VertriebPrimaer;
-    const double danach = double(u.WebereiNachUmlage) + u.LagerNachUmlage + u.VerwaltungNachUmlage +
-                          u.VertriebNachUmlage;
-    EXPECT_NEAR(danach, primaer, 1e-6 * (std::fabs(primaer) + 1.0));
-    // Every overhead cost type lands in exactly one centre.
-    EXPECT_NEAR(primaer, u.Gemeinkosten, 1e-6 * (std::fabs(primaer) + 1.0));
-}
-
 }  // namespace
 
 TEST(KoreKostenarten, WerteAusDenBuchhaltungszahlen) {
@@ -138,7 +115,7 @@ TEST(KoreKostenarten, WerteAusDenBuchhaltungszahlen) {
         SCOPED_TRACE(fall.name);
         EXPECT_NEAR(fall.wert, fall.erwartet, 1e-6 * std::fabs(fall.erwartet));
     }
-    SummenPruefen(u);
+    markttest::KostensummenPruefen(u);
 }
 
 TEST(KoreKostenarten, GebaeudeanteileDerKostenstellen) {
@@ -184,7 +161,7 @@ TEST(KoreKostenarten, AnbautenUndVerkaufteMaschinen) {
     EXPECT_NEAR(double(anbau.KalkAfaGebaeudeLager) - basis.KalkAfaGebaeudeLager, 0.005, 1e-8);
     EXPECT_NEAR(double(anbau.KalkAfaGebaeudeVerwaltung) - basis.KalkAfaGebaeudeVerwaltung, 0.01, 1e-8);
     EXPECT_EQ(anbau.KalkAfaGebaeudeVertrieb, basis.KalkAfaGebaeudeVertrieb);
-    SummenPruefen(anbau);
+    markttest::KostensummenPruefen(anbau);
 }
 
 TEST(KoreKostenstellen, ZinsenNachDemGebundenenKapital) {
@@ -328,6 +305,6 @@ TEST(KoreGrenzfaelle, NullbasenGebenNullStattDivision) {
         Rechnen(u, sl);
         fall.pruefen(u);
         EXPECT_EQ(markttest::NichtEndlich(u), "");
-        SummenPruefen(u);
+        markttest::KostensummenPruefen(u);
     }
 }

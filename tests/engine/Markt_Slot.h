@@ -14,6 +14,14 @@
 
 namespace markttest {
 
+// The start data of a slot: n companies, slot number 1..8.
+inline TPeriodenData Startdaten(int n, int periodennummer) {
+    TPeriodenData d;
+    d.AnzahlUnternehmen = static_cast<int16_t>(n);
+    d.Periodennummer = static_cast<int16_t>(periodennummer);
+    return d;
+}
+
 // Every company alike: price 10 DM/m, 100 old machines of 10 m/h with one
 // worker each, 8 hours a day on 250 days (capacity 2 Mio. m), 1000 workers
 // (more than the machines need), planned output 2 Mio. m, no stock.
@@ -22,7 +30,7 @@ struct Testslot {
     IniOrte orte;
     TPerioden slot;
 
-    explicit Testslot(int n, int periodennummer = 2) : slot(Daten(n, periodennummer), orte) {
+    explicit Testslot(int n, int periodennummer = 2) : slot(Startdaten(n, periodennummer), orte) {
         TSLParameter& sl = slot.Spielleitung->Parameter;
         static_cast<TSLBlock&>(sl) = TSLBlock{};
         sl.Altanlagenblock = TSLBlock{};
@@ -55,13 +63,6 @@ struct Testslot {
 
     TSLParameter& sl() { return slot.Spielleitung->Parameter; }
     TUNParameter& un(int i) { return slot.Firmen[i]->Parameter; }
-
-    static TPeriodenData Daten(int n, int periodennummer) {
-        TPeriodenData d;
-        d.AnzahlUnternehmen = static_cast<int16_t>(n);
-        d.Periodennummer = static_cast<int16_t>(periodennummer);
-        return d;
-    }
 };
 
 // Names the first field of a company record that holds NaN or infinity.
@@ -75,6 +76,28 @@ inline std::string NichtEndlich(const TUNWerte& w) {
         }
     }
     return "";
+}
+
+// The relations of the cost accounting that every computation keeps, within
+// the rounding of the stored floats, whatever the figures.
+inline void KostensummenPruefen(const TUNParameter& u) {
+    EXPECT_NEAR(u.Gesamtkosten, double(u.Gemeinkosten) + u.Einzelkosten, 1e-6 * (std::fabs(u.Gesamtkosten) + 1.0));
+    EXPECT_NEAR(u.KalkZinsen,
+                double(u.KalkZinsenFuE) + u.KalkZinsenVorwerk + u.KalkZinsenWeberei + u.KalkZinsenLager +
+                    u.KalkZinsenVerwaltung + u.KalkZinsenVertrieb,
+                1e-6 * (std::fabs(u.KalkZinsen) + 1.0));
+    EXPECT_NEAR(u.KalkAfaGebaeude,
+                double(u.KalkAfaGebaeudeFuE) + u.KalkAfaGebaeudeVorwerk + u.KalkAfaGebaeudeWeberei +
+                    u.KalkAfaGebaeudeLager + u.KalkAfaGebaeudeVerwaltung + u.KalkAfaGebaeudeVertrieb,
+                1e-6 * (std::fabs(u.KalkAfaGebaeude) + 1.0));
+    // Passing on moves costs between centres and loses none; every overhead
+    // cost type lands in exactly one centre.
+    const double primaer = double(u.FuEKosten) + u.VorwerkPrimaer + u.WebereiPrimaer + u.LagerPrimaer +
+                           u.VerwaltungPrimaer + u.VertriebPrimaer;
+    const double danach =
+        double(u.WebereiNachUmlage) + u.LagerNachUmlage + u.VerwaltungNachUmlage + u.VertriebNachUmlage;
+    EXPECT_NEAR(danach, primaer, 1e-6 * (std::fabs(primaer) + 1.0));
+    EXPECT_NEAR(primaer, u.Gemeinkosten, 1e-6 * (std::fabs(primaer) + 1.0));
 }
 
 }  // namespace markttest

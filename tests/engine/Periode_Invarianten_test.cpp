@@ -13,14 +13,9 @@
 #include "engine/Periodenrechnung.h"
 #include "support/Meldungsrekorder.h"
 
-namespace {
+using markttest::Startdaten;
 
-TPeriodenData Startdaten(int n, int periodennummer) {
-    TPeriodenData d;
-    d.AnzahlUnternehmen = static_cast<int16_t>(n);
-    d.Periodennummer = static_cast<int16_t>(periodennummer);
-    return d;
-}
+namespace {
 
 // The relations of a computed slot; the balance warning is the one message
 // the computation can give.
@@ -36,16 +31,7 @@ void Pruefen(const TPerioden& slot, const Meldungsrekorder& meldungen, bool bila
         menge += u.MarktanteilMenge;
         wert += u.MarktanteilWert;
         absatz += u.Absatz;
-        const double genau = 1e-6 * (std::fabs(u.Gesamtkosten) + 1.0);
-        EXPECT_NEAR(u.Gesamtkosten, double(u.Gemeinkosten) + u.Einzelkosten, genau);
-        EXPECT_NEAR(u.KalkZinsen,
-                    double(u.KalkZinsenFuE) + u.KalkZinsenVorwerk + u.KalkZinsenWeberei + u.KalkZinsenLager +
-                        u.KalkZinsenVerwaltung + u.KalkZinsenVertrieb,
-                    1e-6 * (std::fabs(u.KalkZinsen) + 1.0));
-        const double primaer = double(u.FuEKosten) + u.VorwerkPrimaer + u.WebereiPrimaer + u.LagerPrimaer +
-                               u.VerwaltungPrimaer + u.VertriebPrimaer;
-        EXPECT_NEAR(double(u.WebereiNachUmlage) + u.LagerNachUmlage + u.VerwaltungNachUmlage + u.VertriebNachUmlage,
-                    primaer, 1e-6 * (std::fabs(primaer) + 1.0));
+        markttest::KostensummenPruefen(u);
         EXPECT_LE(u.Absatz, double(u.Fertigungsmenge) + u.FertigprodukteAnfang + 1e-6);
         // Selling output plus stock leaves at most the rounding of their float
         // sum behind, either way.

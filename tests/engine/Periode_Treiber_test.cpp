@@ -9,16 +9,7 @@
 #include "engine/Periodenrechnung.h"
 #include "support/Meldungsrekorder.h"
 
-namespace {
-
-TPeriodenData Startdaten(int n, int periodennummer) {
-    TPeriodenData d;
-    d.AnzahlUnternehmen = static_cast<int16_t>(n);
-    d.Periodennummer = static_cast<int16_t>(periodennummer);
-    return d;
-}
-
-}  // namespace
+using markttest::Startdaten;
 
 TEST(Periodenrechnung, SchreibtPeriodenverlaufUndFirmendaten) {
     // The third slot of a game of four companies with the built-in defaults.
