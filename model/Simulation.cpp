@@ -109,7 +109,7 @@ bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
     }
 
     // temp.dat may be left from another simulation, or the period may have
-    // been saved before it was ever computed here. Only a snapshot that is
+    // been saved before it was ever computed. Only a snapshot that is
     // recognisably this simulation's opening state of period q may be
     // restored; otherwise the next computation takes a fresh snapshot of the
     // loaded records (which for a period never computed is its opening state).
@@ -119,6 +119,15 @@ bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
 
 bool Simulation::SchnappschussPasst() {
     const int q = AktuellePeriode;
+    // Every computation of period q writes the companies' history rows of
+    // slot q; nothing else does. Rows that are all zero mean the period was
+    // saved before it was ever computed: its records are then the opening
+    // state, and any temp.dat (left by another simulation or period) is not.
+    const auto& verlauf = Slots[q]->GetSLParameter().Periodenverlauf[q];
+    bool berechnet = false;
+    for (const auto& zeile : verlauf)
+        for (float wert : zeile) berechnet = berechnet || wert != 0.0f;
+    if (!berechnet) return false;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ordner_ / Schnappschussdatei, ec)) return false;
     StilleMeldungen still;  // a check, not an operation: nothing to report
