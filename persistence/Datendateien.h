@@ -27,7 +27,9 @@ std::string UNDateiname(int iUn, int iPer);   // "untern<iUn><iPer>.dat"
 // another period. TSLParameter::laden and TUNParameter::laden show their own
 // messages for files that cannot be opened or read and let the error
 // "Attempt to stream unregistered type '<name>'" (std::runtime_error) pass to
-// the caller; TSLParameter::laden reports running out of memory itself.
+// the caller; both report running out of memory themselves. A read failure
+// leaves the record with the values read up to the failure and its previous
+// values after it.
 
 // Writes start.dat as given (the caller sets Reserviert); on failure shows the
 // message and returns false.
