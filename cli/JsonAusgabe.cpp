@@ -17,30 +17,15 @@ public:
     std::string Text;
 
     void Zeichenkette(std::string_view utf8) {
-        Text += '"';
-        for (char ch : utf8) {
-            const unsigned char c = static_cast<unsigned char>(ch);
-            if (c == '"') Text += "\\\"";
-            else if (c == '\\') Text += "\\\\";
-            else if (c == '\n') Text += "\\n";
-            else if (c == '\r') Text += "\\r";
-            else if (c == '\t') Text += "\\t";
-            else if (c < 0x20 || c == 0x7F) {
-                char puffer[8];
-                std::snprintf(puffer, sizeof puffer, "\\u%04X", c);
-                Text += puffer;
-            } else {
-                Text += ch;
-            }
-        }
-        Text += '"';
+        Trennen();
+        Roh(utf8);
     }
 
     void Schluessel(std::string_view name) {
         if (!erstes_) Text += ',';
         Text += '\n';
         Text.append(2 * tiefe_, ' ');
-        Zeichenkette(name);
+        Roh(name);
         Text += ": ";
         erstes_ = true;  // the value follows without a separator
     }
@@ -103,6 +88,27 @@ public:
 private:
     int tiefe_ = 0;
     bool erstes_ = true;
+
+    // A JSON string literal.
+    void Roh(std::string_view utf8) {
+        Text += '"';
+        for (char ch : utf8) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            if (c == '"') Text += "\\\"";
+            else if (c == '\\') Text += "\\\\";
+            else if (c == '\n') Text += "\\n";
+            else if (c == '\r') Text += "\\r";
+            else if (c == '\t') Text += "\\t";
+            else if (c < 0x20 || c == 0x7F) {
+                char puffer[8];
+                std::snprintf(puffer, sizeof puffer, "\\u%04X", c);
+                Text += puffer;
+            } else {
+                Text += ch;
+            }
+        }
+        Text += '"';
+    }
 
     void Trennen() {
         if (!erstes_) Text += ", ";

@@ -35,23 +35,26 @@ Sitzung::Sitzung(const std::filesystem::path& ordner, StderrMeldungen& meldungen
 }
 
 void Sitzung::ZustandDesProgrammlaufsHerstellen() {
-    // The start data cannot tell "period 5 closed" from "period 6 closed": both
-    // name slot 6 as filled by a close. Closing period 6 gave slot 6's
-    // game-leader record the defaults of slot number 8 on its way into slot 7,
-    // so IniNummer 8 there means the game is over. The program would then be
-    // at period 7 with slot 7 holding the carry; rebuild exactly that, so that
-    // the report slot and the refusal to compute again are the same as in one
-    // run (slot 6 already holds those defaults, applying them again changes
-    // nothing).
-    if (Sim.AktuellePeriode == 6 && Sim.PeriodeAbgeschlossen && Sim.Slots[6] && Sim.Slots[7] &&
-        Sim.Slots[6]->Spielleitung->Parameter.IniNummer == 8) {
-        Uebernehmen(*Sim.Slots[7], *Sim.Slots[6], true, Sim.Orte());
-        Sim.AktuellePeriode = 7;
+    // The start data hold one copy of the slots' start data, so a continuation
+    // gives every slot the same flags. In the program run that saved them,
+    // slots 1 up to the current one were filled by closing the period before
+    // (Abgeschlossen), the rest were not, and no slot carries the saved mark
+    // Reserviert (only the file does). Closing period 6 writes the start data
+    // from slot 6's own record, so its flag must be right.
+    const int q = Sim.AktuellePeriode;
+    for (int k = 0; k < 8; ++k) {
+        if (!Sim.Slots[k]) continue;
+        TPeriodenData& d = Sim.Slots[k]->Daten;
+        d.Reserviert = 0;
+        d.Abgeschlossen = k >= 1 && k <= q;
     }
+
     // A new simulation whose initial situation is to be modified is saved
     // with period 0 open, which the start data cannot tell from period 0
-    // computed. Only a computation writes the snapshot, and a new simulation
-    // removes the old one: without temp.dat period 0 has not been computed.
+    // computed (a finished game the continuation recognises itself). Only a
+    // computation writes the snapshot, and a new simulation removes the old
+    // one: without temp.dat period 0 has not been computed, and closing it
+    // must be refused as in the program run that saved it.
     std::error_code ec;
     if (Sim.AktuellePeriode == 0 && Sim.PeriodeBerechnet && !std::filesystem::exists(Sim.Ordner() / Schnappschussdatei, ec))
         Sim.PeriodeBerechnet = false;
