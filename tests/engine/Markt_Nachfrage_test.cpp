@@ -124,9 +124,9 @@ TEST(MarktQualitaet, NotenGegenNeunzigProzentDesMittels) {
 }
 
 TEST(MarktVertrieb, AnteilAnDenVertreternVerschiebtDieNote) {
-    // Six companies selling 1 Mio. m each with 100 representatives in all:
-    // s = Vertrieb / 100, c = 0.95 / 6 = 0.1583; the limits are 0.2192,
-    // 0.1705, 0.1583 and 0.1218.
+    // Six companies selling 1 Mio. m each; in the staggered row 100
+    // representatives in all: s = Vertrieb / 100, c = 0.95 / 6 = 0.1583; the
+    // limits are 0.2192, 0.1705, 0.1583 and 0.1218.
     struct Fall {
         const char* name;
         uint32_t vertrieb[6];
@@ -136,6 +136,8 @@ TEST(MarktVertrieb, AnteilAnDenVertreternVerschiebtDieNote) {
         {"gestaffelt", {25, 20, 16, 14, 10, 15}, {-0.7, -0.3, 0.0, 0.3, 0.7, 0.3}},
         // Nobody has representatives: no effect and no shift.
         {"keine Vertreter", {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+        // Equal shares: s = c / 0.95 lies between c and c x 14/13.
+        {"alle gleich", {10, 10, 10, 10, 10, 10}, {0, 0, 0, 0, 0, 0}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -150,8 +152,28 @@ TEST(MarktVertrieb, AnteilAnDenVertreternVerschiebtDieNote) {
         markt::Vertrieb(m);
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE(i);
-            EXPECT_NEAR(t.slot.Vertriebseffekt[i], fall.vertrieb[i] / 100.0, 1e-7);
+            // s = Vertrieb x (6 / all representatives) / 6 x 1, to six decimals.
+            const double alle = fall.vertrieb[0] + fall.vertrieb[1] + fall.vertrieb[2] + fall.vertrieb[3] +
+                                fall.vertrieb[4] + fall.vertrieb[5];
+            EXPECT_NEAR(t.slot.Vertriebseffekt[i], alle > 0 ? fall.vertrieb[i] / alle : 0.0, 6e-7);
             EXPECT_FLOAT_EQ(t.slot.Note[i], static_cast<float>(3.0 + fall.schritt[i]));
         }
+    }
+}
+
+TEST(MarktVertrieb, OhneAbsatzKeineVerschiebung) {
+    // Representatives but nothing sold anywhere: every s and c are 0; the
+    // companies stand equal and keep their grade.
+    Testslot t(3);
+    for (int i = 0; i < 3; ++i) {
+        t.un(i).Absatz = 0.0f;
+        t.slot.Note[i] = 2.0f;
+    }
+    t.slot.Gesamtabsatz = 0.0f;
+    markt::Markt m = markt::Erfassen(t.slot);
+    markt::Vertrieb(m);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(t.slot.Vertriebseffekt[i], 0.0f);
+        EXPECT_EQ(t.slot.Note[i], 2.0f);
     }
 }
