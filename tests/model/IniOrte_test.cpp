@@ -1,0 +1,69 @@
+// Where the INI files are looked up: the simulation folder first, then the
+// user's configuration folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+#include <optional>
+#include <string>
+
+#include "model/IniOrte.h"
+#include "support/TempOrdner.h"
+
+namespace {
+
+// Sets or removes an environment variable for one test and puts it back.
+class Umgebung {
+public:
+    Umgebung(const char* name, const char* wert) : name_(name) {
+        if (const char* alt = std::getenv(name)) alt_ = alt;
+        if (wert) setenv(name, wert, 1);
+        else unsetenv(name);
+    }
+    ~Umgebung() {
+        if (alt_) setenv(name_, alt_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> alt_;
+};
+
+}  // namespace
+
+TEST(IniOrte, FuerSimulation) {
+    TempOrdner sim, xdg, home;
+    const struct {
+        const char* Name;
+        const char* Xdg;
+        const char* Home;
+        std::vector<std::filesystem::path> Erwartet;
+    } faelle[] = {
+        {"XDG_CONFIG_HOME", xdg.Pfad().c_str(), home.Pfad().c_str(), {sim.Pfad(), xdg.Pfad() / "spindora"}},
+        {"nur HOME", nullptr, home.Pfad().c_str(), {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
+        {"leeres XDG_CONFIG_HOME", "", home.Pfad().c_str(), {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
+        {"relatives XDG_CONFIG_HOME", "relativ", home.Pfad().c_str(), {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
+        {"weder noch", nullptr, nullptr, {sim.Pfad()}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Umgebung x("XDG_CONFIG_HOME", f.Xdg), h("HOME", f.Home);
+        EXPECT_EQ(IniOrte::FuerSimulation(sim.Pfad()).Verzeichnisse(), f.Erwartet);
+    }
+}
+
+TEST(IniOrte, SimulationsordnerVorKonfigurationsordner) {
+    TempOrdner sim, xdg;
+    Umgebung x("XDG_CONFIG_HOME", xdg.Pfad().c_str());
+    std::filesystem::create_directory(xdg / "spindora");
+    std::ofstream(xdg / "spindora" / "planor.ini") << "[A]\nk=aus der Konfiguration\n";
+    std::ofstream(xdg / "spindora" / "planor2.ini") << "[A]\nk=zwei\n";
+    std::ofstream(sim / "planor.ini") << "[A]\nk=aus der Simulation\n";
+    const IniOrte orte = IniOrte::FuerSimulation(sim.Pfad());
+    EXPECT_EQ(orte.Wert("planor.ini", "A", "k", "f"), "aus der Simulati");  // 16 characters
+    EXPECT_EQ(orte.Wert("planor.ini", "A", "fehlt", "f"), "f") << "the first file found decides";
+    EXPECT_EQ(orte.Wert("planor2.ini", "a", "K", "f"), "zwei");
+    EXPECT_EQ(orte.Wert("planor3.ini", "A", "k", "f"), "f");
+}
