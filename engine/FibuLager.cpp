@@ -1,5 +1,7 @@
 // Stocks of finished goods and material: the movements of the period and their
 // valuation first in, first out.
+#include <cmath>
+
 #include "FibuSchritte.h"
 #include "FibuZahlen.h"
 
@@ -25,10 +27,18 @@ double Abgangswert(double anfangMenge, double abgangMenge, double anfangWert, do
     return (a * anfangWert + z * zugangWert) / abgangMenge;
 }
 
-// Unit value of the closing stock; an empty stock has the unit value 0.
+// Less than one metre of cloth (one bobbin of material), in millions. The
+// market model stands in 0.0000001 Mio. m for a capacity of zero, and selling
+// output plus stock can leave a rounding residue of that size behind; neither
+// is a quantity that a unit value could be spread over.
+constexpr double einMeter = 0.000001;
+
+// Unit value of the closing stock; an empty stock has the unit value 0, and so
+// has a residue below one metre (its value, unit value times quantity, would
+// otherwise be a quotient of two rounding errors).
 double Endwert(double anfangWert, double anfangMenge, double zugangWert, double zugangMenge, double abgangWert,
                double abgangMenge, double endMenge) {
-    if (endMenge == 0.0) return 0.0;
+    if (std::fabs(endMenge) < einMeter) return 0.0;
     return (anfangWert * anfangMenge + zugangWert * zugangMenge - abgangWert * abgangMenge) / endMenge;
 }
 
@@ -52,10 +62,13 @@ void Lagerbewegungen(TUNParameter& un) {
 
 void FertigprodukteBewerten(TUNParameter& un, const TSLParameter& sl) {
     un.HerstellkostenAnfang = un.Herstella_pro_Stck;
-    // Whole Pfennig, rounded up. Without production the period's expenditure
-    // cannot be spread over any metre: the additions are then valued at the
-    // bought-in price alone (there are no additions of production to value).
-    if (un.Fertigungsmenge == 0.0f)
+    // Whole Pfennig, rounded up. Without production (nothing, or less than the
+    // one metre that stands in for no capacity at all) the period's
+    // expenditure cannot be spread over any metre: it stays an expense of the
+    // period, and the additions are valued at the bought-in price alone.
+    // Spread over a tenth of a metre it would value the stock at millions of
+    // DM per metre.
+    if (d(un.Fertigungsmenge) < einMeter)
         un.HerstellkostenZugang = feld(runden::ceil2(d(sl.ZukaufPreis)));
     else
         un.HerstellkostenZugang = feld(runden::ceil2(d(un.Herstellaufwand) / d(un.Fertigungsmenge) + d(sl.ZukaufPreis)));

@@ -48,6 +48,11 @@ const FertigFall fertigfaelle[] = {
     {"nichts verkauft", 4.24f, 9.0f, 4.0f, 0.5f, 4.0f, 0.0f, 4.5f, 2.25, 0.0, 11.12 / 4.5, 9.0},
     {"nichts gefertigt", 4.24f, 2.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.0f, 0.0, 4.24, 0.0, -2.12},
     {"nichts gefertigt und nichts verkauft", 4.24f, 2.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.5f, 0.0, 0.0, 4.24, 0.0},
+    // The market model's stand-in for no capacity, a tenth of a metre, is no
+    // production: 0.98 Mio. m bought in are not valued at 9 MDM / 0.11 m.
+    {"Kapazitaet null", 4.24f, 9.0f, 1.1e-7f, 0.5f, 0.98f, 0.5f, 0.98f, 0.0, 4.24, 0.0, -2.12},
+    // Selling output plus stock leaves a rounding residue: no unit value.
+    {"Rundungsrest nach Ausverkauf", 4.24f, 9.0f, 4.0f, 0.5f, 4.0f, 4.5f, -3e-8f, 2.25, 11.12 / 4.5, 0.0, -2.12},
 };
 
 TEST(FibuLager, FertigprodukteFifo) {
