@@ -194,6 +194,20 @@ TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
     const JsonWert j = JsonLeser::Lesen(dump.Aus);
     EXPECT_EQ(j["slot"].AlsGanzzahl(), 7);
     EXPECT_EQ(j["Daten"]["Dozent"].Inhalt, "Dr. M\xC3\xBCller");
+    // Every slot's start data as the run left them: slots 1 to 7 were filled
+    // by closing the period before, slot 0 never; no slot carries the saved mark.
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE("slot " + std::to_string(k));
+        const CliErgebnis d = Cli(a.Pfad(), {"dump", "--slot", std::to_string(k)});
+        ASSERT_EQ(d.Status, 0) << d.Fehler;
+        const JsonWert s = JsonLeser::Lesen(d.Aus);
+        EXPECT_EQ(s["Daten"]["Periodennummer"].AlsGanzzahl(), k + 1);
+        EXPECT_EQ(s["Daten"]["Reserviert"].AlsGanzzahl(), 0);
+        EXPECT_EQ(s["Daten"]["Abgeschlossen"].Inhalt, k >= 1 ? "true" : "false");
+        EXPECT_EQ(s["Daten"]["Veranstaltungsort"].Inhalt, "K\xC3\xB6ln");
+        EXPECT_EQ(s["Unternehmen"][2]["Periode"].AlsGanzzahl(), k);
+        EXPECT_EQ(s["Unternehmen"][2]["Unternehmen"].AlsGanzzahl(), 2);
+    }
     EXPECT_TRUE(Ordnerinhalt(a.Pfad()) == dateien) << "dump must not write";
 }
 
