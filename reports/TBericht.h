@@ -19,7 +19,8 @@
 //   Computed values follow the engine's number rules: runden::alsFloat of a
 //   double formula with every operand promoted explicitly.
 // - GetText: for each row i < value-column length, join the row's texts in
-//   the report's order and append "\r\n" (Zeilenende).
+//   the report's order and append "\r\n" (Zeilenende); TextAusSpalten does
+//   this for columns that follow each other with one separator.
 // - Print: call the base's Print (company or game-leader header), then
 //   ZeilenMalen with a Zeilenlayout (y0, advance, label stops, value
 //   positions) and two functions: the painted label of row i (it must also
@@ -117,6 +118,21 @@ public:
     int Geschaeftsjahr() const { return 1998 + PeriodenDaten.Periodennummer; }
 
 protected:
+    // The window text of a report whose columns are parallel arrays of texts:
+    // for each row i < anzahl the i-th texts of the columns in the given
+    // order, trenner between two of them, then "\r\n".
+    template <typename Erste, typename... Weitere>
+    static std::string TextAusSpalten(std::size_t anzahl, [[maybe_unused]] std::string_view trenner,
+                                      const Erste& erste, const Weitere&... weitere) {
+        std::string text;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            text += erste[i];
+            ((text += trenner, text += weitere[i]), ...);
+            text += Zeilenende;
+        }
+        return text;
+    }
+
     // Sets the markers to runs of the given lengths of '-', '=', '*' and 'x'.
     void MarkerSetzen(std::size_t strich, std::size_t doppelstrich, std::size_t balken, std::size_t titelrahmen);
 

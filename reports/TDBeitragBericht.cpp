@@ -134,18 +134,7 @@ TDBeitragBericht::TDBeitragBericht(const TUNParameter& un, const TPeriodenData& 
 }
 
 std::string TDBeitragBericht::GetText() const {
-    std::string text;
-    for (std::size_t i = 0; i < kZeilen; ++i) {
-        text += Zeile[i];
-        text += '\t';
-        text += Spalte1[i];
-        text += '\t';
-        text += Spalte2[i];
-        text += '\t';
-        text += Spalte3[i];
-        text += Zeilenende;
-    }
-    return text;
+    return TextAusSpalten(kZeilen, "\t", Zeile, Spalte1, Spalte2, Spalte3);
 }
 
 void TDBeitragBericht::Print(Zeichenflaeche& dc) {

@@ -83,15 +83,7 @@ TGundVBericht::TGundVBericht(const TUNParameter& un, const TPeriodenData& daten)
     Zeile[65] = Doppelstrich;
 }
 
-std::string TGundVBericht::GetText() const {
-    std::string text;
-    for (std::size_t i = 0; i < kZeilen; ++i) {
-        text += Zeile[i];
-        text += Wert[i];
-        text += Zeilenende;
-    }
-    return text;
-}
+std::string TGundVBericht::GetText() const { return TextAusSpalten(kZeilen, "", Zeile, Wert); }
 
 void TGundVBericht::Print(Zeichenflaeche& dc) {
     TUNBerichte::Print(dc);

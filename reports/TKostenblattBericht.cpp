@@ -8,15 +8,7 @@ TKostenblattBericht::TKostenblattBericht(const TUNParameter& un, const TPerioden
     MarkerSetzen(143, 82, 1, 96);
 }
 
-std::string TKostenblattBericht::GetText() const {
-    std::string text;
-    for (std::size_t i = 0; i < kZeilen; ++i) {
-        text += Zeile[i];
-        text += Wert[i];
-        text += Zeilenende;
-    }
-    return text;
-}
+std::string TKostenblattBericht::GetText() const { return TextAusSpalten(kZeilen, "", Zeile, Wert); }
 
 void TKostenblattBericht::Print(Zeichenflaeche& dc) {
     TUNBerichte::Print(dc);

@@ -40,14 +40,7 @@ TMafoBericht::TMafoBericht(const TSLParameter& sl, const TPeriodenData& daten, i
     }
 }
 
-std::string TMafoBericht::GetText() const {
-    std::string text;
-    for (std::size_t i = 0; i < kZeilen; ++i) {
-        text += Zeile[i];
-        text += Zeilenende;
-    }
-    return text;
-}
+std::string TMafoBericht::GetText() const { return TextAusSpalten(kZeilen, "", Zeile); }
 
 void TMafoBericht::Print(Zeichenflaeche& dc) {
     TSLBerichte::Print(dc);

@@ -20,14 +20,7 @@ void TSLZeilenbericht::TitelAnfuegen(std::string_view titelUtf8) {
 
 int TSLZeilenbericht::Firmenzahl(int m) { return std::clamp(m, 0, 6); }
 
-std::string TSLZeilenbericht::GetText() const {
-    std::string text;
-    for (std::size_t i = 0; i < Zeilenzahl; ++i) {
-        text += Zeile[i];
-        text += Zeilenende;
-    }
-    return text;
-}
+std::string TSLZeilenbericht::GetText() const { return TextAusSpalten(Zeilenzahl, "", Zeile); }
 
 void TSLZeilenbericht::Print(Zeichenflaeche& dc) {
     TSLBerichte::Print(dc);
