@@ -81,7 +81,7 @@ int NummerLesen(std::string_view text, int von, int bis, std::string_view was) {
                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int zahl = ziffern ? std::stoi(std::string(text)) : -1;
     if (zahl < von || zahl > bis)
-        throw Befehlsfehler(std::string(was) + " '" + std::string(text) + "' gibt es nicht: erwartet eine Nummer von " +
+        throw Befehlsfehler(std::string(was) + " '" + std::string(text) + "' ist nicht zulässig: erwartet eine Zahl von " +
                             std::to_string(von) + " bis " + std::to_string(bis));
     return zahl;
 }

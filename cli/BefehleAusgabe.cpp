@@ -15,7 +15,7 @@ namespace {
 // The slot named by --slot, or the report slot. Berichtsslot may carry the
 // current slot into the next one in memory; nothing of that is saved.
 int SlotWaehlen(Sitzung& s, const Befehlsargumente& args, std::string_view befehl) {
-    if (const auto k = args.Wert("--slot")) return NummerLesen(*k, 0, 7, std::string(befehl) + ": --slot: der Slot");
+    if (const auto k = args.Wert("--slot")) return NummerLesen(*k, 0, 7, std::string(befehl) + ": Slot");
     return s.Sim.Berichtsslot();
 }
 
@@ -47,7 +47,7 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
         return StatusErfolg;
     }
     if (!args.Operanden.empty()) throw Befehlsfehler("dump: unerwartetes Argument '" + args.Operanden.front() + "'");
-    if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "dump: --slot: der Slot");
+    if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "dump: Slot");
     Sitzung s(aufruf.Ordner, meldungen);
     const int slot = SlotWaehlen(s, args, "dump");
     Ausgeben(SlotAlsJson(*s.Sim.Slots[slot], slot));
@@ -66,7 +66,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::string& art = args.Operanden.front();
     if (std::find(kBerichtsarten.begin(), kBerichtsarten.end(), art) == kBerichtsarten.end())
         throw Befehlsfehler("report: unbekannte Berichtsart '" + art + "'; erwartet " + Artenliste());
-    if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "report: --slot: der Slot");
+    if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "report: Slot");
     if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, 6, "report: Unternehmen");
 
     Sitzung s(aufruf.Ordner, meldungen);

@@ -63,7 +63,7 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
 
     TPeriodenData daten;
     daten.AnzahlUnternehmen = static_cast<int16_t>(
-        args.Hat("--companies") ? NummerLesen(*args.Wert("--companies"), 1, 6, "--companies: eine Zahl von Unternehmen") : 6);
+        args.Hat("--companies") ? NummerLesen(*args.Wert("--companies"), 1, 6, "new: --companies") : 6);
     daten.Dozent = StartText(args.Wert("--dozent").value_or(""), "--dozent");
     daten.Veranstaltungsort = StartText(args.Wert("--ort").value_or(""), "--ort");
     const bool beibehalten = !args.Hat("--modify");
