@@ -83,6 +83,45 @@ void TSLBerichte::Print(Zeichenflaeche& dc) {
     dc.SchriftWaehlen(VorherigeSchrift);
 }
 
+void TSLBerichte::FeldzeilenMalen(Zeichenflaeche& dc, std::span<const std::string> zeilen, int y0,
+                                  std::vector<int> positionen) {
+    if (zeilen.empty()) return;
+    const std::size_t anzahl = zeilen.size() - 1;
+
+    // The painter paints a row's label at the left and its values at the
+    // value positions. Here the whole row is the value, behind a leading tab
+    // so that its first field lands at the first position; the label the
+    // painter sees is only the marker text (for the rules and boxes) and the
+    // title that a title box looks ahead to. All other rows pass an empty
+    // label.
+    std::vector<bool> titelzeile(zeilen.size(), false);
+    for (std::size_t i = 0; i < anzahl;) {
+        if (zeilen[i] == Titelrahmen) {
+            titelzeile[i + 1] = true;
+            i += 3;  // the box paints the title row and skips the closing marker
+        } else {
+            ++i;
+        }
+    }
+    const auto istMarker = [this](const std::string& z) {
+        return z == Strich || z == Doppelstrich || z == Balken || z == Titelrahmen;
+    };
+    std::vector<std::string> felder(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (!zeilen[i].empty()) felder[i] = "\t" + zeilen[i];
+
+    Zeilenlayout layout;
+    layout.y0 = y0;
+    layout.Wertpositionen = {std::move(positionen)};
+    ZeilenMalen(
+        dc, layout, anzahl,
+        [&](std::size_t i) { return titelzeile[i] || istMarker(zeilen[i]) ? zeilen[i] : std::string(); },
+        [&](std::size_t i) {
+            if (felder[i].empty()) return std::vector<std::string_view>{};
+            return std::vector<std::string_view>{felder[i]};
+        });
+}
+
 void TBericht::PrintTitelrahmen(Zeichenflaeche& dc, std::string_view titel, int a) {
     Seite = dc.Clipbox();
     const Schriftart titelschrift{"Helvetica", 18, 400, false};

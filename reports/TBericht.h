@@ -38,6 +38,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,4 +173,14 @@ public:
     // font dc held before is selected again.
     void Print(Zeichenflaeche& dc) override;
     const TSLParameter& SLParameter;
+
+protected:
+    // The body of a report whose rows are whole lines of tab-separated fields
+    // (the market research report, the game-leader report, the evaluation):
+    // rows 0 .. zeilen.size()-2 go through the marker check; every other row
+    // is set field by field right-aligned, its k-th field at the k-th
+    // position (design units from the right edge). The last slot of zeilen
+    // is only the look-ahead of a title box on the last row.
+    void FeldzeilenMalen(Zeichenflaeche& dc, std::span<const std::string> zeilen, int y0,
+                         std::vector<int> positionen);
 };

@@ -2,7 +2,6 @@
 #include "reports/TMafoBericht.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 // The rows of the period history the report shows, in its column order:
@@ -44,33 +43,8 @@ std::string TMafoBericht::GetText() const { return TextAusSpalten(kZeilen, "", Z
 
 void TMafoBericht::Print(Zeichenflaeche& dc) {
     TSLBerichte::Print(dc);
-
-    // A whole line is set field by field right-aligned at the seven positions
-    // (the year label ends at the first, the quality grade at the last), so the
-    // painter gets it as the value text behind a leading tab. As the label it
-    // sees only what its marker check needs: the marker texts, and the title
-    // row a title box looks ahead to.
-    std::vector<std::string> beschriftung(Zeile.size());
-    std::vector<std::string> werte(Zeile.size());
-    const auto istMarker = [this](const std::string& z) {
-        return z == Strich || z == Doppelstrich || z == Balken || z == Titelrahmen;
-    };
-    for (std::size_t i = 0; i < kZeilen; ++i) {
-        if (!istMarker(Zeile[i])) {
-            if (!Zeile[i].empty()) werte[i] = "\t" + Zeile[i];
-            continue;
-        }
-        beschriftung[i] = Zeile[i];
-        if (Zeile[i] == Titelrahmen) {
-            beschriftung[i + 1] = Zeile[i + 1];
-            i += 2;  // the box paints the title and passes over the closing marker
-        }
-    }
-
-    Zeilenlayout layout;
-    layout.y0 = 280;
-    layout.Wertpositionen = {{1750, 1400, 1150, 900, 650, 400, 150}};
-    ZeilenMalen(
-        dc, layout, kZeilen, [&](std::size_t i) { return beschriftung[i]; },
-        [&](std::size_t i) { return std::vector<std::string_view>{werte[i]}; });
+    // A whole line is set field by field right-aligned at the seven positions:
+    // the year label ends at the first, the company number at the second, the
+    // quality grade at the last.
+    FeldzeilenMalen(dc, Zeile, 280, {1750, 1400, 1150, 900, 650, 400, 150});
 }
