@@ -54,8 +54,9 @@ const Feldbeschreibung& Pflichtfeld(const Feldbeschreibung* f, const char* name)
     return *f;
 }
 
-// Lower case for ASCII letters and the umlauts (UTF-8), so that labels and
-// names compare without regard to case.
+// Lower case for ASCII letters and the umlauts (UTF-8), blanks and line
+// breaks as one blank, without a trailing colon: so that labels and names
+// compare without regard to case and layout.
 std::string Vergleichsform(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -64,6 +65,11 @@ std::string Vergleichsform(std::string_view text) {
     std::string aus;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        // A label broken over two lines in a sheet's header cell reads as one line.
+        if (std::isspace(c)) {
+            if (aus.empty() || aus.back() != ' ') aus += ' ';
+            continue;
+        }
         // "Ä", "Ö", "Ü" are C3 84, C3 96, C3 9C; their small forms C3 A4, C3 B6, C3 BC.
         if (c == 0xC3 && i + 1 < text.size()) {
             const unsigned char d = static_cast<unsigned char>(text[i + 1]);

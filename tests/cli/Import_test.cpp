@@ -1,0 +1,59 @@
+// Team sheets as different spreadsheets save them all give the same decisions.
+#include <gtest/gtest.h>
+
+#include "CliAufruf.h"
+#include "JsonLeser.h"
+#include "support/TempOrdner.h"
+
+namespace {
+
+TEST(Import, GleicheEntscheidungenAusJederTabellenform) {
+    const char* const formen[] = {
+        "Unternehmen,Preis,Werbung,Menge,Vertrieb,Marktforschung\n"
+        "1,5.9,1.25,4.2,31,0\n"
+        "2,6.05,0.8,4.4,29,1\n",
+        // a German spreadsheet: byte order mark, CRLF, semicolons, decimal commas, dialog labels
+        "\xEF\xBB\xBFUnternehmen;Preis:;Werbung:;Geplante Menge:;Vertrieb:;Marktforschungsbericht\r\n"
+        "1;5,9;1,25;4,2;31;0\r\n"
+        "2;6,05;0,8;4,4;29;1\r\n",
+        // quoted cells, a label broken over two lines, other letter case, rows swapped
+        "\"UNTERNEHMEN\",\"Preis\",\" Werbung \",\"Geplante\nMenge\",\"Vertrieb\",\"marktforschung\"\n"
+        "\"2\",\"6.05\",\"0.8\",\"4.4\",\"29\",\"1\"\n"
+        "\"1\",\"5.9\",\"1.25\",\"4.2\",\"31\",\"0\"\n",
+        // an empty column at the end and empty rows, as spreadsheets export a wider range
+        "Unternehmen;Preis;Werbung;Menge;Vertrieb;Marktforschung;;\n"
+        "1;5,9;1,25;4,2;31;0;;\n"
+        ";;;;;;;\n"
+        "2;6,05;0,8;4,4;29;1;;\n"
+        ";;;;;;;\n",
+    };
+    TempOrdner boegenordner;
+    for (std::size_t f = 0; f < std::size(formen); ++f) {
+        SCOPED_TRACE("sheet " + std::to_string(f));
+        TempOrdner sim;
+        ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
+        const std::string name = "bogen" + std::to_string(f) + ".csv";
+        boegenordner.Schreiben(name, formen[f]);
+        const CliErgebnis e = Cli(sim.Pfad(), {"import", (boegenordner / name).string()});
+        ASSERT_EQ(e.Status, 0) << e.Fehler;
+        const CliErgebnis d = Cli(sim.Pfad(), {"dump", "--slot", "1"});
+        ASSERT_EQ(d.Status, 0) << d.Fehler;
+        const JsonWert j = JsonLeser::Lesen(d.Aus);
+        const JsonWert& u = j["Unternehmen"];
+        EXPECT_EQ(u[0]["Preis"].AlsFloat(), 5.9f);
+        EXPECT_EQ(u[0]["Werbung"].AlsFloat(), 1.25f);
+        EXPECT_EQ(u[0]["Menge"].AlsFloat(), 4.2f);
+        EXPECT_EQ(u[0]["Vertrieb"].AlsGanzzahl(), 31);
+        EXPECT_EQ(u[0]["Marktforschung"].AlsGanzzahl(), 0);
+        EXPECT_EQ(u[1]["Preis"].AlsFloat(), 6.05f);
+        EXPECT_EQ(u[1]["Werbung"].AlsFloat(), 0.8f);
+        EXPECT_EQ(u[1]["Menge"].AlsFloat(), 4.4f);
+        EXPECT_EQ(u[1]["Vertrieb"].AlsGanzzahl(), 29);
+        EXPECT_EQ(u[1]["Marktforschung"].AlsGanzzahl(), 1);
+        // Fields without a column keep their values (the default proposal).
+        EXPECT_EQ(u[1]["Technologie"].AlsFloat(), 0.4f);
+        EXPECT_EQ(u[1]["Einstellung"].AlsGanzzahl(), 3);
+    }
+}
+
+}  // namespace
