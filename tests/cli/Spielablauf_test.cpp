@@ -321,3 +321,34 @@ TEST(Spielablauf, ZweiteBerechnungGleichtEinerEinzigenMitDerNeuenEntscheidung) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Spielablauf, DumpSchreibtNichtEndlicheZahlenUndGanzeWoerterAlsSolche) {
+    TempOrdner o;
+    ASSERT_EQ(Cli(o.Pfad(), {"new", "--companies", "1"}).Status, 0);
+    std::string datei = DateiInhalt(o / "untern01.dat");
+    const auto setzen = [&](int stelle, uint32_t bits) { std::memcpy(datei.data() + werteVersatz + 4 * stelle, &bits, 4); };
+    setzen(0, 0x7FC00000u);  // Preis: NaN
+    setzen(1, 0x7F800000u);  // Werbung: +infinity
+    setzen(4, 0xFF800000u);  // Technologie: -infinity
+    setzen(2, 0xFFFFFFFFu);  // Vertrieb, unsigned
+    setzen(3, 0xFFFFFFFFu);  // Marktforschung, signed
+    setzen(5, 0x00000001u);  // Oekologie: the smallest subnormal float
+    o.Schreiben("untern01.dat", datei);
+
+    const CliErgebnis d = Cli(o.Pfad(), {"dump", "--slot", "1"});
+    ASSERT_EQ(d.Status, 0) << d.Fehler;
+    const JsonWert j = JsonLeser::Lesen(d.Aus);
+    const JsonWert& u = j["Unternehmen"][0];
+    EXPECT_EQ(u["Preis"].Typ, JsonWert::Art::Text);
+    EXPECT_EQ(u["Preis"].Inhalt, "NaN");
+    EXPECT_EQ(u["Werbung"].Inhalt, "Infinity");
+    EXPECT_EQ(u["Technologie"].Inhalt, "-Infinity");
+    EXPECT_EQ(u["Vertrieb"].Inhalt, "4294967295");
+    EXPECT_EQ(u["Marktforschung"].Inhalt, "-1");
+    EXPECT_EQ(u["Oekologie"].Inhalt, "1e-45");
+    EXPECT_EQ(u["Menge"].Inhalt, "4") << "a whole float is written without a point";
+}
+
+}  // namespace
