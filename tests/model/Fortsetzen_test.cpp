@@ -13,24 +13,9 @@
 #include "persistence/Datendateien.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
+#include "Simulationshilfen.h"
 
 namespace {
-
-using Dateiliste = std::set<std::string>;
-
-Dateiliste Dateien(const std::filesystem::path& ordner) {
-    Dateiliste namen;
-    for (const auto& e : std::filesystem::directory_iterator(ordner)) namen.insert(e.path().filename().string());
-    return namen;
-}
-
-Dateiliste Slotdateien(int letzter, int n, Dateiliste extra) {
-    for (int k = 0; k <= letzter; ++k) {
-        extra.insert("leitung" + std::to_string(k) + ".dat");
-        for (int i = 0; i < n; ++i) extra.insert("untern" + std::to_string(i) + std::to_string(k) + ".dat");
-    }
-    return extra;
-}
 
 TPeriodenData Startdaten(int n) {
     TPeriodenData d;
@@ -38,27 +23,6 @@ TPeriodenData Startdaten(int n) {
     d.Dozent = "Prof. \xC4rger";
     d.Veranstaltungsort = "M\xFCnchen";
     return d;
-}
-
-bool GleichUN(const TUNParameter& a, const TUNParameter& b) {
-    return std::memcmp(static_cast<const TUNWerte*>(&a), static_cast<const TUNWerte*>(&b), sizeof(TUNWerte)) == 0 &&
-           a.Periode == b.Periode && a.Unternehmen == b.Unternehmen;
-}
-
-bool GleichSL(const TSLParameter& a, const TSLParameter& b) {
-    return std::memcmp(static_cast<const TSLBlock*>(&a), static_cast<const TSLBlock*>(&b), sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Periodenverlauf, b.Periodenverlauf, sizeof(a.Periodenverlauf)) == 0 &&
-           std::memcmp(a.Firmendaten, b.Firmendaten, sizeof(a.Firmendaten)) == 0 &&
-           std::memcmp(&a.Altanlagenblock, &b.Altanlagenblock, sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Reserve, b.Reserve, sizeof(a.Reserve)) == 0 && a.IniNummer == b.IniNummer &&
-           a.Periode == b.Periode;
-}
-
-void GleicherSlot(TPerioden& a, TPerioden& b, const std::string& wo) {
-    SCOPED_TRACE(wo);
-    EXPECT_TRUE(GleichSL(a.GetSLParameter(), b.GetSLParameter()));
-    ASSERT_EQ(a.Anzahl(), b.Anzahl());
-    for (int i = 0; i < a.Anzahl(); ++i) EXPECT_TRUE(GleichUN(a.GetUNParameter(i), b.GetUNParameter(i))) << "company " << i;
 }
 
 // A distinct decision per period and company, so that slots differ.

@@ -12,25 +12,9 @@
 #include "persistence/Datendateien.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
+#include "Simulationshilfen.h"
 
 namespace {
-
-using Dateiliste = std::set<std::string>;
-
-Dateiliste Dateien(const TempOrdner& ordner) {
-    Dateiliste namen;
-    for (const auto& e : std::filesystem::directory_iterator(ordner.Pfad())) namen.insert(e.path().filename().string());
-    return namen;
-}
-
-// The files of slots 0..letzter for companies 0..n-1, plus extras.
-Dateiliste Slotdateien(int letzter, int n, Dateiliste extra) {
-    for (int k = 0; k <= letzter; ++k) {
-        extra.insert("leitung" + std::to_string(k) + ".dat");
-        for (int i = 0; i < n; ++i) extra.insert("untern" + std::to_string(i) + std::to_string(k) + ".dat");
-    }
-    return extra;
-}
 
 TPeriodenData Startdaten(int n = 2) {
     TPeriodenData d;
@@ -45,26 +29,6 @@ TPeriodenData GespeicherteStartdaten(const TempOrdner& ordner) {
     TPeriodenData d;
     EXPECT_TRUE(StartdatenLesen(ordner.Pfad(), d, m));
     return d;
-}
-
-bool GleichUN(const TUNParameter& a, const TUNParameter& b) {
-    return std::memcmp(static_cast<const TUNWerte*>(&a), static_cast<const TUNWerte*>(&b), sizeof(TUNWerte)) == 0;
-}
-
-bool GleichSL(const TSLParameter& a, const TSLParameter& b) {
-    return std::memcmp(static_cast<const TSLBlock*>(&a), static_cast<const TSLBlock*>(&b), sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Periodenverlauf, b.Periodenverlauf, sizeof(a.Periodenverlauf)) == 0 &&
-           std::memcmp(a.Firmendaten, b.Firmendaten, sizeof(a.Firmendaten)) == 0 &&
-           std::memcmp(&a.Altanlagenblock, &b.Altanlagenblock, sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Reserve, b.Reserve, sizeof(a.Reserve)) == 0 && a.IniNummer == b.IniNummer;
-}
-
-// Every record of the slot equals the other simulation's.
-void GleicherSlot(TPerioden& a, TPerioden& b, const std::string& wo) {
-    SCOPED_TRACE(wo);
-    EXPECT_TRUE(GleichSL(a.GetSLParameter(), b.GetSLParameter()));
-    ASSERT_EQ(a.Anzahl(), b.Anzahl());
-    for (int i = 0; i < a.Anzahl(); ++i) EXPECT_TRUE(GleichUN(a.GetUNParameter(i), b.GetUNParameter(i))) << "company " << i;
 }
 
 struct Lauf {
@@ -95,7 +59,7 @@ TEST(Lebenszyklus, NeueSimulationLoeschtDieAltenDateien) {
         l.Ordner.Schreiben(name, "alt");
     l.Ordner.Schreiben("notizen.txt", "bleibt");
     l.Sim.NeueSimulation(Startdaten(), false);
-    EXPECT_EQ(Dateien(l.Ordner), Dateiliste{"notizen.txt"});
+    EXPECT_EQ(Dateien(l.Ordner.Pfad()), Dateiliste{"notizen.txt"});
     EXPECT_TRUE(l.Sim.SimulationAktiv);
     EXPECT_EQ(l.Sim.AktuellePeriode, 0);
     EXPECT_EQ(l.Sim.AnzahlUnternehmen, 2);
@@ -121,7 +85,7 @@ TEST(Lebenszyklus, AusgangsloesungBeibehalten) {
     EXPECT_TRUE(l.Sim.PeriodeAbgeschlossen);
     EXPECT_FALSE(l.Sim.PeriodeBerechnet);
     EXPECT_FALSE(l.Sim.Geaendert);  // the close saved everything
-    EXPECT_EQ(Dateien(l.Ordner), Slotdateien(1, 2, {"start.dat", "temp.dat"}));
+    EXPECT_EQ(Dateien(l.Ordner.Pfad()), Slotdateien(1, 2, {"start.dat", "temp.dat"}));
     const TPeriodenData start = GespeicherteStartdaten(l.Ordner);
     EXPECT_EQ(start.Periodennummer, 2);
     EXPECT_EQ(start.Reserviert, 1);
@@ -131,7 +95,7 @@ TEST(Lebenszyklus, AusgangsloesungBeibehalten) {
     // default column for the game leader.
     TPerioden& s0 = *l.Sim.Slots[0];
     TPerioden& s1 = *l.Sim.Slots[1];
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(GleichUN(s0.GetUNParameter(i), s1.GetUNParameter(i)));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(GleicheWerte(s0.GetUNParameter(i), s1.GetUNParameter(i)));
     EXPECT_EQ(s1.GetSLParameter().IniNummer, 2);
     EXPECT_EQ(s1.GetSLParameter().RHB, 26.5f);
     EXPECT_EQ(s1.GetSLParameter().Marktvolumen, 155.0f);
@@ -152,7 +116,7 @@ TEST(Lebenszyklus, ZweimalBerechnenBeginntBeimSchnappschuss) {
     l.Sim.PeriodeBerechnen();
     EXPECT_TRUE(l.Sim.PeriodeBerechnet);
     EXPECT_TRUE(l.Sim.Geaendert);
-    EXPECT_EQ(Dateien(l.Ordner), Dateiliste{"temp.dat"});
+    EXPECT_EQ(Dateien(l.Ordner.Pfad()), Dateiliste{"temp.dat"});
     const TUNParameter ersteRechnung = l.Sim.Slots[0]->GetUNParameter(0);
     l.Sim.PeriodeBerechnen();
     EXPECT_TRUE(GleichUN(l.Sim.Slots[0]->GetUNParameter(0), ersteRechnung)) << "unchanged inputs, same results";
@@ -166,7 +130,7 @@ TEST(Lebenszyklus, ZweimalBerechnenBeginntBeimSchnappschuss) {
 
     // The report slot after a computation is the next slot with a copy.
     EXPECT_EQ(l.Sim.Berichtsslot(), 1);
-    EXPECT_TRUE(GleichUN(l.Sim.Slots[1]->GetUNParameter(1), l.Sim.Slots[0]->GetUNParameter(1)));
+    EXPECT_TRUE(GleicheWerte(l.Sim.Slots[1]->GetUNParameter(1), l.Sim.Slots[0]->GetUNParameter(1)));
     EXPECT_FALSE(l.Sim.Slots[1]->Daten.Abgeschlossen);
 }
 

@@ -9,6 +9,7 @@
 #include "model/TPerioden.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
+#include "Simulationshilfen.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ TPeriodenData Daten(int16_t nummer, int16_t n) {
     d.Periodennummer = nummer;
     d.AnzahlUnternehmen = n;
     return d;
-}
-
-bool GleichUN(const TUNParameter& a, const TUNParameter& b) {
-    return std::memcmp(static_cast<const TUNWerte*>(&a), static_cast<const TUNWerte*>(&b), sizeof(TUNWerte)) == 0;
 }
 
 }  // namespace
@@ -75,7 +72,7 @@ TEST(Perioden, Uebernehmen) {
         Uebernehmen(ziel, quelle, mitDefaults, IniOrte());
         EXPECT_EQ(ziel.Daten.Abgeschlossen, mitDefaults);
         EXPECT_EQ(ziel.Daten.Periodennummer, 4);
-        for (int i = 0; i < 2; ++i) EXPECT_TRUE(GleichUN(ziel.GetUNParameter(i), quelle.GetUNParameter(i)));
+        for (int i = 0; i < 2; ++i) EXPECT_TRUE(GleicheWerte(ziel.GetUNParameter(i), quelle.GetUNParameter(i)));
         const TSLParameter& sl = ziel.GetSLParameter();
         EXPECT_EQ(sl.Periodenverlauf[2][0][1], 6.0f) << "the history goes with the record";
         EXPECT_EQ(sl.IniNummer, mitDefaults ? 4 : 3);
