@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "reports/TAuswertungBericht.h"
-#include "Spielleitung_Pruefhilfen.h"
+#include "support/Fenstertext.h"
 #include "support/Zeichenrekorder.h"
 
 namespace {
-
-using namespace spielleiterpruefung;
 
 const std::string Titel(96, 'x');
 const std::string Strich(145, '-');
@@ -64,7 +62,7 @@ TEST(Auswertung_Bericht, FenstertextDreierGespielterPerioden) {
     TAuswertungBericht bericht(v.sl, v.daten, 2, 4);
 
     // Per period: cumulated / 3; 2/3 -> 0,667, 4/3 -> 1,333, 12.5/3 -> 4,167.
-    const std::string erwartet = Fenstertext(
+    const std::string erwartet = Zeilentext(
         {
         Titel,
         "\t\tAuswertung ausgew\xE4hlter Daten",
@@ -118,10 +116,10 @@ TEST(Auswertung_Bericht, GedruckteZeilen) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    TitelrahmenPruefen(dc, "Auswertung ausgew\xE4hlter Daten", 26, 52, 29);
+    dc.TitelrahmenPruefen("Auswertung ausgew\xE4hlter Daten", 26, 52, 29);
     // Rules of rows 11 and 14, the double rule of row 22 after two blank rows.
-    LinienPruefen(dc, {140, 176, 262, 264});
-    FelderPruefen(dc, {
+    dc.LinienPruefen({140, 176, 262, 264});
+    dc.TextstellenPruefen({
                           {"Kumulierte Daten aller gespielten Perioden:", 268, 58},
                           {"Auszahlungen an:", 222, 70},
                           {"Ausgew\xE4hlte Kennzahlen:", 358, 70},

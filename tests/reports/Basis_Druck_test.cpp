@@ -33,8 +33,6 @@ public:
     std::array<std::string, 10> Wert;
 };
 
-Zeitpunkt FesteZeit() { return {7, 3, 2001, 9, 5}; }
-
 struct Rahmen {
     TUNParameter un{LeerFuerLeser{}};
     TPeriodenData daten;

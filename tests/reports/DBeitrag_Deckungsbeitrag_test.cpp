@@ -5,10 +5,9 @@
 
 #include <array>
 
-#include "Kosten_Vergleich.h"
 #include "reports/TDBeitragBericht.h"
-
-using namespace berichtstest;
+#include "support/Fenstertext.h"
+#include "support/Zeichenrekorder.h"
 
 namespace {
 
@@ -53,8 +52,8 @@ TEST(DBeitrag_Deckungsbeitrag, Fenstertext) {
     const std::string doppel = Lauf('=', 82) + "\t\t\t";
     // Every number padded to six digits: 3 decimals with a one-digit integer
     // part get two blanks more, 2 decimals four (two-digit integer part: two).
-    TextVergleichen(bericht.GetText(),
-                    {
+    FenstertexteVergleichen(bericht.GetText(),
+                    Zeilentext({
                         x,
                         "\t\tDeckungsbeitragsrechnung\t\t\t",
                         x,
@@ -99,7 +98,7 @@ TEST(DBeitrag_Deckungsbeitrag, Fenstertext) {
                         strich,
                         "     7,12\t   9,740\t---->\t   1,368",
                         doppel,
-                    });
+                    }));
 }
 
 TEST(DBeitrag_Deckungsbeitrag, NullteilerUndNegativerBeitrag) {
@@ -135,10 +134,10 @@ TEST(DBeitrag_Deckungsbeitrag, NullteilerUndNegativerBeitrag) {
         un.Fertigungsmenge = f.menge;
         const TPeriodenData daten;
         const std::string text = TDBeitragBericht(un, daten).GetText();
-        EXPECT_EQ(Zeile(text, 28), f.z28);
-        EXPECT_EQ(Zeile(text, 30), f.z30);
-        EXPECT_EQ(Zeile(text, 34), f.z34);
-        EXPECT_EQ(Zeile(text, 42), f.z42);
+        EXPECT_EQ(FensterZeile(text, 28), f.z28);
+        EXPECT_EQ(FensterZeile(text, 30), f.z30);
+        EXPECT_EQ(FensterZeile(text, 34), f.z34);
+        EXPECT_EQ(FensterZeile(text, 42), f.z42);
     }
 }
 
@@ -152,7 +151,7 @@ TEST(DBeitrag_Deckungsbeitrag, Druckbild) {
     // The three columns end at 230, 305 and 381.
     const auto L = Ausrichtung::Links;
     const auto R = Ausrichtung::Rechts;
-    GemaltPruefen(dc, {
+    dc.MehrfachTextstellenPruefen({
                           {"Unternehmen: 6    Gesch\xE4" "ftsjahr: 2002", 266, 0, Ausrichtung::Mitte},
                           {"Deckungsbeitragsrechnung", 266, 77, Ausrichtung::Mitte},
                           {"Kostenarten", 37, 106, L},
@@ -176,7 +175,7 @@ TEST(DBeitrag_Deckungsbeitrag, Druckbild) {
                           {"---->", 305, 542, R},
                           {"   1,368", 381, 542, R},
                       });
-    EXPECT_EQ(LinienHoehen(dc), (std::vector<int>{121, 301, 325, 327, 363, 399, 435, 471, 473, 533, 557, 559}));
+    EXPECT_EQ(dc.Linienhoehen(), (std::vector<int>{121, 301, 325, 327, 363, 399, 435, 471, 473, 533, 557, 559}));
     // One label stop of 310 design units, repeating.
     const auto tabtexte = dc.Nur(Zeichenaufruf::Art::TabText);
     ASSERT_FALSE(tabtexte.empty());

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "reports/TKennzahlenBericht.h"
-#include "Spielleitung_Pruefhilfen.h"
+#include "support/Fenstertext.h"
 #include "support/Zeichenrekorder.h"
 
 namespace {
-
-using namespace spielleiterpruefung;
 
 const std::string Titel(96, 'x');
 const std::string Strich(145, '-');
@@ -95,7 +93,7 @@ TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
         "\t        2\t 25,00 => 2  \t  -4,00 => 6  \t-10,00 => 6  \t-12,50 => 6  ",
         Strich,
     };
-    EXPECT_EQ(bericht.GetText(), Fenstertext(zeilen, 60));
+    EXPECT_EQ(bericht.GetText(), Zeilentext(zeilen, 60));
 }
 
 // Painted rows (page 533 x 711): body from y = trunc(100 * 0.2394) = 23, the
@@ -109,11 +107,11 @@ TEST(Kennzahlen_Bericht, GedruckteZeilen) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    TitelrahmenPruefen(dc, "Bilanzanalyse und Bilanzkritik", 30, 56, 33);
+    dc.TitelrahmenPruefen("Bilanzanalyse und Bilanzkritik", 30, 56, 33);
     // Rows 5 and 9 after the blank half line of row 3, then the closing rule
     // of each period block.
-    LinienPruefen(dc, {77, 125, 127, 161, 197});
-    FelderPruefen(dc, {
+    dc.LinienPruefen({77, 125, 127, 161, 197});
+    dc.TextstellenPruefen({
                           {"Finanzstabilit\xE4t", 230, 62},
                           {"Erfolgslage", 406, 62},
                           {"Jahr 2000", 37, 134, Ausrichtung::Links},

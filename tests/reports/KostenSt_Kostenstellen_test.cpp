@@ -4,10 +4,9 @@
 
 #include <array>
 
-#include "Kosten_Vergleich.h"
 #include "reports/TKostenSt_TrBericht.h"
-
-using namespace berichtstest;
+#include "support/Fenstertext.h"
+#include "support/Zeichenrekorder.h"
 
 namespace {
 
@@ -90,9 +89,9 @@ TEST(KostenSt_Kostenstellen, Fenstertext) {
     // Million DM with 3 decimals padded to six digits; the rates of the
     // distribution sheet with 2 decimals padded to six; every value of the
     // cost-unit sheet with 2 decimals padded to four (never padded here).
-    TextVergleichen(
+    FenstertexteVergleichen(
         bericht.GetText(),
-        MitLeerzeilen(
+        Zeilentext(
             {
                 Lauf('x', 96),
                 "\t\tKostenstellenrechnung",
@@ -150,7 +149,7 @@ TEST(KostenSt_Kostenstellen, Fenstertext) {
                 "=  Selbstkosten\t\t\t\t 15,53",
                 Lauf('=', 82),
             },
-            9));
+            64));  // the report has 64 rows
 }
 
 TEST(KostenSt_Kostenstellen, Druckbild) {
@@ -163,7 +162,7 @@ TEST(KostenSt_Kostenstellen, Druckbild) {
     // The seven value columns end at 222, 268, 313, 358, 404, 449 and 495.
     const auto L = Ausrichtung::Links;
     const auto R = Ausrichtung::Rechts;
-    GemaltPruefen(dc, {
+    dc.MehrfachTextstellenPruefen({
                           {"Unternehmen: 1    Gesch\xE4" "ftsjahr: 2000", 266, 0, Ausrichtung::Mitte},
                           {"Kostenstellenrechnung", 266, 77, Ausrichtung::Mitte},
                           {"Gesamt", 222, 106, R},
@@ -196,7 +195,7 @@ TEST(KostenSt_Kostenstellen, Druckbild) {
     const auto rahmen = dc.Nur(Zeichenaufruf::Art::Rahmen);
     ASSERT_EQ(rahmen.size(), 2u);
     EXPECT_EQ((std::array{rahmen[1].x, rahmen[1].y, rahmen[1].x2, rahmen[1].y2}), (std::array{37, 444, 495, 470}));
-    EXPECT_EQ(LinienHoehen(dc), (std::vector<int>{121, 253, 277, 301, 325, 349, 373, 375, 397, 421, 423,  //
+    EXPECT_EQ(dc.Linienhoehen(), (std::vector<int>{121, 253, 277, 301, 325, 349, 373, 375, 397, 421, 423,  //
                                                   491, 527, 551, 553, 587, 611, 613, 635, 637, 671, 673, 695,
                                                   697}));
 }

@@ -5,10 +5,9 @@
 #include <array>
 #include <memory>
 
-#include "Kosten_Vergleich.h"
 #include "reports/Berichtsfabrik.h"
-
-using berichtstest::Zeile;
+#include "support/Fenstertext.h"
+#include "support/Zeichenrekorder.h"
 
 TEST(Kosten_Fabrik, ArtenUndIhreDaten) {
     TPeriodenData daten;
@@ -47,7 +46,7 @@ TEST(Kosten_Fabrik, ArtenUndIhreDaten) {
         SCOPED_TRACE(std::string(f.art) + " row " + std::to_string(f.zeile));
         const auto bericht = BerichtErzeugen(f.art, slots, 2, 1);
         ASSERT_NE(bericht, nullptr);
-        EXPECT_EQ(Zeile(bericht->GetText(), f.zeile), f.text);
+        EXPECT_EQ(FensterZeile(bericht->GetText(), f.zeile), f.text);
     }
     // A company the slot does not have gets no company report.
     for (const char* art : {"kosten", "kostenstellen", "deckungsbeitrag"}) {

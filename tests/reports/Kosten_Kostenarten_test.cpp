@@ -5,9 +5,8 @@
 #include <array>
 
 #include "reports/TKostenBericht.h"
-#include "Kosten_Vergleich.h"
-
-using namespace berichtstest;
+#include "support/Fenstertext.h"
+#include "support/Zeichenrekorder.h"
 
 namespace {
 
@@ -47,8 +46,8 @@ TEST(Kosten_Kostenarten, Fenstertext) {
     const TKostenBericht bericht(k.un, k.daten);
     // Amounts: FormatZahl with 3 decimals padded to six digits; a one-digit
     // integer part gets two blanks more in front of its own.
-    TextVergleichen(bericht.GetText(),
-                    MitLeerzeilen(
+    FenstertexteVergleichen(bericht.GetText(),
+                    Zeilentext(
                         {
                             Lauf('x', 96),
                             "\t\tKostenartenrechnung",
@@ -90,7 +89,7 @@ TEST(Kosten_Kostenarten, Fenstertext) {
                             "Gesamtkosten\t 30,750\t\t 19,700\t 11,050",
                             Lauf('=', 82),
                         },
-                        25));
+                        64));  // the report has 64 rows
 }
 
 TEST(Kosten_Kostenarten, Druckbild) {
@@ -104,7 +103,7 @@ TEST(Kosten_Kostenarten, Druckbild) {
     // body starts at y 67, the title box adds 20, a blank row takes 7.
     const auto L = Ausrichtung::Links;
     const auto R = Ausrichtung::Rechts;
-    GemaltPruefen(dc, {
+    dc.MehrfachTextstellenPruefen({
                           {"Unternehmen: 2    Gesch\xE4" "ftsjahr: 2001", 266, 0, Ausrichtung::Mitte},
                           {"Kostenartenrechnung", 266, 77, Ausrichtung::Mitte},
                           {"Kostenarten", 37, 106, L},
@@ -133,7 +132,7 @@ TEST(Kosten_Kostenarten, Druckbild) {
     ASSERT_EQ(rahmen.size(), 1u);
     EXPECT_EQ((std::array{rahmen[0].x, rahmen[0].y, rahmen[0].x2, rahmen[0].y2}), (std::array{37, 74, 495, 100}));
     // Rule under the heading, rule over the total, double rule under it.
-    EXPECT_EQ(LinienHoehen(dc), (std::vector<int>{121, 458, 482, 484}));
+    EXPECT_EQ(dc.Linienhoehen(), (std::vector<int>{121, 458, 482, 484}));
     // The labels are set with the stops 310 and 360 design units.
     const auto tabtexte = dc.Nur(Zeichenaufruf::Art::TabText);
     ASSERT_FALSE(tabtexte.empty());

@@ -4,10 +4,9 @@
 
 #include <array>
 
-#include "Kosten_Vergleich.h"
 #include "reports/TMafoBericht.h"
-
-using namespace berichtstest;
+#include "support/Fenstertext.h"
+#include "support/Zeichenrekorder.h"
 
 namespace {
 
@@ -58,16 +57,16 @@ TEST(Mafo_Marktforschung, Fenstertext) {
                                 "\t          2\t   10,50\t     3,00\t   40,00\t   31,50\t     4,00",
                                 Lauf('-', 119),
                             });
-    TextVergleichen(bericht.GetText(), MitLeerzeilen(soll, 44));
+    FenstertexteVergleichen(bericht.GetText(), Zeilentext(soll, 57));
 }
 
 TEST(Mafo_Marktforschung, NurAnfangssituationUndVolleTabelle) {
     Verlauf v;
     // Only the initial situation computed: title and column heads only.
-    TextVergleichen(TMafoBericht(v.sl, v.daten, 2, 1).GetText(), MitLeerzeilen(kKopf, 50));
+    FenstertexteVergleichen(TMafoBericht(v.sl, v.daten, 2, 1).GetText(), Zeilentext(kKopf, 57));
 
     // Six companies and six played periods fill lines 0 to 48.
-    const std::vector<std::string> zeilen = Zeilen(TMafoBericht(v.sl, v.daten, 6, 7).GetText());
+    const std::vector<std::string> zeilen = FensterZeilen(TMafoBericht(v.sl, v.daten, 6, 7).GetText());
     ASSERT_EQ(zeilen.size(), 57u);
     EXPECT_EQ(zeilen[41], Lauf('-', 119));
     EXPECT_EQ(zeilen[42].substr(0, 22), "Jahr 2006\t          1\t");
@@ -86,7 +85,7 @@ TEST(Mafo_Marktforschung, Druckbild) {
     // Every field of a line right-aligned: year label at 91, company number
     // at 179, then 242, 305, 368, 432 and the grade at 495.
     const auto R = Ausrichtung::Rechts;
-    GemaltPruefen(dc, {
+    dc.MehrfachTextstellenPruefen({
                           {"    Gesch\xE4" "ftsjahr: 2001", 266, 0, Ausrichtung::Mitte},
                           {"Marktforschungsbericht", 266, 77, Ausrichtung::Mitte},
                           {"Gesch\xE4" "fts-", 91, 106, R},
@@ -107,7 +106,7 @@ TEST(Mafo_Marktforschung, Druckbild) {
     const auto rahmen = dc.Nur(Zeichenaufruf::Art::Rahmen);
     ASSERT_EQ(rahmen.size(), 1u);
     EXPECT_EQ((std::array{rahmen[0].x, rahmen[0].y, rahmen[0].x2, rahmen[0].y2}), (std::array{37, 74, 495, 100}));
-    EXPECT_EQ(LinienHoehen(dc), (std::vector<int>{133, 135, 169, 205}));
+    EXPECT_EQ(dc.Linienhoehen(), (std::vector<int>{133, 135, 169, 205}));
 
     for (const Zeichenaufruf& a : dc.Nur(Zeichenaufruf::Art::Text)) {
         if (a.y == 0 || a.y == 699 || a.text == "Marktforschungsbericht") continue;  // page frame, title

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "reports/TSpielleitungBericht.h"
-#include "Spielleitung_Pruefhilfen.h"
+#include "support/Fenstertext.h"
 #include "support/Zeichenrekorder.h"
 
 namespace {
-
-using namespace spielleiterpruefung;
 
 const std::string Titel(96, 'x');
 const std::string Strich(145, '-');
@@ -90,7 +88,7 @@ TEST(Spielleitung_Bericht, FenstertextZweierFirmen) {
     // Averages: 23.75 / 2 = 11.875 -> 11,88; 4.375 -> 4,38; 2.625 -> 2,63;
     // 0.625 -> 0,63; 5.125 -> 5,13 (halves up). Counts: 3.5 -> 3, 127.5 -> 127,
     // 2.5 -> 2, 6.5 -> 6.
-    const std::string erwartet = Fenstertext(
+    const std::string erwartet = Zeilentext(
         {
         Titel,
         "\t\tSpielleitungsbericht",
@@ -176,15 +174,15 @@ TEST(Spielleitung_Bericht, GedruckteZeilen) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    TitelrahmenPruefen(dc, "Spielleitungsbericht", 26, 52, 29);
+    dc.TitelrahmenPruefen("Spielleitungsbericht", 26, 52, 29);
     // Rules: the Strich rows 6 and 9 (y 82, 118), the double rule of row 12
     // (y 154), each 3 (and 5) units below the row's top; four tables with two
     // rules and a double rule each.
-    LinienPruefen(dc, {85, 121, 157, 159, 205, 241, 277, 279, 325, 361, 385, 387, 433, 469, 493, 495});
+    dc.LinienPruefen({85, 121, 157, 159, 205, 241, 277, 279, 325, 361, 385, 387, 433, 469, 493, 495});
 
     // Right-aligned fields: the heading after the blank half line, a company
     // line, and the sum line with its empty and blank fields.
-    FelderPruefen(dc, {
+    dc.TextstellenPruefen({
                           {"Untern.", 86, 58},
                           {"\xD6kologie", 495, 58},
                           {" 12,50", 131, 94},

@@ -1,6 +1,6 @@
-// Builds an expected report window text from its lines written as UTF-8 (each
-// line converted to Windows-1252 and ended with "\r\n"), and compares window
-// texts row by row so that a failure names the row.
+// Expected report window texts and their comparison: the text from its lines
+// written as UTF-8 or as Windows-1252 bytes (each ended with "\r\n"), the rows
+// of a text, and a row-by-row comparison whose failure names the row.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +21,23 @@ inline std::string Fenstertext(std::initializer_list<std::string> zeilenUtf8) {
     return text;
 }
 
+// The rows as they stand (Windows-1252 bytes), filled up with empty rows to
+// zeilenzahl (never cut), each followed by "\r\n".
+inline std::string Zeilentext(std::vector<std::string> zeilen, std::size_t zeilenzahl = 0) {
+    if (zeilen.size() < zeilenzahl) zeilen.resize(zeilenzahl);
+    std::string text;
+    for (const std::string& zeile : zeilen) {
+        text += zeile;
+        text += "\r\n";
+    }
+    return text;
+}
+
+// A marker row: a run of n characters c.
+inline std::string Lauf(char c, std::size_t n) { return std::string(n, c); }
+
+// The rows of a window text; text after the last "\r\n" becomes a last row
+// marked "<ohne Zeilenende>".
 inline std::vector<std::string> FensterZeilen(const std::string& text) {
     std::vector<std::string> zeilen;
     std::size_t anfang = 0;
@@ -36,6 +53,13 @@ inline std::vector<std::string> FensterZeilen(const std::string& text) {
     return zeilen;
 }
 
+// Row index of a window text; empty if the text has fewer rows.
+inline std::string FensterZeile(const std::string& text, std::size_t index) {
+    const std::vector<std::string> zeilen = FensterZeilen(text);
+    return index < zeilen.size() ? zeilen[index] : std::string();
+}
+
+// The texts must be equal; every differing row is named.
 inline void FenstertexteVergleichen(const std::string& ist, const std::string& soll) {
     const std::vector<std::string> a = FensterZeilen(ist);
     const std::vector<std::string> b = FensterZeilen(soll);

@@ -113,3 +113,50 @@ void Zeichenrekorder::TextstellenPruefen(std::span<const Textstelle> stellen) co
         EXPECT_EQ(a->ausrichtung, s.ausrichtung);
     }
 }
+
+void Zeichenrekorder::MehrfachTextstellenPruefen(std::initializer_list<Textstelle> stellen) const {
+    for (const Textstelle& s : stellen) {
+        SCOPED_TRACE("\"" + std::string(s.text) + "\" at " + std::to_string(s.x) + "," + std::to_string(s.y));
+        bool gefunden = false;
+        for (const Zeichenaufruf& a : Aufrufe) {
+            gefunden = gefunden || (a.art == Zeichenaufruf::Art::Text && a.text == s.text && a.x == s.x &&
+                                    a.y == s.y && a.ausrichtung == s.ausrichtung);
+        }
+        EXPECT_TRUE(gefunden);
+    }
+}
+
+std::vector<int> Zeichenrekorder::Linienhoehen() const {
+    std::vector<int> ys;
+    for (const Zeichenaufruf& a : Nur(Zeichenaufruf::Art::Linie)) ys.push_back(a.y);
+    return ys;
+}
+
+void Zeichenrekorder::LinienPruefen(std::initializer_list<int> hoehen) const {
+    const auto linien = Nur(Zeichenaufruf::Art::Linie);
+    ASSERT_EQ(linien.size(), hoehen.size());
+    std::size_t k = 0;
+    for (int y : hoehen) {
+        SCOPED_TRACE("rule " + std::to_string(k));
+        EXPECT_EQ(linien[k].x, 37);
+        EXPECT_EQ(linien[k].x2, 495);
+        EXPECT_EQ(linien[k].y, y);
+        EXPECT_EQ(linien[k].y2, y);
+        ++k;
+    }
+}
+
+void Zeichenrekorder::TitelrahmenPruefen(std::string_view titel, int oben, int unten, int titelY) const {
+    const auto rahmen = Nur(Zeichenaufruf::Art::Rahmen);
+    ASSERT_EQ(rahmen.size(), 1u);
+    EXPECT_EQ(rahmen[0].x, 37);
+    EXPECT_EQ(rahmen[0].y, oben);
+    EXPECT_EQ(rahmen[0].x2, 495);
+    EXPECT_EQ(rahmen[0].y2, unten);
+    const Zeichenaufruf* t = TextSuchen(titel);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->x, 266);
+    EXPECT_EQ(t->y, titelY);
+    EXPECT_EQ(t->ausrichtung, Ausrichtung::Mitte);
+    EXPECT_EQ(t->schrift.Zeichenhoehe, 18);
+}

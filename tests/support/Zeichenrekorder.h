@@ -3,10 +3,12 @@
 // Helvetica width table so that positions are the same on every machine.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "reports/Uhr.h"
 #include "reports/Zeichenflaeche.h"
 
 struct Zeichenaufruf {
@@ -21,12 +23,15 @@ struct Zeichenaufruf {
     uint32_t farbe = 0;                            // Rahmen
 };
 
-// Where a text is expected: the first plain text call with exactly this text.
+// Where a plain text call with exactly this text is expected.
 struct Textstelle {
     const char* text;
     int x, y;
-    Ausrichtung ausrichtung;
+    Ausrichtung ausrichtung = Ausrichtung::Rechts;
 };
+
+// The fixed clock of the tests' page frames: 07.03.2001, 09:05.
+inline Zeitpunkt FesteZeit() { return {7, 3, 2001, 9, 5}; }
 
 class Zeichenrekorder : public Zeichenflaeche {
 public:
@@ -57,7 +62,23 @@ public:
     std::vector<Zeichenaufruf> Nur(Zeichenaufruf::Art art) const;
     // The first plain text call whose text equals text; nullptr if none.
     const Zeichenaufruf* TextSuchen(std::string_view text) const;
-    // Checks each expected text's position and alignment (GoogleTest
-    // expectations naming the text).
+    // Checks each expected text's position and alignment at the first call
+    // with that text (GoogleTest expectations naming the text).
     void TextstellenPruefen(std::span<const Textstelle> stellen) const;
+    void TextstellenPruefen(std::initializer_list<Textstelle> stellen) const {
+        TextstellenPruefen(std::span<const Textstelle>(stellen.begin(), stellen.size()));
+    }
+    // For texts a page paints several times (the same amount in two columns):
+    // one of the calls with the text lies at the place with the alignment.
+    void MehrfachTextstellenPruefen(std::initializer_list<Textstelle> stellen) const;
+
+    // The y of every line, in painting order.
+    std::vector<int> Linienhoehen() const;
+    // Every line of the page, in order, is a horizontal rule at these heights
+    // across the standard page's text width (37 to 495).
+    void LinienPruefen(std::initializer_list<int> hoehen) const;
+    // The one title box of the page: its frame from 37 to 495 between oben
+    // and unten, the title centred on the page middle (266) at titelY in the
+    // 18-unit font.
+    void TitelrahmenPruefen(std::string_view titel, int oben, int unten, int titelY) const;
 };
