@@ -10,6 +10,12 @@
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
 
+// A converted value for one input field.
+struct Zuweisung {
+    const Eingabefeld* Feld;
+    uint32_t Bits;
+};
+
 // Checks text for the input field and returns the four bytes its record field
 // receives. Refused (Befehlsfehler, exit status 2, the text begins with wo and
 // names what was expected): an empty text; a sign; anything but digits and one

@@ -1,0 +1,106 @@
+// Reading a team sheet: its columns mapped onto the decision fields, every
+// row checked and converted before anything is stored.
+#include "Importtabelle.h"
+
+#include <cctype>
+#include <optional>
+
+#include "Argumente.h"
+#include "Befehlsfehler.h"
+
+namespace {
+
+std::string Spaltenname(std::size_t spalte, const std::string& kopf) {
+    return "Spalte " + std::to_string(spalte + 1) + " (\"" + kopf + "\")";
+}
+
+bool IstUnternehmensspalte(const std::string& kopf) {
+    std::string k = kopf;
+    while (!k.empty() && (k.back() == ':' || k.back() == ' ')) k.pop_back();
+    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return k == "unternehmen";
+}
+
+}  // namespace
+
+std::vector<Importzeile> ImportzeilenLesen(const CsvTabelle& tabelle, int anzahl) {
+    if (tabelle.Zeilen.empty()) throw Befehlsfehler("import: die Datei ist leer, erwartet eine Kopfzeile mit den Spalten");
+    const CsvZeile& kopf = tabelle.Zeilen.front();
+
+    // The columns: one for the company number, one per decision field.
+    std::optional<std::size_t> unternehmensspalte;
+    std::vector<const Eingabefeld*> spalten(kopf.Zellen.size(), nullptr);
+    std::vector<bool> leereSpalte(kopf.Zellen.size(), false);
+    for (std::size_t s = 0; s < kopf.Zellen.size(); ++s) {
+        const std::string& name = kopf.Zellen[s];
+        if (name.empty()) {
+            leereSpalte[s] = true;  // allowed only while the column holds nothing
+            continue;
+        }
+        if (IstUnternehmensspalte(name)) {
+            if (unternehmensspalte)
+                throw Befehlsfehler("import: Zeile " + std::to_string(kopf.Zeilennummer) + ", " + Spaltenname(s, name) +
+                                    ": die Spalte Unternehmen steht doppelt da");
+            unternehmensspalte = s;
+            continue;
+        }
+        const Eingabefeld* feld = UNEingabe(name);
+        if (!feld)
+            throw Befehlsfehler("import: Zeile " + std::to_string(kopf.Zeilennummer) + ", " + Spaltenname(s, name) +
+                                ": unbekannte Spalte; erwartet Unternehmen und Entscheidungsfelder (" +
+                                Namensliste(UNEingaben()) + " oder ihre Beschriftungen im Dialog)");
+        for (std::size_t t = 0; t < s; ++t)
+            if (spalten[t] == feld)
+                throw Befehlsfehler("import: Zeile " + std::to_string(kopf.Zeilennummer) + ", " + Spaltenname(s, name) +
+                                    ": das Feld " + feld->Name + " steht schon in " + Spaltenname(t, kopf.Zellen[t]));
+        spalten[s] = feld;
+    }
+    if (!unternehmensspalte)
+        throw Befehlsfehler("import: Zeile " + std::to_string(kopf.Zeilennummer) +
+                            ": die Spalte \"Unternehmen\" mit der Nummer des Unternehmens fehlt");
+
+    std::vector<Importzeile> zeilen;
+    std::vector<int> zeileVon(anzahl + 1, 0);
+    for (std::size_t z = 1; z < tabelle.Zeilen.size(); ++z) {
+        const CsvZeile& zeile = tabelle.Zeilen[z];
+        const std::string ort = "import: Zeile " + std::to_string(zeile.Zeilennummer);
+        for (std::size_t s = kopf.Zellen.size(); s < zeile.Zellen.size(); ++s)
+            if (!zeile.Zellen[s].empty())
+                throw Befehlsfehler(ort + ", Spalte " + std::to_string(s + 1) + ": ein Wert ohne Spaltenkopf ('" +
+                                    zeile.Zellen[s] + "')");
+        auto zelle = [&](std::size_t s) { return s < zeile.Zellen.size() ? zeile.Zellen[s] : std::string(); };
+
+        Importzeile import{zeile.Zeilennummer, 0, {}};
+        const std::string nummer = zelle(*unternehmensspalte);
+        const std::string unternehmensort = ort + ", " + Spaltenname(*unternehmensspalte, kopf.Zellen[*unternehmensspalte]);
+        if (nummer.empty()) throw Befehlsfehler(unternehmensort + ": die Nummer des Unternehmens fehlt");
+        import.Unternehmen = NummerLesen(nummer, 1, anzahl, unternehmensort + ": Unternehmen");
+        if (zeileVon[import.Unternehmen])
+            throw Befehlsfehler(unternehmensort + ": Unternehmen " + nummer + " steht schon in Zeile " +
+                                std::to_string(zeileVon[import.Unternehmen]));
+        zeileVon[import.Unternehmen] = zeile.Zeilennummer;
+
+        for (std::size_t s = 0; s < kopf.Zellen.size(); ++s) {
+            if (leereSpalte[s]) {
+                if (!zelle(s).empty())
+                    throw Befehlsfehler(ort + ", Spalte " + std::to_string(s + 1) + ": ein Wert ohne Spaltenkopf ('" +
+                                        zelle(s) + "')");
+                continue;
+            }
+            if (!spalten[s]) continue;
+            std::string text = zelle(s);
+            // German spreadsheets separate with semicolons and write a decimal comma.
+            if (tabelle.Trenner == ';')
+                for (char& c : text)
+                    if (c == ',') c = '.';
+            import.Werte.push_back({spalten[s], WertUmwandeln(*spalten[s], text, ort + ", " + Spaltenname(s, kopf.Zellen[s]))});
+        }
+        zeilen.push_back(std::move(import));
+    }
+    for (int u = 1; u <= anzahl; ++u)
+        if (!zeileVon[u])
+            throw Befehlsfehler("import: das Unternehmen " + std::to_string(u) + " fehlt; erwartet je Unternehmen 1 bis " +
+                                std::to_string(anzahl) + " genau eine Zeile");
+    return zeilen;
+}
+
