@@ -113,7 +113,11 @@ std::optional<std::string> WertSuchen(std::string_view inhalt, std::string_view 
         const std::size_t gleich = zeile.find('=');
         if (gleich == std::string_view::npos) continue;
         if (Vergleichsform(Getrimmt(zeile.substr(0, gleich))) != gesuchterSchluessel) continue;
-        return std::string(Getrimmt(zeile.substr(gleich + 1)));
+        std::string_view wert = Getrimmt(zeile.substr(gleich + 1));
+        // As with the profile files, one pair of quotes around the value goes.
+        if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front())
+            wert = wert.substr(1, wert.size() - 2);
+        return std::string(wert);
     }
     return std::nullopt;
 }

@@ -109,10 +109,12 @@ TEST(SLVorgaben, NeuerDatensatzHaeltSpalteP0UndSonstNullen) {
     EXPECT_TRUE(TabellenLeer(s));
     for (const auto& f : SLBlockFelder())
         for (std::size_t i = 0; i < f.Anzahl; ++i) {
-            if (OhneSchluessel.count(std::string(f.Name)))
+            if (OhneSchluessel.count(std::string(f.Name))) {
                 EXPECT_EQ(LeseBits(FeldZeiger(static_cast<const TSLBlock&>(s), f, i)), 0u) << f.Name;
-            if (!Altanlagenplaetze.count(std::string(f.Name)))
+            }
+            if (!Altanlagenplaetze.count(std::string(f.Name))) {
                 EXPECT_EQ(LeseBits(FeldZeiger(s.Altanlagenblock, f, i)), 0u) << "spare " << f.Name;
+            }
         }
 }
 
@@ -182,6 +184,8 @@ TEST(SLVorgaben, IniDateiUeberschreibtEinzelneWerte) {
         {"erster Eintrag zaehlt, Wert nach erstem =", kopf + "RHB=36=1\nRHB=37\n", [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 36.0f); }},
         {"Text ohne Zahl", kopf + "RHB=abc\nLuG_P=x12\nLuG_V=+12\nMarktvolumen=-.5e1x\n",
          [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 0.0f); EXPECT_EQ(s.LuG_P, 0u); EXPECT_EQ(s.LuG_V, 12u); EXPECT_EQ(s.Marktvolumen, -5.0f); }},
+        {"Anfuehrungszeichen um den Wert", kopf + "RHB=\"31.5\"\nLuG_P='7'\nLuG_V=\"8'\n",
+         [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 31.5f); EXPECT_EQ(s.LuG_P, 7u); EXPECT_EQ(s.LuG_V, 0u); }},
         {"Elastizitaet bleibt 0.001", kopf + "Elastizitaet=0.1\n", [](const TSLParameter& s) { EXPECT_EQ(s.Elastizitaet, 0.001f); }},
     };
     for (const Fall& f : faelle) {
