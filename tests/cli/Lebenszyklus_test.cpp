@@ -75,3 +75,34 @@ TEST(Lebenszyklus, ModifizierteAusgangsloesungWieInEinemProgrammlauf) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lebenszyklus, HilfeUndVersionBrauchenKeineSimulation) {
+    TempOrdner leer;
+    const struct {
+        std::vector<std::string> Argumente;
+        const char* Text;
+    } faelle[] = {
+        {{"--help"}, "Befehle:"},
+        {{"help"}, "report"},
+        {{"help", "import"}, "Aufruf: spindora-cli [-C ORDNER] import DATEI\n"},
+        {{"help", "set"}, "aoErtraege[1]"},
+        {{"set", "--help"}, "--leader"},
+        {{"report", "--help"}, "kennzahlen"},
+        {{"--version"}, "spindora-cli "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Argumente.back());
+        const CliErgebnis e = Cli(leer.Pfad(), f.Argumente);
+        EXPECT_EQ(e.Status, 0) << e.Fehler;
+        EXPECT_NE(e.Aus.find(f.Text), std::string::npos) << e.Aus;
+        EXPECT_TRUE(e.Fehler.empty()) << e.Fehler;
+    }
+    const CliErgebnis ohne = Cli(leer.Pfad(), {});
+    EXPECT_EQ(ohne.Status, 2);
+    EXPECT_NE(ohne.Fehler.find("Aufruf:"), std::string::npos);
+    EXPECT_TRUE(Ordnerinhalt(leer.Pfad()).empty());
+}
+
+}  // namespace
