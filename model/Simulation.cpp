@@ -64,7 +64,7 @@ void Simulation::NeueSimulation(TPeriodenData data, bool ausgangsloesungBeibehal
         SimulationAktiv = false;
         return;
     }
-    AnzahlUnternehmen = data.AnzahlUnternehmen;
+    AnzahlUnternehmen = Slots[0]->Anzahl();
     AktuellePeriode = 0;
     AktuellesUnternehmen = 0;
     PeriodeAbgeschlossen = PeriodeBerechnet = Geaendert = false;

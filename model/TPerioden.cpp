@@ -18,9 +18,10 @@ void TUnternehmen::Berechnen(const TSLParameter& sl, int periodennummer, int anz
 // A failure while a slot is built (no memory) leaves the exception to the
 // caller: a slot with a missing record could not be used safely.
 TPerioden::TPerioden(const TPeriodenData& dat, const IniOrte& orte) : Daten(dat) {
+    // A slot has room for six companies; every loop over them uses Anzahl().
+    Daten.AnzahlUnternehmen = std::clamp<int16_t>(Daten.AnzahlUnternehmen, 0, 6);
     Spielleitung = std::make_unique<TSpielleitung>(orte);
-    for (int i = 0; i < std::clamp<int>(Daten.AnzahlUnternehmen, 0, 6); ++i)
-        Firmen[i] = std::make_unique<TUnternehmen>(orte);
+    for (int i = 0; i < Daten.AnzahlUnternehmen; ++i) Firmen[i] = std::make_unique<TUnternehmen>(orte);
 }
 
 TUNParameter& TPerioden::GetUNParameter(int i) {

@@ -32,6 +32,11 @@ TEST(Perioden, ZugriffStempeltPeriodeUndUnternehmen) {
     EXPECT_EQ(un.Unternehmen, 2);
     EXPECT_EQ(slot.GetSLParameter().Periode, 3);
     EXPECT_EQ(slot.GetSLParameter().IniNummer, 1) << "every slot starts with column 1";
+
+    // A slot holds at most six companies, whatever the start data claim.
+    const TPerioden zuViele(Daten(1, 9), IniOrte());
+    EXPECT_EQ(zuViele.Anzahl(), 6);
+    EXPECT_TRUE(zuViele.Firmen[5]);
 }
 
 TEST(Perioden, LadenMitFehlendenDateien) {
