@@ -14,7 +14,9 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen);
 
-// Writes bytes to standard output unchanged.
+// Prints the command's usage when --help was given; returns whether it did.
+bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl);
+// Writes bytes to standard output unchanged (Befehlsfehler, status 1, if that fails).
 void Ausgeben(std::string_view bytes);
 // The exit status after the core has run: 1 if it reported a failure.
 inline int Endstatus(const StderrMeldungen& meldungen) { return meldungen.FehlerGemeldet() ? 1 : 0; }

@@ -42,10 +42,7 @@ std::string Fenstertext(const std::string& cp1252) {
 
 int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--slot", true}});
-    if (args.Hilfe) {
-        Ausgeben(Befehlshilfe("dump"));
-        return StatusErfolg;
-    }
+    if (HilfeGezeigt(args, "dump")) return StatusErfolg;
     if (!args.Operanden.empty()) throw Befehlsfehler("dump: unerwartetes Argument '" + args.Operanden.front() + "'");
     if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "dump: Slot");
     Sitzung s(aufruf.Ordner, meldungen);
@@ -57,10 +54,7 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
 int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args =
         BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--slot", true}, {"--raw", false}, {"-o", true}});
-    if (args.Hilfe) {
-        Ausgeben(Befehlshilfe("report"));
-        return StatusErfolg;
-    }
+    if (HilfeGezeigt(args, "report")) return StatusErfolg;
     if (args.Operanden.size() != 1)
         throw Befehlsfehler("report: erwartet genau eine Berichtsart: " + Artenliste());
     const std::string& art = args.Operanden.front();

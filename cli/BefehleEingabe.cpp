@@ -48,10 +48,7 @@ std::string DateiLesen(const std::filesystem::path& pfad) {
 
 int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--leader", false}});
-    if (args.Hilfe) {
-        Ausgeben(Befehlshilfe("set"));
-        return StatusErfolg;
-    }
+    if (HilfeGezeigt(args, "set")) return StatusErfolg;
     const bool spielleitung = args.Hat("--leader");
     if (spielleitung == args.Hat("--company"))
         throw Befehlsfehler("set: erwartet entweder --company N oder --leader");
@@ -76,10 +73,7 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {});
-    if (args.Hilfe) {
-        Ausgeben(Befehlshilfe("import"));
-        return StatusErfolg;
-    }
+    if (HilfeGezeigt(args, "import")) return StatusErfolg;
     if (args.Operanden.size() != 1)
         throw Befehlsfehler("import: erwartet genau eine CSV-Datei (siehe spindora-cli help import)");
     const CsvTabelle tabelle = CsvLesen(DateiLesen(args.Operanden.front()));

@@ -37,17 +37,17 @@ void KeineOperanden(const Befehlsargumente& args, std::string_view befehl) {
                             "' (siehe spindora-cli help " + std::string(befehl) + ")");
 }
 
-bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl) {
-    if (args.Hilfe) Ausgeben(Befehlshilfe(befehl));
-    return args.Hilfe;
-}
-
 std::string Zustand(const Sitzung& s) {
     if (s.Beendet()) return "beendet (Periode 6 abgeschlossen)";
     return s.Sim.PeriodeBerechnet ? "berechnet" : "offen";
 }
 
 }  // namespace
+
+bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl) {
+    if (args.Hilfe) Ausgeben(Befehlshilfe(befehl));
+    return args.Hilfe;
+}
 
 void Ausgeben(std::string_view bytes) {
     const std::size_t geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
