@@ -4,7 +4,6 @@
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
-#include "Hilfe.h"
 #include "JsonAusgabe.h"
 #include "Sitzung.h"
 #include "reports/Berichtsfabrik.h"

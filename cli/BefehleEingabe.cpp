@@ -6,7 +6,6 @@
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "CsvLeser.h"
-#include "Hilfe.h"
 #include "Importtabelle.h"
 #include "Sitzung.h"
 #include "Werteingabe.h"
