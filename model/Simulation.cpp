@@ -58,7 +58,7 @@ void Simulation::NeueSimulation(TPeriodenData data, bool ausgangsloesungBeibehal
     SimulationAktiv = true;
     // The earlier simulation's files go, its snapshot temp.dat included.
     AlteDateienLoeschen(ordner_);
-    schnappschussGueltig_ = false;
+    schnappschussGueltig_ = schnappschussVerloren_ = false;
     data.Reserviert = 0;
     if (!PeriodenAnlegen(data, fortschritt)) {
         SimulationAktiv = false;
@@ -113,25 +113,35 @@ bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
     // recognisably this simulation's opening state of period q may be
     // restored; otherwise the next computation takes a fresh snapshot of the
     // loaded records (which for a period never computed is its opening state).
-    schnappschussGueltig_ = PeriodeBerechnet && SchnappschussPasst();
+    schnappschussGueltig_ = PeriodeBerechnet && PeriodeWarBerechnet() && SchnappschussPasst();
+    schnappschussVerloren_ = PeriodeBerechnet && PeriodeWarBerechnet() && !schnappschussGueltig_;
     return true;
 }
 
-bool Simulation::SchnappschussPasst() {
-    const int q = AktuellePeriode;
+bool Simulation::PeriodeWarBerechnet() {
     // Every computation of period q writes the companies' history rows of
     // slot q; nothing else does. Rows that are all zero mean the period was
     // saved before it was ever computed: its records are then the opening
     // state, and any temp.dat (left by another simulation or period) is not.
+    const int q = AktuellePeriode;
     const auto& verlauf = Slots[q]->GetSLParameter().Periodenverlauf[q];
     bool berechnet = false;
     for (const auto& zeile : verlauf)
         for (float wert : zeile) berechnet = berechnet || wert != 0.0f;
-    if (!berechnet) return false;
+    return berechnet;
+}
+
+bool Simulation::SchnappschussPasst() {
+    const int q = AktuellePeriode;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ordner_ / Schnappschussdatei, ec)) return false;
     StilleMeldungen still;  // a check, not an operation: nothing to report
-    std::optional<Schnappschuss> s = SchnappschussLesen(ordner_, 6, still);
+    std::optional<Schnappschuss> s;
+    try {
+        s = SchnappschussLesen(ordner_, 6, still);
+    } catch (const std::exception&) {
+        return false;  // a foreign class or no memory: certainly not our snapshot
+    }
     if (!s || !s->Spielleitung || s->Spielleitung->Periode != q) return false;
     for (int i = 0; i < 6; ++i) {
         const TUNParameter* firma = s->Firmen[static_cast<std::size_t>(i)].get();
@@ -154,6 +164,11 @@ void Simulation::PeriodeBerechnen() {
     // state and are snapshot now.
     if (PeriodeBerechnet && schnappschussGueltig_) {
         Slots[q]->Restore(ordner_, meldungen_);
+    } else if (PeriodeBerechnet && schnappschussVerloren_) {
+        // As when temp.dat cannot be opened: the records stay as they are and
+        // the computation goes on with them. Not snapshotting them keeps
+        // computed figures from ever passing for an opening state.
+        meldungen_.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", "Dateifehler", Symbol::Fehler);
     } else {
         Slots[q]->Save(ordner_, meldungen_);
         // Even a failed write counts: it removed the file, so the next
@@ -174,7 +189,7 @@ void Simulation::PeriodeAbschliessen() {
     Uebernehmen(*Slots[q + 1], *Slots[q], true, orte_);
     AktuellePeriode = q + 1;
     PeriodeBerechnet = false;
-    schnappschussGueltig_ = false;  // temp.dat holds the closed period
+    schnappschussGueltig_ = schnappschussVerloren_ = false;  // temp.dat holds the closed period
     Speichern();
 }
 

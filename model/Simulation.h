@@ -47,6 +47,11 @@ private:
     // Set when the current period's snapshot in temp.dat is known to belong to
     // this simulation; otherwise the next computation takes a fresh one.
     bool schnappschussGueltig_ = false;
+    // Set at a continuation of a period that was computed before but whose
+    // snapshot is missing or not this simulation's: its records are computed
+    // ones, so a further computation can only go on with them, and says so.
+    bool schnappschussVerloren_ = false;
     // Whether temp.dat is this simulation's snapshot of the current period.
+    bool PeriodeWarBerechnet();
     bool SchnappschussPasst();
 };

@@ -250,12 +250,15 @@ TEST(Fortsetzen, UngueltigeStartdatenWerdenAbgewiesen) {
 TEST(Fortsetzen, FremderSchnappschussEinerBerechnetenPeriode) {
     // Period 2 was computed and saved; then temp.dat was replaced. Whatever
     // the file holds, it must not be taken as period 2's opening state: the
-    // computation then goes on as after a lost snapshot.
+    // computation then goes on as after a lost snapshot, and says so.
+    enum class Art { AndereSimulation, EigenerAusPeriode1, FremdeKlasse };
     struct Fremd {
         const char* Name;
-        bool EigenerAusPeriode1;  // else another simulation's snapshot of period 2
+        Art Herkunft;
     };
-    for (const Fremd f : {Fremd{"andere Simulation, gleiche Periode", false}, Fremd{"eigener von Periode 1", true}}) {
+    for (const Fremd f : {Fremd{"andere Simulation, gleiche Periode", Art::AndereSimulation},
+                          Fremd{"eigener von Periode 1", Art::EigenerAusPeriode1},
+                          Fremd{"Objekt einer fremden Klasse", Art::FremdeKlasse}}) {
         SCOPED_TRACE(f.Name);
         TempOrdner ordner, ohneSchnappschuss, anders;
         std::string periode1;
@@ -272,8 +275,12 @@ TEST(Fortsetzen, FremderSchnappschussEinerBerechnetenPeriode) {
         }
         for (const auto& e : std::filesystem::directory_iterator(ordner.Pfad()))
             if (e.path().filename() != "temp.dat") std::filesystem::copy_file(e.path(), ohneSchnappschuss / e.path().filename().string());
-        if (f.EigenerAusPeriode1) {
+        if (f.Herkunft == Art::EigenerAusPeriode1) {
             std::filesystem::copy_file(anders / "periode1.dat", ordner / "temp.dat", std::filesystem::copy_options::overwrite_existing);
+        } else if (f.Herkunft == Art::FremdeKlasse) {
+            // header, pointer tag 02, "[", the name "TFremd", class version 1
+            const std::string fremd("\x3a\x01\x01\x00\x00\x02\x5b\x06\x00\x00\x00TFremd\x01\x00\x00\x00\x5d", 22);
+            std::ofstream(ordner / "temp.dat", std::ios::binary | std::ios::trunc) << fremd;
         } else {
             std::ofstream(anders / "planor.ini") << "[Unternehmenparameter default]\nWerbung=2\n";
             Lauf x(anders.Pfad());
@@ -285,7 +292,10 @@ TEST(Fortsetzen, FremderSchnappschussEinerBerechnetenPeriode) {
             ASSERT_TRUE(l->Sim.SimulationFortsetzen());
             ASSERT_EQ(l->Sim.AktuellePeriode, 2);
             l->Sim.PeriodeBerechnen();
-            EXPECT_TRUE(l->Meldungen.Liste.empty());
+            ASSERT_EQ(l->Meldungen.Liste.size(), 1u);
+            EXPECT_EQ(l->Meldungen.Liste[0].Text, "Spielleitungsdatei kann nicht geöffnet werden.");
+            EXPECT_EQ(l->Meldungen.Liste[0].Titel, "Dateifehler");
+            EXPECT_EQ(l->Meldungen.Liste[0].Icon, Symbol::Fehler);
         }
         GleicherSlot(*b.Sim.Slots[2], *d.Sim.Slots[2], "as without a snapshot");
     }
