@@ -26,13 +26,18 @@
 //   positions) and two functions: the painted label of row i (it must also
 //   answer for i == row count, the extra label slot a title box looks ahead
 //   into) and the value texts of row i, one per value column of the layout.
+//   A game-leader report whose rows are whole lines of tab-separated fields
+//   set right-aligned calls FeldzeilenMalen instead.
 // - Add the report's kind to BerichtErzeugen in Berichtsfabrik.cpp (one
 //   branch in the section of its kind, with the arguments listed in
 //   Berichtsfabrik.h).
-// - Tests: build the expected window text with Fenstertext and compare with
+// - Tests: build the expected window text with Fenstertext (rows in UTF-8) or
+//   Zeilentext (rows as Windows-1252 bytes) and compare with
 //   FenstertexteVergleichen (tests/support/Fenstertext.h); paint through
 //   Zeichenrekorder (tests/support/Zeichenrekorder.h) and check positions with
-//   TextstellenPruefen; fix the clock with the report's Uhr member.
+//   TextstellenPruefen (MehrfachTextstellenPruefen for texts painted more than
+//   once), rules with LinienPruefen and the title with TitelrahmenPruefen;
+//   fix the clock with the report's Uhr member (FesteZeit).
 //   TFinanzBericht, TGundVBericht and TLagerBericht are worked examples.
 #pragma once
 
