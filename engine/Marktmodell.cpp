@@ -235,10 +235,11 @@ void Vertrieb(Markt& m) {
         m.slot.Vertriebseffekt[i] = feld(runden::round6(d(u.Vertrieb) * v / 6.0) * d(u.Absatz));
         summe += d(m.slot.Vertriebseffekt[i]);
     }
+    // When nobody sold anything every s is 0, and so are c and its limits:
+    // every company then reaches the first step (s >= 0) and gains 0.7, as
+    // in the research grade, where no research at all gives every company
+    // grade 1.
     const float c = feld(summe / m.n * 0.95);
-    // Nobody sold anything (every s is 0): all companies stand equal, and
-    // equal sales forces shift no grade.
-    if (!(c > 0.0f)) return;
     const float grenzen[4] = {feld(d(c) * (18.0 / 13.0)), feld(d(c) * (14.0 / 13.0)), c, feld(d(c) * (10.0 / 13.0))};
     static constexpr double schritte[5] = {-0.7, -0.3, 0.0, 0.3, 0.7};
     for (int i = 0; i < m.n; ++i) {

@@ -161,9 +161,10 @@ TEST(MarktVertrieb, AnteilAnDenVertreternVerschiebtDieNote) {
     }
 }
 
-TEST(MarktVertrieb, OhneAbsatzKeineVerschiebung) {
-    // Representatives but nothing sold anywhere: every s and c are 0; the
-    // companies stand equal and keep their grade.
+TEST(MarktVertrieb, OhneAbsatzErreichenAlleDieErsteStufe) {
+    // Representatives but nothing sold anywhere: every s is 0, so c = 0 and
+    // all four limits are 0; s >= c x 18/13 holds for every company, which
+    // gains 0.7 (grade 2 becomes 1.3).
     Testslot t(3);
     for (int i = 0; i < 3; ++i) {
         t.un(i).Absatz = 0.0f;
@@ -173,7 +174,8 @@ TEST(MarktVertrieb, OhneAbsatzKeineVerschiebung) {
     markt::Markt m = markt::Erfassen(t.slot);
     markt::Vertrieb(m);
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
         EXPECT_EQ(t.slot.Vertriebseffekt[i], 0.0f);
-        EXPECT_EQ(t.slot.Note[i], 2.0f);
+        EXPECT_EQ(t.slot.Note[i], static_cast<float>(2.0 - 0.7));
     }
 }
