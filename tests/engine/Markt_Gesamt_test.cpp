@@ -131,3 +131,54 @@ TEST(Marktmodell, EntarteteEingabenBleibenEndlich) {
         EXPECT_TRUE(std::isfinite(t.slot.Gesamtabsatz));
     }
 }
+
+TEST(Marktmodell, ZweiFirmenVonHandDurchgerechnet) {
+    // Two companies alike at 10 DM/m; company 1 plans only 0.5 Mio. m and has
+    // no stock. Every value below follows the steps with each stored result
+    // rounded to float; the chain shows which value each step reads.
+    Testslot t(2);
+    t.un(1).Menge = 0.5f;
+    MarktmodellRechnen(t.slot);
+
+    // Price: Marktvolumen 60 x 2 / 6 = 20, so 10 MDM each and 1 Mio. m each;
+    // the total of the first quantities is 2 Mio. m. The sales limit cuts
+    // company 1 to its 0.5 Mio. m, a revenue of 5 MDM.
+    // Advertising 0.5 MDM: 5 % of company 0's revenue of 10 (e = 0), exactly
+    // 10 % of company 1's revenue of 5 (inclusive, e = +0.07).
+    const float werbeeffekt1 = static_cast<float>(0.07 * 5.0);
+    // Research alike: grade 3 and no effect for both.
+    // Sales force: v = 2 Mio. m (the first total) / 20 representatives; s is
+    // round6(10 x 0.1 / 6) = 0.166667 times the quantity after the sales
+    // limit.
+    const float s0 = static_cast<float>(0.166667 * 1.0);
+    const float s1 = static_cast<float>(0.166667 * 0.5);
+    // c = 0.1187502: s0 reaches c x 18/13 = 0.1644, s1 stays below
+    // c x 10/13 = 0.0913.
+    EXPECT_EQ(t.slot.Werbeeffekt[0], 0.0f);
+    EXPECT_EQ(t.slot.Werbeeffekt[1], werbeeffekt1);
+    EXPECT_EQ(t.un(1).WirkungWerbung, static_cast<float>(0.07 * 0.5));
+    EXPECT_EQ(t.slot.Qualitaetseffekt[0], 0.0f);
+    EXPECT_EQ(t.slot.Vertriebseffekt[0], s0);
+    EXPECT_EQ(t.slot.Vertriebseffekt[1], s1);
+    EXPECT_EQ(t.slot.Note[0], static_cast<float>(3.0 - 0.7));
+    EXPECT_EQ(t.slot.Note[1], static_cast<float>(3.0 + 0.7));
+
+    // Second pass: company 0 sells its new demand value at 10 DM/m; company 1
+    // is cut to 0.5 Mio. m again.
+    const float nachfrage0 = static_cast<float>(double(s0) + 10.0);
+    const float absatz0 = static_cast<float>(double(nachfrage0) / 10.0);
+    const float umsatz0 = static_cast<float>(double(absatz0) * 10.0);
+    EXPECT_EQ(t.un(0).Absatz, absatz0);
+    EXPECT_EQ(t.un(1).Absatz, 0.5f);
+    EXPECT_EQ(t.slot.Nachfragewert[0], umsatz0);
+    EXPECT_EQ(t.slot.Nachfragewert[1], 5.0f);
+    EXPECT_EQ(t.un(0).Fertigungsmenge, 2.0f);
+    EXPECT_EQ(t.un(1).Fertigungsmenge, 0.5f);
+
+    const float gesamt = static_cast<float>(double(absatz0) + 0.5);
+    EXPECT_EQ(t.slot.Gesamtabsatz, gesamt);
+    EXPECT_EQ(t.un(0).MarktanteilMenge, static_cast<float>(double(absatz0) / double(gesamt) * 100.0));
+    EXPECT_EQ(t.un(1).MarktanteilMenge, static_cast<float>(0.5 / double(gesamt) * 100.0));
+    EXPECT_EQ(t.un(0).MarktanteilWert, static_cast<float>(double(umsatz0) / (double(umsatz0) + 5.0) * 100.0));
+    EXPECT_EQ(t.un(1).MarktanteilWert, static_cast<float>(5.0 / (double(umsatz0) + 5.0) * 100.0));
+}
