@@ -60,8 +60,7 @@ void Ausgabestrom::SchreibeObjekt(const TStreamableBase& objekt) {
     SchreibeByte(Auf);
     SchreibeText(s->Name);
     // Numbers count every object written, by reference or by pointer, from 1.
-    const auto nummer = static_cast<uint32_t>(nummern_.size() + 1);
-    nummern_.emplace(&objekt, nummer);
+    nummern_.emplace(&objekt, ++geschrieben_);
     SchreibeWort32(s->Version);
     s->Schreiben(*this, objekt);
     SchreibeByte(Zu);

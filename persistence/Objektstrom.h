@@ -88,6 +88,10 @@ public:
 private:
     std::string puffer_;
     uint8_t zustand_ = 0;
+    // Every object written takes the next number, even one written again by
+    // reference (the reader enters each object it reads); a later pointer
+    // names the first number an object got.
+    uint32_t geschrieben_ = 0;
     std::map<const TStreamableBase*, uint32_t> nummern_;
 };
 

@@ -124,6 +124,31 @@ TEST(Objektstrom, NummernBeimSchreiben) {
                                    .W32(2)
                                    .b);
     }
+    {
+        // Each write by reference takes a number, as the reader enters each
+        // object it reads: a, a again, b are numbers 1, 2, 3.
+        SCOPED_TRACE("zweimal als Verweis");
+        Ausgabestrom s;
+        s.SchreibeObjekt(a);
+        s.SchreibeObjekt(a);
+        s.SchreibeZeiger(&b);
+        s.SchreibeZeiger(&b);
+        EXPECT_EQ(OhneKopf(s), Bytebauer()
+                                   .Zeichen(ParameterRahmen(1))
+                                   .Zeichen(ParameterRahmen(1))
+                                   .B(2)
+                                   .Zeichen(ParameterRahmen(2))
+                                   .B(1)
+                                   .W32(3)
+                                   .b);
+        Eingabestrom e(s.Bytes());
+        TParameter x, y;
+        ASSERT_TRUE(e.LeseObjekt(x));
+        ASSERT_TRUE(e.LeseObjekt(y));
+        TStreamableBase* neu = e.LeseZeiger();
+        ASSERT_NE(neu, nullptr);
+        EXPECT_EQ(e.LeseZeiger(), neu) << "the repeat names b, not the second a";
+    }
 }
 
 TEST(Objektstrom, ZeigerBeimLesen) {
