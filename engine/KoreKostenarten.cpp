@@ -60,7 +60,8 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     const double M = d(uint64_t{un.Anlagen} + Summe(un.NeueMaschinen));
     un.KalkAfaMaschinenWeberei =
         feld(Quotient(d(sl.nFertAnschaffungsKosten) * M, d(sl.nFertLaufzeitKR)) * 0.000001);
-    // The preparation plant in whole DM per year (integer division).
+    // The preparation plant in whole DM per year (integer division); a life
+    // of 0 gives no depreciation, as Quotient does.
     const int64_t vorwerk = int64_t{sl.nZettelAnschKosten} + int64_t{sl.nSchlichtAnschKosten};
     const int64_t vorwerkJahr = sl.nLaufzeitVorwerkKR != 0 ? vorwerk / int64_t{sl.nLaufzeitVorwerkKR} : 0;
     un.KalkAfaMaschinenVorwerk = feld(static_cast<double>(vorwerkJahr) * 0.000001);

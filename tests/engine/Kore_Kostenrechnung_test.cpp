@@ -164,6 +164,29 @@ TEST(KoreKostenarten, AnbautenUndVerkaufteMaschinen) {
     markttest::KostensummenPruefen(anbau);
 }
 
+TEST(KoreKostenarten, AbschreibungenAlsEchteQuotienten) {
+    // Only the preparation plant is divided in whole DM; the weaving machines
+    // and the extensions are true quotients: 110 machines at 110 000 DM over
+    // 15 years are 806 666.67 DM, two production extensions of 500 000 DM
+    // over 30 years 33 333.33 DM. The building shares use s = 0.1 as a
+    // single-precision value and 1 - s formed from it.
+    TSLParameter sl = Spielleitung();
+    sl.nFertAnschaffungsKosten = 110000;
+    sl.nFertLaufzeitKR = 15;
+    sl.ZeitFertigungsgebäude = 30;
+    TUNParameter u = Unternehmen();
+    u.Fertigungsanbauten[0] = 2;
+    Rechnen(u, sl);
+    EXPECT_EQ(u.KalkAfaMaschinenWeberei, static_cast<float>(110000.0 * 110.0 / 15.0 * 0.000001));
+    EXPECT_EQ(u.KalkAfaMaschinenVorwerk, static_cast<float>(71428.0 * 0.000001));
+    const double s = static_cast<double>(0.1f);
+    const float weberei = static_cast<float>(double(static_cast<float>(2100000.0 / 20.0 * 0.000001)) +
+                                             500000.0 * 2.0 / 30.0 * 0.000001);
+    EXPECT_EQ(u.KalkAfaGebaeudeFuE, static_cast<float>(double(weberei) * s * 0.5));
+    EXPECT_EQ(u.KalkAfaGebaeudeVorwerk, u.KalkAfaGebaeudeFuE);
+    EXPECT_EQ(u.KalkAfaGebaeudeWeberei, static_cast<float>((1.0 - s) * double(weberei)));
+}
+
 TEST(KoreKostenstellen, ZinsenNachDemGebundenenKapital) {
     // Capital in DM: research 105 000; preparation 105 000 + 400 000; weaving
     // 1 890 000 + 110 machines x 100 000; store 420 000; administration
