@@ -252,3 +252,107 @@ TEST(Dateilayout, StartdatenWahrheitswertNichtNullIstWahr) {
     ASSERT_TRUE(StartdatenLesen(ordner.Pfad(), d, m));
     EXPECT_TRUE(d.Abgeschlossen);
 }
+
+// Where single company values stand in the file, counted by hand from the
+// documented order (value number k at byte 34 + 4k: header 5, "[" 1, name 16,
+// class version 4, base version 4, Periode 2, Unternehmen 2).
+TEST(Dateilayout, UnternehmenswerteAnIhrenPlaetzen) {
+    TUNParameter un{LeerFuerLeser{}};
+    Fuellen(un);
+    struct Platz {
+        const char* Name;
+        const void* Wert;
+        std::size_t Nummer;
+    };
+#define P(feld, nummer) Platz{#feld, &un.feld, nummer}
+    const Platz plaetze[] = {
+        P(Preis, 0), P(GeplanteDivid, 16), P(Fertigungsmenge, 17), P(WirkungFuE, 26),
+        Platz{"Fertigungsmenge (zweites Mal)", &un.Fertigungsmenge, 27}, P(FertigungspersonalAnfang, 28),
+        P(Verwaltungspersonal, 41), P(Anlagen, 42), P(NeueMaschinen[0], 43), P(AfaNeueMaschinen[0], 44),
+        P(NeueMaschinen[1], 45), P(AfaNeueMaschinen[6], 56), P(NeueMaschinen[7], 57), P(AfaNeueMaschinen[7], 58),
+        P(VorhandeneMaschinen, 59), P(Maschinenauslastung, 60), P(MaterialAnfang, 61), P(Herstella_pro_Stck, 76),
+        P(LagerGebaeude, 77), P(Lageranbauten[0], 78), P(AfaLageranbauten[0], 79), P(Lageranbauten[1], 80),
+        P(Lageranbauten[7], 92), P(AfaLageranbauten[7], 93), P(FertigungsGebaeude, 94),
+        P(Fertigungsanbauten[0], 95), P(AfaFertigungsanbauten[0], 96), P(AfaFertigungsanbauten[7], 110),
+        P(VerwaltungsGebaeude, 111), P(Verwaltungsanbauten[0], 112), P(Verwaltungsanbauten[7], 126),
+        P(AfaVerwaltungsanbauten[7], 127), P(Gebaeude, 128), P(Bilanzsumme, 144), P(Umsatzerloese, 145),
+        P(SummeDividende, 189), P(Kassenanfangsbestand, 190), P(Ausschüttung, 203), P(Finanzsaldo, 204),
+        P(KostenRHB, 205), P(Materialeinzelkosten, 257), P(FuEKosten, 258), P(FuEUmlageVorwerk, 259),
+        P(FuEUmlageWeberei, 260), P(VorwerkPrimaer, 261), P(WebereiPrimaer, 262), P(LagerPrimaer, 263),
+        P(VerwaltungPrimaer, 264), P(VertriebPrimaer, 265), P(VorwerkNachUmlage, 266),
+        P(WebereiNachUmlage, 267), P(LagerNachUmlage, 268), P(VerwaltungNachUmlage, 269),
+        P(VertriebNachUmlage, 270), P(HerstellkostenGesamt, 271), P(FertigungseinzelkostenProM, 272),
+        P(ZuschlagVertrieb, 286),
+    };
+#undef P
+    TempOrdner ordner;
+    Meldungsrekorder m;
+    ASSERT_TRUE(un.sichern(ordner.Pfad(), 0, 0, m));
+    const std::string datei = Inhalt(ordner / "untern00.dat");
+    ASSERT_EQ(datei.size(), 34u + 4 * 287 + 1);
+    for (const Platz& p : plaetze)
+        EXPECT_EQ(datei.substr(34 + 4 * p.Nummer, 4), std::string(static_cast<const char*>(p.Wert), 4))
+            << p.Name << " as value " << p.Nummer;
+}
+
+// A game-leader file without the stream header (version 0) carries every
+// integer and unsigned value as a 16-bit word and every float as its four
+// bytes, without class versions.
+TEST(Dateilayout, SpielleitungsdateiVersion0) {
+    TSLParameter erwartet{LeerFuerLeser{}};
+    Bytebauer e;
+    e.Auf0("TSLParameter").W16(3).W16(2);  // Periode, IniNummer
+    erwartet.Periode = 3;
+    erwartet.IniNummer = 2;
+    uint16_t zaehler = 1;
+    const auto ganz = [&](auto& feld) {
+        feld = zaehler;
+        e.W16(zaehler++);
+    };
+    const auto gleit = [&](float& feld) {
+        feld = 0.5f + zaehler++;
+        e.Roh(&feld, 4);
+    };
+    const auto block = [&](TSLBlock& b) {
+        gleit(b.Marktvolumen); gleit(b.Elastizitaet);
+        ganz(b.LuG_P); ganz(b.Einstellungen_P); ganz(b.Entlassungen_k5_P); ganz(b.Entlassungen_g5_P);
+        ganz(b.LuG_V); ganz(b.Einstellungen_V); ganz(b.Entlassungen_k5_V); ganz(b.Entlassungen_g5_V);
+        gleit(b.UeberstdZuschlag); ganz(b.Ueberstd); ganz(b.Produktivitaet); gleit(b.RHB); gleit(b.ZukaufPreis);
+        gleit(b.SonstKosten); gleit(b.SprungfixeKosten); gleit(b.TageProJahr); gleit(b.Verwaltung);
+        ganz(b.nZettelAnschKosten); ganz(b.nSchlichtAnschKosten); ganz(b.nLaufzeitVorwerkKR);
+        ganz(b.nFertAnschaffungsKosten); ganz(b.nFertLaufzeit); ganz(b.nFertLaufzeitKR);
+        gleit(b.nFertKapazitaet); gleit(b.nFertPersonal); gleit(b.nFertSonstFixkosten); ganz(b.nFertResterloese);
+        ganz(b.AkLageranbauten); ganz(b.ZeitLageranbauten); ganz(b.ZeitKRLageranbauten); ganz(b.KaLageranbauten);
+        ganz(b.AkFertigungsgebäude); ganz(b.ZeitFertigungsgebäude); ganz(b.ZeitKRFertigungsgebäude);
+        ganz(b.KaFertigungsgebäude); ganz(b.AkVerwaltungsgebäude); ganz(b.ZeitVerwaltungsgebäude);
+        ganz(b.ZeitKRVerwaltungsgebäude); ganz(b.KaVerwaltungsgebäude);
+        gleit(b.KurzfrKredite); gleit(b.LangfrKredite); gleit(b.Wertpapiere); gleit(b.StGewinn);
+        gleit(b.StLohn); gleit(b.StDividende);
+        for (int c = 0; c < 6; ++c) {
+            gleit(b.aoErtraege[c]);
+            gleit(b.aoAufwendungen[c]);
+        }
+    };
+    block(erwartet);
+    for (int s = 0; s < 8; ++s)
+        for (int c = 0; c < 6; ++c)
+            for (int r = 0; r < 12; ++r) gleit(erwartet.Periodenverlauf[s][r][c]);
+    // Firmendaten rows 7 to 12 are counts, the others floats.
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < 31; ++r) {
+            if (r >= 7 && r <= 12) ganz(erwartet.Firmendaten[r][c].Anzahl);
+            else gleit(erwartet.Firmendaten[r][c].Gleitkomma);
+        }
+    block(erwartet.Altanlagenblock);
+    for (uint32_t& r : erwartet.Reserve) ganz(r);
+    e.Zu();
+
+    TempOrdner ordner;
+    ordner.Schreiben("leitung0.dat", e.b);
+    Meldungsrekorder m;
+    TSLParameter gelesen{LeerFuerLeser{}};
+    Fuellen(gelesen, 77);
+    gelesen.laden(ordner.Pfad(), 0, m);
+    EXPECT_TRUE(m.Liste.empty());
+    EXPECT_TRUE(Gleich(gelesen, erwartet));
+}
