@@ -37,6 +37,23 @@ void DateiEntfernen(const std::filesystem::path& datei) {
     EinzelnEntfernen(Zwischendatei(datei));
 }
 
+// One record file read into ziel, with the record's own messages. Running
+// out of memory, while the file is taken in or while it is decoded, is
+// reported as such; the record then keeps what was read before.
+void DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, Meldungen& meldungen,
+                    const std::string& nichtGeoeffnet, const char* keinSpeicher, const char* lesefehler) {
+    try {
+        Eingabestrom strom = Eingabestrom::AusDatei(datei);
+        if (strom.Zustand() & strombits::Bad) {
+            meldungen.Zeigen(nichtGeoeffnet, Fehler, Symbol::Ausrufezeichen);
+            return;
+        }
+        if (!strom.LeseObjekt(ziel)) meldungen.Zeigen(lesefehler, Fehler, Symbol::Ausrufezeichen);
+    } catch (const std::bad_alloc&) {
+        meldungen.Zeigen(keinSpeicher, Fehler, Symbol::Ausrufezeichen);
+    }
+}
+
 }  // namespace
 
 std::string SLDateiname(int iPer) { return "leitung" + std::to_string(iPer) + ".dat"; }
@@ -51,19 +68,9 @@ bool TSLParameter::sichern(const std::filesystem::path& ordner, int iPer, Meldun
 }
 
 void TSLParameter::laden(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) {
-    Eingabestrom strom = Eingabestrom::AusDatei(ordner / SLDateiname(iPer));
-    if (strom.Zustand() & strombits::Bad) {
-        meldungen.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", Fehler, Symbol::Ausrufezeichen);
-        return;
-    }
-    try {
-        strom.LeseObjekt(*this);
-    } catch (const std::bad_alloc&) {
-        meldungen.Zeigen("Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()", Fehler,
-                         Symbol::Ausrufezeichen);
-        return;
-    }
-    if (!strom.Gut()) meldungen.Zeigen("Lesefehler in Spielleitungsdatei.", Fehler, Symbol::Ausrufezeichen);
+    DatensatzLesen(ordner / SLDateiname(iPer), *this, meldungen, "Spielleitungsdatei kann nicht geöffnet werden.",
+                   "Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()",
+                   "Lesefehler in Spielleitungsdatei.");
 }
 
 bool TUNParameter::sichern(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) const {
@@ -74,20 +81,9 @@ bool TUNParameter::sichern(const std::filesystem::path& ordner, int iUn, int iPe
 
 void TUNParameter::laden(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) {
     const std::string name = UNDateiname(iUn, iPer);
-    Eingabestrom strom = Eingabestrom::AusDatei(ordner / name);
-    if (strom.Zustand() & strombits::Bad) {
-        meldungen.Zeigen("Unternehmensdatei '" + name + "' kann nicht geöffnet werden.", Fehler,
-                         Symbol::Ausrufezeichen);
-        return;
-    }
-    try {
-        strom.LeseObjekt(*this);
-    } catch (const std::bad_alloc&) {
-        meldungen.Zeigen("Nicht genug Speicher um Unternehmensdatei zu lesen.\n\nvoid TUNParameter::laden(...)",
-                         Fehler, Symbol::Ausrufezeichen);
-        return;
-    }
-    if (!strom.Gut()) meldungen.Zeigen("Lesefehler in Unternehmensdatei.", Fehler, Symbol::Ausrufezeichen);
+    DatensatzLesen(ordner / name, *this, meldungen, "Unternehmensdatei '" + name + "' kann nicht geöffnet werden.",
+                   "Nicht genug Speicher um Unternehmensdatei zu lesen.\n\nvoid TUNParameter::laden(...",
+                   "Lesefehler in Unternehmensdatei.");
 }
 
 // ---------------------------------------------------------------- start data

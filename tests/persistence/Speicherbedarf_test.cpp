@@ -10,14 +10,20 @@
 #include "Bytebauer.h"
 #include "persistence/Datendateien.h"
 #include "persistence/Objektstrom.h"
+#include "support/Meldungsrekorder.h"
+#include "support/TempOrdner.h"
 
 namespace {
 std::atomic<std::size_t> angefordert{0};
+// While set, every request of a kilobyte or more fails, as when memory is
+// exhausted (the small ones a message needs still succeed).
+std::atomic<bool> speicherErschoepft{false};
 }
 
 // Counts every allocation of the test program (the counter is only read
 // around the calls under test).
 void* operator new(std::size_t n) {
+    if (speicherErschoepft && n >= 1024) throw std::bad_alloc();
     angefordert += n;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
@@ -52,5 +58,28 @@ TEST(Speicherbedarf, BeschaedigteDatenBauenNichtsGrosses) {
         lesen(f.daten);
         const std::size_t bedarf = angefordert - vorher;
         EXPECT_LE(bedarf, 4 * f.daten.size() + 512) << bedarf << " bytes for " << f.daten.size();
+    }
+}
+
+TEST(Speicherbedarf, ErschoepfterSpeicherBeimLesenWirdGemeldet) {
+    TempOrdner ordner;
+    Meldungsrekorder m;
+    const TSLParameter sl;
+    const TUNParameter un;
+    ASSERT_TRUE(sl.sichern(ordner.Pfad(), 1, m));
+    ASSERT_TRUE(un.sichern(ordner.Pfad(), 2, 1, m));
+    TSLParameter slZiel{LeerFuerLeser{}};
+    TUNParameter unZiel{LeerFuerLeser{}};
+    m.Liste.reserve(4);
+    speicherErschoepft = true;
+    slZiel.laden(ordner.Pfad(), 1, m);
+    unZiel.laden(ordner.Pfad(), 2, 1, m);
+    speicherErschoepft = false;
+    ASSERT_EQ(m.Liste.size(), 2u);
+    EXPECT_EQ(m.Liste[0].Text, "Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()");
+    EXPECT_EQ(m.Liste[1].Text, "Nicht genug Speicher um Unternehmensdatei zu lesen.\n\nvoid TUNParameter::laden(...");
+    for (const Meldung& meldung : m.Liste) {
+        EXPECT_EQ(meldung.Titel, "Fehler");
+        EXPECT_EQ(meldung.Icon, Symbol::Ausrufezeichen);
     }
 }
