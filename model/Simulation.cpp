@@ -215,7 +215,8 @@ void Simulation::Speichern() {
 
 int Simulation::Berichtsslot() {
     const int q = AktuellePeriode;
-    if (PeriodeAbgeschlossen || q >= 7) return q;
+    // Without slots (no simulation started) there is nothing to carry.
+    if (PeriodeAbgeschlossen || q < 0 || q >= 7 || !Slots[q] || !Slots[q + 1]) return q;
     Uebernehmen(*Slots[q + 1], *Slots[q], false, orte_);
     return q + 1;
 }

@@ -76,6 +76,9 @@ TEST(Lebenszyklus, NeueSimulationLoeschtDieAltenDateien) {
     EXPECT_EQ(m.Liste[0].Titel, "Fehler");
     EXPECT_EQ(m.Liste[0].Icon, Symbol::Fehler);
     EXPECT_FALSE(weiter.SimulationAktiv);
+    EXPECT_EQ(weiter.Berichtsslot(), 0) << "no slots, nothing to carry";
+    weiter.Speichern();
+    EXPECT_EQ(Dateien(l.Ordner.Pfad()), Dateiliste{"notizen.txt"}) << "no simulation, nothing saved";
 }
 
 TEST(Lebenszyklus, AusgangsloesungBeibehalten) {
