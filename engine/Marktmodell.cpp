@@ -65,8 +65,9 @@ void Fluktuation(Markt& m) {
 
 // Demand by price against the harmonic mean of the prices.
 void Preise(Markt& m) {
-    // A price of 0 is no offer: the company stays out of the price split (the
-    // harmonic mean is taken over the companies that offer) and sells nothing.
+    // A price of 0 (or below) is no offer: the company stays out of the price
+    // split (the harmonic mean is taken over the companies that offer) and
+    // sells nothing.
     double S = 0.0;
     int anbieter = 0;
     for (int i = 0; i < m.n; ++i) {
@@ -236,9 +237,9 @@ void Vertrieb(Markt& m) {
         summe += d(m.slot.Vertriebseffekt[i]);
     }
     // When nobody sold anything every s is 0, and so are c and its limits:
-    // every company then reaches the first step (s >= 0) and gains 0.7, as
-    // in the research grade, where no research at all gives every company
-    // grade 1.
+    // every company then reaches the first step (s >= 0) and its grade moves
+    // 0.7 towards the better end, as in the research grade, where no research
+    // at all gives every company grade 1.
     const float c = feld(summe / m.n * 0.95);
     const float grenzen[4] = {feld(d(c) * (18.0 / 13.0)), feld(d(c) * (14.0 / 13.0)), c, feld(d(c) * (10.0 / 13.0))};
     static constexpr double schritte[5] = {-0.7, -0.3, 0.0, 0.3, 0.7};
