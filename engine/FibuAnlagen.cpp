@@ -118,7 +118,8 @@ void Gebaeude(TUNParameter& un, const TSLParameter& sl, int P) {
 
 void Abschreibungen(TUNParameter& un, const TSLParameter& sl, int P) {
     // The existing storage building is depreciated by a quotient of floats,
-    // the other two by whole DM (integer division).
+    // the other two by whole DM (integer division). A life of 0 entered by the
+    // game leader writes nothing off instead of dividing by zero.
     const double lager = sl.aLagerLaufzeit() != 0
                              ? d(sl.aLagerGebaeude()) / d(sl.aLagerLaufzeit())
                              : 0.0;
@@ -132,7 +133,8 @@ void Abschreibungen(TUNParameter& un, const TSLParameter& sl, int P) {
 
     // Machines sold this period are no longer counted. The preparation plant
     // (warping and sizing machines) is written off over the weaving machines'
-    // life; its cost is a signed sum, divided as signed integers.
+    // life; its cost is a signed sum, divided as signed integers (nothing
+    // without a life).
     double maschinen = produkt(quotient(sl.aMaschinen(), sl.aMLaufzeit()), un.Anlagen);
     for (int k = 0; k <= P; ++k) maschinen += d(un.NeueMaschinen[k]) * d(un.AfaNeueMaschinen[k]);
     const int64_t vorwerk = int64_t{sl.aZettelAnschKosten()} + int64_t{sl.aSchlichtAnschKosten()};

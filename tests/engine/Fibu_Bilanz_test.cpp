@@ -117,6 +117,88 @@ TEST(FibuBerechnen, AnfangssituationIstAusgeglichen) {
     EXPECT_TRUE(fibutest::AlleEndlich(un));
 }
 
+// The first period of the initial situation worked through by hand, every
+// figure as its float field holds it. Each step reads the stored floats of
+// the steps before it: the 0.4 Mio. bobbins consumed are the float 0.4f, so
+// the material costs 0.4f * 26 = 10.4000006, not 10.4; a sum is formed in
+// double and stored once, so the balance sheet total is 19.7312489 (added up
+// in single precision it would be 19.7312508).
+struct ErsteperiodeZeile {
+    const char* Name;
+    float TUNParameter::*Feld;
+    float Soll;
+};
+
+const ErsteperiodeZeile erstePeriode[] = {
+    {"Umsatzerloese: 5.7 * 4", &TUNParameter::Umsatzerloese, 22.8f},
+    {"Materialaufwand: 0.4f * 26", &TUNParameter::Materialaufwand, 10.4000006f},
+    {"AbschreibungGebaeude: 50000 + 150000 + 200000 DM", &TUNParameter::AbschreibungGebaeude, 0.4f},
+    {"AbschreibungMaschinen: 100 * 10000 + 3000000 / 10 DM", &TUNParameter::AbschreibungMaschinen, 1.3f},
+    // 73 after 3 hires, 3 leave by turnover: 70 * 50000 DM; utilisation 99 %.
+    {"Fertigungsloehne", &TUNParameter::Fertigungsloehne, 3.5f},
+    {"FreiwSozialleistungen: 5 %", &TUNParameter::FreiwSozialleistungen, 0.175f},
+    // 3 workers and 2 sales representatives hired at 5000 DM: 0.015f + 0.01f
+    // lies exactly halfway between two floats and rounds to the even one.
+    {"SonstPersonalaufwand", &TUNParameter::SonstPersonalaufwand, 0.0249999985f},
+    {"Personalaufwand", &TUNParameter::Personalaufwand, 3.7f},
+    {"SonstBetrieblAufwand: 0.1 * 4 + 0.25", &TUNParameter::SonstBetrieblAufwand, 0.65f},
+    {"WerbungMarktforschung", &TUNParameter::WerbungMarktforschung, 1.08f},
+    {"Vertriebsaufwand: 30 * 65000 * 1.05 DM", &TUNParameter::Vertriebsaufwand, 2.0475f},
+    {"Verwaltungsaufwand: 5 % of 22.8", &TUNParameter::Verwaltungsaufwand, 1.14f},
+    {"Zinsaufwand: 8.5 % of 12", &TUNParameter::Zinsaufwand, 1.02f},
+    {"Herstellaufwand", &TUNParameter::Herstellaufwand, 16.9500008f},
+    // 16.9500008 / 4 = 4.2375002, up to the next Pfennig.
+    {"HerstellkostenZugang", &TUNParameter::HerstellkostenZugang, 4.24f},
+    {"HerstellkostenAbgang: 0.5 at 4.24 and 3.5 at 4.24", &TUNParameter::HerstellkostenAbgang, 4.24f},
+    {"Herstella_pro_Stck", &TUNParameter::Herstella_pro_Stck, 4.24f},
+    {"Bestandsveraenderungen: 4.24 * 4 - 4.24 * 4", &TUNParameter::Bestandsveraenderungen, 0.0f},
+    {"Betriebsaufwand: 16.9500008 + 1.08 + 2.0475 + 1.14", &TUNParameter::Betriebsaufwand, 21.2175007f},
+    {"Betriebsergebnis: 22.8 - 21.2175007", &TUNParameter::Betriebsergebnis, 1.58249855f},
+    {"JahresueberschussVorSteuern: 1.58249855 - 1.02", &TUNParameter::JahresueberschussVorSteuern, 0.562498569f},
+    {"Steuern: 50 %", &TUNParameter::Steuern, 0.281249285f},
+    {"JahresueberschussNachSteuern", &TUNParameter::JahresueberschussNachSteuern, 0.281249285f},
+    // The planned 0.2 is covered: paid in full, the rest to the reserves.
+    {"EinstellungInDieRcklagen: 0.281249285 - 0.2", &TUNParameter::EinstellungInDieRcklagen, 0.0812492818f},
+    {"Ausschüttung", &TUNParameter::Ausschüttung, 0.2f},
+    {"Bilanzgewinn", &TUNParameter::Bilanzgewinn, 0.2f},
+    {"GewinnVerlustvortrag", &TUNParameter::GewinnVerlustvortrag, 0.0f},
+    {"SummeEinzahlungen", &TUNParameter::SummeEinzahlungen, 22.8f},
+    // The expenses paid, the securities bought (1.5), the taxes and last
+    // period's dividend (0.3).
+    {"SummeAuszahlungen", &TUNParameter::SummeAuszahlungen, 22.6187496f},
+    {"Kassenendbestand: 0.03 + 22.8 - 22.6187496", &TUNParameter::Kassenendbestand, 0.21124962f},
+    {"Finanzsaldo", &TUNParameter::Finanzsaldo, 0.181249619f},
+    {"Kreditaufnahme", &TUNParameter::Kreditaufnahme, 0.0f},
+    {"Gebaeude: 7.2f - 0.4f", &TUNParameter::Gebaeude, 6.79999971f},
+    {"Maschinen: 10.4f - 1.3f", &TUNParameter::Maschinen, 9.09999943f},
+    {"BilanzVorraete: 0.5 * 4.24", &TUNParameter::BilanzVorraete, 2.12f},
+    {"BilanzWertpapiere", &TUNParameter::BilanzWertpapiere, 1.5f},
+    {"Kasse", &TUNParameter::Kasse, 0.21124962f},
+    {"Gewinnruecklagen: 1.25 + 0.2", &TUNParameter::Gewinnruecklagen, 1.45f},
+    {"Eigenkapital: 4 + 2 + 1.45 + 0.281249285", &TUNParameter::Eigenkapital, 7.73124933f},
+    {"Fremdkapital", &TUNParameter::Fremdkapital, 12.0f},
+    {"Bilanzsumme: 6.79999971 + 9.09999943 + 2.12 + 1.5 + 0.21124962", &TUNParameter::Bilanzsumme, 19.7312489f},
+};
+
+TEST(FibuBerechnen, ErstePeriodeVonHand) {
+    const TSLParameter sl = fibutest::Spielleitung();
+    TUNParameter un = fibutest::Unternehmen();
+    Meldungsrekorder rec;
+    TFinanzbuchhaltung fibu;
+    fibu.Berechnen(un, sl, 0, 1, rec);
+    for (const auto& z : erstePeriode) {
+        SCOPED_TRACE(z.Name);
+        EXPECT_EQ(un.*z.Feld, z.Soll);
+    }
+    EXPECT_EQ(un.Fertigungspersonal, 70u);
+    EXPECT_EQ(un.Fluktuation, 3u);
+    EXPECT_EQ(un.Personalauslastung, 99.0f);
+    EXPECT_EQ(un.Maschinenauslastung, 99.0f);
+    EXPECT_EQ(un.Verwaltungspersonal, 15u);
+    EXPECT_EQ(un.VertriebEinstellungen, 2u);
+    EXPECT_TRUE(rec.Liste.empty());
+}
+
 TEST(FibuBerechnen, VorgabenSindAusgeglichen) {
     // The built-in defaults of both records over seven periods, each with the
     // game leader's defaults of its period and a market model that lets the

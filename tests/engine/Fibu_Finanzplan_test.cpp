@@ -56,7 +56,8 @@ TEST(FibuFinanzplan, AlleZahlungen) {
     un.BilanzWertpapiere = 4.0f;
     un.Zinsertrag = 8.0f;
     un.AoEinzahlungen = 16.0f;
-    // Payments: 0.25 * 2 bought in and sixteen more items of 1.
+    // Payments: 0.25 * 2 bought in and fifteen more items of 1 (no credit
+    // repaid).
     un.ZukaufMenge = 0.25f;
     for (float* x : {&un.Materialaufwand, &un.Personalaufwand, &un.SonstBetrieblAufwand, &un.WerbungMarktforschung,
                      &un.Oekologieaufwand, &un.Technologieaufwand, &un.Vertriebsaufwand, &un.Verwaltungsaufwand,
