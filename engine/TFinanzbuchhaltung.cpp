@@ -14,7 +14,10 @@
 // - a life, capacity or salary of 0 gives no depreciation, no extension and
 //   no administration staff;
 // - nothing sold or consumed: the unit value of the outflow is 0; nothing
-//   produced: the additions are valued at the bought-in price alone.
+//   produced (less than one metre, as the market model leaves it without
+//   capacity): the additions are valued at the bought-in price alone;
+// - a closing stock below one metre (a rounding residue after selling out)
+//   has the unit value 0.
 #include "TFinanzbuchhaltung.h"
 
 #include <algorithm>

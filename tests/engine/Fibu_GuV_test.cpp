@@ -117,3 +117,34 @@ TEST(FibuGuV, Gewinnverwendung) {
 }
 
 }  // namespace
+
+// A sum of several fields is formed in double and stored once: 1 + 2^-24 +
+// 2^-24 is the float 1 + 2^-23. Added up field by field in single precision
+// each 2^-24 would be lost (a tie rounded to the even 1).
+TEST(FibuGuV, SummenEinmalGerundet) {
+    constexpr float klein = 0x1p-24f;
+    constexpr float soll = 1.0f + 0x1p-23f;
+    const TSLParameter sl = fibutest::Spielleitung();
+
+    TUNParameter h{LeerFuerLeser{}};
+    h.Materialaufwand = 1.0f;
+    h.Fertigungsloehne = klein;
+    h.FreiwSozialleistungen = klein;
+    fibu::HerstellaufwandBuchen(h);
+    EXPECT_EQ(h.Herstellaufwand, soll);
+
+    TUNParameter b{LeerFuerLeser{}};
+    b.Herstellaufwand = 1.0f;
+    b.WerbungMarktforschung = klein;
+    b.Vertriebsaufwand = klein;
+    fibu::ErgebnisRechnen(b, sl);
+    EXPECT_EQ(b.Betriebsaufwand, soll);
+
+    TUNParameter f{LeerFuerLeser{}};
+    f.Kasse = 2.0f;  // no credit needed
+    f.Materialaufwand = 1.0f;
+    f.Personalaufwand = klein;
+    f.SonstBetrieblAufwand = klein;
+    fibu::Finanzplan(f, sl);
+    EXPECT_EQ(f.SummeAuszahlungen, soll);
+}
