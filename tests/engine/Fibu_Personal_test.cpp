@@ -153,6 +153,9 @@ struct NebenkostenFall {
 const NebenkostenFall nebenkostenfaelle[] = {
     {"genau 5 %", 100, 0, 5, 0, 0, 0, 0, 0.075f, 0.0f, 0.0f},
     {"unter 5 %", 100, 0, 4, 0, 0, 0, 0, 0.032f, 0.0f, 0.0f},
+    // 5 % of 70 is 3.5, not the whole 3 of an integer division.
+    {"Grenze 3,5: 3 darunter", 70, 0, 3, 0, 0, 0, 3, 0.024f, 0.0f, 0.024f},
+    {"Grenze 3,5: 4 darueber", 70, 0, 4, 0, 4, 0, 0, 0.06f, 0.06f, 0.0f},
     {"Einstellungen", 100, 2, 0, 1, 0, 3, 0, 0.01f, 0.005f, 0.015f},
     {"Angestellte an der Grenze der Fertigung", 100, 0, 0, 0, 5, 0, 4, 0.0f, 0.075f, 0.032f},
     {"grosse Fertigung, Angestellte unter 5 %", 200, 0, 0, 0, 5, 0, 9, 0.0f, 0.04f, 0.072f},
