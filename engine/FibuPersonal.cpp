@@ -21,8 +21,9 @@ double Nebenkosten(uint32_t eingestellt, uint32_t entlassen, double t, uint32_t 
 }  // namespace
 
 void Personal(TUNParameter& un, const TSLParameter& sl) {
-    // Production: hires and dismissals take effect first, then the turnover
-    // on the new headcount, cut to whole persons. A negative turnover rate
+    // Production: hires and dismissals take effect first (a dismissal of more
+    // workers than there are dismisses everybody), then the turnover on the
+    // new headcount, cut to whole persons. A negative turnover rate
     // (benefits far above the average) loses nobody, and the turnover never
     // exceeds the staff.
     un.FertigungspersonalAnfang = un.Fertigungspersonal;
