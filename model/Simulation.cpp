@@ -209,6 +209,11 @@ void Simulation::Speichern() {
     for (int k = 0; k <= letzter; ++k) Slots[k]->sichern(ordner_, meldungen_);
     TPeriodenData start = Slots[letzter]->Daten;
     start.Reserviert = 1;
+    // A closed state names its slot as closed. Only a finished game can need
+    // this: its start data come from slot 6, whose own flag is false when the
+    // run was continued from a computed period 6 (the continuation gives every
+    // slot the flag of the start data); that would resume at period 5.
+    if (PeriodeAbgeschlossen) start.Abgeschlossen = true;
     StartdatenSchreiben(ordner_, start, meldungen_);
     Geaendert = false;
 }

@@ -145,6 +145,36 @@ TEST(Fortsetzen, BeendetesSpielZeigtSlot7OhneSchluesselwerte) {
     GleicherSlot(*b.Sim.Slots[7], *a.Sim.Slots[7], "slot 7");
 }
 
+TEST(Fortsetzen, NachFortsetzenAbgeschlossenePeriode6BleibtBeendet) {
+    // Period 6 computed and saved, continued in a new run and closed there:
+    // the game is finished, and a further continuation finds it finished,
+    // not period 5 computed.
+    TempOrdner ordner;
+    {
+        Lauf a(ordner.Pfad());
+        Herstellen(a.Sim, Zustaende[5]);
+        a.Sim.Speichern();
+    }
+    {
+        Lauf b(ordner.Pfad());
+        ASSERT_TRUE(b.Sim.SimulationFortsetzen());
+        ASSERT_EQ(b.Sim.AktuellePeriode, 6);
+        b.Sim.PeriodeAbschliessen();
+        EXPECT_EQ(b.Sim.AktuellePeriode, 7);
+    }
+    TPeriodenData start;
+    Meldungsrekorder m;
+    ASSERT_TRUE(StartdatenLesen(ordner.Pfad(), start, m));
+    EXPECT_EQ(start.Periodennummer, 7);
+    EXPECT_TRUE(start.Abgeschlossen);
+    Lauf c(ordner.Pfad());
+    ASSERT_TRUE(c.Sim.SimulationFortsetzen());
+    EXPECT_EQ(c.Sim.AktuellePeriode, 7);
+    EXPECT_TRUE(c.Sim.PeriodeAbgeschlossen);
+    EXPECT_FALSE(c.Sim.PeriodeBerechnet);
+    EXPECT_TRUE(c.Meldungen.Liste.empty());
+}
+
 TEST(Fortsetzen, BerechneterZustandRechnetVomEigenenSchnappschussWeiter) {
     // Computing again after a continuation equals computing again in the
     // same run: the continuation restores this simulation's own snapshot.
