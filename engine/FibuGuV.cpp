@@ -14,7 +14,9 @@ void MaterialaufwandBuchen(TUNParameter& un, const TSLParameter& sl) {
 void UebrigeAufwendungen(TUNParameter& un, const TSLParameter& sl) {
     un.SonstVariableKosten = feld(d(sl.SonstKosten) * d(un.Fertigungsmenge));
     un.SonstFixeKosten = sl.nFertSonstFixkosten;
-    un.SonstBetrieblAufwand = feld(d(un.SonstVariableKosten) + d(un.SonstFixeKosten));
+    // The record's further other operating expense is nowhere set and adds a
+    // zero term (it stays in the sum for a record that carries one).
+    un.SonstBetrieblAufwand = feld(d(un.SonstVariableKosten) + d(un.SonstFixeKosten) + d(un.SonstAufwandWeitere));
 
     // A market research report costs 0.08 MDM.
     un.WerbungMarktforschung = feld(static_cast<double>(un.Marktforschung) * 0.08 + d(un.Werbung));

@@ -33,6 +33,12 @@ TEST(FibuAufwand, UebrigeAufwendungenUndZinsen) {
     EXPECT_FLOAT_EQ(un.AoAufwand, 0.5f);
     EXPECT_FLOAT_EQ(un.AoAuszahlungen, 0.4f);
 
+    // The further other operating expense, 0 in every record the game
+    // writes, is part of the sum.
+    un.SonstAufwandWeitere = 0.1f;
+    fibu::UebrigeAufwendungen(un, sl);
+    EXPECT_FLOAT_EQ(un.SonstBetrieblAufwand, 0.75f);
+
     // A company index outside the six has no extraordinary items.
     un.Unternehmen = 7;
     un.AoAufwand = 0.1f;
