@@ -108,13 +108,19 @@ bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
         AktuellePeriode = 7;
     }
 
-    // temp.dat may be left from another simulation, or the period may have
-    // been saved before it was ever computed. Only a snapshot that is
-    // recognisably this simulation's opening state of period q may be
-    // restored; otherwise the next computation takes a fresh snapshot of the
-    // loaded records (which for a period never computed is its opening state).
-    schnappschussGueltig_ = PeriodeBerechnet && PeriodeWarBerechnet() && SchnappschussPasst();
-    schnappschussVerloren_ = PeriodeBerechnet && PeriodeWarBerechnet() && !schnappschussGueltig_;
+    // Start data that are not closed also stand for period 0 saved before it
+    // was ever computed (a new simulation whose initial situation is to be
+    // modified). That period is continued as it was saved: open, so it cannot
+    // be closed uncomputed, and its first computation snapshots the loaded
+    // records, which are its opening state.
+    if (PeriodeBerechnet && !PeriodeWarBerechnet()) PeriodeBerechnet = false;
+
+    // temp.dat may be left from another simulation. Only a snapshot that is
+    // recognisably this simulation's opening state of the computed period q
+    // may be restored; a missing or foreign one is reported at the next
+    // computation, which then goes on with the computed records.
+    schnappschussGueltig_ = PeriodeBerechnet && SchnappschussPasst();
+    schnappschussVerloren_ = PeriodeBerechnet && !schnappschussGueltig_;
     return true;
 }
 

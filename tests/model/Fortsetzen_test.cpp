@@ -110,7 +110,8 @@ TEST(Fortsetzen, SpeichernUndFortsetzenInJedemZustand) {
         EXPECT_EQ(b.Sim.AnzahlUnternehmen, z.n);
         EXPECT_EQ(b.Sim.AktuellesUnternehmen, 0);
         EXPECT_EQ(b.Sim.PeriodeAbgeschlossen, z.Abgeschlossen);
-        EXPECT_EQ(b.Sim.PeriodeBerechnet, !z.Abgeschlossen);
+        // A period saved before it was ever computed comes back open, as saved.
+        EXPECT_EQ(b.Sim.PeriodeBerechnet, z.Berechnet);
         EXPECT_FALSE(b.Sim.Geaendert);
         EXPECT_TRUE(b.Meldungen.Liste.empty());
         // The saved slots come back as they were; the later ones keep the
@@ -235,7 +236,7 @@ TEST(Fortsetzen, FremderSchnappschussWirdNieWiederhergestellt) {
         Lauf b(ordner.Pfad());
         ASSERT_TRUE(b.Sim.SimulationFortsetzen());
         EXPECT_EQ(b.Sim.AktuellePeriode, 0);
-        EXPECT_TRUE(b.Sim.PeriodeBerechnet);
+        EXPECT_FALSE(b.Sim.PeriodeBerechnet) << "never computed: open, as it was saved";
         b.Sim.PeriodeBerechnen();
 
         Lauf c(vergleich.Pfad());
