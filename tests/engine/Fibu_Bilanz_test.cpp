@@ -199,6 +199,59 @@ TEST(FibuBerechnen, ErstePeriodeVonHand) {
     EXPECT_TRUE(rec.Liste.empty());
 }
 
+// The same period with 10 dismissals, 5 old machines sold and 5 MDM of
+// securities bought, worked through by hand: overtime, the higher dismissal
+// rate, the loss on the sale and a short-term credit.
+const ErsteperiodeZeile zweiteRechnung[] = {
+    // 95 machines: 4 Mio. m over 3.8475 Mio. m is 103.96 %, rounded up.
+    {"Maschinenauslastung", &TUNParameter::Maschinenauslastung, 104.0f},
+    // 70 + 3 - 10 = 63, 3 leave: 60 persons for 95 * 0.7 needed at full use,
+    // 1.0396361 * 66.4999989 / 60 * 100 = 115.23, rounded up.
+    {"Personalauslastung", &TUNParameter::Personalauslastung, 116.0f},
+    // 60 * 50000 DM, 16 % overtime at 130 %: 3 + 1.3 * 0.03 * 16.
+    {"Fertigungsloehne", &TUNParameter::Fertigungsloehne, 3.62400007f},
+    // 10 dismissed of 70 is more than 5 %: 3 * 5000 + 10 * 15000 DM.
+    {"PersonalnebenkostenFertigung", &TUNParameter::PersonalnebenkostenFertigung, 0.165000007f},
+    // 5 machines at 100000 - 2 * 10000 DM; 30 % of it is received.
+    {"VerkaufMaschinen", &TUNParameter::VerkaufMaschinen, 0.119999997f},
+    {"AoAufwand", &TUNParameter::AoAufwand, 0.280000001f},
+    {"AbschreibungMaschinen: 95 * 10000 + 300000 DM", &TUNParameter::AbschreibungMaschinen, 1.25f},
+    {"Maschinen: 10.4 - 0.4 - 1.25", &TUNParameter::Maschinen, 8.75f},
+    {"Herstellaufwand", &TUNParameter::Herstellaufwand, 17.1802006f},
+    // 17.1802006 / 4 = 4.2950502, up to the next Pfennig.
+    {"HerstellkostenZugang", &TUNParameter::HerstellkostenZugang, 4.30000019f},
+    {"Steuern", &TUNParameter::Steuern, 0.0411497205f},
+    {"SummeAuszahlungen", &TUNParameter::SummeAuszahlungen, 26.1588497f},
+    // 0.03 + 22.8 + 0.12 - 26.1588497 is short by 3.20884967.
+    {"Kreditaufnahme", &TUNParameter::Kreditaufnahme, 3.20884967f},
+    {"KKredit", &TUNParameter::KKredit, 3.20884967f},
+    // Receipts and payments with the credit leave a rounding residue of
+    // -0.0000007 in the finance plan; the balance sheet shows no cash.
+    {"Kassenendbestand", &TUNParameter::Kassenendbestand, -6.8731606e-07f},
+    {"Kasse", &TUNParameter::Kasse, 0.0f},
+    {"Eigenkapital", &TUNParameter::Eigenkapital, 7.4911499f},
+    {"Fremdkapital: 12 + 3.20884967", &TUNParameter::Fremdkapital, 15.2088499f},
+    {"Bilanzsumme", &TUNParameter::Bilanzsumme, 22.7000008f},
+};
+
+TEST(FibuBerechnen, UeberstundenVerkaufUndKreditVonHand) {
+    const TSLParameter sl = fibutest::Spielleitung();
+    TUNParameter un = fibutest::Unternehmen();
+    un.Entlassung = 10;
+    un.Desinvestitionen = 5;
+    un.Wertpapiere = 5.0f;
+    Meldungsrekorder rec;
+    TFinanzbuchhaltung fibu;
+    fibu.Berechnen(un, sl, 0, 1, rec);
+    for (const auto& z : zweiteRechnung) {
+        SCOPED_TRACE(z.Name);
+        EXPECT_EQ(un.*z.Feld, z.Soll);
+    }
+    EXPECT_EQ(un.Anlagen, 95u);
+    EXPECT_EQ(un.Fertigungspersonal, 60u);
+    EXPECT_TRUE(rec.Liste.empty());
+}
+
 TEST(FibuBerechnen, VorgabenSindAusgeglichen) {
     // The built-in defaults of both records over seven periods, each with the
     // game leader's defaults of its period and a market model that lets the
