@@ -270,3 +270,42 @@ TEST(SLParameter, KopieUebernimmtAlles) {
     EXPECT_EQ(ziel.aMKap(), 9.0f);
     EXPECT_EQ(ziel.RHB, 30.0f);  // column P3
 }
+
+TEST(SLVorgaben, UnberuehrteFelder) {
+    // Neither a column nor the missing column 8 touches these.
+    for (const int16_t n : {int16_t{3}, int16_t{8}}) {
+        SCOPED_TRACE(n);
+        TSLParameter s;
+        s.Periode = 5;
+        s.ZukaufPreis = 1.5f;
+        s.ZeitKRLageranbauten = 11;
+        s.ZeitKRFertigungsgebäude = 12;
+        s.ZeitKRVerwaltungsgebäude = 13;
+        s.Periodenverlauf[0][0][0] = 2.5f;
+        s.Firmendaten[7][2].Anzahl = 14;
+        s.Reserve[0] = 15;
+        // Spare places of the existing-plant block.
+        s.Altanlagenblock.Marktvolumen = 3.5f;
+        s.Altanlagenblock.LuG_P = 16;
+        s.Altanlagenblock.StGewinn = 4.5f;
+        s.Altanlagenblock.aoErtraege[3] = 5.5f;
+        s.Altanlagenblock.nLaufzeitVorwerkKR = 17;
+        s.Altanlagenblock.nFertLaufzeitKR = 18;
+        s.DefaultsLaden(n);
+        EXPECT_EQ(s.Periode, 5);
+        EXPECT_EQ(s.ZukaufPreis, 1.5f);
+        EXPECT_EQ(s.ZeitKRLageranbauten, 11u);
+        EXPECT_EQ(s.ZeitKRFertigungsgebäude, 12u);
+        EXPECT_EQ(s.ZeitKRVerwaltungsgebäude, 13u);
+        EXPECT_EQ(s.Periodenverlauf[0][0][0], 2.5f);
+        EXPECT_EQ(s.Firmendaten[7][2].Anzahl, 14u);
+        EXPECT_EQ(s.Reserve[0], 15u);
+        EXPECT_EQ(s.Altanlagenblock.Marktvolumen, 3.5f);
+        EXPECT_EQ(s.Altanlagenblock.LuG_P, 16u);
+        EXPECT_EQ(s.Altanlagenblock.StGewinn, 4.5f);
+        EXPECT_EQ(s.Altanlagenblock.aoErtraege[3], 5.5f);
+        EXPECT_EQ(s.Altanlagenblock.nLaufzeitVorwerkKR, 17u);
+        EXPECT_EQ(s.Altanlagenblock.nFertLaufzeitKR, 18u);
+        EXPECT_EQ(s.Altanlagenblock.Elastizitaet, 0.0f) << "only the period's elasticity is set";
+    }
+}
