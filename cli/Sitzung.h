@@ -29,11 +29,6 @@ public:
 
     // Saves as the program does when it ends (Speichern).
     void Speichern() { Sim.Speichern(); }
-
-private:
-    // Brings the continued simulation into the state the program had when it
-    // saved, where the start data leave that open.
-    void ZustandDesProgrammlaufsHerstellen();
 };
 
 // Befehlsfehler (status 2) when ordner does not exist or is no folder.

@@ -115,6 +115,18 @@ bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
     // records, which are its opening state.
     if (PeriodeBerechnet && !PeriodeWarBerechnet()) PeriodeBerechnet = false;
 
+    // The start data are one record, so every slot was created with the same
+    // flags. In the run that saved them, slots 1 up to the current one were
+    // filled by closing the period before, the others were not, and only the
+    // file carries the saved mark Reserviert. Restoring that makes a later
+    // save (and the start data it writes from its last slot) the same as in
+    // one uninterrupted run.
+    for (int k = 0; k < 8; ++k) {
+        if (!Slots[k]) continue;
+        Slots[k]->Daten.Reserviert = 0;
+        Slots[k]->Daten.Abgeschlossen = k >= 1 && k <= AktuellePeriode;
+    }
+
     // temp.dat may be left from another simulation. Only a snapshot that is
     // recognisably this simulation's opening state of the computed period q
     // may be restored; a missing or foreign one is reported at the next
@@ -211,15 +223,16 @@ void Simulation::Speichern() {
     // unclosed period 6 saves slot 7 as well: its start data then name slot 7
     // unclosed, so a continuation finds period 6 computed, as for any other
     // period, instead of taking its computed records for an opening state.
-    if (PeriodeAbgeschlossen && letzter >= 7) letzter = 6;
+    if (PeriodeAbgeschlossen && letzter >= 7) {
+        letzter = 6;
+        // Slot 7's files only ever stood for that computed period 6; once it
+        // is closed they are stale, and a game finished with or without a save
+        // in between leaves the same files.
+        SlotdateienLoeschen(ordner_, 7);
+    }
     for (int k = 0; k <= letzter; ++k) Slots[k]->sichern(ordner_, meldungen_);
     TPeriodenData start = Slots[letzter]->Daten;
     start.Reserviert = 1;
-    // A closed state names its slot as closed. Only a finished game can need
-    // this: its start data come from slot 6, whose own flag is false when the
-    // run was continued from a computed period 6 (the continuation gives every
-    // slot the flag of the start data); that would resume at period 5.
-    if (PeriodeAbgeschlossen) start.Abgeschlossen = true;
     StartdatenSchreiben(ordner_, start, meldungen_);
     Geaendert = false;
 }

@@ -157,11 +157,14 @@ Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl) {
 
 // ---------------------------------------------------------------- new simulation
 
+void SlotdateienLoeschen(const std::filesystem::path& ordner, int iPer) {
+    DateiEntfernen(ordner / SLDateiname(iPer));
+    for (int i = 0; i < 6; ++i) DateiEntfernen(ordner / UNDateiname(i, iPer));
+}
+
 void AlteDateienLoeschen(const std::filesystem::path& ordner) {
     DateiEntfernen(ordner / Startdatei);
-    for (int k = 0; k < 8; ++k) DateiEntfernen(ordner / SLDateiname(k));
-    for (int i = 0; i < 6; ++i)
-        for (int k = 0; k < 8; ++k) DateiEntfernen(ordner / UNDateiname(i, k));
+    for (int k = 0; k < 8; ++k) SlotdateienLoeschen(ordner, k);
     // A snapshot left behind would otherwise be taken as the opening state of
     // the new simulation's first computation.
     DateiEntfernen(ordner / Schnappschussdatei);

@@ -65,4 +65,8 @@ Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl);
 
 // Removes the files of an earlier simulation (start.dat, leitung0..7.dat,
 // untern00..57.dat and temp.dat); missing files are skipped.
+// Removes the game-leader and company files of slot iPer; missing files are
+// skipped.
+void SlotdateienLoeschen(const std::filesystem::path& ordner, int iPer);
+
 void AlteDateienLoeschen(const std::filesystem::path& ordner);

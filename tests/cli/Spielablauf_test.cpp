@@ -166,13 +166,11 @@ TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
         ASSERT_TRUE(dateien.count(name)) << name << " missing after the calls";
         EXPECT_TRUE(dateien.at(name) == inhalt) << name << " differs from one program run";
     }
-    // Saving while period 6 is computed also writes slot 7 (so that a
-    // continuation finds period 6 computed); the calls save there, the single
-    // run did not. Those files are never read once period 6 is closed.
+    // The calls save after every computation, the single run did not; saving
+    // a computed period 6 writes slot 7 as well, and closing it removes those
+    // files again, so both leave the same files.
     for (const auto& [name, inhalt] : dateien)
-        if (!einLaufDateien.count(name))
-            EXPECT_TRUE(name == "leitung7.dat" || (name.size() == 12 && name.substr(0, 6) == "untern" && name[7] == '7'))
-                << name << " only after the calls";
+        EXPECT_TRUE(einLaufDateien.count(name)) << name << " only after the calls";
 
     // After period 6 only reading is possible.
     const CliErgebnis status = Cli(a.Pfad(), {"status"});
