@@ -27,8 +27,14 @@ const std::filesystem::path& GeprueftesOrdner(const std::filesystem::path& ordne
 
 Sitzung::Sitzung(const std::filesystem::path& ordner, StderrMeldungen& meldungen)
     : Sim(GeprueftesOrdner(ordner), IniOrte::FuerSimulation(ordner), meldungen) {
-    if (!Sim.SimulationFortsetzen() || meldungen.FehlerGemeldet())
+    if (!Sim.SimulationFortsetzen()) {
+        // What the main dialog says when the continuation of its start fails.
+        meldungen.Zeigen("Es gab ein Problem beim laden einer alten Simulation.\nBetätigen sie den 'Start'-Schalter "
+                         "erneut und legen Sie eine neue Simulation an",
+                         "Information", Symbol::Information);
         throw Befehlsfehler("", StatusKernfehler);
+    }
+    if (meldungen.FehlerGemeldet()) throw Befehlsfehler("", StatusKernfehler);
     if (Sim.AktuellePeriode < 0 || Sim.AktuellePeriode > 7 || !Sim.Slots[Sim.AktuellePeriode])
         throw Befehlsfehler("die gespeicherte Simulation nennt keine gültige Periode", StatusKernfehler);
 }

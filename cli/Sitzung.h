@@ -13,8 +13,9 @@ public:
     // Befehlsfehler with status 2 when the folder or its start.dat is missing
     // (checked before the core is asked, so nothing is shown by the core);
     // with status 1 and no text when the core reported a failure while loading
-    // (its messages are on standard error already). Loading changes nothing on
-    // disk.
+    // (its messages are on standard error already; a continuation that fails
+    // altogether adds the main dialog's "Information" about it). Loading
+    // changes nothing on disk.
     Sitzung(const std::filesystem::path& ordner, StderrMeldungen& meldungen);
 
     Simulation Sim;

@@ -52,6 +52,7 @@ const Fall faelle[] = {
     {"neither company nor leader", {"set", "Preis=5"}, {"--company", "--leader"}},
     {"no assignment", {"set", "--company", "1", "Preis"}, {"'Preis'", "FELD=WERT"}},
     {"elasticity off the scroll bar", {"set", "--leader", "Elastizitaet=0.02"}, {"Elastizitaet", "0.00001"}},
+    {"elasticity with an exponent", {"set", "--leader", "Elastizitaet=1e-3"}, {"Elastizitaet", "'1e-3'"}},
     {"extraordinary item of company 7", {"set", "--leader", "aoErtraege[7]=1"}, {"'aoErtraege[7]'"}},
     {"leader count with exponent", {"set", "--leader", "LuG_P=5e4"}, {"LuG_P", "Ziffern"}},
     {"leader field not in the dialogs", {"set", "--leader", "Produktivitaet=5"}, {"'Produktivitaet'"}},
@@ -104,7 +105,7 @@ TEST(Eingabefehler, OhneSimulationNennenAlleBefehleDenFehlendenStart) {
     boegenordner.Schreiben("b.csv", "Unternehmen,Preis\n1,5.9\n");
     const std::vector<std::string> befehle[] = {{"status"}, {"compute"}, {"close"}, {"dump"},
                                                 {"set", "--company", "1", "Preis=5"}, {"set", "--leader", "RHB=27"},
-                                                {"import", (boegenordner / "b.csv").string()}};
+                                                {"import", (boegenordner / "b.csv").string()}, {"report", "guv"}};
     for (const auto& args : befehle) {
         SCOPED_TRACE(args.front());
         const CliErgebnis e = Cli(leer.Pfad(), args);
@@ -127,6 +128,20 @@ TEST(Eingabefehler, EineDateiDieNichtGeschriebenWerdenKannGibtStatus1MitDerMeldu
     EXPECT_EQ(e.Status, 1);
     EXPECT_NE(e.Fehler.find("Dateifehler: Unternehmensdaten können nicht gesichert werden.\n"), std::string::npos)
         << e.Fehler;
+}
+
+TEST(Eingabefehler, UnlesbareStartdatenMeldetWieDerStartDesHauptdialogs) {
+    TempOrdner sim;
+    ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
+    sim.Schreiben("start.dat", "xyz");
+    const auto vorher = Ordnerinhalt(sim.Pfad());
+    const CliErgebnis e = Cli(sim.Pfad(), {"status"});
+    EXPECT_EQ(e.Status, 1);
+    EXPECT_NE(e.Fehler.find("Information: Es gab ein Problem beim laden einer alten Simulation.\nBet\xC3\xA4tigen sie den "
+                            "'Start'-Schalter erneut und legen Sie eine neue Simulation an\n"),
+              std::string::npos)
+        << e.Fehler;
+    EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher);
 }
 
 TEST(Eingabefehler, EineUnlesbareDateiBrichtAbBevorEtwasGespeichertWird) {
