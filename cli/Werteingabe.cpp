@@ -2,7 +2,6 @@
 #include "Werteingabe.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -81,13 +80,11 @@ uint32_t WertUmwandeln(const Eingabefeld& feld, std::string_view text, std::stri
         case Eingabeart::Elastizitaet: {
             // The scroll bar offers five values and stores the one shown.
             static constexpr const char* liste[] = {"0.1", "0.01", "0.001", "0.0001", "0.00001"};
-            const std::string kopie(text);
-            char* ende = nullptr;
-            const double d = std::strtod(kopie.c_str(), &ende);
-            const bool ganzGelesen = ende == kopie.c_str() + kopie.size() && (text[0] == '.' || (text[0] >= '0' && text[0] <= '9'));
-            if (ganzGelesen && text.size() <= textgrenze)
+            // Written as the edit beside the bar shows it: digits and a point,
+            // so neither a sign nor an exponent ("1e-3") counts.
+            if (IstDezimaltext(text) && text.size() <= textgrenze)
                 for (const char* w : liste)
-                    if (static_cast<float>(d) == DezimalWert(w)) return Bits(DezimalWert(w));
+                    if (DezimalWert(text) == DezimalWert(w)) return Bits(DezimalWert(w));
             Ablehnen(wo, text, "erwartet einen der Werte 0.1, 0.01, 0.001, 0.0001, 0.00001");
         }
     }
