@@ -8,7 +8,9 @@
 #include "CsvLeser.h"
 #include "Importtabelle.h"
 #include "Sitzung.h"
+#include "Textpruefung.h"
 #include "Werteingabe.h"
+#include "reports/Zeichensatz.h"
 
 namespace {
 
@@ -75,7 +77,11 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "import")) return StatusErfolg;
     if (args.Operanden.size() != 1)
         throw Befehlsfehler("import: erwartet genau eine CSV-Datei (siehe spindora-cli help import)");
-    const CsvTabelle tabelle = CsvLesen(DateiLesen(args.Operanden.front()));
+    std::string inhalt = DateiLesen(args.Operanden.front());
+    // A German spreadsheet saves its CSV in Windows-1252 unless told to use
+    // UTF-8; such a sheet is not UTF-8 once it holds an umlaut ("Ökologie:").
+    if (!IstUtf8(inhalt)) inhalt = Cp1252NachUtf8(inhalt);
+    const CsvTabelle tabelle = CsvLesen(inhalt);
 
     Sitzung s(aufruf.Ordner, meldungen);
     s.NichtBeendetPruefen("import");

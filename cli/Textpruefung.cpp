@@ -17,7 +17,25 @@ std::size_t Sequenzlaenge(unsigned char b) {
     return 0;
 }
 
+// The length of the well-formed sequence at utf8[i]; 0 when there is none.
+std::size_t GueltigeSequenz(std::string_view utf8, std::size_t i) {
+    const std::size_t laenge = Sequenzlaenge(static_cast<unsigned char>(utf8[i]));
+    if (laenge == 0 || i + laenge > utf8.size()) return 0;
+    for (std::size_t k = 1; k < laenge; ++k)
+        if ((static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) return 0;
+    return laenge;
+}
+
 }  // namespace
+
+bool IstUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t laenge = GueltigeSequenz(text, i);
+        if (laenge == 0) return false;
+        i += laenge;
+    }
+    return true;
+}
 
 std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string& unzulaessig) {
     // Character by character: a character is kept when it comes back unchanged
@@ -26,11 +44,8 @@ std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string&
     std::size_t i = 0;
     while (i < utf8.size()) {
         const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t laenge = Sequenzlaenge(b);
-        bool gueltig = laenge != 0 && i + laenge <= utf8.size();
-        for (std::size_t k = 1; gueltig && k < laenge; ++k)
-            gueltig = (static_cast<unsigned char>(utf8[i + k]) & 0xC0) == 0x80;
-        if (!gueltig) {
+        const std::size_t laenge = GueltigeSequenz(utf8, i);
+        if (laenge == 0) {
             char beschreibung[40];
             std::snprintf(beschreibung, sizeof beschreibung, "ungültiges UTF-8 (Byte 0x%02X)", b);
             unzulaessig = beschreibung;
