@@ -175,6 +175,10 @@ TEST(Basis_Druck, Tabulatorregel) {
         {"leeres Stueck ueberspringt", "a\t\tb", {50, 200, 100}, {{"a", 0}, {"b", 200}}},
         {"links liegender Stopp entfaellt", "\t\t\tz", {50, 200, 100}, {{"z", 240}}},
         {"Stopp links vom Textende", "abcdefghij\tk", {40, 90}, {{"abcdefghij", 0}, {"k", 90}}},
+        // A stop must lie to the right of the text end; one exactly at it is
+        // passed over, given or default ("abcdefgh-" is 48 units wide).
+        {"Stopp genau am Textende", "a\tb", {6, 20}, {{"a", 0}, {"b", 20}}},
+        {"Standardstopp genau am Textende", "abcdefgh-\tb", {}, {{"abcdefgh-", 0}, {"b", 96}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
