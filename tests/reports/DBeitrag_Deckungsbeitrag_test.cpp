@@ -181,3 +181,16 @@ TEST(DBeitrag_Deckungsbeitrag, Druckbild) {
     ASSERT_FALSE(tabtexte.empty());
     EXPECT_EQ(tabtexte.back().stopps, (std::vector<int>{78}));
 }
+
+// The sums are 32-bit floats accumulated row by row: 2^24 + 1 rounds back to
+// 2^24 at each of the two additions of one million DM (bought-in goods, then
+// the other variable costs), where one sum in double would give 2^24 + 2.
+TEST(DBeitrag_Deckungsbeitrag, SummenZeilenweiseAlsFloat) {
+    TUNParameter un{LeerFuerLeser{}};
+    un.KostenRHB = 16777216.0f;
+    un.KostenFertigprodukte = 1.0f;
+    un.KostenSonstVariabel = 1.0f;
+    const TPeriodenData daten;
+    const std::string text = TDBeitragBericht(un, daten).GetText();
+    EXPECT_EQ(FensterZeile(text, 21), "Summe\t\t 16777216,000\t   0,000");
+}
