@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <thread>
 
 #ifndef SPINDORA_CLI
 #error "SPINDORA_CLI must name the built program"
@@ -32,10 +34,22 @@ CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::stri
     for (std::string& a : alle) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // The child's environment is made here: between fork and exec a child of
+    // a program with several threads may only make calls that take no lock.
+    // No planor*.ini from the user's configuration may change the figures.
+    std::vector<std::string> umgebung{"XDG_CONFIG_HOME=/nonexistent-spindora-test-config"};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 16) != "XDG_CONFIG_HOME=") umgebung.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : umgebung) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
     char ausMuster[] = "/tmp/spindora-cli-aus-XXXXXX";
     char fehlerMuster[] = "/tmp/spindora-cli-err-XXXXXX";
-    const int aus = mkstemp(ausMuster);
-    const int fehler = mkstemp(fehlerMuster);
+    // Close-on-exec: a program started meanwhile by another thread must not
+    // hold this call's files open.
+    const int aus = mkostemp(ausMuster, O_CLOEXEC);
+    const int fehler = mkostemp(fehlerMuster, O_CLOEXEC);
     if (aus < 0 || fehler < 0) throw std::runtime_error("mkstemp failed");
 
     const pid_t kind = fork();
@@ -45,9 +59,7 @@ CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::stri
         dup2(fehler, STDERR_FILENO);
         const int leer = open("/dev/null", O_RDONLY);
         if (leer >= 0) dup2(leer, STDIN_FILENO);
-        // No planor*.ini from the user's configuration may change the figures.
-        setenv("XDG_CONFIG_HOME", "/nonexistent-spindora-test-config", 1);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     int status = 0;
@@ -62,6 +74,12 @@ CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::stri
     unlink(ausMuster);
     unlink(fehlerMuster);
     return e;
+}
+
+void Gleichzeitig(const std::vector<std::function<void()>>& aufgaben) {
+    std::vector<std::thread> faeden;
+    for (const auto& a : aufgaben) faeden.emplace_back(a);
+    for (std::thread& f : faeden) f.join();
 }
 
 std::map<std::string, std::string> Ordnerinhalt(const std::filesystem::path& ordner) {

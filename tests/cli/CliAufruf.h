@@ -1,8 +1,10 @@
 // Runs the built spindora-cli as a user would and collects what it printed,
-// and reads a simulation folder's files for comparisons.
+// and reads a simulation folder's files for comparisons; several calls may
+// run at the same time from different threads.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +18,12 @@ struct CliErgebnis {
 // Calls spindora-cli with the arguments, with "-C ordner" in front unless
 // ordner is empty. The INI lookup sees no user configuration.
 CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::string>& argumente);
+
+// Runs the tasks at the same time, each in its own thread, and waits for all.
+// Calls of the program are independent processes, so cases that use folders
+// of their own need not wait for each other. Failures inside a task are
+// recorded as usual (a fatal one ends only that task).
+void Gleichzeitig(const std::vector<std::function<void()>>& aufgaben);
 
 // Every file of the folder by name with its bytes.
 std::map<std::string, std::string> Ordnerinhalt(const std::filesystem::path& ordner);

@@ -62,12 +62,16 @@ void Erfolgreich(const CliErgebnis& e, const std::string& schritt) {
     EXPECT_EQ(e.Status, 0) << schritt << "\nstderr: " << e.Fehler;
 }
 
-// Plays the six periods in ordner with sheets taken from bogenordner.
+// The sheets of the six periods, as Spielen reads them.
+void BoegenSchreiben(const TempOrdner& bogenordner) {
+    for (int p = 1; p <= 6; ++p) bogenordner.Schreiben("periode" + std::to_string(p) + ".csv", bogen[p]);
+}
+
+// Plays the six periods in ordner with the sheets of bogenordner.
 void Spielen(const std::filesystem::path& ordner, const TempOrdner& bogenordner) {
     Erfolgreich(Cli(ordner, {"new", "--companies", "3", "--dozent", "Dr. M\xC3\xBCller", "--ort", "K\xC3\xB6ln"}), "new");
     for (int p = 1; p <= 6; ++p) {
         const std::string name = "periode" + std::to_string(p) + ".csv";
-        bogenordner.Schreiben(name, bogen[p]);
         const std::string wo = "period " + std::to_string(p);
         Erfolgreich(Cli(ordner, {"import", (bogenordner / name).string()}), wo + " import");
         if (!leitung[p].empty()) {
@@ -147,7 +151,10 @@ void ImProgrammSpielen(const std::filesystem::path& ordner) {
 
 TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
     TempOrdner a, b, einLauf, boegen;
-    Spielen(a.Pfad(), boegen);
+    BoegenSchreiben(boegen);
+    // The two games of calls and the program run use folders of their own.
+    Gleichzeitig({[&] { Spielen(a.Pfad(), boegen); }, [&] { Spielen(b.Pfad(), boegen); },
+                  [&] { ImProgrammSpielen(einLauf.Pfad()); }});
     const auto dateien = Ordnerinhalt(a.Pfad());
     for (int p = 0; p <= 6; ++p) {
         EXPECT_TRUE(dateien.count("leitung" + std::to_string(p) + ".dat")) << p;
@@ -156,11 +163,9 @@ TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
     EXPECT_FALSE(dateien.count("untern30.dat")) << "only the companies of the game are written";
 
     // The same calls in a fresh folder give the same bytes.
-    Spielen(b.Pfad(), boegen);
     EXPECT_TRUE(Ordnerinhalt(b.Pfad()) == dateien) << "a repeated game differs";
 
     // And so do the same steps in one program run.
-    ImProgrammSpielen(einLauf.Pfad());
     const auto einLaufDateien = Ordnerinhalt(einLauf.Pfad());
     for (const auto& [name, inhalt] : einLaufDateien) {
         ASSERT_TRUE(dateien.count(name)) << name << " missing after the calls";
