@@ -72,7 +72,12 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
                 const float v = wert(spalten[s].quelle, c);
                 summen[s].Addieren(v);
                 zeile += '\t';
-                zeile += Zelle(v, spalten[s].firma);
+                // A count is written from the record's whole number itself:
+                // a float holds whole numbers exactly only up to 2^24.
+                if (spalten[s].quelle.art == Quelle::FirmaAnzahl)
+                    zeile += GanzzahlText(sl.Firmendaten[spalten[s].quelle.zeile][c].Anzahl, spalten[s].firma.breite);
+                else
+                    zeile += Zelle(v, spalten[s].firma);
             }
             Anfuegen(std::move(zeile));
         }

@@ -194,3 +194,12 @@ TEST(Spielleitung_Bericht, GedruckteZeilen) {
                       });
     EXPECT_EQ(dc.AktuelleAusrichtung, Ausrichtung::Links);
 }
+
+// A count in a company line is the record's whole number as it stands, also
+// beyond 2^24 where a float would round it (16777217 would read 16777216).
+TEST(Spielleitung_Bericht, AnzahlInDerFirmenzeileUngerundet) {
+    Spielstand s;
+    s.Anzahl(8, 16777217, 135);
+    TSpielleitungBericht bericht(s.sl, s.daten, 2, 3);
+    EXPECT_EQ(bericht.Zeile[17], "1\t 1,500\t 21,00\t      3\t16777217\t    10\t      0\t      6\t   2,50\t      8");
+}
