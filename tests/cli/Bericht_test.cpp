@@ -31,7 +31,9 @@ TEST(Bericht, JedeArtAlsFenstertextUndRoh) {
     TempOrdner sim, ausgabe;
     ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
     const auto vorher = Ordnerinhalt(sim.Pfad());
-    for (const char* art : arten) {
+    // Reading calls on one folder may run at the same time.
+    std::vector<std::function<void()>> aufgaben;
+    for (const char* art : arten) aufgaben.push_back([&, art] {
         SCOPED_TRACE(art);
         const CliErgebnis text = Cli(sim.Pfad(), {"report", art, "--company", "2"});
         const CliErgebnis roh = Cli(sim.Pfad(), {"report", art, "--company", "2", "--raw"});
@@ -45,7 +47,8 @@ TEST(Bericht, JedeArtAlsFenstertextUndRoh) {
         const std::string datei = (ausgabe / (std::string(art) + ".txt")).string();
         ASSERT_EQ(Cli(sim.Pfad(), {"report", art, "--company", "2", "--raw", "-o", datei}).Status, 0);
         EXPECT_EQ(DateiInhalt(datei), roh.Aus);
-    }
+    });
+    Gleichzeitig(aufgaben);
     // The profit and loss statement's title, with its paragraph sign in each encoding.
     const CliErgebnis guv = Cli(sim.Pfad(), {"report", "guv"});
     EXPECT_NE(guv.Aus.find("Gewinn- und Verlustrechnung GKV (\xC2\xA7" "275 HGB)\n"), std::string::npos) << guv.Aus;

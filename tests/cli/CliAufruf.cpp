@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -77,8 +79,15 @@ CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::stri
 }
 
 void Gleichzeitig(const std::vector<std::function<void()>>& aufgaben) {
+    // A few threads take the tasks in turn: each call is a whole process, and
+    // the machine is shared with other builds.
+    const std::size_t anzahl = std::min<std::size_t>(aufgaben.size(), 8);
+    std::atomic<std::size_t> naechste{0};
     std::vector<std::thread> faeden;
-    for (const auto& a : aufgaben) faeden.emplace_back(a);
+    for (std::size_t t = 0; t < anzahl; ++t)
+        faeden.emplace_back([&] {
+            for (std::size_t i = naechste++; i < aufgaben.size(); i = naechste++) aufgaben[i]();
+        });
     for (std::thread& f : faeden) f.join();
 }
 

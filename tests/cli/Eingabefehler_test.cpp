@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "CliAufruf.h"
 #include "support/TempOrdner.h"
@@ -87,17 +88,28 @@ TEST(Eingabefehler, JederFallEineMeldungStatus2UndKeineAenderung) {
     for (const auto& [name, inhalt] : boegen) boegenordner.Schreiben(std::string(name) + ".csv", inhalt);
     const auto vorher = Ordnerinhalt(sim.Pfad());
 
+    // Each case gets a copy of the prepared folder, so the cases can run at
+    // the same time and a case that wrongly writes is the one that fails.
+    std::vector<std::unique_ptr<TempOrdner>> kopien;
+    std::vector<std::function<void()>> aufgaben;
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.Name);
-        std::vector<std::string> args = f.Argumente;
-        for (std::string& a : args)
-            if (a.front() == '@') a = (boegenordner / (a.substr(1) + ".csv")).string();
-        const CliErgebnis e = Cli(sim.Pfad(), args);
-        EXPECT_EQ(e.Status, 2);
-        EXPECT_EQ(Zeilen(e.Fehler), 1u) << e.Fehler;
-        for (const std::string& teil : f.Meldung) EXPECT_NE(e.Fehler.find(teil), std::string::npos) << "'" << teil << "' in: " << e.Fehler;
-        EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher) << "files changed";
+        kopien.push_back(std::make_unique<TempOrdner>());
+        const std::filesystem::path ordner = kopien.back()->Pfad();
+        std::filesystem::copy(sim.Pfad(), ordner, std::filesystem::copy_options::recursive);
+        aufgaben.push_back([&f, ordner, &vorher, &boegenordner] {
+            SCOPED_TRACE(f.Name);
+            std::vector<std::string> args = f.Argumente;
+            for (std::string& a : args)
+                if (a.front() == '@') a = (boegenordner / (a.substr(1) + ".csv")).string();
+            const CliErgebnis e = Cli(ordner, args);
+            EXPECT_EQ(e.Status, 2);
+            EXPECT_EQ(Zeilen(e.Fehler), 1u) << e.Fehler;
+            for (const std::string& teil : f.Meldung)
+                EXPECT_NE(e.Fehler.find(teil), std::string::npos) << "'" << teil << "' in: " << e.Fehler;
+            EXPECT_TRUE(Ordnerinhalt(ordner) == vorher) << "files changed";
+        });
     }
+    Gleichzeitig(aufgaben);
 }
 
 TEST(Eingabefehler, OhneSimulationNennenAlleBefehleDenFehlendenStart) {

@@ -32,7 +32,9 @@ TEST(Import, GleicheEntscheidungenAusJederTabellenform) {
         ";;;;;;;;\n",
     };
     TempOrdner boegenordner;
-    for (std::size_t f = 0; f < std::size(formen); ++f) {
+    // Each sheet goes into a simulation of its own; they run at the same time.
+    std::vector<std::function<void()>> aufgaben;
+    for (std::size_t f = 0; f < std::size(formen); ++f) aufgaben.push_back([&, f] {
         SCOPED_TRACE("sheet " + std::to_string(f));
         TempOrdner sim;
         ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
@@ -59,7 +61,8 @@ TEST(Import, GleicheEntscheidungenAusJederTabellenform) {
         // Fields without a column keep their values (the default proposal).
         EXPECT_EQ(u[1]["Technologie"].AlsFloat(), 0.4f);
         EXPECT_EQ(u[1]["Einstellung"].AlsGanzzahl(), 3);
-    }
+    });
+    Gleichzeitig(aufgaben);
 }
 
 }  // namespace
