@@ -3,6 +3,7 @@
 // show what the files hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -297,6 +298,28 @@ TEST(Spielablauf, DumpNachDerBerechnungZeigtWasDieDateienHalten) {
         EXPECT_EQ(sl["Altanlagenblock"]["nFertAnschaffungsKosten"].AlsGanzzahl(), 100000) << "aMaschinen";
         EXPECT_EQ(sl["aoErtraege"].Elemente.size(), 6u);
         EXPECT_EQ(sl["Reserve"].Elemente.size(), 6u);
+
+        // The old-plant block is named by the period block: the same keys, the
+        // 59 values, umlauts as in the record.
+        const JsonWert& alt = sl["Altanlagenblock"];
+        std::vector<std::string> blockSchluessel, altSchluessel;
+        for (const auto& [name, wert] : sl.Felder)
+            if (name != "Periode" && name != "IniNummer" && name != "Periodenverlauf" && name != "Firmendaten" &&
+                name != "Altanlagenblock" && name != "Reserve")
+                blockSchluessel.push_back(name);
+        std::size_t werte = 0;
+        for (const auto& [name, wert] : alt.Felder) {
+            altSchluessel.push_back(name);
+            werte += wert.Typ == JsonWert::Art::Liste ? wert.Elemente.size() : 1;
+        }
+        std::sort(blockSchluessel.begin(), blockSchluessel.end());
+        std::sort(altSchluessel.begin(), altSchluessel.end());
+        EXPECT_EQ(blockSchluessel, altSchluessel);
+        EXPECT_EQ(werte, 59u);
+        EXPECT_EQ(alt["AkLageranbauten"].AlsGanzzahl(), 1000000) << "aLagerGebaeude";
+        EXPECT_EQ(alt["AkFertigungsgeb\xC3\xA4ude"].AlsGanzzahl(), 3000000) << "aFertGebauede";
+        EXPECT_TRUE(sl.Hat("ZeitVerwaltungsgeb\xC3\xA4ude"));
+        EXPECT_TRUE(j["Unternehmen"][0].Hat("Aussch\xC3\xBCttung"));
     }
     EXPECT_TRUE(Ordnerinhalt(o.Pfad()) == vorher) << "dump must not write";
 }
