@@ -38,7 +38,8 @@ constexpr Befehlstext befehle[] = {
      "Nummer 1 bis n und je Entscheidung eine Spalte, benannt wie das Feld (Preis, Werbung, ...)\n"
      "oder wie im Dialog beschriftet (\"Geplante Menge\", \"Geplante Dividende\", ...); danach je\n"
      "Unternehmen eine Zeile, jedes Unternehmen genau einmal. Trenner Komma oder Semikolon; beim\n"
-     "Semikolon ist ein Dezimalkomma erlaubt. Prüft alles, bevor etwas geändert wird.\n"},
+     "Semikolon ist ein Dezimalkomma erlaubt. Die Datei darf UTF-8 oder Windows-1252 sein.\n"
+     "Prüft alles, bevor etwas geändert wird.\n"},
     {"compute", "compute", "berechnet die aktuelle Periode (\"Periode berechnen\")",
      "Berechnet die aktuelle Periode und speichert. Jede weitere Berechnung beginnt wieder mit dem\n"
      "Stand vor der ersten, mit den inzwischen gesetzten Eingaben.\n"},
