@@ -200,7 +200,8 @@ TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
     EXPECT_EQ(j["Daten"]["Dozent"].Inhalt, "Dr. M\xC3\xBCller");
     // Every slot's start data as the run left them: slots 1 to 7 were filled
     // by closing the period before, slot 0 never; no slot carries the saved mark.
-    for (int k = 0; k < 8; ++k) {
+    std::vector<std::function<void()>> slots;
+    for (int k = 0; k < 8; ++k) slots.push_back([&a, k] {
         SCOPED_TRACE("slot " + std::to_string(k));
         const CliErgebnis d = Cli(a.Pfad(), {"dump", "--slot", std::to_string(k)});
         ASSERT_EQ(d.Status, 0) << d.Fehler;
@@ -211,7 +212,8 @@ TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
         EXPECT_EQ(s["Daten"]["Veranstaltungsort"].Inhalt, "K\xC3\xB6ln");
         EXPECT_EQ(s["Unternehmen"][2]["Periode"].AlsGanzzahl(), k);
         EXPECT_EQ(s["Unternehmen"][2]["Unternehmen"].AlsGanzzahl(), 2);
-    }
+    });
+    Gleichzeitig(slots);
     EXPECT_TRUE(Ordnerinhalt(a.Pfad()) == dateien) << "dump must not write";
 }
 
