@@ -129,6 +129,12 @@ TEST(Eingabefehler, OhneSimulationNennenAlleBefehleDenFehlendenStart) {
     const CliErgebnis e = Cli(leer / "fehlt", {"status"});
     EXPECT_EQ(e.Status, 2);
     EXPECT_NE(e.Fehler.find("gibt es nicht"), std::string::npos) << e.Fehler;
+
+    // A new simulation makes its folder, but only once the call is right.
+    EXPECT_EQ(Cli(leer / "neu", {"new", "--companies", "7"}).Status, 2);
+    EXPECT_FALSE(std::filesystem::exists(leer / "neu"));
+    EXPECT_EQ(Cli(leer / "neu", {"new", "--companies", "1"}).Status, 0);
+    EXPECT_TRUE(std::filesystem::exists(leer / "neu" / "start.dat"));
 }
 
 TEST(Eingabefehler, EineDateiDieNichtGeschriebenWerdenKannGibtStatus1MitDerMeldungDesKerns) {
