@@ -2,6 +2,8 @@
 // status; a wrong call ends with Befehlsfehler before anything is changed.
 #pragma once
 
+#include <string>
+
 #include "Argumente.h"
 #include "StderrMeldungen.h"
 
@@ -20,3 +22,6 @@ bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl);
 void Ausgeben(std::string_view bytes);
 // The exit status after the core has run: 1 if it reported a failure.
 inline int Endstatus(const StderrMeldungen& meldungen) { return meldungen.FehlerGemeldet() ? 1 : 0; }
+// Ends a changing command: its confirmation goes to standard output only when
+// the core reported no failure, so a failed save is never also confirmed.
+int Bestaetigen(const StderrMeldungen& meldungen, const std::string& bestaetigung);

@@ -1,5 +1,4 @@
 // The commands that enter inputs of the current period: set and import.
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -67,9 +66,8 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         for (const Zuweisung& z : zuweisungen) WertSetzen(un, *z.Feld, z.Bits);
     }
     s.Speichern();
-    std::printf("%zu Wert(e) für Periode %d gesetzt.\n", zuweisungen.size(), s.Sim.AktuellePeriode);
-    std::fflush(stdout);
-    return Endstatus(meldungen);
+    return Bestaetigen(meldungen, std::to_string(zuweisungen.size()) + " Wert(e) für Periode " +
+                                      std::to_string(s.Sim.AktuellePeriode) + " gesetzt.");
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -92,7 +90,6 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
         for (const Zuweisung& w : z.Werte) WertSetzen(un, *w.Feld, w.Bits);
     }
     s.Speichern();
-    std::printf("Entscheidungen von %zu Unternehmen für Periode %d übernommen.\n", zeilen.size(), s.Sim.AktuellePeriode);
-    std::fflush(stdout);
-    return Endstatus(meldungen);
+    return Bestaetigen(meldungen, "Entscheidungen von " + std::to_string(zeilen.size()) + " Unternehmen für Periode " +
+                                      std::to_string(s.Sim.AktuellePeriode) + " übernommen.");
 }

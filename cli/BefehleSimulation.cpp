@@ -55,6 +55,12 @@ void Ausgeben(std::string_view bytes) {
         throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
 }
 
+int Bestaetigen(const StderrMeldungen& meldungen, const std::string& bestaetigung) {
+    if (meldungen.FehlerGemeldet()) return StatusKernfehler;
+    Ausgeben(bestaetigung + "\n");
+    return StatusErfolg;
+}
+
 int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(
         aufruf, {{"--companies", true}, {"--modify", false}, {"--dozent", true}, {"--ort", true}});
@@ -75,10 +81,8 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Simulation sim(aufruf.Ordner, IniOrte::FuerSimulation(aufruf.Ordner), meldungen);
     sim.NeueSimulation(daten, beibehalten);
     sim.Speichern();
-    std::printf("Neue Simulation mit %d Unternehmen; Periode %d ist offen.\n", daten.AnzahlUnternehmen,
-                sim.AktuellePeriode);
-    std::fflush(stdout);
-    return Endstatus(meldungen);
+    return Bestaetigen(meldungen, "Neue Simulation mit " + std::to_string(daten.AnzahlUnternehmen) +
+                                      " Unternehmen; Periode " + std::to_string(sim.AktuellePeriode) + " ist offen.");
 }
 
 int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -106,9 +110,7 @@ int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const int periode = s.Sim.AktuellePeriode;
     s.Sim.PeriodeBerechnen();
     s.Speichern();
-    std::printf("Periode %d berechnet.\n", periode);
-    std::fflush(stdout);
-    return Endstatus(meldungen);
+    return Bestaetigen(meldungen, "Periode " + std::to_string(periode) + " berechnet.");
 }
 
 int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -123,8 +125,7 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
                             " ist nicht berechnet; erst 'compute', dann 'close'");
     s.Sim.PeriodeAbschliessen();
     s.Speichern();
-    if (s.Beendet()) std::printf("Periode %d abgeschlossen; das Spiel ist beendet.\n", periode);
-    else std::printf("Periode %d abgeschlossen; Periode %d ist offen.\n", periode, s.Sim.AktuellePeriode);
-    std::fflush(stdout);
-    return Endstatus(meldungen);
+    return Bestaetigen(meldungen, "Periode " + std::to_string(periode) + " abgeschlossen; " +
+                                      (s.Beendet() ? std::string("das Spiel ist beendet.")
+                                                   : "Periode " + std::to_string(s.Sim.AktuellePeriode) + " ist offen."));
 }

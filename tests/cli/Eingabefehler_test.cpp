@@ -146,6 +146,7 @@ TEST(Eingabefehler, EineDateiDieNichtGeschriebenWerdenKannGibtStatus1MitDerMeldu
     EXPECT_EQ(e.Status, 1);
     EXPECT_NE(e.Fehler.find("Dateifehler: Unternehmensdaten können nicht gesichert werden.\n"), std::string::npos)
         << e.Fehler;
+    EXPECT_EQ(e.Aus, "") << "a failed save is not confirmed";
 }
 
 TEST(Eingabefehler, UnlesbareStartdatenMeldetWieDerStartDesHauptdialogs) {
