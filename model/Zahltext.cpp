@@ -1,6 +1,7 @@
 // Conversion of the leading number of a value text.
 #include "Zahltext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -58,6 +59,10 @@ float DezimalWert(std::string_view text) {
     } else if (fehler != std::errc() || ende != zahl.data() + zahl.size()) {
         return 0.0f;
     }
+    // A number beyond the float range is held at the largest float: an
+    // infinite field would carry into every figure computed from it (and
+    // converting such a double to float is not even defined).
+    wert = std::min(wert, static_cast<double>(std::numeric_limits<float>::max()));
     return static_cast<float>(negativ ? -wert : wert);
 }
 

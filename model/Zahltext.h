@@ -12,7 +12,8 @@
 // this decimal form counts: "0x10" gives 0, "inf" and "nan" give 0. The point
 // is always the decimal separator, whatever the locale. The number is rounded
 // to double and then to float, as a record field receives it; a number beyond
-// the double range gives infinity of its sign, one below it a zero of its sign.
+// the float range gives the largest float of its sign, one below the double
+// range a zero of its sign.
 float DezimalWert(std::string_view text);
 
 // The integer at the start of text: leading blanks skipped, an optional "+" or

@@ -7,7 +7,7 @@
 #include "model/Zahltext.h"
 
 TEST(Zahltext, DezimalWert) {
-    const float unendlich = std::numeric_limits<float>::infinity();
+    const float groesste = std::numeric_limits<float>::max();
     const struct {
         const char* Text;
         float Erwartet;
@@ -17,10 +17,10 @@ TEST(Zahltext, DezimalWert) {
         {"", 0.0f}, {"abc", 0.0f}, {".", 0.0f}, {"-", 0.0f}, {"+.", 0.0f}, {"e5", 0.0f}, {"- 1", 0.0f},
         // Only the decimal form is a number.
         {"0x10", 0.0f}, {"inf", 0.0f}, {"nan", 0.0f}, {"-infinity", 0.0f},
-        // Beyond the double range.
-        {"1e999", unendlich}, {"-1e999", -unendlich}, {"1e-999", 0.0f}, {"0.001e-400", 0.0f},
+        // Beyond the double range: held at the largest float, never infinite.
+        {"1e999", groesste}, {"-1e999", -groesste}, {"1e-999", 0.0f}, {"0.001e-400", 0.0f},
         // Beyond the float range but within double.
-        {"1e39", unendlich}, {"1e-50", 0.0f},
+        {"1e39", groesste}, {"-3.5e38", -groesste}, {"1e-50", 0.0f},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Text);
