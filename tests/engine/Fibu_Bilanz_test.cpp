@@ -8,6 +8,7 @@
 #include "Fibu_Vorlage.h"
 #include "engine/FibuSchritte.h"
 #include "engine/TFinanzbuchhaltung.h"
+#include "model/Feldtabelle.h"
 #include "support/Meldungsrekorder.h"
 
 namespace {

@@ -3,14 +3,13 @@
 // field by field, with the market model's results of a quiet period.
 #pragma once
 
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "model/Feldtabelle.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "support/Endlich.h"
 
 namespace fibutest {
 
@@ -116,17 +115,9 @@ inline TUNParameter Unternehmen() {
 
 // Every float field of the record is a finite number; names the first that is not.
 inline ::testing::AssertionResult AlleEndlich(const TUNParameter& un) {
-    for (const auto& f : UNFelder()) {
-        if (f.Typ != Feldtyp::Gleitkomma) continue;
-        for (std::size_t i = 0; i < f.Anzahl; ++i) {
-            const uint32_t bits = LeseBits(FeldZeiger(static_cast<const TUNWerte&>(un), f, i));
-            float x;
-            std::memcpy(&x, &bits, 4);
-            if (!std::isfinite(x))
-                return ::testing::AssertionFailure() << std::string(f.Name) << "[" << i << "] = " << x;
-        }
-    }
-    return ::testing::AssertionSuccess();
+    const std::string feld = NichtEndlich(un);
+    if (feld.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << feld << " is not finite";
 }
 
 }  // namespace fibutest

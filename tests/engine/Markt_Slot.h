@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Feldtabelle.h"
 #include "model/TPerioden.h"
+#include "support/Endlich.h"
 
 namespace markttest {
 
@@ -65,18 +65,7 @@ struct Testslot {
     TUNParameter& un(int i) { return slot.Firmen[i]->Parameter; }
 };
 
-// Names the first field of a company record that holds NaN or infinity.
-inline std::string NichtEndlich(const TUNWerte& w) {
-    for (const Feldbeschreibung& f : UNFelder()) {
-        if (f.Typ != Feldtyp::Gleitkomma) continue;
-        for (std::size_t k = 0; k < f.Anzahl; ++k) {
-            float x;
-            std::memcpy(&x, FeldZeiger(w, f, k), 4);
-            if (!std::isfinite(x)) return std::string(f.Name) + "[" + std::to_string(k) + "]";
-        }
-    }
-    return "";
-}
+using ::NichtEndlich;
 
 // The relations of the cost accounting that every computation keeps, within
 // the rounding of the stored floats, whatever the figures.

@@ -122,7 +122,7 @@ TEST(Lebenszyklus, ZweimalBerechnenBeginntBeimSchnappschuss) {
     EXPECT_EQ(Dateien(l.Ordner.Pfad()), Dateiliste{"temp.dat"});
     const TUNParameter ersteRechnung = l.Sim.Slots[0]->GetUNParameter(0);
     l.Sim.PeriodeBerechnen();
-    EXPECT_TRUE(GleichUN(l.Sim.Slots[0]->GetUNParameter(0), ersteRechnung)) << "unchanged inputs, same results";
+    EXPECT_TRUE(Bitgleich(l.Sim.Slots[0]->GetUNParameter(0), ersteRechnung)) << "unchanged inputs, same results";
 
     // A changed decision counts; a changed carried value is taken back.
     l.Sim.Slots[0]->GetUNParameter(1).Preis = 6.2f;
@@ -172,14 +172,14 @@ TEST(Lebenszyklus, WiederherstellenMitDefekterSchnappschussdatei) {
             EXPECT_EQ(l.Meldungen.Liste[k].Titel, f.Titel);
             EXPECT_EQ(l.Meldungen.Liste[k].Icon, Symbol::Fehler);
         }
-        EXPECT_TRUE(GleichUN(slot.GetUNParameter(0), un0));
-        EXPECT_TRUE(GleichUN(slot.GetUNParameter(1), un1));
+        EXPECT_TRUE(Bitgleich(slot.GetUNParameter(0), un0));
+        EXPECT_TRUE(Bitgleich(slot.GetUNParameter(1), un1));
         if (f.SpielleitungZurueck) {
             TSLParameter erwartet = slOffen;
             erwartet.EingabenKopieren(slVorher);
-            EXPECT_TRUE(GleichSL(slot.GetSLParameter(), erwartet));
+            EXPECT_TRUE(Bitgleich(slot.GetSLParameter(), erwartet));
         } else {
-            EXPECT_TRUE(GleichSL(slot.GetSLParameter(), slVorher));
+            EXPECT_TRUE(Bitgleich(slot.GetSLParameter(), slVorher));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/TPerioden.h"
+#include "persistence/Bitgleich.h"
 
 using Dateiliste = std::set<std::string>;
 
@@ -33,23 +34,10 @@ inline bool GleicheWerte(const TUNParameter& a, const TUNParameter& b) {
     return std::memcmp(static_cast<const TUNWerte*>(&a), static_cast<const TUNWerte*>(&b), sizeof(TUNWerte)) == 0;
 }
 
-inline bool GleichUN(const TUNParameter& a, const TUNParameter& b) {
-    return GleicheWerte(a, b) && a.Periode == b.Periode && a.Unternehmen == b.Unternehmen;
-}
-
-inline bool GleichSL(const TSLParameter& a, const TSLParameter& b) {
-    return std::memcmp(static_cast<const TSLBlock*>(&a), static_cast<const TSLBlock*>(&b), sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Periodenverlauf, b.Periodenverlauf, sizeof(a.Periodenverlauf)) == 0 &&
-           std::memcmp(a.Firmendaten, b.Firmendaten, sizeof(a.Firmendaten)) == 0 &&
-           std::memcmp(&a.Altanlagenblock, &b.Altanlagenblock, sizeof(TSLBlock)) == 0 &&
-           std::memcmp(a.Reserve, b.Reserve, sizeof(a.Reserve)) == 0 && a.IniNummer == b.IniNummer &&
-           a.Periode == b.Periode;
-}
-
 // Every record of slot a equals the one of slot b.
 inline void GleicherSlot(TPerioden& a, TPerioden& b, const std::string& wo) {
     SCOPED_TRACE(wo);
-    EXPECT_TRUE(GleichSL(a.GetSLParameter(), b.GetSLParameter()));
+    EXPECT_TRUE(Bitgleich(a.GetSLParameter(), b.GetSLParameter()));
     ASSERT_EQ(a.Anzahl(), b.Anzahl());
-    for (int i = 0; i < a.Anzahl(); ++i) EXPECT_TRUE(GleichUN(a.GetUNParameter(i), b.GetUNParameter(i))) << "company " << i;
+    for (int i = 0; i < a.Anzahl(); ++i) EXPECT_TRUE(Bitgleich(a.GetUNParameter(i), b.GetUNParameter(i))) << "company " << i;
 }
