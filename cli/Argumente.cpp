@@ -59,7 +59,8 @@ Befehlsargumente BefehlsargumenteLesen(Aufruf& aufruf, std::initializer_list<Opt
         }
         const std::size_t gleich = a.find('=');
         const std::string name = a.substr(0, gleich);
-        const auto option = std::find_if(erlaubt.begin(), erlaubt.end(), [&](const Option& o) { return o.Name == name; });
+        const auto option =
+            std::find_if(erlaubt.begin(), erlaubt.end(), [&](const Option& o) { return o.Name == name; });
         if (option == erlaubt.end())
             throw Befehlsfehler(befehl + ": unbekannte Option '" + name + "' (siehe spindora-cli help " + befehl + ")");
         if (ergebnis.Hat(name)) throw Befehlsfehler(befehl + ": die Option " + name + " ist doppelt angegeben");
@@ -81,7 +82,8 @@ int NummerLesen(std::string_view text, int von, int bis, std::string_view was) {
                          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int zahl = ziffern ? std::stoi(std::string(text)) : -1;
     if (zahl < von || zahl > bis)
-        throw Befehlsfehler(std::string(was) + " '" + std::string(text) + "' ist nicht zulässig: erwartet eine Zahl von " +
-                            std::to_string(von) + " bis " + std::to_string(bis));
+        throw Befehlsfehler(std::string(was) + " '" + std::string(text) +
+                            "' ist nicht zulässig: erwartet eine Zahl von " + std::to_string(von) + " bis " +
+                            std::to_string(bis));
     return zahl;
 }

@@ -54,8 +54,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args =
         BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--slot", true}, {"--raw", false}, {"-o", true}});
     if (HilfeGezeigt(args, "report")) return StatusErfolg;
-    if (args.Operanden.size() != 1)
-        throw Befehlsfehler("report: erwartet genau eine Berichtsart: " + Artenliste());
+    if (args.Operanden.size() != 1) throw Befehlsfehler("report: erwartet genau eine Berichtsart: " + Artenliste());
     const std::string& art = args.Operanden.front();
     if (std::find(kBerichtsarten.begin(), kBerichtsarten.end(), art) == kBerichtsarten.end())
         throw Befehlsfehler("report: unbekannte Berichtsart '" + art + "'; erwartet " + Artenliste());
@@ -65,7 +64,8 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Sitzung s(aufruf.Ordner, meldungen);
     // The main dialog's company selection starts at the first company.
     const int unternehmen =
-        args.Hat("--company") ? NummerLesen(*args.Wert("--company"), 1, s.Sim.AnzahlUnternehmen, "report: Unternehmen") : 1;
+        args.Hat("--company") ? NummerLesen(*args.Wert("--company"), 1, s.Sim.AnzahlUnternehmen, "report: Unternehmen")
+                              : 1;
     const int slot = SlotWaehlen(s, args, "report");
     const std::unique_ptr<TBericht> bericht = BerichtErzeugen(art, s.Sim.Slots, slot, unternehmen - 1);
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + art + "' gibt es in dieser Version nicht");
@@ -75,7 +75,8 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
         std::ofstream aus(*datei, std::ios::binary | std::ios::trunc);
         aus.write(text.data(), static_cast<std::streamsize>(text.size()));
         aus.close();
-        if (!aus) throw Befehlsfehler("report: die Datei '" + *datei + "' kann nicht geschrieben werden", StatusKernfehler);
+        if (!aus)
+            throw Befehlsfehler("report: die Datei '" + *datei + "' kann nicht geschrieben werden", StatusKernfehler);
     } else {
         Ausgeben(text);
     }

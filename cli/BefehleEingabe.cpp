@@ -50,8 +50,7 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--leader", false}});
     if (HilfeGezeigt(args, "set")) return StatusErfolg;
     const bool spielleitung = args.Hat("--leader");
-    if (spielleitung == args.Hat("--company"))
-        throw Befehlsfehler("set: erwartet entweder --company N oder --leader");
+    if (spielleitung == args.Hat("--company")) throw Befehlsfehler("set: erwartet entweder --company N oder --leader");
     const std::vector<Zuweisung> zuweisungen = ZuweisungenLesen(args.Operanden, spielleitung);
 
     Sitzung s(aufruf.Ordner, meldungen);

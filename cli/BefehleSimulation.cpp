@@ -125,7 +125,8 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
                             " ist nicht berechnet; erst 'compute', dann 'close'");
     s.Sim.PeriodeAbschliessen();
     s.Speichern();
-    return Bestaetigen(meldungen, "Periode " + std::to_string(periode) + " abgeschlossen; " +
-                                      (s.Beendet() ? std::string("das Spiel ist beendet.")
-                                                   : "Periode " + std::to_string(s.Sim.AktuellePeriode) + " ist offen."));
+    return Bestaetigen(meldungen,
+                       "Periode " + std::to_string(periode) + " abgeschlossen; " +
+                           (s.Beendet() ? std::string("das Spiel ist beendet.")
+                                        : "Periode " + std::to_string(s.Sim.AktuellePeriode) + " ist offen."));
 }

@@ -7,7 +7,7 @@
 
 // Exit statuses of the program.
 inline constexpr int StatusErfolg = 0;
-inline constexpr int StatusKernfehler = 1;   // the core reported a failure (a file that cannot be written)
+inline constexpr int StatusKernfehler = 1;     // the core reported a failure (a file that cannot be written)
 inline constexpr int StatusEingabefehler = 2;  // the call itself was wrong; nothing on disk was changed
 
 // Thrown before anything on disk is changed. The text names what was wrong

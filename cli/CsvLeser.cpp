@@ -34,7 +34,7 @@ CsvTabelle CsvLesen(std::string_view inhalt) {
 
     CsvZeile zeile{1, {}};
     std::string zelle;
-    bool zitiert = false;        // the current cell was quoted: keep its blanks
+    bool zitiert = false;  // the current cell was quoted: keep its blanks
     bool inAnfuehrung = false;
     int nummer = 1;
     int anfuehrungsbeginn = 0;
@@ -46,7 +46,8 @@ CsvTabelle CsvLesen(std::string_view inhalt) {
     };
     auto zeileAbschliessen = [&] {
         zelleAbschliessen();
-        const bool leer = std::all_of(zeile.Zellen.begin(), zeile.Zellen.end(), [](const std::string& z) { return z.empty(); });
+        const bool leer =
+            std::all_of(zeile.Zellen.begin(), zeile.Zellen.end(), [](const std::string& z) { return z.empty(); });
         if (!leer) tabelle.Zeilen.push_back(std::move(zeile));
         zeile = CsvZeile{nummer, {}};
     };

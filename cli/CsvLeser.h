@@ -8,7 +8,7 @@
 #include <vector>
 
 struct CsvZeile {
-    int Zeilennummer;  // line in the file where the row begins (1-based)
+    int Zeilennummer;                 // line in the file where the row begins (1-based)
     std::vector<std::string> Zellen;  // blanks around unquoted cells removed
 };
 

@@ -35,14 +35,41 @@ constexpr UNVorlage unVorlagen[] = {
 
 // The values of the game-leader parameter dialog that EingabenKopieren keeps.
 constexpr const char* slNamen[] = {
-    "Marktvolumen", "Elastizitaet", "LuG_P", "LuG_V", "Einstellungen_P", "Einstellungen_V",
-    "Entlassungen_k5_P", "Entlassungen_k5_V", "Entlassungen_g5_P", "Entlassungen_g5_V",
-    "UeberstdZuschlag", "Ueberstd", "Verwaltung", "RHB", "TageProJahr",
-    "nFertAnschaffungsKosten", "nFertLaufzeit", "nFertKapazitaet", "nFertPersonal", "nFertResterloese",
-    "AkLageranbauten", "ZeitLageranbauten", "KaLageranbauten",
-    "AkFertigungsgebäude", "ZeitFertigungsgebäude", "KaFertigungsgebäude",
-    "AkVerwaltungsgebäude", "ZeitVerwaltungsgebäude", "KaVerwaltungsgebäude",
-    "KurzfrKredite", "LangfrKredite", "Wertpapiere", "StGewinn", "StLohn", "StDividende",
+    "Marktvolumen",
+    "Elastizitaet",
+    "LuG_P",
+    "LuG_V",
+    "Einstellungen_P",
+    "Einstellungen_V",
+    "Entlassungen_k5_P",
+    "Entlassungen_k5_V",
+    "Entlassungen_g5_P",
+    "Entlassungen_g5_V",
+    "UeberstdZuschlag",
+    "Ueberstd",
+    "Verwaltung",
+    "RHB",
+    "TageProJahr",
+    "nFertAnschaffungsKosten",
+    "nFertLaufzeit",
+    "nFertKapazitaet",
+    "nFertPersonal",
+    "nFertResterloese",
+    "AkLageranbauten",
+    "ZeitLageranbauten",
+    "KaLageranbauten",
+    "AkFertigungsgebäude",
+    "ZeitFertigungsgebäude",
+    "KaFertigungsgebäude",
+    "AkVerwaltungsgebäude",
+    "ZeitVerwaltungsgebäude",
+    "KaVerwaltungsgebäude",
+    "KurzfrKredite",
+    "LangfrKredite",
+    "Wertpapiere",
+    "StGewinn",
+    "StLohn",
+    "StDividende",
 };
 
 Eingabeart ArtVon(const Feldbeschreibung& f) {
@@ -89,10 +116,22 @@ std::string OhneUmlaute(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (static_cast<unsigned char>(text[i]) == 0xC3 && i + 1 < text.size()) {
             switch (static_cast<unsigned char>(text[i + 1])) {
-                case 0xA4: aus += "ae"; ++i; continue;
-                case 0xB6: aus += "oe"; ++i; continue;
-                case 0xBC: aus += "ue"; ++i; continue;
-                case 0x9F: aus += "ss"; ++i; continue;
+                case 0xA4:
+                    aus += "ae";
+                    ++i;
+                    continue;
+                case 0xB6:
+                    aus += "oe";
+                    ++i;
+                    continue;
+                case 0xBC:
+                    aus += "ue";
+                    ++i;
+                    continue;
+                case 0x9F:
+                    aus += "ss";
+                    ++i;
+                    continue;
                 default: break;
             }
         }

@@ -13,8 +13,7 @@ struct Befehlstext {
 };
 
 constexpr Befehlstext befehle[] = {
-    {"new", "new [--companies N] [--modify] [--dozent TEXT] [--ort TEXT]",
-     "beginnt eine neue Simulation",
+    {"new", "new [--companies N] [--modify] [--dozent TEXT] [--ort TEXT]", "beginnt eine neue Simulation",
      "Beginnt im Simulationsordner eine neue Simulation und speichert sie; die Dateien einer\n"
      "früheren Simulation im Ordner werden gelöscht.\n"
      "  --companies N   Zahl der Unternehmen, 1 bis 6 (Vorgabe 6)\n"

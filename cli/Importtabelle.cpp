@@ -24,7 +24,8 @@ bool IstUnternehmensspalte(const std::string& kopf) {
 }  // namespace
 
 std::vector<Importzeile> ImportzeilenLesen(const CsvTabelle& tabelle, int anzahl) {
-    if (tabelle.Zeilen.empty()) throw Befehlsfehler("import: die Datei ist leer, erwartet eine Kopfzeile mit den Spalten");
+    if (tabelle.Zeilen.empty())
+        throw Befehlsfehler("import: die Datei ist leer, erwartet eine Kopfzeile mit den Spalten");
     const CsvZeile& kopf = tabelle.Zeilen.front();
 
     // The columns: one for the company number, one per decision field.
@@ -72,7 +73,8 @@ std::vector<Importzeile> ImportzeilenLesen(const CsvTabelle& tabelle, int anzahl
 
         Importzeile import{zeile.Zeilennummer, 0, {}};
         const std::string nummer = zelle(*unternehmensspalte);
-        const std::string unternehmensort = ort + ", " + Spaltenname(*unternehmensspalte, kopf.Zellen[*unternehmensspalte]);
+        const std::string unternehmensort =
+            ort + ", " + Spaltenname(*unternehmensspalte, kopf.Zellen[*unternehmensspalte]);
         if (nummer.empty()) throw Befehlsfehler(unternehmensort + ": die Nummer des Unternehmens fehlt");
         import.Unternehmen = NummerLesen(nummer, 1, anzahl, unternehmensort + ": Unternehmen");
         if (zeileVon[import.Unternehmen])
@@ -93,14 +95,15 @@ std::vector<Importzeile> ImportzeilenLesen(const CsvTabelle& tabelle, int anzahl
             if (tabelle.Trenner == ';')
                 for (char& c : text)
                     if (c == ',') c = '.';
-            import.Werte.push_back({spalten[s], WertUmwandeln(*spalten[s], text, ort + ", " + Spaltenname(s, kopf.Zellen[s]))});
+            import.Werte.push_back(
+                {spalten[s], WertUmwandeln(*spalten[s], text, ort + ", " + Spaltenname(s, kopf.Zellen[s]))});
         }
         zeilen.push_back(std::move(import));
     }
     for (int u = 1; u <= anzahl; ++u)
         if (!zeileVon[u])
-            throw Befehlsfehler("import: das Unternehmen " + std::to_string(u) + " fehlt; erwartet je Unternehmen 1 bis " +
-                                std::to_string(anzahl) + " genau eine Zeile");
+            throw Befehlsfehler("import: das Unternehmen " + std::to_string(u) +
+                                " fehlt; erwartet je Unternehmen 1 bis " + std::to_string(anzahl) +
+                                " genau eine Zeile");
     return zeilen;
 }
-

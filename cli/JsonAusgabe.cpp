@@ -7,8 +7,8 @@
 #include <cstring>
 #include <span>
 
-#include "reports/Zeichensatz.h"
 #include "model/Feldtabelle.h"
+#include "reports/Zeichensatz.h"
 
 namespace {
 
@@ -134,20 +134,28 @@ private:
 void DatenSchreiben(JsonText& j, const TPeriodenData& d) {
     j.Schluessel("Daten");
     j.ObjektAuf();
-    j.Schluessel("Periodennummer"); j.Ganzzahl(d.Periodennummer);
-    j.Schluessel("Reserviert"); j.Ganzzahl(d.Reserviert);
-    j.Schluessel("AnzahlUnternehmen"); j.Ganzzahl(d.AnzahlUnternehmen);
-    j.Schluessel("Abgeschlossen"); j.Wahrheitswert(d.Abgeschlossen);
-    j.Schluessel("Dozent"); j.Zeichenkette(Cp1252NachUtf8(d.Dozent));
-    j.Schluessel("Veranstaltungsort"); j.Zeichenkette(Cp1252NachUtf8(d.Veranstaltungsort));
+    j.Schluessel("Periodennummer");
+    j.Ganzzahl(d.Periodennummer);
+    j.Schluessel("Reserviert");
+    j.Ganzzahl(d.Reserviert);
+    j.Schluessel("AnzahlUnternehmen");
+    j.Ganzzahl(d.AnzahlUnternehmen);
+    j.Schluessel("Abgeschlossen");
+    j.Wahrheitswert(d.Abgeschlossen);
+    j.Schluessel("Dozent");
+    j.Zeichenkette(Cp1252NachUtf8(d.Dozent));
+    j.Schluessel("Veranstaltungsort");
+    j.Zeichenkette(Cp1252NachUtf8(d.Veranstaltungsort));
     j.ObjektZu();
 }
 
 void SpielleitungSchreiben(JsonText& j, const TSLParameter& sl) {
     j.Schluessel("Spielleitung");
     j.ObjektAuf();
-    j.Schluessel("Periode"); j.Ganzzahl(sl.Periode);
-    j.Schluessel("IniNummer"); j.Ganzzahl(sl.IniNummer);
+    j.Schluessel("Periode");
+    j.Ganzzahl(sl.Periode);
+    j.Schluessel("IniNummer");
+    j.Ganzzahl(sl.IniNummer);
     j.Felder(static_cast<const TSLBlock&>(sl), SLBlockFelder());
     j.Schluessel("Periodenverlauf");
     j.ListeAuf();
@@ -187,8 +195,10 @@ void SpielleitungSchreiben(JsonText& j, const TSLParameter& sl) {
 
 void UnternehmenSchreiben(JsonText& j, const TUNParameter& un) {
     j.ObjektAuf();
-    j.Schluessel("Periode"); j.Ganzzahl(un.Periode);
-    j.Schluessel("Unternehmen"); j.Ganzzahl(un.Unternehmen);
+    j.Schluessel("Periode");
+    j.Ganzzahl(un.Periode);
+    j.Schluessel("Unternehmen");
+    j.Ganzzahl(un.Unternehmen);
     j.Felder(static_cast<const TUNWerte&>(un), UNFelder());
     j.ObjektZu();
 }
@@ -198,8 +208,10 @@ void UnternehmenSchreiben(JsonText& j, const TUNParameter& un) {
 std::string SlotAlsJson(TPerioden& slot, int slotIndex) {
     JsonText j;
     j.ObjektAuf();
-    j.Schluessel("format"); j.Zeichenkette("spindora-dump/1");
-    j.Schluessel("slot"); j.Ganzzahl(slotIndex);
+    j.Schluessel("format");
+    j.Zeichenkette("spindora-dump/1");
+    j.Schluessel("slot");
+    j.Ganzzahl(slotIndex);
     DatenSchreiben(j, slot.Daten);
     SpielleitungSchreiben(j, slot.GetSLParameter());
     j.Schluessel("Unternehmen");

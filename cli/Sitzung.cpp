@@ -29,9 +29,10 @@ Sitzung::Sitzung(const std::filesystem::path& ordner, StderrMeldungen& meldungen
     : Sim(GeprueftesOrdner(ordner), IniOrte::FuerSimulation(ordner), meldungen) {
     if (!Sim.SimulationFortsetzen()) {
         // What the main dialog says when the continuation of its start fails.
-        meldungen.Zeigen("Es gab ein Problem beim laden einer alten Simulation.\nBetätigen sie den 'Start'-Schalter "
-                         "erneut und legen Sie eine neue Simulation an",
-                         "Information", Symbol::Information);
+        meldungen.Zeigen(
+            "Es gab ein Problem beim laden einer alten Simulation.\nBetätigen sie den 'Start'-Schalter "
+            "erneut und legen Sie eine neue Simulation an",
+            "Information", Symbol::Information);
         throw Befehlsfehler("", StatusKernfehler);
     }
     if (meldungen.FehlerGemeldet()) throw Befehlsfehler("", StatusKernfehler);

@@ -40,14 +40,16 @@ uint32_t Bits(float f) {
 
 void VorzeichenPruefen(std::string_view wo, std::string_view text, bool anzahl) {
     if (text.front() == '-')
-        Ablehnen(wo, text, anzahl ? "eine Anzahl kann nicht negativ sein (erwartet nur Ziffern 0-9)"
-                                  : "negative Werte sind nicht möglich (das Eingabefeld nimmt kein Vorzeichen an)");
+        Ablehnen(wo, text,
+                 anzahl ? "eine Anzahl kann nicht negativ sein (erwartet nur Ziffern 0-9)"
+                        : "negative Werte sind nicht möglich (das Eingabefeld nimmt kein Vorzeichen an)");
     if (text.front() == '+') Ablehnen(wo, text, "ohne Vorzeichen angeben (das Eingabefeld nimmt keines an)");
 }
 
 void LaengePruefen(std::string_view wo, std::string_view text) {
     if (text.size() > textgrenze)
-        Ablehnen(wo, text, "höchstens " + std::to_string(textgrenze) + " Zeichen (mehr nimmt das Eingabefeld nicht auf)");
+        Ablehnen(wo, text,
+                 "höchstens " + std::to_string(textgrenze) + " Zeichen (mehr nimmt das Eingabefeld nicht auf)");
 }
 
 }  // namespace
@@ -63,8 +65,9 @@ uint32_t WertUmwandeln(const Eingabefeld& feld, std::string_view text, std::stri
             if (!NurZiffern(text)) {
                 std::string mitPunkt(text);
                 std::replace(mitPunkt.begin(), mitPunkt.end(), ',', '.');
-                Ablehnen(wo, text, IstDezimaltext(mitPunkt) ? "eine Anzahl hat keine Nachkommastellen (erwartet nur Ziffern 0-9)"
-                                                            : "keine ganze Zahl, erwartet nur Ziffern 0-9");
+                Ablehnen(wo, text,
+                         IstDezimaltext(mitPunkt) ? "eine Anzahl hat keine Nachkommastellen (erwartet nur Ziffern 0-9)"
+                                                  : "keine ganze Zahl, erwartet nur Ziffern 0-9");
             }
             LaengePruefen(wo, text);
             return static_cast<uint32_t>(GanzzahlWert(text));
@@ -72,8 +75,9 @@ uint32_t WertUmwandeln(const Eingabefeld& feld, std::string_view text, std::stri
             VorzeichenPruefen(wo, text, false);
             if (!IstDezimaltext(text)) {
                 const bool komma = text.find(',') != std::string_view::npos;
-                Ablehnen(wo, text, std::string("keine Zahl, erwartet Ziffern 0-9 und höchstens einen Dezimalpunkt") +
-                                       (komma ? " (Punkt statt Komma)" : ""));
+                Ablehnen(wo, text,
+                         std::string("keine Zahl, erwartet Ziffern 0-9 und höchstens einen Dezimalpunkt") +
+                             (komma ? " (Punkt statt Komma)" : ""));
             }
             LaengePruefen(wo, text);
             return Bits(DezimalWert(text));

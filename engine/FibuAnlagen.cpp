@@ -53,8 +53,7 @@ void Maschinen(TUNParameter& un, const TSLParameter& sl, int P) {
         }
         uint64_t rest = verkauf.Neu;
         for (int k = 0; k <= P && rest > 0; ++k) {
-            const double w = d(sl.nFertAnschaffungsKosten) -
-                             static_cast<double>(P - k + 1) * d(un.AfaNeueMaschinen[k]);
+            const double w = d(sl.nFertAnschaffungsKosten) - static_cast<double>(P - k + 1) * d(un.AfaNeueMaschinen[k]);
             const uint32_t verkauft = static_cast<uint32_t>(std::min<uint64_t>(un.NeueMaschinen[k], rest));
             un.NeueMaschinen[k] -= verkauft;
             rest -= verkauft;
@@ -120,9 +119,7 @@ void Abschreibungen(TUNParameter& un, const TSLParameter& sl, int P) {
     // The existing storage building is depreciated by a quotient of floats,
     // the other two by whole DM (integer division). A life of 0 entered by the
     // game leader writes nothing off instead of dividing by zero.
-    const double lager = sl.aLagerLaufzeit() != 0
-                             ? d(sl.aLagerGebaeude()) / d(sl.aLagerLaufzeit())
-                             : 0.0;
+    const double lager = sl.aLagerLaufzeit() != 0 ? d(sl.aLagerGebaeude()) / d(sl.aLagerLaufzeit()) : 0.0;
     double gebaeude = lager * d(un.LagerGebaeude) +
                       produkt(quotient(sl.aFertGebauede(), sl.aFertLaufzeit()), un.FertigungsGebaeude) +
                       produkt(quotient(sl.aVerwGebaeude(), sl.aVerwLaufzeit()), un.VerwaltungsGebaeude);

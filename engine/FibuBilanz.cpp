@@ -31,8 +31,8 @@ void Bilanz(TUNParameter& un, Meldungen& meldungen) {
     un.Eigenkapital = feld(d(un.GezeichnetesKapital) + d(un.Kapitalruecklage) + d(un.Gewinnruecklagen) +
                            d(un.Jahresueberschuss) + d(un.Gewinnvortrag));
     un.Fremdkapital = feld(d(un.LKredit) + d(un.KKredit));
-    un.Bilanzsumme = feld(d(un.Gebaeude) + d(un.Maschinen) + d(un.BilanzVorraete) + d(un.BilanzWertpapiere) +
-                          d(un.Kasse));
+    un.Bilanzsumme =
+        feld(d(un.Gebaeude) + d(un.Maschinen) + d(un.BilanzVorraete) + d(un.BilanzWertpapiere) + d(un.Kasse));
 
     // The check warns and goes on; every company is checked.
     const double passiva = d(un.GezeichnetesKapital) + d(un.Kapitalruecklage) + d(un.Gewinnruecklagen) +

@@ -17,12 +17,11 @@ void Zahlungen(TUNParameter& un, const TSLParameter& sl) {
                                 d(un.Zinsertrag) + d(un.Kreditaufnahme) + d(un.AoEinzahlungen));
     un.VerkaufWertpapiere = un.BilanzWertpapiere;
     un.MaterialeinkaufHalbfertig = feld(d(un.ZukaufMenge) * d(sl.ZukaufPreis));
-    un.SummeAuszahlungen =
-        feld(d(un.Materialaufwand) + d(un.MaterialeinkaufHalbfertig) + d(un.Personalaufwand) +
-             d(un.SonstBetrieblAufwand) + d(un.WerbungMarktforschung) + d(un.Oekologieaufwand) +
-             d(un.Technologieaufwand) + d(un.Vertriebsaufwand) + d(un.Verwaltungsaufwand) + d(un.KaufMaschinen) +
-             d(un.KaufGebaeude) + d(un.Kreditrueckzahlung) + d(un.Wertpapiere) + d(un.Zinsaufwand) + d(un.Steuern) +
-             d(un.DividendenVorjahr) + d(un.AoAuszahlungen));
+    un.SummeAuszahlungen = feld(
+        d(un.Materialaufwand) + d(un.MaterialeinkaufHalbfertig) + d(un.Personalaufwand) + d(un.SonstBetrieblAufwand) +
+        d(un.WerbungMarktforschung) + d(un.Oekologieaufwand) + d(un.Technologieaufwand) + d(un.Vertriebsaufwand) +
+        d(un.Verwaltungsaufwand) + d(un.KaufMaschinen) + d(un.KaufGebaeude) + d(un.Kreditrueckzahlung) +
+        d(un.Wertpapiere) + d(un.Zinsaufwand) + d(un.Steuern) + d(un.DividendenVorjahr) + d(un.AoAuszahlungen));
     un.Kassenendbestand = feld(d(un.Kassenanfangsbestand) + d(un.SummeEinzahlungen) - d(un.SummeAuszahlungen));
 }
 

@@ -52,17 +52,16 @@ void HerstellaufwandBuchen(TUNParameter& un) {
 
 void ErgebnisRechnen(TUNParameter& un, const TSLParameter& sl) {
     un.Gesamtleistung = feld(d(un.Umsatzerloese) + d(un.Bestandsveraenderungen));
-    un.Betriebsaufwand = feld(d(un.Herstellaufwand) + d(un.WerbungMarktforschung) + d(un.Vertriebsaufwand) +
-                              d(un.Verwaltungsaufwand));
+    un.Betriebsaufwand =
+        feld(d(un.Herstellaufwand) + d(un.WerbungMarktforschung) + d(un.Vertriebsaufwand) + d(un.Verwaltungsaufwand));
     un.Betriebsergebnis = feld(d(un.Gesamtleistung) - d(un.Betriebsaufwand));
     un.Zinsergebnis = feld(d(un.Zinsertrag) - d(un.Zinsaufwand));
     un.ErgebnisGewGeschaeft = feld(d(un.Betriebsergebnis) + d(un.Zinsergebnis));
     un.AoErgebnis = feld(d(un.AoErtrag) - d(un.AoAufwand));
     un.JahresueberschussVorSteuern = feld(d(un.ErgebnisGewGeschaeft) + d(un.AoErgebnis));
     // Only a profit is taxed.
-    un.Steuern = un.JahresueberschussVorSteuern > 0.0f
-                     ? feld(d(un.JahresueberschussVorSteuern) * d(sl.StGewinn) * 0.01)
-                     : 0.0f;
+    un.Steuern =
+        un.JahresueberschussVorSteuern > 0.0f ? feld(d(un.JahresueberschussVorSteuern) * d(sl.StGewinn) * 0.01) : 0.0f;
     un.JahresueberschussNachSteuern = feld(d(un.JahresueberschussVorSteuern) - d(un.Steuern));
 }
 

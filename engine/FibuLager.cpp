@@ -68,10 +68,10 @@ void FertigprodukteBewerten(TUNParameter& un, const TSLParameter& sl) {
     // period, and the additions are valued at the bought-in price alone.
     // Spread over a tenth of a metre it would value the stock at millions of
     // DM per metre.
-    if (d(un.Fertigungsmenge) < einMeter)
-        un.HerstellkostenZugang = feld(runden::ceil2(d(sl.ZukaufPreis)));
+    if (d(un.Fertigungsmenge) < einMeter) un.HerstellkostenZugang = feld(runden::ceil2(d(sl.ZukaufPreis)));
     else
-        un.HerstellkostenZugang = feld(runden::ceil2(d(un.Herstellaufwand) / d(un.Fertigungsmenge) + d(sl.ZukaufPreis)));
+        un.HerstellkostenZugang =
+            feld(runden::ceil2(d(un.Herstellaufwand) / d(un.Fertigungsmenge) + d(sl.ZukaufPreis)));
     un.HerstellkostenAbgang = feld(Abgangswert(d(un.FertigprodukteAnfang), d(un.FertigprodukteAbgang),
                                                d(un.HerstellkostenAnfang), d(un.HerstellkostenZugang)));
     un.Herstella_pro_Stck = feld(Endwert(d(un.HerstellkostenAnfang), d(un.FertigprodukteAnfang),
@@ -86,11 +86,12 @@ void MaterialBewerten(TUNParameter& un, const TSLParameter& sl) {
     un.MaterialpreisEinkauf = sl.RHB;
     un.MaterialpreisVerbrauch = feld(Abgangswert(d(un.MaterialAnfang), d(un.MaterialVerbrauch),
                                                  d(un.MaterialpreisAnfang), d(un.MaterialpreisEinkauf)));
-    un.MaterialpreisEnde = feld(Endwert(d(un.MaterialpreisAnfang), d(un.MaterialAnfang), d(un.MaterialpreisEinkauf),
-                                        d(un.MaterialEinkauf), d(un.MaterialpreisVerbrauch), d(un.MaterialVerbrauch),
-                                        d(un.Material)));
-    un.Bestandsveraenderungen = feld(d(un.Bestandsveraenderungen) + (d(un.MaterialpreisEinkauf) * d(un.MaterialEinkauf) -
-                                                                     d(un.MaterialpreisVerbrauch) * d(un.MaterialVerbrauch)));
+    un.MaterialpreisEnde =
+        feld(Endwert(d(un.MaterialpreisAnfang), d(un.MaterialAnfang), d(un.MaterialpreisEinkauf), d(un.MaterialEinkauf),
+                     d(un.MaterialpreisVerbrauch), d(un.MaterialVerbrauch), d(un.Material)));
+    un.Bestandsveraenderungen =
+        feld(d(un.Bestandsveraenderungen) + (d(un.MaterialpreisEinkauf) * d(un.MaterialEinkauf) -
+                                             d(un.MaterialpreisVerbrauch) * d(un.MaterialVerbrauch)));
 }
 
 }  // namespace fibu

@@ -12,8 +12,8 @@ namespace {
 // Hiring and dismissal costs of one department in MDM. Dismissing at least 5 %
 // of the production department's opening headcount (limit t) costs the
 // higher rate per person.
-double Nebenkosten(uint32_t eingestellt, uint32_t entlassen, double t, uint32_t einstellungskosten,
-                   uint32_t unter5, uint32_t ab5) {
+double Nebenkosten(uint32_t eingestellt, uint32_t entlassen, double t, uint32_t einstellungskosten, uint32_t unter5,
+                   uint32_t ab5) {
     const uint32_t satz = d(entlassen) >= t ? ab5 : unter5;
     return (produkt(eingestellt, einstellungskosten) + produkt(entlassen, satz)) * 0.000001;
 }
@@ -28,20 +28,17 @@ void Personal(TUNParameter& un, const TSLParameter& sl) {
     // exceeds the staff.
     un.FertigungspersonalAnfang = un.Fertigungspersonal;
     un.Fertigungspersonal = PersonalBewegen(un.Fertigungspersonal, un.Einstellung, un.Entlassung).Bestand;
-    un.Fluktuation = std::min(anzahl(d(un.Fertigungspersonal) * d(un.Fluktuationsrate) * 0.01),
-                              un.Fertigungspersonal);
+    un.Fluktuation = std::min(anzahl(d(un.Fertigungspersonal) * d(un.Fluktuationsrate) * 0.01), un.Fertigungspersonal);
     un.Fertigungspersonal -= un.Fluktuation;
 
     // Utilisation in whole percent, rounded up: the staff needed at full use of
     // all machines, times the machine utilisation, over the staff there is.
     // Without production staff nobody is utilised: 0 is shown.
-    const double bedarf = d(un.Anlagen) * d(sl.aMPers()) +
-                          d(un.VorhandeneMaschinen - un.Anlagen) * d(sl.nFertPersonal);
+    const double bedarf = d(un.Anlagen) * d(sl.aMPers()) + d(un.VorhandeneMaschinen - un.Anlagen) * d(sl.nFertPersonal);
     if (un.Fertigungspersonal > 0)
-        un.Personalauslastung = feld(runden::ceil(0.01 * d(un.Maschinenauslastung) * bedarf /
-                                                  d(un.Fertigungspersonal) * 100.0));
-    else
-        un.Personalauslastung = 0.0f;
+        un.Personalauslastung =
+            feld(runden::ceil(0.01 * d(un.Maschinenauslastung) * bedarf / d(un.Fertigungspersonal) * 100.0));
+    else un.Personalauslastung = 0.0f;
     un.Maschinenauslastung = feld(runden::ceil(d(un.Maschinenauslastung)));
 
     // Sales: the decision is the target headcount.
@@ -55,8 +52,7 @@ void Personal(TUNParameter& un, const TSLParameter& sl) {
     // for nobody: the staff is then 0.
     un.VerwaltungspersonalAnfang = un.Verwaltungspersonal;
     un.Verwaltungspersonal =
-        sl.LuG_V != 0 ? anzahl(d(sl.Verwaltung) * d(un.Umsatzerloese) * 0.01 * 0.9 * 1000000.0 / d(sl.LuG_V))
-                      : 0;
+        sl.LuG_V != 0 ? anzahl(d(sl.Verwaltung) * d(un.Umsatzerloese) * 0.01 * 0.9 * 1000000.0 / d(sl.LuG_V)) : 0;
     un.VerwaltungEinstellungen = un.Verwaltungspersonal > un.VerwaltungspersonalAnfang
                                      ? un.Verwaltungspersonal - un.VerwaltungspersonalAnfang
                                      : 0;
@@ -70,9 +66,9 @@ void PersonalaufwandBuchen(TUNParameter& un, const TSLParameter& sl) {
     // premium: 110 % with a premium of 30 % adds 13 %.
     un.Fertigungsloehne = feld(produkt(un.Fertigungspersonal, sl.LuG_P) * 0.000001);
     if (un.Personalauslastung > 100.0f)
-        un.Fertigungsloehne = feld(d(un.Fertigungsloehne) + (d(sl.UeberstdZuschlag) * 0.01 + 1.0) *
-                                                                 (0.01 * d(un.Fertigungsloehne)) *
-                                                                 (d(un.Personalauslastung) - 100.0));
+        un.Fertigungsloehne =
+            feld(d(un.Fertigungsloehne) + (d(sl.UeberstdZuschlag) * 0.01 + 1.0) * (0.01 * d(un.Fertigungsloehne)) *
+                                              (d(un.Personalauslastung) - 100.0));
     un.FreiwSozialleistungen = feld(d(un.Fertigungsloehne) * d(un.Zusatzkosten) * 0.01);
 
     // The 5 % limit of all three departments comes from the production
@@ -82,8 +78,9 @@ void PersonalaufwandBuchen(TUNParameter& un, const TSLParameter& sl) {
     const uint32_t entlassen = PersonalBewegen(un.FertigungspersonalAnfang, un.Einstellung, un.Entlassung).Entlassene;
     un.PersonalnebenkostenFertigung =
         feld(Nebenkosten(un.Einstellung, entlassen, t, sl.Einstellungen_P, sl.Entlassungen_k5_P, sl.Entlassungen_g5_P));
-    un.PersonalnebenkostenVerwaltung = feld(Nebenkosten(un.VerwaltungEinstellungen, un.VerwaltungEntlassungen, t,
-                                                        sl.Einstellungen_V, sl.Entlassungen_k5_V, sl.Entlassungen_g5_V));
+    un.PersonalnebenkostenVerwaltung =
+        feld(Nebenkosten(un.VerwaltungEinstellungen, un.VerwaltungEntlassungen, t, sl.Einstellungen_V,
+                         sl.Entlassungen_k5_V, sl.Entlassungen_g5_V));
     un.PersonalnebenkostenVertrieb = feld(Nebenkosten(un.VertriebEinstellungen, un.VertriebEntlassungen, t,
                                                       sl.Einstellungen_V, sl.Entlassungen_k5_V, sl.Entlassungen_g5_V));
     un.SonstPersonalaufwand = feld(d(un.PersonalnebenkostenFertigung) + d(un.PersonalnebenkostenVerwaltung) +

@@ -58,8 +58,7 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     // Every machine, old or new, at the price of a new one; the machines sold
     // this period are already gone.
     const double M = d(uint64_t{un.Anlagen} + Summe(un.NeueMaschinen));
-    un.KalkAfaMaschinenWeberei =
-        feld(Quotient(d(sl.nFertAnschaffungsKosten) * M, d(sl.nFertLaufzeitKR)) * 0.000001);
+    un.KalkAfaMaschinenWeberei = feld(Quotient(d(sl.nFertAnschaffungsKosten) * M, d(sl.nFertLaufzeitKR)) * 0.000001);
     // The preparation plant in whole DM per year (integer division); a life
     // of 0 gives no depreciation, as Quotient does.
     const int64_t vorwerk = int64_t{sl.nZettelAnschKosten} + int64_t{sl.nSchlichtAnschKosten};
@@ -101,13 +100,13 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     un.KalkAfaGebaeudeLager = feld(Quotient(VL, d(sl.aLagerLaufzeitKR())) * 0.000001);
     k.Lager = feld(VL);
     const double eL = d(Summe(un.Lageranbauten));
-    un.KalkAfaGebaeudeLager = feld(d(un.KalkAfaGebaeudeLager) +
-                                   Quotient(d(sl.AkLageranbauten) * eL, d(sl.ZeitLageranbauten)) * 0.000001);
+    un.KalkAfaGebaeudeLager =
+        feld(d(un.KalkAfaGebaeudeLager) + Quotient(d(sl.AkLageranbauten) * eL, d(sl.ZeitLageranbauten)) * 0.000001);
     k.Lager = feld(d(k.Lager) + d(sl.AkLageranbauten) * eL);
 
-    un.KalkAfaGebaeude = feld(d(un.KalkAfaGebaeudeVorwerk) + d(un.KalkAfaGebaeudeFuE) +
-                              d(un.KalkAfaGebaeudeWeberei) + d(un.KalkAfaGebaeudeLager) +
-                              d(un.KalkAfaGebaeudeVerwaltung) + d(un.KalkAfaGebaeudeVertrieb));
+    un.KalkAfaGebaeude =
+        feld(d(un.KalkAfaGebaeudeVorwerk) + d(un.KalkAfaGebaeudeFuE) + d(un.KalkAfaGebaeudeWeberei) +
+             d(un.KalkAfaGebaeudeLager) + d(un.KalkAfaGebaeudeVerwaltung) + d(un.KalkAfaGebaeudeVertrieb));
 
     // Imputed interest at the long-term rate on the balance sheet total less
     // half of the year's profit.
@@ -130,15 +129,14 @@ void Sachkosten(TUNParameter& un) {
 }
 
 void Summen(TUNParameter& un) {
-    un.Gesamtkosten = feld(d(un.KostenRHB) + d(un.KostenFertigprodukte) + d(un.KostenLoehne) + d(un.KostenGehaelter) +
-                           d(un.KostenSonstPersonal) + d(un.KostenSozialleistungen) + d(un.KalkAfaMaschinen) +
-                           d(un.KalkAfaGebaeude) + d(un.SachkostenWerbung) + d(un.SachkostenFuE) +
-                           d(un.KalkZinsen) + d(un.SonstGeschaeftskosten) + d(un.KostenSteuern) +
-                           d(un.KostenSonstFix) + d(un.KostenSonstVariabel));
+    un.Gesamtkosten =
+        feld(d(un.KostenRHB) + d(un.KostenFertigprodukte) + d(un.KostenLoehne) + d(un.KostenGehaelter) +
+             d(un.KostenSonstPersonal) + d(un.KostenSozialleistungen) + d(un.KalkAfaMaschinen) + d(un.KalkAfaGebaeude) +
+             d(un.SachkostenWerbung) + d(un.SachkostenFuE) + d(un.KalkZinsen) + d(un.SonstGeschaeftskosten) +
+             d(un.KostenSteuern) + d(un.KostenSonstFix) + d(un.KostenSonstVariabel));
     un.Gemeinkosten = feld(d(un.KostenGehaelter) + d(un.KostenSonstPersonal) + d(un.KalkAfaMaschinen) +
-                           d(un.KalkAfaGebaeude) + d(un.SachkostenWerbung) + d(un.SachkostenFuE) +
-                           d(un.KalkZinsen) + d(un.SonstGeschaeftskosten) + d(un.KostenSteuern) +
-                           d(un.KostenSonstFix));
+                           d(un.KalkAfaGebaeude) + d(un.SachkostenWerbung) + d(un.SachkostenFuE) + d(un.KalkZinsen) +
+                           d(un.SonstGeschaeftskosten) + d(un.KostenSteuern) + d(un.KostenSonstFix));
     un.Einzelkosten = feld(d(un.KostenRHB) + d(un.KostenFertigprodukte) + d(un.KostenLoehne) +
                            d(un.KostenSozialleistungen) + d(un.KostenSonstVariabel));
 }

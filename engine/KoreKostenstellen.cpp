@@ -71,14 +71,13 @@ void Umlage(TUNParameter& un) {
 // The base of the administration and sales rates, and the four rates in
 // percent; a rate on a base of 0 is 0.
 void Zuschlaege(TUNParameter& un) {
-    un.HerstellkostenGesamt = feld(d(un.WebereiNachUmlage) + d(un.KostenLoehne) + d(un.KostenSozialleistungen) +
-                                   d(un.SonstVariableKosten) + d(un.LagerNachUmlage) + d(un.KostenRHB) +
-                                   d(un.KostenFertigprodukte));
-    un.ZuschlagFertigung = feld(
-        Quotient(d(un.WebereiNachUmlage), d(un.KostenLoehne) + d(un.KostenSozialleistungen) + d(un.KostenSonstVariabel)) *
-        100.0);
-    un.ZuschlagMaterial =
-        feld(Quotient(d(un.LagerNachUmlage), d(un.KostenRHB) + d(un.KostenFertigprodukte)) * 100.0);
+    un.HerstellkostenGesamt =
+        feld(d(un.WebereiNachUmlage) + d(un.KostenLoehne) + d(un.KostenSozialleistungen) + d(un.SonstVariableKosten) +
+             d(un.LagerNachUmlage) + d(un.KostenRHB) + d(un.KostenFertigprodukte));
+    un.ZuschlagFertigung = feld(Quotient(d(un.WebereiNachUmlage), d(un.KostenLoehne) + d(un.KostenSozialleistungen) +
+                                                                      d(un.KostenSonstVariabel)) *
+                                100.0);
+    un.ZuschlagMaterial = feld(Quotient(d(un.LagerNachUmlage), d(un.KostenRHB) + d(un.KostenFertigprodukte)) * 100.0);
     un.ZuschlagVerwaltung = feld(Quotient(d(un.VerwaltungNachUmlage), d(un.HerstellkostenGesamt)) * 100.0);
     un.ZuschlagVertrieb = feld(Quotient(d(un.VertriebNachUmlage), d(un.HerstellkostenGesamt)) * 100.0);
 }

@@ -22,19 +22,45 @@ void VerlaufSchreiben(float (&verlauf)[12][6], int i, const TUNParameter& u, flo
     verlauf[7][i] = u.DividendenVorjahr;
     verlauf[8][i] = u.Steuern;
     verlauf[9][i] = u.KaufMaschinen;
-    verlauf[10][i] = fibu::feld(fibu::d(u.KostenLoehne) + fibu::d(u.KostenGehaelter) +
-                                fibu::d(u.KostenSonstPersonal) + fibu::d(u.KostenSozialleistungen));
+    verlauf[10][i] = fibu::feld(fibu::d(u.KostenLoehne) + fibu::d(u.KostenGehaelter) + fibu::d(u.KostenSonstPersonal) +
+                                fibu::d(u.KostenSozialleistungen));
     verlauf[11][i] = u.JahresueberschussNachSteuern;
 }
 
 // The company's figures of the current period; rows 7 to 12 are counts.
 void FirmendatenSchreiben(TFirmenwert (&daten)[31][6], int i, const TUNParameter& u) {
     const float gleitkomma[31] = {
-        u.HerstellkostenZugang, u.Werbung, u.Vertriebsaufwand, u.Oekologie, u.Technologie, u.Vorraete,
-        u.Fertigungsmenge, 0, 0, 0, 0, 0, 0, u.Zusatzkosten, u.Gesamtleistung, u.Betriebsergebnis,
-        u.Zinsergebnis, u.ErgebnisGewGeschaeft, u.AoErgebnis, u.JahresueberschussNachSteuern,
-        u.EinstellungRuecklagenVorjahr, u.Bilanzgewinn, u.GewinnvortragVorjahr, u.Gebaeude, u.Maschinen,
-        u.BilanzWertpapiere, u.Kasse, u.Bilanzsumme, u.KKredit, u.HerstellkostenProM, u.SelbstkostenProM,
+        u.HerstellkostenZugang,
+        u.Werbung,
+        u.Vertriebsaufwand,
+        u.Oekologie,
+        u.Technologie,
+        u.Vorraete,
+        u.Fertigungsmenge,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        u.Zusatzkosten,
+        u.Gesamtleistung,
+        u.Betriebsergebnis,
+        u.Zinsergebnis,
+        u.ErgebnisGewGeschaeft,
+        u.AoErgebnis,
+        u.JahresueberschussNachSteuern,
+        u.EinstellungRuecklagenVorjahr,
+        u.Bilanzgewinn,
+        u.GewinnvortragVorjahr,
+        u.Gebaeude,
+        u.Maschinen,
+        u.BilanzWertpapiere,
+        u.Kasse,
+        u.Bilanzsumme,
+        u.KKredit,
+        u.HerstellkostenProM,
+        u.SelbstkostenProM,
     };
     const uint32_t anzahl[6] = {u.VorhandeneMaschinen, u.Fertigungspersonal, u.Einstellung,
                                 u.Entlassung,          u.Fluktuation,        u.Vertrieb};

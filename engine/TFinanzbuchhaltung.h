@@ -6,6 +6,5 @@
 
 class TFinanzbuchhaltung : public TRechnungswesen {
 public:
-    void Berechnen(TUNParameter& un, const TSLParameter& sl, int periode, int anzahl,
-                   Meldungen& meldungen) override;
+    void Berechnen(TUNParameter& un, const TSLParameter& sl, int periode, int anzahl, Meldungen& meldungen) override;
 };

@@ -12,6 +12,5 @@ class TRechnungswesen {
 public:
     virtual ~TRechnungswesen() = default;
     // periode: slot index 0..7 of the computation; anzahl: companies n.
-    virtual void Berechnen(TUNParameter& un, const TSLParameter& sl, int periode, int anzahl,
-                           Meldungen& meldungen) = 0;
+    virtual void Berechnen(TUNParameter& un, const TSLParameter& sl, int periode, int anzahl, Meldungen& meldungen) = 0;
 };

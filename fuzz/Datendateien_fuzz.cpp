@@ -86,8 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
         }
     } catch (const std::runtime_error& fehler) {
         // Only an unknown class may raise an error while reading.
-        Pruefen(std::string(fehler.what()).rfind("Attempt to stream unregistered type '", 0) == 0,
-                "unexpected error");
+        Pruefen(std::string(fehler.what()).rfind("Attempt to stream unregistered type '", 0) == 0, "unexpected error");
     }
     return 0;
 }

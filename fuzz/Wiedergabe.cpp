@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "persistence/Klassenregister.h"
-#include "persistence/Objektstrom.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "persistence/Klassenregister.h"
+#include "persistence/Objektstrom.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse);
 

@@ -23,7 +23,8 @@ const Feldbeschreibung unFelder[] = {
 
 const Feldbeschreibung slFelder[] = {
 #define SL_FELD(typ, name) {#name, TypVon<typ>(), offsetof(TSLBlock, name), 1},
-#define SL_PAARE6(typ, a, b) {#a, TypVon<typ>(), offsetof(TSLBlock, a), 6}, {#b, TypVon<typ>(), offsetof(TSLBlock, b), 6},
+#define SL_PAARE6(typ, a, b) \
+    {#a, TypVon<typ>(), offsetof(TSLBlock, a), 6}, {#b, TypVon<typ>(), offsetof(TSLBlock, b), 6},
 #include "TSLFelder.inc"
 #undef SL_FELD
 #undef SL_PAARE6

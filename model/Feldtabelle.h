@@ -19,7 +19,7 @@ enum class Feldtyp : uint8_t { Gleitkomma, Vorzeichenlos, Ganzzahl };
 struct Feldbeschreibung {
     std::string_view Name;  // as in the record, UTF-8 (umlauts included)
     Feldtyp Typ;
-    std::size_t Versatz;    // byte offset in TUNWerte or TSLBlock
+    std::size_t Versatz;  // byte offset in TUNWerte or TSLBlock
     std::size_t Anzahl;
 };
 
@@ -47,5 +47,9 @@ inline const unsigned char* FeldZeiger(const TSLBlock& b, const Feldbeschreibung
 }
 
 // The four bytes of a value as an unsigned word (bit pattern) and back.
-inline uint32_t LeseBits(const unsigned char* p) { uint32_t u; std::memcpy(&u, p, 4); return u; }
+inline uint32_t LeseBits(const unsigned char* p) {
+    uint32_t u;
+    std::memcpy(&u, p, 4);
+    return u;
+}
 inline void SchreibeBits(unsigned char* p, uint32_t u) { std::memcpy(p, &u, 4); }

@@ -24,10 +24,9 @@ std::string_view Getrimmt(std::string_view s) {
 
 // Windows-1252 bytes 0x80..0x9F as code points (undefined bytes keep their
 // value); the bytes from 0xA0 are Latin-1.
-constexpr char32_t Cp1252[32] = {
-    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+constexpr char32_t Cp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
 // Decodes s as UTF-8; nothing if s is not valid UTF-8.
 std::optional<std::u32string> AlsUtf8(std::string_view s) {
@@ -73,7 +72,7 @@ std::u32string Vergleichsform(std::string_view name) {
     for (char32_t& c : zeichen) {
         if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
         else if (c == 0x0160 || c == 0x0152 || c == 0x017D) c += 1;  // Š Œ Ž
-        else if (c == 0x0178) c = 0xFF;                             // Ÿ
+        else if (c == 0x0178) c = 0xFF;                              // Ÿ
     }
     return zeichen;
 }
@@ -132,8 +131,7 @@ IniOrte IniOrte::FuerSimulation(const std::filesystem::path& simulationsordner) 
     const char* home = std::getenv("HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
         ordner.push_back(std::filesystem::path(xdg) / "spindora");
-    else if (home && *home)
-        ordner.push_back(std::filesystem::path(home) / ".config" / "spindora");
+    else if (home && *home) ordner.push_back(std::filesystem::path(home) / ".config" / "spindora");
     return IniOrte(std::move(ordner));
 }
 

@@ -16,7 +16,8 @@ namespace {
 // slots, the period block apart from the inputs, the existing plant, Reserve
 // and IniNummer. A computation writes only Periodenverlauf[q] and Firmendaten.
 bool GleicheHerkunft(const TSLParameter& a, const TSLParameter& b, int q) {
-    if (std::memcmp(a.Periodenverlauf, b.Periodenverlauf, sizeof(a.Periodenverlauf[0]) * static_cast<std::size_t>(q)) != 0)
+    if (std::memcmp(a.Periodenverlauf, b.Periodenverlauf, sizeof(a.Periodenverlauf[0]) * static_cast<std::size_t>(q)) !=
+        0)
         return false;
     if (std::memcmp(&a.Altanlagenblock, &b.Altanlagenblock, sizeof(TSLBlock)) != 0) return false;
     if (std::memcmp(a.Reserve, b.Reserve, sizeof(a.Reserve)) != 0 || a.IniNummer != b.IniNummer) return false;
@@ -34,8 +35,8 @@ Simulation::Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& me
     : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen) {}
 
 Simulation::Simulation(Meldungen& meldungen)
-    : Simulation(std::filesystem::current_path(), IniOrte::FuerSimulation(std::filesystem::current_path()),
-                 meldungen) {}
+    : Simulation(std::filesystem::current_path(), IniOrte::FuerSimulation(std::filesystem::current_path()), meldungen) {
+}
 
 bool Simulation::PeriodenAnlegen(const TPeriodenData& data, const Fortschritt& fortschritt) {
     try {

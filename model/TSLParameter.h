@@ -13,7 +13,9 @@
 // The period block. The existing-plant block has the same layout.
 struct TSLBlock {
 #define SL_FELD(typ, name) typ name{};
-#define SL_PAARE6(typ, a, b) typ a[6]{}; typ b[6]{};
+#define SL_PAARE6(typ, a, b) \
+    typ a[6]{};              \
+    typ b[6]{};
 #include "TSLFelder.inc"
 #undef SL_FELD
 #undef SL_PAARE6

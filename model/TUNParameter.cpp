@@ -71,9 +71,9 @@ constexpr std::string_view Abschnitt = "Unternehmenparameter default";
 
 // The sixteen decisions of the company decision dialog.
 constexpr std::string_view Entscheidungen[] = {
-    "Preis", "Werbung", "Vertrieb", "Marktforschung", "Technologie", "Oekologie", "Menge", "ZukaufMenge",
-    "Investitionen", "Desinvestitionen", "Einstellung", "Entlassung", "Zusatzkosten", "StundenProTag",
-    "Wertpapiere", "GeplanteDivid",
+    "Preis",        "Werbung",       "Vertrieb",      "Marktforschung",   "Technologie", "Oekologie",
+    "Menge",        "ZukaufMenge",   "Investitionen", "Desinvestitionen", "Einstellung", "Entlassung",
+    "Zusatzkosten", "StundenProTag", "Wertpapiere",   "GeplanteDivid",
 };
 static_assert(std::size(Entscheidungen) == 16, "the decision dialog edits sixteen values");
 

@@ -51,8 +51,8 @@ float DezimalWert(std::string_view text) {
     }
     const std::string_view zahl = text.substr(anfang, i - anfang);
     double wert = 0.0;
-    const auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert,
-                                                std::chars_format::general);
+    const auto [ende, fehler] =
+        std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert, std::chars_format::general);
     if (fehler == std::errc::result_out_of_range) {
         const long groessenordnung = ganzeStellen - ersteStelle - 1 + exponent;
         wert = groessenordnung < 0 ? 0.0 : std::numeric_limits<double>::infinity();

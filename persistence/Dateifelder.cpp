@@ -47,14 +47,15 @@ Tabelle SLTabelle() {
     // The record is indexed [slot][row][company]; the file runs slot, company, row.
     for (int s = 0; s < 8; ++s)
         for (int c = 0; c < 6; ++c)
-            for (int r = 0; r < 12; ++r) t.push_back({Kodierung::Roh4, Abstand(&muster, &muster.Periodenverlauf[s][r][c])});
+            for (int r = 0; r < 12; ++r)
+                t.push_back({Kodierung::Roh4, Abstand(&muster, &muster.Periodenverlauf[s][r][c])});
     // [row][company] in the record; by company, then row, in the file. Rows 7
     // to 12 hold the counts (machines, staff, hirings, dismissals, turnover,
     // sales representatives).
     for (int c = 0; c < 6; ++c)
         for (int r = 0; r < 31; ++r)
-            t.push_back({r >= 7 && r <= 12 ? Kodierung::Wort : Kodierung::Roh4,
-                         Abstand(&muster, &muster.Firmendaten[r][c])});
+            t.push_back(
+                {r >= 7 && r <= 12 ? Kodierung::Wort : Kodierung::Roh4, Abstand(&muster, &muster.Firmendaten[r][c])});
     SLBlockAnhaengen(t, Abstand(&muster, &muster.Altanlagenblock));
     for (int i = 0; i < 6; ++i) t.push_back({Kodierung::Wort, Abstand(&muster, &muster.Reserve[i])});
     return t;
@@ -74,8 +75,7 @@ public:
     }
     // Each vintage's depreciation is followed by the next vintage's count; the
     // depreciation of the last vintage is followed by schluss (if any).
-    void Verschraenkt(std::string_view anzahl, std::string_view afa, std::string_view vorne,
-                      std::string_view schluss) {
+    void Verschraenkt(std::string_view anzahl, std::string_view afa, std::string_view vorne, std::string_view schluss) {
         Wert(vorne);
         Wert(anzahl, 0);
         for (std::size_t i = 0; i < 8; ++i) {
@@ -114,17 +114,18 @@ Tabelle UNTabelle() {
         } else if (n == "VorwerkPrimaer") {
             // The cost centres: R&D first, then the primary costs, then the
             // totals after the allocation.
-            for (std::string_view k : {"FuEKosten", "FuEUmlageVorwerk", "FuEUmlageWeberei", "VorwerkPrimaer",
-                                       "WebereiPrimaer", "LagerPrimaer", "VerwaltungPrimaer", "VertriebPrimaer",
-                                       "VorwerkNachUmlage", "WebereiNachUmlage", "LagerNachUmlage",
-                                       "VerwaltungNachUmlage", "VertriebNachUmlage"})
+            for (std::string_view k :
+                 {"FuEKosten", "FuEUmlageVorwerk", "FuEUmlageWeberei", "VorwerkPrimaer", "WebereiPrimaer",
+                  "LagerPrimaer", "VerwaltungPrimaer", "VertriebPrimaer", "VorwerkNachUmlage", "WebereiNachUmlage",
+                  "LagerNachUmlage", "VerwaltungNachUmlage", "VertriebNachUmlage"})
                 folge.Wert(k);
-        } else if (EinerVon(n, {"NeueMaschinen", "VorhandeneMaschinen", "AfaNeueMaschinen", "Lageranbauten",
-                                "AfaLageranbauten", "Fertigungsanbauten", "AfaFertigungsanbauten",
-                                "Verwaltungsanbauten", "AfaVerwaltungsanbauten", "VorwerkNachUmlage", "FuEKosten",
-                                "FuEUmlageVorwerk", "FuEUmlageWeberei", "WebereiPrimaer", "WebereiNachUmlage",
-                                "LagerPrimaer", "LagerNachUmlage", "VerwaltungPrimaer", "VerwaltungNachUmlage",
-                                "VertriebPrimaer", "VertriebNachUmlage"})) {
+        } else if (EinerVon(n, {"NeueMaschinen",         "VorhandeneMaschinen", "AfaNeueMaschinen",
+                                "Lageranbauten",         "AfaLageranbauten",    "Fertigungsanbauten",
+                                "AfaFertigungsanbauten", "Verwaltungsanbauten", "AfaVerwaltungsanbauten",
+                                "VorwerkNachUmlage",     "FuEKosten",           "FuEUmlageVorwerk",
+                                "FuEUmlageWeberei",      "WebereiPrimaer",      "WebereiNachUmlage",
+                                "LagerPrimaer",          "LagerNachUmlage",     "VerwaltungPrimaer",
+                                "VerwaltungNachUmlage",  "VertriebPrimaer",     "VertriebNachUmlage"})) {
             // written with its group above
         } else {
             folge.Alle(f);
@@ -183,15 +184,9 @@ void FelderSchreiben(Ausgabestrom& strom, const void* objekt, std::span<const Da
                 break;
             }
             case Kodierung::Wort:
-            case Kodierung::Roh4:
-                strom.SchreibeWort32(LeseBits(p));
-                break;
-            case Kodierung::Wahrheitswert:
-                strom.SchreibeWort32(*reinterpret_cast<const bool*>(p) ? 1 : 0);
-                break;
-            case Kodierung::Text:
-                strom.SchreibeText(*reinterpret_cast<const std::string*>(p));
-                break;
+            case Kodierung::Roh4: strom.SchreibeWort32(LeseBits(p)); break;
+            case Kodierung::Wahrheitswert: strom.SchreibeWort32(*reinterpret_cast<const bool*>(p) ? 1 : 0); break;
+            case Kodierung::Text: strom.SchreibeText(*reinterpret_cast<const std::string*>(p)); break;
         }
     }
 }

@@ -10,11 +10,11 @@
 #include "Objektstrom.h"
 
 enum class Kodierung : uint8_t {
-    Wort16,          // 16-bit word (Periode, IniNummer, Unternehmen, start-data counts)
-    Wort,            // integer or unsigned field: 32-bit word, read back with "read word"
-    Roh4,            // float: its four bytes as they are
-    Wahrheitswert,   // boolean: 32-bit word 0 or 1, any non-zero value reads as true
-    Text,            // std::string as a non-null text
+    Wort16,         // 16-bit word (Periode, IniNummer, Unternehmen, start-data counts)
+    Wort,           // integer or unsigned field: 32-bit word, read back with "read word"
+    Roh4,           // float: its four bytes as they are
+    Wahrheitswert,  // boolean: 32-bit word 0 or 1, any non-zero value reads as true
+    Text,           // std::string as a non-null text
 };
 
 struct Dateifeld {

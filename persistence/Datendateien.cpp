@@ -132,8 +132,7 @@ bool SchnappschussSchreiben(const std::filesystem::path& ordner, const TSLParame
     return false;
 }
 
-std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl,
-                                                Meldungen& meldungen) {
+std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen) {
     Eingabestrom strom = Eingabestrom::AusDatei(ordner / Schnappschussdatei);
     if (strom.Zustand() & strombits::Bad) {
         meldungen.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", Dateifehler, Symbol::Fehler);

@@ -18,8 +18,8 @@
 inline constexpr const char* Startdatei = "start.dat";
 inline constexpr const char* Schnappschussdatei = "temp.dat";
 
-std::string SLDateiname(int iPer);            // "leitung<iPer>.dat"
-std::string UNDateiname(int iUn, int iPer);   // "untern<iUn><iPer>.dat"
+std::string SLDateiname(int iPer);           // "leitung<iPer>.dat"
+std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
 
 // Every write below replaces its file in one step (temporary file, sync,
 // rename): when writing fails the previous file is kept unchanged, except
@@ -48,7 +48,7 @@ bool SchnappschussSchreiben(const std::filesystem::path& ordner, const TSLParame
 struct Schnappschuss {
     std::unique_ptr<TSLParameter> Spielleitung;
     std::vector<std::unique_ptr<TUNParameter>> Firmen;  // anzahl entries
-    bool Lesefehler = false;  // the stream ended in a failed state
+    bool Lesefehler = false;                            // the stream ended in a failed state
 };
 // Reads temp.dat with anzahl (0..6) company records. If the file cannot be
 // opened, shows the message ("Spielleitungsdatei kann nicht geöffnet werden.",
@@ -57,8 +57,7 @@ struct Schnappschuss {
 // the failed one and all after it absent. Throws std::runtime_error with the
 // text "Attempt to stream unregistered type '<name>'" for an unknown class
 // (and std::bad_alloc when memory runs out); the caller reports it.
-std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl,
-                                                Meldungen& meldungen);
+std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen);
 // The same from an open stream (used by SchnappschussLesen and the fuzzer).
 class Eingabestrom;
 Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl);

@@ -227,8 +227,7 @@ TStreamableBase* Eingabestrom::LeseZeiger() {
     const uint8_t marke = LeseByte();
     if (!Gut()) return nullptr;
     switch (marke) {
-        case ZeigerNull:
-            return nullptr;
+        case ZeigerNull: return nullptr;
         case ZeigerNummer: {
             const uint32_t nummer = LeseWort();
             if (!Gut()) return nullptr;
@@ -238,11 +237,8 @@ TStreamableBase* Eingabestrom::LeseZeiger() {
             }
             return gelesen_[nummer];
         }
-        case ZeigerObjekt:
-            return LeseRahmen(nullptr);
-        default:
-            zustand_ |= strombits::Fail;
-            return nullptr;
+        case ZeigerObjekt: return LeseRahmen(nullptr);
+        default: zustand_ |= strombits::Fail; return nullptr;
     }
 }
 

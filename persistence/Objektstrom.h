@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -19,9 +19,9 @@
 // Bits of a stream's state word; 0 means good. Once any bit is set, every
 // further read and write does nothing and reads yield 0 or an empty text.
 namespace strombits {
-inline constexpr uint8_t Eof = 0x01;       // end of file met while looking for the header
-inline constexpr uint8_t Fail = 0x02;      // short read/write or wrong framing
-inline constexpr uint8_t Bad = 0x04;       // the file could not be opened
+inline constexpr uint8_t Eof = 0x01;   // end of file met while looking for the header
+inline constexpr uint8_t Fail = 0x02;  // short read/write or wrong framing
+inline constexpr uint8_t Bad = 0x04;   // the file could not be opened
 inline constexpr uint8_t Hardfail = 0x80;
 }  // namespace strombits
 

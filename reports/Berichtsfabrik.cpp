@@ -14,8 +14,8 @@
 #include "reports/TMafoBericht.h"
 #include "reports/TSpielleitungBericht.h"
 
-std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots,
-                                          int b, int unternehmen) {
+std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots, int b,
+                                          int unternehmen) {
     if (b < 0 || b >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(b)]) return nullptr;
     TPerioden& slot = *slots[static_cast<std::size_t>(b)];
     const int anzahl = slot.Anzahl();
@@ -37,7 +37,8 @@ std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::
     // Game-leader reports: the game leader's record of slot b, slot b's start
     // data, the number of companies and b (kennzahlen also all slots).
     if (art == "mafo") return std::make_unique<TMafoBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
-    if (art == "spielleitung") return std::make_unique<TSpielleitungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
+    if (art == "spielleitung")
+        return std::make_unique<TSpielleitungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
     if (art == "auswertung") return std::make_unique<TAuswertungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
     if (art == "kennzahlen") {
         std::vector<const TPerioden*> perioden;

@@ -11,8 +11,8 @@
 
 // The kinds, in the order of the main dialog's report list.
 inline constexpr std::array<std::string_view, 10> kBerichtsarten = {
-    "lager", "guv", "finanz", "mafo", "kosten", "kostenstellen", "deckungsbeitrag",
-    "spielleitung", "auswertung", "kennzahlen"};
+    "lager",           "guv",          "finanz",     "mafo",      "kosten", "kostenstellen",
+    "deckungsbeitrag", "spielleitung", "auswertung", "kennzahlen"};
 
 // Builds report art from slot b of slots (the report slot of the simulation):
 // - company reports (lager, guv, finanz, kosten, kostenstellen,
@@ -26,5 +26,5 @@ inline constexpr std::array<std::string_view, 10> kBerichtsarten = {
 // and must be deleted before them.
 //
 // Adding a kind: one branch in Berichtsfabrik.cpp, in the kind's section.
-std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots,
-                                          int b, int unternehmen);
+std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots, int b,
+                                          int unternehmen);

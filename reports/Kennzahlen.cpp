@@ -50,8 +50,8 @@ struct Stufe {
 
 // The grades from worst to best as every table lists them; a table gives the
 // upper threshold of each grade from "6  " to "1- ", "1  " is what remains.
-constexpr const char* NotenAufsteigend[] = {"6  ", "5-", "5  ", "5+", "4-", "4  ", "4+", "3-",
-                                            "3  ", "3+", "2-", "2  ", "2+", "1- ", "1  "};
+constexpr const char* NotenAufsteigend[] = {"6  ", "5-", "5  ", "5+",  "4-", "4  ", "4+", "3-",
+                                            "3  ", "3+", "2-",  "2  ", "2+", "1- ", "1  "};
 constexpr int Schwellenzahl = static_cast<int>(std::size(NotenAufsteigend)) - 1;
 
 // Higher is better: the first threshold above the figure names the grade.
@@ -69,14 +69,14 @@ constexpr double EigenkapitalSchwellen[Schwellenzahl] = {0,     2.5,   7.5,   10
                                                          18.33, 21.66, 23.33, 25, 28.33, 30, 31.66};
 // The first quarter of the grade-2 span 8.33..10 ends at 8.7475, placed as in
 // the other tables.
-constexpr double CashflowSchwellen[Schwellenzahl] = {0,     1.25,  3.75,   5,     5.416, 6.25,  6.66,
-                                                     7.083, 7.916, 8.33, 8.7475, 9.583, 10, 10.416};
-constexpr double RentabilitaetSchwellen[Schwellenzahl] = {0,      2,      6,     8,     8.583, 9.75, 10.33,
-                                                          10.916, 12.083, 12.66, 13.25, 14.417, 15, 15.583};
+constexpr double CashflowSchwellen[Schwellenzahl] = {0,     1.25,  3.75, 5,      5.416, 6.25, 6.66,
+                                                     7.083, 7.916, 8.33, 8.7475, 9.583, 10,   10.416};
+constexpr double RentabilitaetSchwellen[Schwellenzahl] = {0,      2,      6,     8,     8.583,  9.75, 10.33,
+                                                          10.916, 12.083, 12.66, 13.25, 14.417, 15,   15.583};
 // Lower is better: the grade holds while the period lies strictly above the
 // threshold.
-constexpr double TilgungsSchwellen[Schwellenzahl] = {30, 25.5, 16.5, 12, 11.25, 9.75, 9,
-                                                     8.25, 6.75, 6, 5.25, 3.75, 3, 2.25};
+constexpr double TilgungsSchwellen[Schwellenzahl] = {30,   25.5, 16.5, 12,   11.25, 9.75, 9,
+                                                     8.25, 6.75, 6,    5.25, 3.75,  3,    2.25};
 
 }  // namespace
 

@@ -24,8 +24,7 @@ using namespace druckmass;
 
 TBericht::TBericht(const TPeriodenData& daten) : PeriodenDaten(daten) {}
 
-void TBericht::MarkerSetzen(std::size_t strich, std::size_t doppelstrich, std::size_t balken,
-                            std::size_t titelrahmen) {
+void TBericht::MarkerSetzen(std::size_t strich, std::size_t doppelstrich, std::size_t balken, std::size_t titelrahmen) {
     Strich.assign(strich, '-');
     Doppelstrich.assign(doppelstrich, '=');
     Balken.assign(balken, '*');
@@ -53,8 +52,8 @@ void TBericht::Print(Zeichenflaeche& dc) {
 
 void TUNBerichte::Print(Zeichenflaeche& dc) {
     TBericht::Print(dc);
-    const std::string kopf = "Unternehmen: " + std::to_string(UNParameter.Unternehmen + 1) +
-                             T("    Geschäftsjahr: ") + std::to_string(Geschaeftsjahr());
+    const std::string kopf = "Unternehmen: " + std::to_string(UNParameter.Unternehmen + 1) + T("    Geschäftsjahr: ") +
+                             std::to_string(Geschaeftsjahr());
     dc.AusrichtungSetzen(Ausrichtung::Mitte);
     dc.TextAusgeben(Seite.right / 2, 0, kopf);
     dc.AusrichtungSetzen(Ausrichtung::Links);
@@ -131,8 +130,7 @@ void TBericht::PrintTitelrahmen(Zeichenflaeche& dc, std::string_view titel, int 
     // Titles begin with two tabs: the first stop (2) swallows the first, the
     // page middle takes the second, so the title is centred on the page.
     const int stopps[2] = {2, Seite.right / 2};
-    const int ty = static_cast<int>(
-        std::trunc(static_cast<double>(a) - 80.0 * static_cast<double>(kSenkrecht)));
+    const int ty = static_cast<int>(std::trunc(static_cast<double>(a) - 80.0 * static_cast<double>(kSenkrecht)));
     dc.TabTextAusgeben(Waagrecht(Seite.left), ty, titel, stopps);
     dc.AusrichtungSetzen(Ausrichtung::Links);
 

@@ -67,10 +67,10 @@ inline constexpr std::string_view Zeilenende = "\r\n";
 namespace druckmass {
 inline constexpr float kWaagrecht = 0.25238094f;
 inline constexpr float kSenkrecht = 0.23939393f;
-int Waagrecht(int d);                  // trunc(d * kWaagrecht)
-int Senkrecht(int d);                  // trunc(d * kSenkrecht)
-int VonRechts(int rechts, int d);      // trunc(rechts - d * kWaagrecht)
-int VonUnten(int unten, int d);        // trunc(unten - d * kSenkrecht)
+int Waagrecht(int d);              // trunc(d * kWaagrecht)
+int Senkrecht(int d);              // trunc(d * kSenkrecht)
+int VonRechts(int rechts, int d);  // trunc(rechts - d * kWaagrecht)
+int VonUnten(int unten, int d);    // trunc(unten - d * kSenkrecht)
 }  // namespace druckmass
 
 // A horizontal position in design units, from the left or from the right page
@@ -82,9 +82,9 @@ struct Entwurfsx {
 
 // The parameters of the generic line painter for one report.
 struct Zeilenlayout {
-    int y0 = 0;                           // design units
-    int Vorschub = 12;                    // logical units
-    std::vector<Entwurfsx> Tabstopps;     // label stops
+    int y0 = 0;                        // design units
+    int Vorschub = 12;                 // logical units
+    std::vector<Entwurfsx> Tabstopps;  // label stops
     // Per value column the right-alignment positions, as design units from the
     // right edge. A value text without tabs is aligned at the first position;
     // a text with tabs has its k-th field after the leading tab (empty fields
@@ -128,8 +128,8 @@ protected:
     // for each row i < anzahl the i-th texts of the columns in the given
     // order, trenner between two of them, then "\r\n".
     template <typename Erste, typename... Weitere>
-    static std::string TextAusSpalten(std::size_t anzahl, [[maybe_unused]] std::string_view trenner,
-                                      const Erste& erste, const Weitere&... weitere) {
+    static std::string TextAusSpalten(std::size_t anzahl, [[maybe_unused]] std::string_view trenner, const Erste& erste,
+                                      const Weitere&... weitere) {
         std::string text;
         for (std::size_t i = 0; i < anzahl; ++i) {
             text += erste[i];
@@ -186,6 +186,5 @@ protected:
     // is set field by field right-aligned, its k-th field at the k-th
     // position (design units from the right edge). The last slot of zeilen
     // is only the look-ahead of a title box on the last row.
-    void FeldzeilenMalen(Zeichenflaeche& dc, std::span<const std::string> zeilen, int y0,
-                         std::vector<int> positionen);
+    void FeldzeilenMalen(Zeichenflaeche& dc, std::span<const std::string> zeilen, int y0, std::vector<int> positionen);
 };

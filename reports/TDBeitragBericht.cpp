@@ -58,7 +58,8 @@ Deckungsbeitrag Rechnen(const TUNParameter& u, const std::array<Kostenanteil, 14
     Deckungsbeitrag d;
     // Summed in the order of the rows.
     for (const Kostenanteil& a : anteile) {
-        if (a.Variabel) d.VariableKosten = alsFloat(static_cast<double>(d.VariableKosten) + static_cast<double>(*a.Variabel));
+        if (a.Variabel)
+            d.VariableKosten = alsFloat(static_cast<double>(d.VariableKosten) + static_cast<double>(*a.Variabel));
         if (a.Fix) d.FixeKosten = alsFloat(static_cast<double>(d.FixeKosten) + static_cast<double>(*a.Fix));
     }
     d.Beitrag = alsFloat(static_cast<double>(u.Umsatzerloese) - static_cast<double>(d.VariableKosten));
@@ -92,8 +93,8 @@ TDBeitragBericht::TDBeitragBericht(const TUNParameter& un, const TPeriodenData& 
         {Strich, "", "", ""},
     };
     for (const Kostenanteil& a : anteile) {
-        zeilen.push_back({T(a.Beschriftung), a.Aufteilung, a.Variabel ? Zahl(*a.Variabel, 3) : "",
-                          a.Fix ? Zahl(*a.Fix, 3) : ""});
+        zeilen.push_back(
+            {T(a.Beschriftung), a.Aufteilung, a.Variabel ? Zahl(*a.Variabel, 3) : "", a.Fix ? Zahl(*a.Fix, 3) : ""});
     }
     const float menge = un.Fertigungsmenge;
     const std::vector<Zeilentext> ergebnis = {

@@ -13,13 +13,13 @@
 // production quantity is 0 and a break-even quantity whose contribution per
 // metre is 0 are shown as 0: the divisions are undefined there.
 struct Deckungsbeitrag {
-    float VariableKosten = 0;     // VK, million DM
-    float FixeKosten = 0;         // FK, million DM
-    float Beitrag = 0;            // DB = turnover - VK, million DM
-    float VariableKostenProM = 0; // VK / production quantity, DM per metre
-    float BeitragProM = 0;        // DB / production quantity, DM per metre
-    float Betriebsgewinn = 0;     // DB - FK, million DM
-    float Gewinnschwelle = 0;     // FK / (DB per metre), million metres
+    float VariableKosten = 0;      // VK, million DM
+    float FixeKosten = 0;          // FK, million DM
+    float Beitrag = 0;             // DB = turnover - VK, million DM
+    float VariableKostenProM = 0;  // VK / production quantity, DM per metre
+    float BeitragProM = 0;         // DB / production quantity, DM per metre
+    float Betriebsgewinn = 0;      // DB - FK, million DM
+    float Gewinnschwelle = 0;      // FK / (DB per metre), million metres
 };
 
 // Splits each cost type into a variable and a fixed part with fixed shares

@@ -124,7 +124,8 @@ void TFinanzBericht::Print(Zeichenflaeche& dc) {
     TUNBerichte::Print(dc);
     const Zeilenlayout layout{80, 12, {{310}, {360}, {1100}}, {{1150}, {150}}};
     ZeilenMalen(
-        dc, layout, kZeilen,
-        [this](std::size_t i) { return i < kZeilen ? Zeile[i] + Passiva[i] : Zeile[i]; },
-        [this](std::size_t i) { return std::vector<std::string_view>{BetragLinks[i], BetragRechts[i]}; });
+        dc, layout, kZeilen, [this](std::size_t i) { return i < kZeilen ? Zeile[i] + Passiva[i] : Zeile[i]; },
+        [this](std::size_t i) {
+            return std::vector<std::string_view>{BetragLinks[i], BetragRechts[i]};
+        });
 }

@@ -57,8 +57,8 @@ TKennzahlenBericht::TKennzahlenBericht(const TSLParameter& sl, std::vector<const
 }
 
 const TUNParameter& TKennzahlenBericht::Firma(int k, int c) const {
-    if (k < 0 || k >= static_cast<int>(Perioden.size()) || Perioden[static_cast<std::size_t>(k)] == nullptr ||
-        c < 0 || c >= 6)
+    if (k < 0 || k >= static_cast<int>(Perioden.size()) || Perioden[static_cast<std::size_t>(k)] == nullptr || c < 0 ||
+        c >= 6)
         return LeereFirma();
     const auto& firma = Perioden[static_cast<std::size_t>(k)]->Firmen[static_cast<std::size_t>(c)];
     return firma ? firma->Parameter : LeereFirma();

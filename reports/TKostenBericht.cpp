@@ -16,8 +16,7 @@ std::string Einzelkostenart(float x) {
 
 }  // namespace
 
-TKostenBericht::TKostenBericht(const TUNParameter& un, const TPeriodenData& daten)
-    : TKostenblattBericht(un, daten) {
+TKostenBericht::TKostenBericht(const TUNParameter& un, const TPeriodenData& daten) : TKostenblattBericht(un, daten) {
     const TUNParameter& u = un;
     Fuellen(std::array<Zeilentext, 39>{{
         {Titelrahmen, ""},

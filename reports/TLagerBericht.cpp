@@ -119,5 +119,7 @@ void TLagerBericht::Print(Zeichenflaeche& dc) {
                               {{150}, {550}, {1050}}};
     ZeilenMalen(
         dc, layout, kZeilen, [this](std::size_t i) { return Zeile[i]; },
-        [this](std::size_t i) { return std::vector<std::string_view>{Spalte1[i], Spalte2[i], Spalte3[i]}; });
+        [this](std::size_t i) {
+            return std::vector<std::string_view>{Spalte1[i], Spalte2[i], Spalte3[i]};
+        });
 }

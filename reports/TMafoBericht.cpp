@@ -9,8 +9,7 @@ namespace {
 constexpr int kVerlaufszeilen[] = {0, 1, 2, 3, 5};
 }  // namespace
 
-TMafoBericht::TMafoBericht(const TSLParameter& sl, const TPeriodenData& daten, int m, int n)
-    : TSLBerichte(sl, daten) {
+TMafoBericht::TMafoBericht(const TSLParameter& sl, const TPeriodenData& daten, int m, int n) : TSLBerichte(sl, daten) {
     MarkerSetzen(119, 68, 1, 79);
 
     // At most 7 heading lines and 7 blocks of 7 lines: the column always has room.

@@ -76,8 +76,7 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
                 // a float holds whole numbers exactly only up to 2^24.
                 if (spalten[s].quelle.art == Quelle::FirmaAnzahl)
                     zeile += GanzzahlText(sl.Firmendaten[spalten[s].quelle.zeile][c].Anzahl, spalten[s].firma.breite);
-                else
-                    zeile += Zelle(v, spalten[s].firma);
+                else zeile += Zelle(v, spalten[s].firma);
             }
             Anfuegen(std::move(zeile));
         }
@@ -119,8 +118,8 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
         const Summen summen = tabelleAnfuegen(spalten);
         // The sum line leaves price, prime cost and turnover empty (the
         // turnover column holds two blanks).
-        std::string zeile = "Summe:\t\t\t" + Zelle(summen[2].Summe(), D2_5) + "\t" + Zelle(summen[3].Summe(), D3_7) +
-                            "\t  \t";
+        std::string zeile =
+            "Summe:\t\t\t" + Zelle(summen[2].Summe(), D2_5) + "\t" + Zelle(summen[3].Summe(), D3_7) + "\t  \t";
         for (std::size_t s = 5; s < spalten.size(); ++s) zeile += Zelle(summen[s].Summe(), D3_6) + "\t";
         Anfuegen(std::move(zeile));
         Anfuegen(Doppelstrich);
@@ -151,12 +150,13 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
     }
 
     // Table 3: results, then production and manufacturing cost per metre.
-    Anfuegen(T("Untern.\tGesamt-\tBetriebs-\tFinanz-\tErg.gew.\tAußeror.-\tJahres.-\tEinstell.-\tHerstell-\tHerstell-"));
+    Anfuegen(
+        T("Untern.\tGesamt-\tBetriebs-\tFinanz-\tErg.gew.\tAußeror.-\tJahres.-\tEinstell.-\tHerstell-\tHerstell-"));
     Anfuegen("\tleistung\tergebnis\tergebnis\tGesch.tkt\tErgebnis\tn. St.\t\taufwand\tkosten");
     Anfuegen("(Nr.)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(DM/m)\t(DM/m)");
     Anfuegen(Strich);
-    tabelleAnfuegen(zweistellig({{Snapshot(14), Snapshot(15), Snapshot(16), Snapshot(17), Snapshot(18),
-                                  Snapshot(19), Snapshot(20), Snapshot(0), Snapshot(29)}}));
+    tabelleAnfuegen(zweistellig({{Snapshot(14), Snapshot(15), Snapshot(16), Snapshot(17), Snapshot(18), Snapshot(19),
+                                  Snapshot(20), Snapshot(0), Snapshot(29)}}));
     Anfuegen(Doppelstrich);
 
     // Table 4: balance sheet and the quality grade of the grey cloth.
@@ -164,7 +164,7 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
     Anfuegen("\tGewinn\tvortrag\t\t\t\t\tsumme\tKredite\t(Rohware)");
     Anfuegen("(Nr.)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(Note)");
     Anfuegen(Strich);
-    tabelleAnfuegen(zweistellig({{Snapshot(21), Snapshot(22), Snapshot(23), Snapshot(24), Snapshot(25),
-                                  Snapshot(26), Snapshot(27), Snapshot(28), Quelle{Quelle::Verlauf, 5}}}));
+    tabelleAnfuegen(zweistellig({{Snapshot(21), Snapshot(22), Snapshot(23), Snapshot(24), Snapshot(25), Snapshot(26),
+                                  Snapshot(27), Snapshot(28), Quelle{Quelle::Verlauf, 5}}}));
     Anfuegen(Doppelstrich);
 }

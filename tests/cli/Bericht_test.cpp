@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const arten[] = {"lager", "guv", "finanz", "mafo", "kosten", "kostenstellen", "deckungsbeitrag",
-                             "spielleitung", "auswertung", "kennzahlen"};
+const char* const arten[] = {"lager",           "guv",          "finanz",     "mafo",      "kosten", "kostenstellen",
+                             "deckungsbeitrag", "spielleitung", "auswertung", "kennzahlen"};
 
 // Windows-1252 with CRLF as UTF-8 with LF, for the letters the reports use.
 std::string AlsTerminaltext(const std::string& roh) {
@@ -33,27 +33,33 @@ TEST(Bericht, JedeArtAlsFenstertextUndRoh) {
     const auto vorher = Ordnerinhalt(sim.Pfad());
     // Reading calls on one folder may run at the same time.
     std::vector<std::function<void()>> aufgaben;
-    for (const char* art : arten) aufgaben.push_back([&, art] {
-        SCOPED_TRACE(art);
-        const CliErgebnis text = Cli(sim.Pfad(), {"report", art, "--company", "2"});
-        const CliErgebnis roh = Cli(sim.Pfad(), {"report", art, "--company", "2", "--raw"});
-        ASSERT_EQ(text.Status, 0) << text.Fehler;
-        ASSERT_EQ(roh.Status, 0) << roh.Fehler;
-        EXPECT_FALSE(text.Aus.empty());
-        EXPECT_EQ(text.Aus.find('\r'), std::string::npos);
-        EXPECT_NE(roh.Aus.find("\r\n"), std::string::npos);
-        EXPECT_EQ(text.Aus, AlsTerminaltext(roh.Aus));
+    for (const char* art : arten)
+        aufgaben.push_back([&, art] {
+            SCOPED_TRACE(art);
+            const CliErgebnis text = Cli(sim.Pfad(), {"report", art, "--company", "2"});
+            const CliErgebnis roh = Cli(sim.Pfad(), {"report", art, "--company", "2", "--raw"});
+            ASSERT_EQ(text.Status, 0) << text.Fehler;
+            ASSERT_EQ(roh.Status, 0) << roh.Fehler;
+            EXPECT_FALSE(text.Aus.empty());
+            EXPECT_EQ(text.Aus.find('\r'), std::string::npos);
+            EXPECT_NE(roh.Aus.find("\r\n"), std::string::npos);
+            EXPECT_EQ(text.Aus, AlsTerminaltext(roh.Aus));
 
-        const std::string datei = (ausgabe / (std::string(art) + ".txt")).string();
-        ASSERT_EQ(Cli(sim.Pfad(), {"report", art, "--company", "2", "--raw", "-o", datei}).Status, 0);
-        EXPECT_EQ(DateiInhalt(datei), roh.Aus);
-    });
+            const std::string datei = (ausgabe / (std::string(art) + ".txt")).string();
+            ASSERT_EQ(Cli(sim.Pfad(), {"report", art, "--company", "2", "--raw", "-o", datei}).Status, 0);
+            EXPECT_EQ(DateiInhalt(datei), roh.Aus);
+        });
     Gleichzeitig(aufgaben);
     // The profit and loss statement's title, with its paragraph sign in each encoding.
     const CliErgebnis guv = Cli(sim.Pfad(), {"report", "guv"});
-    EXPECT_NE(guv.Aus.find("Gewinn- und Verlustrechnung GKV (\xC2\xA7" "275 HGB)\n"), std::string::npos) << guv.Aus;
+    EXPECT_NE(guv.Aus.find("Gewinn- und Verlustrechnung GKV (\xC2\xA7"
+                           "275 HGB)\n"),
+              std::string::npos)
+        << guv.Aus;
     const CliErgebnis guvRoh = Cli(sim.Pfad(), {"report", "guv", "--raw"});
-    EXPECT_NE(guvRoh.Aus.find("Gewinn- und Verlustrechnung GKV (\xA7" "275 HGB)\r\n"), std::string::npos);
+    EXPECT_NE(guvRoh.Aus.find("Gewinn- und Verlustrechnung GKV (\xA7"
+                              "275 HGB)\r\n"),
+              std::string::npos);
     EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher) << "a report must not write";
 }
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 struct CliErgebnis {
-    int Status = -1;    // exit status; -1 if the program did not end normally
-    std::string Aus;    // standard output
-    std::string Fehler; // standard error
+    int Status = -1;     // exit status; -1 if the program did not end normally
+    std::string Aus;     // standard output
+    std::string Fehler;  // standard error
 };
 
 // Calls spindora-cli with the arguments, with "-C ordner" in front unless

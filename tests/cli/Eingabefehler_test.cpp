@@ -72,7 +72,9 @@ const Fall faelle[] = {
     {"import: no such file", {"import", "/nonexistent/sheet.csv"}, {"/nonexistent/sheet.csv", "gelesen"}},
     {"new: seven companies", {"new", "--companies", "7"}, {"'7'", "1 bis 6"}},
     {"new: lecturer beyond 49 characters", {"new", "--dozent", std::string(50, 'x')}, {"--dozent", "49"}},
-    {"new: character outside Windows-1252", {"new", "--ort", "Z\xC3\xBCrich \xE2\x98\x83"}, {"--ort", "\xE2\x98\x83", "Windows-1252"}},
+    {"new: character outside Windows-1252",
+     {"new", "--ort", "Z\xC3\xBCrich \xE2\x98\x83"},
+     {"--ort", "\xE2\x98\x83", "Windows-1252"}},
     {"new: invalid UTF-8", {"new", "--dozent", "M\xFCller"}, {"--dozent", "UTF-8"}},
     {"dump: slot 8", {"dump", "--slot", "8"}, {"'8'", "0 bis 7"}},
     {"unknown option", {"compute", "--fast"}, {"--fast"}},
@@ -80,7 +82,9 @@ const Fall faelle[] = {
     {"help for an unknown command", {"help", "berechnen"}, {"'berechnen'"}},
 };
 
-std::size_t Zeilen(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t Zeilen(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST(Eingabefehler, JederFallEineMeldungStatus2UndKeineAenderung) {
     TempOrdner sim, boegenordner;
@@ -115,9 +119,14 @@ TEST(Eingabefehler, JederFallEineMeldungStatus2UndKeineAenderung) {
 TEST(Eingabefehler, OhneSimulationNennenAlleBefehleDenFehlendenStart) {
     TempOrdner leer, boegenordner;
     boegenordner.Schreiben("b.csv", "Unternehmen,Preis\n1,5.9\n");
-    const std::vector<std::string> befehle[] = {{"status"}, {"compute"}, {"close"}, {"dump"},
-                                                {"set", "--company", "1", "Preis=5"}, {"set", "--leader", "RHB=27"},
-                                                {"import", (boegenordner / "b.csv").string()}, {"report", "guv"}};
+    const std::vector<std::string> befehle[] = {{"status"},
+                                                {"compute"},
+                                                {"close"},
+                                                {"dump"},
+                                                {"set", "--company", "1", "Preis=5"},
+                                                {"set", "--leader", "RHB=27"},
+                                                {"import", (boegenordner / "b.csv").string()},
+                                                {"report", "guv"}};
     for (const auto& args : befehle) {
         SCOPED_TRACE(args.front());
         const CliErgebnis e = Cli(leer.Pfad(), args);
@@ -156,9 +165,10 @@ TEST(Eingabefehler, UnlesbareStartdatenMeldetWieDerStartDesHauptdialogs) {
     const auto vorher = Ordnerinhalt(sim.Pfad());
     const CliErgebnis e = Cli(sim.Pfad(), {"status"});
     EXPECT_EQ(e.Status, 1);
-    EXPECT_NE(e.Fehler.find("Information: Es gab ein Problem beim laden einer alten Simulation.\nBet\xC3\xA4tigen sie den "
-                            "'Start'-Schalter erneut und legen Sie eine neue Simulation an\n"),
-              std::string::npos)
+    EXPECT_NE(
+        e.Fehler.find("Information: Es gab ein Problem beim laden einer alten Simulation.\nBet\xC3\xA4tigen sie den "
+                      "'Start'-Schalter erneut und legen Sie eine neue Simulation an\n"),
+        std::string::npos)
         << e.Fehler;
     EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher);
 }

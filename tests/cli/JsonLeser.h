@@ -54,7 +54,8 @@ private:
         throw std::runtime_error(std::string("bad JSON at ") + std::to_string(pos_) + ": " + was);
     }
     void Leerraum() {
-        while (pos_ < t_.size() && (t_[pos_] == ' ' || t_[pos_] == '\n' || t_[pos_] == '\r' || t_[pos_] == '\t')) ++pos_;
+        while (pos_ < t_.size() && (t_[pos_] == ' ' || t_[pos_] == '\n' || t_[pos_] == '\r' || t_[pos_] == '\t'))
+            ++pos_;
     }
     bool Naechstes(char c) {
         Leerraum();
@@ -123,7 +124,8 @@ private:
         } else {
             const std::size_t anfang = pos_;
             if (t_[pos_] == '-') ++pos_;
-            while (pos_ < t_.size() && std::string_view("0123456789.eE+-").find(t_[pos_]) != std::string_view::npos) ++pos_;
+            while (pos_ < t_.size() && std::string_view("0123456789.eE+-").find(t_[pos_]) != std::string_view::npos)
+                ++pos_;
             if (pos_ == anfang) Fehler("unexpected character");
             w.Typ = JsonWert::Art::Zahl;
             w.Inhalt = std::string(t_.substr(anfang, pos_ - anfang));

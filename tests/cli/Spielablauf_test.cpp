@@ -26,12 +26,14 @@ const char* const bogen[7] = {
     "2,5.5,0.9,32,0,4.4,0,5\n"
     "3,6.1,1.5,28,1,3.9,1,0\n",
     // German labels with colons, byte order mark, CRLF, semicolons, decimal commas, quotes, rows out of order
-    "\xEF\xBB\xBF\"Unternehmen\";\"Preis:\";\"Werbung:\";\"Geplante Menge:\";\"Geplante Dividende\";\"\xC3\x96kologie\";Technologie\r\n"
+    "\xEF\xBB\xBF\"Unternehmen\";\"Preis:\";\"Werbung:\";\"Geplante Menge:\";\"Geplante "
+    "Dividende\";\"\xC3\x96kologie\";Technologie\r\n"
     "3;\"6,05\";1,1;4;0,25;0,2;0,5\r\n"
     "1;5,95;1,3;4,3;0,2;0,1;0,4\r\n"
     "2;5,6;1;4,5;0,1;0,15;0,45\r\n",
     // quoted labels, company column not first, a blank line at the end
-    "\"Kauf von Wertpapieren\",Unternehmen,\"Einstellungen (Personal)\",\"Entlassungen (Personal)\",\"freiwil. Sozialleistungen\"\n"
+    "\"Kauf von Wertpapieren\",Unternehmen,\"Einstellungen (Personal)\",\"Entlassungen (Personal)\",\"freiwil. "
+    "Sozialleistungen\"\n"
     "1.0,1,2,0,5\n"
     "0.5,2,0,3,6\n"
     "2,3,4,0,4.5\n"
@@ -55,8 +57,13 @@ const char* const zweiterPreis[7] = {nullptr, "5.45", "5.65", "5.7", "5.75", "5.
 
 // Game-leader inputs of some periods.
 const std::vector<std::string> leitung[7] = {
-    {}, {}, {"Marktvolumen=182.5", "aoErtraege[2]=0.3"}, {"aoAufwendungen[3]=0.25", "LuG_P=57000"}, {},
-    {"Elastizitaet=0.01"}, {"TageProJahr=222"},
+    {},
+    {},
+    {"Marktvolumen=182.5", "aoErtraege[2]=0.3"},
+    {"aoAufwendungen[3]=0.25", "LuG_P=57000"},
+    {},
+    {"Elastizitaet=0.01"},
+    {"TageProJahr=222"},
 };
 
 void Erfolgreich(const CliErgebnis& e, const std::string& schritt) {
@@ -70,7 +77,8 @@ void BoegenSchreiben(const TempOrdner& bogenordner) {
 
 // Plays the six periods in ordner with the sheets of bogenordner.
 void Spielen(const std::filesystem::path& ordner, const TempOrdner& bogenordner) {
-    Erfolgreich(Cli(ordner, {"new", "--companies", "3", "--dozent", "Dr. M\xC3\xBCller", "--ort", "K\xC3\xB6ln"}), "new");
+    Erfolgreich(Cli(ordner, {"new", "--companies", "3", "--dozent", "Dr. M\xC3\xBCller", "--ort", "K\xC3\xB6ln"}),
+                "new");
     for (int p = 1; p <= 6; ++p) {
         const std::string name = "periode" + std::to_string(p) + ".csv";
         const std::string wo = "period " + std::to_string(p);
@@ -98,27 +106,85 @@ void ImProgrammSpielen(const std::filesystem::path& ordner) {
     daten.Dozent = "Dr. M\xFCller";
     daten.Veranstaltungsort = "K\xF6ln";
     sim.NeueSimulation(daten, true);
-    struct Wert { const char* Feld; int Unternehmen; const char* Text; };
+    struct Wert {
+        const char* Feld;
+        int Unternehmen;
+        const char* Text;
+    };
     const std::vector<Wert> werte[7] = {
         {},
-        {{"Preis", 1, "5.9"}, {"Werbung", 1, "1.2"}, {"Vertrieb", 1, "30"}, {"Marktforschung", 1, "1"}, {"Menge", 1, "4.2"}, {"Investitionen", 1, "2"}, {"Einstellung", 1, "3"},
-         {"Preis", 2, "5.5"}, {"Werbung", 2, "0.9"}, {"Vertrieb", 2, "32"}, {"Marktforschung", 2, "0"}, {"Menge", 2, "4.4"}, {"Investitionen", 2, "0"}, {"Einstellung", 2, "5"},
-         {"Preis", 3, "6.1"}, {"Werbung", 3, "1.5"}, {"Vertrieb", 3, "28"}, {"Marktforschung", 3, "1"}, {"Menge", 3, "3.9"}, {"Investitionen", 3, "1"}, {"Einstellung", 3, "0"}},
-        {{"Preis", 3, "6.05"}, {"Werbung", 3, "1.1"}, {"Menge", 3, "4"}, {"GeplanteDivid", 3, "0.25"}, {"Oekologie", 3, "0.2"}, {"Technologie", 3, "0.5"},
-         {"Preis", 1, "5.95"}, {"Werbung", 1, "1.3"}, {"Menge", 1, "4.3"}, {"GeplanteDivid", 1, "0.2"}, {"Oekologie", 1, "0.1"}, {"Technologie", 1, "0.4"},
-         {"Preis", 2, "5.6"}, {"Werbung", 2, "1"}, {"Menge", 2, "4.5"}, {"GeplanteDivid", 2, "0.1"}, {"Oekologie", 2, "0.15"}, {"Technologie", 2, "0.45"}},
-        {{"Wertpapiere", 1, "1.0"}, {"Einstellung", 1, "2"}, {"Entlassung", 1, "0"}, {"Zusatzkosten", 1, "5"},
-         {"Wertpapiere", 2, "0.5"}, {"Einstellung", 2, "0"}, {"Entlassung", 2, "3"}, {"Zusatzkosten", 2, "6"},
-         {"Wertpapiere", 3, "2"}, {"Einstellung", 3, "4"}, {"Entlassung", 3, "0"}, {"Zusatzkosten", 3, "4.5"}},
-        {{"Preis", 1, "6.2"}, {"Menge", 1, "4.4"}, {"Desinvestitionen", 1, "1"}, {"Marktforschung", 1, "0"},
-         {"Preis", 2, "5.8"}, {"Menge", 2, "4.6"}, {"Desinvestitionen", 2, "0"}, {"Marktforschung", 2, "1"},
-         {"Preis", 3, "6"}, {"Menge", 3, "4.1"}, {"Desinvestitionen", 3, "0"}, {"Marktforschung", 3, "1"}},
-        {{"Preis", 1, "6.3"}, {"Werbung", 1, "1.4"}, {"Menge", 1, "4.5"}, {"GeplanteDivid", 1, "0.3"},
-         {"Preis", 2, "5.9"}, {"Werbung", 2, "1.1"}, {"Menge", 2, "4.7"}, {"GeplanteDivid", 2, "0.2"},
-         {"Preis", 3, "6.15"}, {"Werbung", 3, "1.6"}, {"Menge", 3, "4.2"}, {"GeplanteDivid", 3, "0.35"}},
-        {{"Preis", 1, "6.4"}, {"Vertrieb", 1, "31"}, {"Menge", 1, "4.6"}, {"Wertpapiere", 1, "0"},
-         {"Preis", 2, "6"}, {"Vertrieb", 2, "33"}, {"Menge", 2, "4.8"}, {"Wertpapiere", 2, "1.5"},
-         {"Preis", 3, "6.2"}, {"Vertrieb", 3, "30"}, {"Menge", 3, "4.3"}, {"Wertpapiere", 3, "0.5"}},
+        {{"Preis", 1, "5.9"},       {"Werbung", 1, "1.2"},      {"Vertrieb", 1, "30"},      {"Marktforschung", 1, "1"},
+         {"Menge", 1, "4.2"},       {"Investitionen", 1, "2"},  {"Einstellung", 1, "3"},    {"Preis", 2, "5.5"},
+         {"Werbung", 2, "0.9"},     {"Vertrieb", 2, "32"},      {"Marktforschung", 2, "0"}, {"Menge", 2, "4.4"},
+         {"Investitionen", 2, "0"}, {"Einstellung", 2, "5"},    {"Preis", 3, "6.1"},        {"Werbung", 3, "1.5"},
+         {"Vertrieb", 3, "28"},     {"Marktforschung", 3, "1"}, {"Menge", 3, "3.9"},        {"Investitionen", 3, "1"},
+         {"Einstellung", 3, "0"}},
+        {{"Preis", 3, "6.05"},
+         {"Werbung", 3, "1.1"},
+         {"Menge", 3, "4"},
+         {"GeplanteDivid", 3, "0.25"},
+         {"Oekologie", 3, "0.2"},
+         {"Technologie", 3, "0.5"},
+         {"Preis", 1, "5.95"},
+         {"Werbung", 1, "1.3"},
+         {"Menge", 1, "4.3"},
+         {"GeplanteDivid", 1, "0.2"},
+         {"Oekologie", 1, "0.1"},
+         {"Technologie", 1, "0.4"},
+         {"Preis", 2, "5.6"},
+         {"Werbung", 2, "1"},
+         {"Menge", 2, "4.5"},
+         {"GeplanteDivid", 2, "0.1"},
+         {"Oekologie", 2, "0.15"},
+         {"Technologie", 2, "0.45"}},
+        {{"Wertpapiere", 1, "1.0"},
+         {"Einstellung", 1, "2"},
+         {"Entlassung", 1, "0"},
+         {"Zusatzkosten", 1, "5"},
+         {"Wertpapiere", 2, "0.5"},
+         {"Einstellung", 2, "0"},
+         {"Entlassung", 2, "3"},
+         {"Zusatzkosten", 2, "6"},
+         {"Wertpapiere", 3, "2"},
+         {"Einstellung", 3, "4"},
+         {"Entlassung", 3, "0"},
+         {"Zusatzkosten", 3, "4.5"}},
+        {{"Preis", 1, "6.2"},
+         {"Menge", 1, "4.4"},
+         {"Desinvestitionen", 1, "1"},
+         {"Marktforschung", 1, "0"},
+         {"Preis", 2, "5.8"},
+         {"Menge", 2, "4.6"},
+         {"Desinvestitionen", 2, "0"},
+         {"Marktforschung", 2, "1"},
+         {"Preis", 3, "6"},
+         {"Menge", 3, "4.1"},
+         {"Desinvestitionen", 3, "0"},
+         {"Marktforschung", 3, "1"}},
+        {{"Preis", 1, "6.3"},
+         {"Werbung", 1, "1.4"},
+         {"Menge", 1, "4.5"},
+         {"GeplanteDivid", 1, "0.3"},
+         {"Preis", 2, "5.9"},
+         {"Werbung", 2, "1.1"},
+         {"Menge", 2, "4.7"},
+         {"GeplanteDivid", 2, "0.2"},
+         {"Preis", 3, "6.15"},
+         {"Werbung", 3, "1.6"},
+         {"Menge", 3, "4.2"},
+         {"GeplanteDivid", 3, "0.35"}},
+        {{"Preis", 1, "6.4"},
+         {"Vertrieb", 1, "31"},
+         {"Menge", 1, "4.6"},
+         {"Wertpapiere", 1, "0"},
+         {"Preis", 2, "6"},
+         {"Vertrieb", 2, "33"},
+         {"Menge", 2, "4.8"},
+         {"Wertpapiere", 2, "1.5"},
+         {"Preis", 3, "6.2"},
+         {"Vertrieb", 3, "30"},
+         {"Menge", 3, "4.3"},
+         {"Wertpapiere", 3, "0.5"}},
     };
     auto setzen = [&](TPerioden& slot, const char* feld, int unternehmen, const char* text) {
         TUNParameter& un = slot.GetUNParameter(unternehmen - 1);
@@ -137,8 +203,14 @@ void ImProgrammSpielen(const std::filesystem::path& ordner) {
         ASSERT_EQ(sim.AktuellePeriode, p);
         for (const Wert& w : werte[p]) setzen(slot, w.Feld, w.Unternehmen, w.Text);
         TSLParameter& sl = slot.GetSLParameter();
-        if (p == 2) { sl.Marktvolumen = Dezimal("182.5"); sl.aoErtraege[1] = Dezimal("0.3"); }
-        if (p == 3) { sl.aoAufwendungen[2] = Dezimal("0.25"); sl.LuG_P = 57000; }
+        if (p == 2) {
+            sl.Marktvolumen = Dezimal("182.5");
+            sl.aoErtraege[1] = Dezimal("0.3");
+        }
+        if (p == 3) {
+            sl.aoAufwendungen[2] = Dezimal("0.25");
+            sl.LuG_P = 57000;
+        }
         if (p == 5) sl.Elastizitaet = Dezimal("0.01");
         if (p == 6) sl.TageProJahr = Dezimal("222");
         sim.PeriodeBerechnen();
@@ -159,7 +231,8 @@ TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
     const auto dateien = Ordnerinhalt(a.Pfad());
     for (int p = 0; p <= 6; ++p) {
         EXPECT_TRUE(dateien.count("leitung" + std::to_string(p) + ".dat")) << p;
-        for (int u = 0; u < 3; ++u) EXPECT_TRUE(dateien.count("untern" + std::to_string(u) + std::to_string(p) + ".dat"));
+        for (int u = 0; u < 3; ++u)
+            EXPECT_TRUE(dateien.count("untern" + std::to_string(u) + std::to_string(p) + ".dat"));
     }
     EXPECT_FALSE(dateien.count("untern30.dat")) << "only the companies of the game are written";
 
@@ -201,18 +274,19 @@ TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
     // Every slot's start data as the run left them: slots 1 to 7 were filled
     // by closing the period before, slot 0 never; no slot carries the saved mark.
     std::vector<std::function<void()>> slots;
-    for (int k = 0; k < 8; ++k) slots.push_back([&a, k] {
-        SCOPED_TRACE("slot " + std::to_string(k));
-        const CliErgebnis d = Cli(a.Pfad(), {"dump", "--slot", std::to_string(k)});
-        ASSERT_EQ(d.Status, 0) << d.Fehler;
-        const JsonWert s = JsonLeser::Lesen(d.Aus);
-        EXPECT_EQ(s["Daten"]["Periodennummer"].AlsGanzzahl(), k + 1);
-        EXPECT_EQ(s["Daten"]["Reserviert"].AlsGanzzahl(), 0);
-        EXPECT_EQ(s["Daten"]["Abgeschlossen"].Inhalt, k >= 1 ? "true" : "false");
-        EXPECT_EQ(s["Daten"]["Veranstaltungsort"].Inhalt, "K\xC3\xB6ln");
-        EXPECT_EQ(s["Unternehmen"][2]["Periode"].AlsGanzzahl(), k);
-        EXPECT_EQ(s["Unternehmen"][2]["Unternehmen"].AlsGanzzahl(), 2);
-    });
+    for (int k = 0; k < 8; ++k)
+        slots.push_back([&a, k] {
+            SCOPED_TRACE("slot " + std::to_string(k));
+            const CliErgebnis d = Cli(a.Pfad(), {"dump", "--slot", std::to_string(k)});
+            ASSERT_EQ(d.Status, 0) << d.Fehler;
+            const JsonWert s = JsonLeser::Lesen(d.Aus);
+            EXPECT_EQ(s["Daten"]["Periodennummer"].AlsGanzzahl(), k + 1);
+            EXPECT_EQ(s["Daten"]["Reserviert"].AlsGanzzahl(), 0);
+            EXPECT_EQ(s["Daten"]["Abgeschlossen"].Inhalt, k >= 1 ? "true" : "false");
+            EXPECT_EQ(s["Daten"]["Veranstaltungsort"].Inhalt, "K\xC3\xB6ln");
+            EXPECT_EQ(s["Unternehmen"][2]["Periode"].AlsGanzzahl(), k);
+            EXPECT_EQ(s["Unternehmen"][2]["Unternehmen"].AlsGanzzahl(), 2);
+        });
     Gleichzeitig(slots);
     EXPECT_TRUE(Ordnerinhalt(a.Pfad()) == dateien) << "dump must not write";
 }
@@ -265,8 +339,8 @@ TEST(Spielablauf, DumpNachDerBerechnungZeigtWasDieDateienHalten) {
             EXPECT_EQ(un["Unternehmen"].AlsGanzzahl(), u);
             EXPECT_EQ(KurzBei(datei, periodeVersatz + 2), u);
             // The decisions and the market figures stand first in the file, in record order.
-            const char* const floats[] = {"Preis", "Werbung", "Menge", "Fertigungsmenge", "Absatz", "MarktanteilMenge",
-                                          "MarktanteilWert"};
+            const char* const floats[] = {"Preis",  "Werbung",          "Menge",          "Fertigungsmenge",
+                                          "Absatz", "MarktanteilMenge", "MarktanteilWert"};
             const int stelle[] = {0, 1, 6, 17, 18, 21, 22};
             for (int k = 0; k < 7; ++k)
                 EXPECT_EQ(un[floats[k]].AlsFloat(), FloatBei(datei, werteVersatz + 4 * stelle[k])) << floats[k];
@@ -329,8 +403,7 @@ TEST(Spielablauf, DumpNachDerBerechnungZeigtWasDieDateienHalten) {
 TEST(Spielablauf, ZweiteBerechnungGleichtEinerEinzigenMitDerNeuenEntscheidung) {
     TempOrdner zweimal, einmal, boegen;
     boegen.Schreiben("p1.csv", bogen[1]);
-    for (const auto* o : {&zweimal, &einmal})
-        ASSERT_EQ(Cli(o->Pfad(), {"new", "--companies", "3"}).Status, 0);
+    for (const auto* o : {&zweimal, &einmal}) ASSERT_EQ(Cli(o->Pfad(), {"new", "--companies", "3"}).Status, 0);
     ASSERT_EQ(Cli(zweimal.Pfad(), {"import", (boegen / "p1.csv").string()}).Status, 0);
     ASSERT_EQ(Cli(zweimal.Pfad(), {"compute"}).Status, 0);
     ASSERT_EQ(Cli(zweimal.Pfad(), {"set", "--company", "3", "Menge=4.6", "Werbung=2"}).Status, 0);
@@ -356,7 +429,9 @@ TEST(Spielablauf, DumpSchreibtNichtEndlicheZahlenUndGanzeWoerterAlsSolche) {
     TempOrdner o;
     ASSERT_EQ(Cli(o.Pfad(), {"new", "--companies", "1"}).Status, 0);
     std::string datei = DateiInhalt(o / "untern01.dat");
-    const auto setzen = [&](int stelle, uint32_t bits) { std::memcpy(datei.data() + werteVersatz + 4 * stelle, &bits, 4); };
+    const auto setzen = [&](int stelle, uint32_t bits) {
+        std::memcpy(datei.data() + werteVersatz + 4 * stelle, &bits, 4);
+    };
     setzen(0, 0x7FC00000u);  // Preis: NaN
     setzen(1, 0x7F800000u);  // Werbung: +infinity
     setzen(4, 0xFF800000u);  // Technologie: -infinity

@@ -88,7 +88,7 @@ struct AnbauFall {
     float Vorraete;
     uint32_t Anlagen;
     float Umsatz;
-    uint32_t Lageranbau0;  // storage extensions bought before
+    uint32_t Lageranbau0;                   // storage extensions bought before
     uint32_t Lager, Fertigung, Verwaltung;  // expected extensions bought in P
     float Kauf;                             // MDM
 };

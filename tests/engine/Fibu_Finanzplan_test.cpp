@@ -59,10 +59,10 @@ TEST(FibuFinanzplan, AlleZahlungen) {
     // Payments: 0.25 * 2 bought in and fifteen more items of 1 (no credit
     // repaid).
     un.ZukaufMenge = 0.25f;
-    for (float* x : {&un.Materialaufwand, &un.Personalaufwand, &un.SonstBetrieblAufwand, &un.WerbungMarktforschung,
-                     &un.Oekologieaufwand, &un.Technologieaufwand, &un.Vertriebsaufwand, &un.Verwaltungsaufwand,
-                     &un.KaufMaschinen, &un.KaufGebaeude, &un.Wertpapiere, &un.Zinsaufwand, &un.Steuern,
-                     &un.DividendenVorjahr, &un.AoAuszahlungen})
+    for (float* x :
+         {&un.Materialaufwand, &un.Personalaufwand, &un.SonstBetrieblAufwand, &un.WerbungMarktforschung,
+          &un.Oekologieaufwand, &un.Technologieaufwand, &un.Vertriebsaufwand, &un.Verwaltungsaufwand, &un.KaufMaschinen,
+          &un.KaufGebaeude, &un.Wertpapiere, &un.Zinsaufwand, &un.Steuern, &un.DividendenVorjahr, &un.AoAuszahlungen})
         *x = 1.0f;
     fibu::Finanzplan(un, sl);
     EXPECT_EQ(un.SummeEinzahlungen, 31.0f);

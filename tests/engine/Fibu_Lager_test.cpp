@@ -10,9 +10,7 @@
 
 namespace {
 
-void ErwarteNahe(float ist, double soll) {
-    EXPECT_NEAR(ist, soll, 1e-5 * std::max(1.0, std::fabs(soll)));
-}
+void ErwarteNahe(float ist, double soll) { EXPECT_NEAR(ist, soll, 1e-5 * std::max(1.0, std::fabs(soll))); }
 
 TEST(FibuLager, Bewegungen) {
     // The bought-in quantity is part of the quantity produced and is added

@@ -180,8 +180,8 @@ TEST(KoreKostenarten, AbschreibungenAlsEchteQuotienten) {
     EXPECT_EQ(u.KalkAfaMaschinenWeberei, static_cast<float>(110000.0 * 110.0 / 15.0 * 0.000001));
     EXPECT_EQ(u.KalkAfaMaschinenVorwerk, static_cast<float>(71428.0 * 0.000001));
     const double s = static_cast<double>(0.1f);
-    const float weberei = static_cast<float>(double(static_cast<float>(2100000.0 / 20.0 * 0.000001)) +
-                                             500000.0 * 2.0 / 30.0 * 0.000001);
+    const float weberei =
+        static_cast<float>(double(static_cast<float>(2100000.0 / 20.0 * 0.000001)) + 500000.0 * 2.0 / 30.0 * 0.000001);
     EXPECT_EQ(u.KalkAfaGebaeudeFuE, static_cast<float>(double(weberei) * s * 0.5));
     EXPECT_EQ(u.KalkAfaGebaeudeVorwerk, u.KalkAfaGebaeudeFuE);
     EXPECT_EQ(u.KalkAfaGebaeudeWeberei, static_cast<float>((1.0 - s) * double(weberei)));
@@ -201,9 +201,12 @@ TEST(KoreKostenstellen, ZinsenNachDemGebundenenKapital) {
         double kapital;
     };
     const Fall faelle[] = {
-        {"FuE", u.KalkZinsenFuE, 0.105},         {"Vorwerk", u.KalkZinsenVorwerk, 0.505},
-        {"Weberei", u.KalkZinsenWeberei, 12.89}, {"Lager", u.KalkZinsenLager, 0.42},
-        {"Verwaltung", u.KalkZinsenVerwaltung, 0.945}, {"Vertrieb", u.KalkZinsenVertrieb, 0.105},
+        {"FuE", u.KalkZinsenFuE, 0.105},
+        {"Vorwerk", u.KalkZinsenVorwerk, 0.505},
+        {"Weberei", u.KalkZinsenWeberei, 12.89},
+        {"Lager", u.KalkZinsenLager, 0.42},
+        {"Verwaltung", u.KalkZinsenVerwaltung, 0.945},
+        {"Vertrieb", u.KalkZinsenVertrieb, 0.105},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -225,8 +228,7 @@ TEST(KoreKostenstellen, UmlageZuschlaegeUndKostenProMeter) {
     EXPECT_NEAR(u.VerwaltungPrimaer,
                 1.0 + 0.6 + 0.5 + 0.7 + double(u.KalkAfaGebaeudeVerwaltung) + u.KalkZinsenVerwaltung, 1e-6);
     // Sales: salaries 0.5, advertising 1.08, the rest of the sales expense.
-    EXPECT_NEAR(u.VertriebPrimaer, 0.5 + 1.08 + 0.025 + double(u.KalkAfaGebaeudeVertrieb) + u.KalkZinsenVertrieb,
-                1e-6);
+    EXPECT_NEAR(u.VertriebPrimaer, 0.5 + 1.08 + 0.025 + double(u.KalkAfaGebaeudeVertrieb) + u.KalkZinsenVertrieb, 1e-6);
     // Base of the administration and sales rates: weaving after passing on,
     // direct production and material costs, store.
     EXPECT_NEAR(u.HerstellkostenGesamt, double(u.WebereiNachUmlage) + 5.0 + u.LagerNachUmlage + 3.5, 1e-5);
@@ -252,8 +254,7 @@ TEST(KoreGrenzfaelle, NullbasenGebenNullStattDivision) {
         std::function<void(const TUNParameter&)> pruefen;
     };
     const std::vector<Fall> faelle = {
-        {"nichts produziert: keine Kosten pro Meter",
-         [](TUNParameter& u, TSLParameter&) { u.Fertigungsmenge = 0.0f; },
+        {"nichts produziert: keine Kosten pro Meter", [](TUNParameter& u, TSLParameter&) { u.Fertigungsmenge = 0.0f; },
          [](const TUNParameter& u) {
              EXPECT_EQ(u.FertigungseinzelkostenProM, 0.0f);
              EXPECT_EQ(u.MaterialeinzelkostenProM, 0.0f);

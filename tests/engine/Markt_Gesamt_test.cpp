@@ -91,10 +91,18 @@ TEST(Marktmodell, EntarteteEingabenBleibenEndlich) {
     };
     const std::vector<Fall> faelle = {
         {"Preis 0", [](Testslot& t) { t.un(0).Preis = 0.0f; }},
-        {"alle Preise 0", [](Testslot& t) { for (int i = 0; i < 6; ++i) t.un(i).Preis = 0.0f; }},
-        {"keine Vertreter", [](Testslot& t) { for (int i = 0; i < 6; ++i) t.un(i).Vertrieb = 0; }},
+        {"alle Preise 0",
+         [](Testslot& t) {
+             for (int i = 0; i < 6; ++i) t.un(i).Preis = 0.0f;
+         }},
+        {"keine Vertreter",
+         [](Testslot& t) {
+             for (int i = 0; i < 6; ++i) t.un(i).Vertrieb = 0;
+         }},
         {"kein Personal, keine Vorraete",
-         [](Testslot& t) { for (int i = 0; i < 6; ++i) t.un(i).Fertigungspersonal = 0, t.un(i).Vorraete = 0; }},
+         [](Testslot& t) {
+             for (int i = 0; i < 6; ++i) t.un(i).Fertigungspersonal = 0, t.un(i).Vorraete = 0;
+         }},
         {"mehr Maschinen verkauft als vorhanden", [](Testslot& t) { t.un(2).Desinvestitionen = 999999999; }},
         {"neun Stellen ueberall",
          [](Testslot& t) {

@@ -14,10 +14,9 @@ TEST(MarktFluktuation, StufenNachDenSozialleistungen) {
         double f;
     };
     const Fall faelle[] = {
-        {40.0f, 2.0},  {50.0f, 2.0},  // a x 5/7 = 50, inclusive
-        {52.5f, 1.7}, {57.5f, 1.5}, {62.5f, 1.3},
-        {70.0f, 1.0},                // x = a
-        {75.0f, 0.7}, {87.5f, 0.6},  // a x 1.25, inclusive
+        {40.0f, 2.0}, {50.0f, 2.0},                               // a x 5/7 = 50, inclusive
+        {52.5f, 1.7}, {57.5f, 1.5},  {62.5f, 1.3}, {70.0f, 1.0},  // x = a
+        {75.0f, 0.7}, {87.5f, 0.6},                               // a x 1.25, inclusive
         {95.0f, 0.5}, {120.0f, 0.4},
     };
     for (const Fall& fall : faelle) {
@@ -75,29 +74,61 @@ TEST(MarktLiefermengen, KapazitaetUndUeberstunden) {
     const Lieferfall faelle[] = {
         {.name = "genau die Kapazitaet", .fertigungsmenge = 2.0, .ueberstunden = 0},
         {.name = "darunter", .menge = 1.5f, .fertigungsmenge = 1.5, .ueberstunden = 0},
-        {.name = "0,5 % darueber: auf die Kapazitaet gekuerzt", .menge = 2.01f, .fertigungsmenge = 2.0,
+        {.name = "0,5 % darueber: auf die Kapazitaet gekuerzt",
+         .menge = 2.01f,
+         .fertigungsmenge = 2.0,
          .ueberstunden = 0},
-        {.name = "12,5 % darueber, Ueberstd 20", .menge = 2.25f, .ueberstd = 20, .fertigungsmenge = 2.24,
+        {.name = "12,5 % darueber, Ueberstd 20",
+         .menge = 2.25f,
+         .ueberstd = 20,
+         .fertigungsmenge = 2.24,
          .ueberstunden = 12},
         {.name = "15 % darueber, Ueberstd 10", .menge = 2.3f, .fertigungsmenge = 2.2, .ueberstunden = 10},
         // 50 workers for 100 machines: half the capacity.
         {.name = "Personal begrenzt", .personal = 50, .fertigungsmenge = 1.1, .ueberstunden = 10},
         // 100 machines x 0.7 persons is 69.99999... in double: 69 needed.
-        {.name = "0,7 Personen je Maschine", .menge = 5.0f, .personal = 35, .aMPers = 0.7f,
-         .fertigungsmenge = 2.0 / 69.0 * 35.0 * 1.1, .ueberstunden = 10},
-        {.name = "neue Maschinen dazu", .menge = 3.0f, .investitionen = 20, .neu0 = 30,
-         .fertigungsmenge = 3.0, .ueberstunden = 0},
-        {.name = "verkauft: erst alte, dann neue", .menge = 1.0f, .desinvestitionen = 120, .neu0 = 30,
-         .fertigungsmenge = 0.22, .ueberstunden = 10},
-        {.name = "ohne Altanlagen", .menge = 1.0f, .anlagen = 0, .investitionen = 5, .desinvestitionen = 3,
-         .neu0 = 10, .fertigungsmenge = 0.264, .ueberstunden = 10},
+        {.name = "0,7 Personen je Maschine",
+         .menge = 5.0f,
+         .personal = 35,
+         .aMPers = 0.7f,
+         .fertigungsmenge = 2.0 / 69.0 * 35.0 * 1.1,
+         .ueberstunden = 10},
+        {.name = "neue Maschinen dazu",
+         .menge = 3.0f,
+         .investitionen = 20,
+         .neu0 = 30,
+         .fertigungsmenge = 3.0,
+         .ueberstunden = 0},
+        {.name = "verkauft: erst alte, dann neue",
+         .menge = 1.0f,
+         .desinvestitionen = 120,
+         .neu0 = 30,
+         .fertigungsmenge = 0.22,
+         .ueberstunden = 10},
+        {.name = "ohne Altanlagen",
+         .menge = 1.0f,
+         .anlagen = 0,
+         .investitionen = 5,
+         .desinvestitionen = 3,
+         .neu0 = 10,
+         .fertigungsmenge = 0.264,
+         .ueberstunden = 10},
         // More sold than owned: no machine is left and nothing is produced.
-        {.name = "mehr verkauft als vorhanden", .menge = 1.0f, .investitionen = 10, .desinvestitionen = 150,
-         .neu0 = 20, .fertigungsmenge = 0.0, .ueberstunden = 0},
+        {.name = "mehr verkauft als vorhanden",
+         .menge = 1.0f,
+         .investitionen = 10,
+         .desinvestitionen = 150,
+         .neu0 = 20,
+         .fertigungsmenge = 0.0,
+         .ueberstunden = 0},
         {.name = "kein Personal", .personal = 0, .fertigungsmenge = 0.0, .ueberstunden = 0},
         {.name = "nichts geplant", .menge = 0.0f, .personal = 0, .fertigungsmenge = 0.0, .ueberstunden = 0},
         // The new machines of every earlier slot count, the table ends at 7.
-        {.name = "letzter Slot", .menge = 3.0f, .neu0 = 50, .periodennummer = 8, .fertigungsmenge = 3.0,
+        {.name = "letzter Slot",
+         .menge = 3.0f,
+         .neu0 = 50,
+         .periodennummer = 8,
+         .fertigungsmenge = 3.0,
          .ueberstunden = 0},
     };
     for (const Lieferfall& fall : faelle) {

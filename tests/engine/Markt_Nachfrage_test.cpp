@@ -70,8 +70,8 @@ TEST(MarktWerbung, StufenSindInklusiv) {
         float werbung;
         double e;
     };
-    const Fall faelle[] = {{0.0f, -0.1},  {1.0f, -0.1},  {1.5f, -0.075}, {2.0f, -0.075}, {3.0f, 0.0},
-                           {3.5f, 0.05},  {4.0f, 0.05},  {5.0f, 0.07},   {6.0f, 0.085},  {6.5f, 0.1}};
+    const Fall faelle[] = {{0.0f, -0.1}, {1.0f, -0.1}, {1.5f, -0.075}, {2.0f, -0.075}, {3.0f, 0.0},
+                           {3.5f, 0.05}, {4.0f, 0.05}, {5.0f, 0.07},   {6.0f, 0.085},  {6.5f, 0.1}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.werbung);
         Testslot t(1);

@@ -101,9 +101,7 @@ float Getippt(std::mt19937& zufall, double bis) {
     return static_cast<float>(hundertstel(zufall) / 100.0);
 }
 
-uint32_t Ganz(std::mt19937& zufall, uint32_t bis) {
-    return std::uniform_int_distribution<uint32_t>(0, bis)(zufall);
-}
+uint32_t Ganz(std::mt19937& zufall, uint32_t bis) { return std::uniform_int_distribution<uint32_t>(0, bis)(zufall); }
 
 void Zufallsentscheidungen(TUNParameter& u, std::mt19937& z) {
     u.Preis = 3.0f + Getippt(z, 6.0);

@@ -27,9 +27,18 @@ TEST(Periodenrechnung, SchreibtPeriodenverlaufUndFirmendaten) {
         const TUNParameter& u = slot.Firmen[i]->Parameter;
         EXPECT_EQ(slot.Firmen[i]->Periodenindex, 2);
         const auto& v = sl.Periodenverlauf[2];
-        const float verlauf[12] = {u.Preis, u.Absatz, u.MarktanteilMenge, u.Umsatzerloese, u.MarktanteilWert,
-                                   slot.Note[i], u.Zinsaufwand, u.DividendenVorjahr, u.Steuern,
-                                   u.KaufMaschinen, 0.0f, u.JahresueberschussNachSteuern};
+        const float verlauf[12] = {u.Preis,
+                                   u.Absatz,
+                                   u.MarktanteilMenge,
+                                   u.Umsatzerloese,
+                                   u.MarktanteilWert,
+                                   slot.Note[i],
+                                   u.Zinsaufwand,
+                                   u.DividendenVorjahr,
+                                   u.Steuern,
+                                   u.KaufMaschinen,
+                                   0.0f,
+                                   u.JahresueberschussNachSteuern};
         for (int zeile = 0; zeile < 12; ++zeile) {
             SCOPED_TRACE(zeile);
             if (zeile == 10) {
@@ -47,15 +56,31 @@ TEST(Periodenrechnung, SchreibtPeriodenverlaufUndFirmendaten) {
                                     u.Entlassung,          u.Fluktuation,        u.Vertrieb};
         for (int zeile = 7; zeile <= 12; ++zeile) EXPECT_EQ(sl.Firmendaten[zeile][i].Anzahl, anzahl[zeile - 7]);
         const std::pair<int, float> gleitkomma[] = {
-            {0, u.HerstellkostenZugang}, {1, u.Werbung},          {2, u.Vertriebsaufwand},
-            {3, u.Oekologie},            {4, u.Technologie},      {5, u.Vorraete},
-            {6, u.Fertigungsmenge},      {13, u.Zusatzkosten},    {14, u.Gesamtleistung},
-            {15, u.Betriebsergebnis},    {16, u.Zinsergebnis},    {17, u.ErgebnisGewGeschaeft},
-            {18, u.AoErgebnis},          {19, u.JahresueberschussNachSteuern},
-            {20, u.EinstellungRuecklagenVorjahr}, {21, u.Bilanzgewinn}, {22, u.GewinnvortragVorjahr},
-            {23, u.Gebaeude},            {24, u.Maschinen},       {25, u.BilanzWertpapiere},
-            {26, u.Kasse},               {27, u.Bilanzsumme},     {28, u.KKredit},
-            {29, u.HerstellkostenProM},  {30, u.SelbstkostenProM},
+            {0, u.HerstellkostenZugang},
+            {1, u.Werbung},
+            {2, u.Vertriebsaufwand},
+            {3, u.Oekologie},
+            {4, u.Technologie},
+            {5, u.Vorraete},
+            {6, u.Fertigungsmenge},
+            {13, u.Zusatzkosten},
+            {14, u.Gesamtleistung},
+            {15, u.Betriebsergebnis},
+            {16, u.Zinsergebnis},
+            {17, u.ErgebnisGewGeschaeft},
+            {18, u.AoErgebnis},
+            {19, u.JahresueberschussNachSteuern},
+            {20, u.EinstellungRuecklagenVorjahr},
+            {21, u.Bilanzgewinn},
+            {22, u.GewinnvortragVorjahr},
+            {23, u.Gebaeude},
+            {24, u.Maschinen},
+            {25, u.BilanzWertpapiere},
+            {26, u.Kasse},
+            {27, u.Bilanzsumme},
+            {28, u.KKredit},
+            {29, u.HerstellkostenProM},
+            {30, u.SelbstkostenProM},
         };
         for (const auto& [zeile, wert] : gleitkomma) {
             SCOPED_TRACE(zeile);
@@ -92,8 +117,8 @@ TEST(Periodenrechnung, ZweimalVomSelbenAnfangGibtDieselbenBits) {
         PeriodeRechnen(slot, meldungen);
 
         const TSLParameter& sl2 = slot.Spielleitung->Parameter;
-        EXPECT_EQ(std::memcmp(static_cast<const TSLBlock*>(&sl1), static_cast<const TSLBlock*>(&sl2),
-                              sizeof(TSLBlock)), 0);
+        EXPECT_EQ(std::memcmp(static_cast<const TSLBlock*>(&sl1), static_cast<const TSLBlock*>(&sl2), sizeof(TSLBlock)),
+                  0);
         EXPECT_EQ(std::memcmp(sl1.Periodenverlauf, sl2.Periodenverlauf, sizeof sl1.Periodenverlauf), 0);
         EXPECT_EQ(std::memcmp(sl1.Firmendaten, sl2.Firmendaten, sizeof sl1.Firmendaten), 0);
         for (int i = 0; i < n; ++i) {

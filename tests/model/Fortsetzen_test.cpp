@@ -5,15 +5,15 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <vector>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "Simulationshilfen.h"
 #include "model/Simulation.h"
 #include "persistence/Datendateien.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
-#include "Simulationshilfen.h"
 
 namespace {
 
@@ -45,12 +45,12 @@ struct Zustand {
     const char* Name;
     int n;
     bool Beibehalten;
-    int Schliessen;     // periods closed after the new simulation
-    bool Berechnet;     // the current period computed after that
-    int Periode;        // AktuellePeriode when saved (and after continuing)
-    int Letzter;        // the last slot saved
-    int Periodennummer; // in start.dat
-    bool Abgeschlossen; // in start.dat
+    int Schliessen;      // periods closed after the new simulation
+    bool Berechnet;      // the current period computed after that
+    int Periode;         // AktuellePeriode when saved (and after continuing)
+    int Letzter;         // the last slot saved
+    int Periodennummer;  // in start.dat
+    bool Abgeschlossen;  // in start.dat
 };
 
 const Zustand Zustaende[] = {
@@ -90,8 +90,9 @@ TEST(Fortsetzen, SpeichernUndFortsetzenInJedemZustand) {
         a.Sim.Speichern();
         EXPECT_FALSE(a.Sim.Geaendert);
         const bool schnappschuss = z.Berechnet || z.Schliessen > 0 || z.Beibehalten;
-        EXPECT_EQ(Dateien(ordner.Pfad()), Slotdateien(z.Letzter, z.n, schnappschuss ? Dateiliste{"start.dat", "temp.dat"}
-                                                                                     : Dateiliste{"start.dat"}));
+        EXPECT_EQ(
+            Dateien(ordner.Pfad()),
+            Slotdateien(z.Letzter, z.n, schnappschuss ? Dateiliste{"start.dat", "temp.dat"} : Dateiliste{"start.dat"}));
         TPeriodenData start;
         ASSERT_TRUE(StartdatenLesen(ordner.Pfad(), start, a.Meldungen));
         EXPECT_EQ(start.Periodennummer, z.Periodennummer);
@@ -116,7 +117,8 @@ TEST(Fortsetzen, SpeichernUndFortsetzenInJedemZustand) {
         EXPECT_TRUE(b.Meldungen.Liste.empty());
         // The saved slots come back as they were; the later ones keep the
         // records of a new slot.
-        for (int k = 0; k <= z.Letzter; ++k) GleicherSlot(*b.Sim.Slots[k], *a.Sim.Slots[k], "slot " + std::to_string(k));
+        for (int k = 0; k <= z.Letzter; ++k)
+            GleicherSlot(*b.Sim.Slots[k], *a.Sim.Slots[k], "slot " + std::to_string(k));
         Lauf neu(TempOrdner().Pfad());
         neu.Sim.PeriodenAnlegen(Startdaten(z.n));
         for (int k = z.Letzter + 1; k < 8 && k != 7; ++k)
@@ -216,7 +218,8 @@ TEST(Fortsetzen, FremderSchnappschussWirdNieWiederhergestellt) {
         };
     };
     const Fremd faelle[] = {
-        {"andere Altanlagen", andereSimulation(2, false, "[Spielleitungsparameter default]\naMaschinen=90000\n", nullptr)},
+        {"andere Altanlagen",
+         andereSimulation(2, false, "[Spielleitungsparameter default]\naMaschinen=90000\n", nullptr)},
         {"andere Unternehmenszahl", andereSimulation(3, false, nullptr, nullptr)},
         {"andere Periode", andereSimulation(2, true, nullptr, nullptr)},
         {"gleiche Spielleitung, andere Unternehmen",
@@ -256,9 +259,8 @@ TEST(Fortsetzen, UngueltigeStartdatenWerdenAbgewiesen) {
         bool Abgeschlossen;
     };
     const Fall faelle[] = {
-        {"keine Unternehmen", 2, 0, true},   {"sieben Unternehmen", 2, 7, true},
-        {"Periode vor 0", 1, 2, false},      {"Periodennummer 0", 0, 2, true},
-        {"Slot hinter 7", 9, 2, true},       {"offen hinter Slot 7", 9, 2, false},
+        {"keine Unternehmen", 2, 0, true}, {"sieben Unternehmen", 2, 7, true}, {"Periode vor 0", 1, 2, false},
+        {"Periodennummer 0", 0, 2, true},  {"Slot hinter 7", 9, 2, true},      {"offen hinter Slot 7", 9, 2, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
@@ -305,9 +307,11 @@ TEST(Fortsetzen, FremderSchnappschussEinerBerechnetenPeriode) {
             a.Sim.Speichern();
         }
         for (const auto& e : std::filesystem::directory_iterator(ordner.Pfad()))
-            if (e.path().filename() != "temp.dat") std::filesystem::copy_file(e.path(), ohneSchnappschuss / e.path().filename().string());
+            if (e.path().filename() != "temp.dat")
+                std::filesystem::copy_file(e.path(), ohneSchnappschuss / e.path().filename().string());
         if (f.Herkunft == Art::EigenerAusPeriode1) {
-            std::filesystem::copy_file(anders / "periode1.dat", ordner / "temp.dat", std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(anders / "periode1.dat", ordner / "temp.dat",
+                                       std::filesystem::copy_options::overwrite_existing);
         } else if (f.Herkunft == Art::FremdeKlasse) {
             // header, pointer tag 02, "[", the name "TFremd", class version 1
             const std::string fremd("\x3a\x01\x01\x00\x00\x02\x5b\x06\x00\x00\x00TFremd\x01\x00\x00\x00\x5d", 22);
@@ -316,7 +320,8 @@ TEST(Fortsetzen, FremderSchnappschussEinerBerechnetenPeriode) {
             std::ofstream(anders / "planor.ini") << "[Unternehmenparameter default]\nWerbung=2\n";
             Lauf x(anders.Pfad());
             Herstellen(x.Sim, Zustaende[3]);  // period 2 computed
-            std::filesystem::copy_file(anders / "temp.dat", ordner / "temp.dat", std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(anders / "temp.dat", ordner / "temp.dat",
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         Lauf b(ordner.Pfad()), d(ohneSchnappschuss.Pfad());
         for (Lauf* l : {&b, &d}) {

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <vector>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/IniOrte.h"
 #include "support/TempOrdner.h"
@@ -44,7 +44,10 @@ TEST(IniOrte, FuerSimulation) {
         {"XDG_CONFIG_HOME", xdg.Pfad().c_str(), home.Pfad().c_str(), {sim.Pfad(), xdg.Pfad() / "spindora"}},
         {"nur HOME", nullptr, home.Pfad().c_str(), {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
         {"leeres XDG_CONFIG_HOME", "", home.Pfad().c_str(), {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
-        {"relatives XDG_CONFIG_HOME", "relativ", home.Pfad().c_str(), {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
+        {"relatives XDG_CONFIG_HOME",
+         "relativ",
+         home.Pfad().c_str(),
+         {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
         {"weder noch", nullptr, nullptr, {sim.Pfad()}},
     };
     for (const auto& f : faelle) {

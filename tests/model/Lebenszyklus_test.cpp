@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "Simulationshilfen.h"
 #include "model/Simulation.h"
 #include "persistence/Datendateien.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
-#include "Simulationshilfen.h"
 
 namespace {
 
@@ -146,13 +146,21 @@ TEST(Lebenszyklus, WiederherstellenMitDefekterSchnappschussdatei) {
         bool SpielleitungZurueck;  // the game-leader record was restored
     };
     const Fall faelle[] = {
-        {"fehlt", [](const std::filesystem::path& p) { std::filesystem::remove(p); },
-         {"Spielleitungsdatei kann nicht geöffnet werden."}, "Dateifehler", false},
+        {"fehlt",
+         [](const std::filesystem::path& p) { std::filesystem::remove(p); },
+         {"Spielleitungsdatei kann nicht geöffnet werden."},
+         "Dateifehler",
+         false},
         {"ohne lesbare Unternehmen",
          [](const std::filesystem::path& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) - 1200); },
-         {"kein unpar"}, "void  TPerioden::Restore()", true},
-        {"abgeschnitten im Kopf", [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 40); },
-         {"kein unpar", "kein slpar"}, "void  TPerioden::Restore()", false},
+         {"kein unpar"},
+         "void  TPerioden::Restore()",
+         true},
+        {"abgeschnitten im Kopf",
+         [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 40); },
+         {"kein unpar", "kein slpar"},
+         "void  TPerioden::Restore()",
+         false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "Simulationshilfen.h"
 #include "model/Simulation.h"
 #include "model/TPerioden.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
-#include "Simulationshilfen.h"
 
 namespace {
 

@@ -44,58 +44,91 @@ struct Fest {
 };
 
 const Fest Feste[] = {
-    {"Einstellungen_P", W(Einstellungen_P), 5000}, {"Einstellungen_V", W(Einstellungen_V), 5000},
-    {"Entlassungen_k5_P", W(Entlassungen_k5_P), 8000}, {"Entlassungen_k5_V", W(Entlassungen_k5_V), 8000},
-    {"Entlassungen_g5_P", W(Entlassungen_g5_P), 15000}, {"Entlassungen_g5_V", W(Entlassungen_g5_V), 15000},
-    {"Ueberstd", W(Ueberstd), 10}, {"Produktivitaet", W(Produktivitaet), 1000},
-    {"Verwaltung", W(Verwaltung), 5}, {"SonstKosten", W(SonstKosten), 0.1f},
+    {"Einstellungen_P", W(Einstellungen_P), 5000},
+    {"Einstellungen_V", W(Einstellungen_V), 5000},
+    {"Entlassungen_k5_P", W(Entlassungen_k5_P), 8000},
+    {"Entlassungen_k5_V", W(Entlassungen_k5_V), 8000},
+    {"Entlassungen_g5_P", W(Entlassungen_g5_P), 15000},
+    {"Entlassungen_g5_V", W(Entlassungen_g5_V), 15000},
+    {"Ueberstd", W(Ueberstd), 10},
+    {"Produktivitaet", W(Produktivitaet), 1000},
+    {"Verwaltung", W(Verwaltung), 5},
+    {"SonstKosten", W(SonstKosten), 0.1f},
     {"SprungfixeKosten", W(SprungfixeKosten), 100000},
-    {"nZettelAnschKosten", W(nZettelAnschKosten), 1200000}, {"nSchlichtAnschKosten", W(nSchlichtAnschKosten), 1800000},
-    {"nLaufzeitVorwerkKR", W(nLaufzeitVorwerkKR), 20}, {"nFertAnschaffungsKosten", W(nFertAnschaffungsKosten), 110000},
-    {"nFertLaufzeit", W(nFertLaufzeit), 10}, {"nFertLaufzeitKR", W(nFertLaufzeitKR), 15},
-    {"nFertKapazitaet", W(nFertKapazitaet), 12}, {"nFertPersonal", W(nFertPersonal), 0.5},
-    {"nFertSonstFixkosten", W(nFertSonstFixkosten), 0.25}, {"nFertResterloese", W(nFertResterloese), 30},
-    {"AkLageranbauten", W(AkLageranbauten), 250000}, {"AkFertigungsgebäude", W(AkFertigungsgebäude), 350000},
+    {"nZettelAnschKosten", W(nZettelAnschKosten), 1200000},
+    {"nSchlichtAnschKosten", W(nSchlichtAnschKosten), 1800000},
+    {"nLaufzeitVorwerkKR", W(nLaufzeitVorwerkKR), 20},
+    {"nFertAnschaffungsKosten", W(nFertAnschaffungsKosten), 110000},
+    {"nFertLaufzeit", W(nFertLaufzeit), 10},
+    {"nFertLaufzeitKR", W(nFertLaufzeitKR), 15},
+    {"nFertKapazitaet", W(nFertKapazitaet), 12},
+    {"nFertPersonal", W(nFertPersonal), 0.5},
+    {"nFertSonstFixkosten", W(nFertSonstFixkosten), 0.25},
+    {"nFertResterloese", W(nFertResterloese), 30},
+    {"AkLageranbauten", W(AkLageranbauten), 250000},
+    {"AkFertigungsgebäude", W(AkFertigungsgebäude), 350000},
     {"AkVerwaltungsgebäude", W(AkVerwaltungsgebäude), 500000},
-    {"ZeitLageranbauten", W(ZeitLageranbauten), 20}, {"ZeitFertigungsgebäude", W(ZeitFertigungsgebäude), 20},
+    {"ZeitLageranbauten", W(ZeitLageranbauten), 20},
+    {"ZeitFertigungsgebäude", W(ZeitFertigungsgebäude), 20},
     {"ZeitVerwaltungsgebäude", W(ZeitVerwaltungsgebäude), 20},
-    {"KaLageranbauten", W(KaLageranbauten), 1}, {"KaFertigungsgebäude", W(KaFertigungsgebäude), 20},
+    {"KaLageranbauten", W(KaLageranbauten), 1},
+    {"KaFertigungsgebäude", W(KaFertigungsgebäude), 20},
     {"KaVerwaltungsgebäude", W(KaVerwaltungsgebäude), 10},
-    {"StLohn", W(StLohn), 25}, {"StDividende", W(StDividende), 30},
-    {"aLagerGebaeude", A(aLagerGebaeude), 1000000}, {"aLagerLaufzeit", A(aLagerLaufzeit), 20},
-    {"aLagerLaufzeitKR", A(aLagerLaufzeitKR), 30}, {"aLagerKap", A(aLagerKap), 1},
-    {"aFertGebauede", A(aFertGebauede), 3000000}, {"aFertLaufzeit", A(aFertLaufzeit), 20},
-    {"aFertLaufzeitKR", A(aFertLaufzeitKR), 30}, {"aFertKap", A(aFertKap), 110},
-    {"aVerwGebaeude", A(aVerwGebaeude), 4000000}, {"aVerwLaufzeit", A(aVerwLaufzeit), 20},
-    {"aVerwLaufzeitKR", A(aVerwLaufzeitKR), 30}, {"aVerwKap", A(aVerwKap), 30},
-    {"aZettelAnschKosten", A(aZettelAnschKosten), 1200000}, {"aSchlichtAnschKosten", A(aSchlichtAnschKosten), 1800000},
-    {"aMaschinen", A(aMaschinen), 100000}, {"aMLaufzeit", A(aMLaufzeit), 10},
-    {"aMKap", A(aMKap), 7.5}, {"aMPers", A(aMPers), 0.7f}, {"aSonstFix", A(aSonstFix), 0.1f},
+    {"StLohn", W(StLohn), 25},
+    {"StDividende", W(StDividende), 30},
+    {"aLagerGebaeude", A(aLagerGebaeude), 1000000},
+    {"aLagerLaufzeit", A(aLagerLaufzeit), 20},
+    {"aLagerLaufzeitKR", A(aLagerLaufzeitKR), 30},
+    {"aLagerKap", A(aLagerKap), 1},
+    {"aFertGebauede", A(aFertGebauede), 3000000},
+    {"aFertLaufzeit", A(aFertLaufzeit), 20},
+    {"aFertLaufzeitKR", A(aFertLaufzeitKR), 30},
+    {"aFertKap", A(aFertKap), 110},
+    {"aVerwGebaeude", A(aVerwGebaeude), 4000000},
+    {"aVerwLaufzeit", A(aVerwLaufzeit), 20},
+    {"aVerwLaufzeitKR", A(aVerwLaufzeitKR), 30},
+    {"aVerwKap", A(aVerwKap), 30},
+    {"aZettelAnschKosten", A(aZettelAnschKosten), 1200000},
+    {"aSchlichtAnschKosten", A(aSchlichtAnschKosten), 1800000},
+    {"aMaschinen", A(aMaschinen), 100000},
+    {"aMLaufzeit", A(aMLaufzeit), 10},
+    {"aMKap", A(aMKap), 7.5},
+    {"aMPers", A(aMPers), 0.7f},
+    {"aSonstFix", A(aSonstFix), 0.1f},
     {"aResterl", A(aResterl), 20},
 };
 
 // Field names of the period block that no key sets (besides Elastizitaet,
 // which every column sets to 0.001).
-const std::set<std::string> OhneSchluessel = {"ZukaufPreis", "ZeitKRLageranbauten", "ZeitKRFertigungsgebäude",
-                                               "ZeitKRVerwaltungsgebäude", "aoErtraege", "aoAufwendungen"};
+const std::set<std::string> OhneSchluessel = {
+    "ZukaufPreis", "ZeitKRLageranbauten", "ZeitKRFertigungsgebäude", "ZeitKRVerwaltungsgebäude",
+    "aoErtraege",  "aoAufwendungen"};
 // Positions of the Altanlagenblock that the existing plant uses.
 const std::set<std::string> Altanlagenplaetze = {
-    "nZettelAnschKosten", "nSchlichtAnschKosten", "nFertAnschaffungsKosten", "nFertLaufzeit", "nFertKapazitaet",
-    "nFertPersonal", "nFertSonstFixkosten", "nFertResterloese", "AkLageranbauten", "ZeitLageranbauten",
-    "ZeitKRLageranbauten", "KaLageranbauten", "AkFertigungsgebäude", "ZeitFertigungsgebäude",
-    "ZeitKRFertigungsgebäude", "KaFertigungsgebäude", "AkVerwaltungsgebäude", "ZeitVerwaltungsgebäude",
-    "ZeitKRVerwaltungsgebäude", "KaVerwaltungsgebäude"};
+    "nZettelAnschKosten",   "nSchlichtAnschKosten",   "nFertAnschaffungsKosten",  "nFertLaufzeit",
+    "nFertKapazitaet",      "nFertPersonal",          "nFertSonstFixkosten",      "nFertResterloese",
+    "AkLageranbauten",      "ZeitLageranbauten",      "ZeitKRLageranbauten",      "KaLageranbauten",
+    "AkFertigungsgebäude",  "ZeitFertigungsgebäude",  "ZeitKRFertigungsgebäude",  "KaFertigungsgebäude",
+    "AkVerwaltungsgebäude", "ZeitVerwaltungsgebäude", "ZeitKRVerwaltungsgebäude", "KaVerwaltungsgebäude"};
 
 bool TabellenLeer(const TSLParameter& s) {
-    for (auto& a : s.Periodenverlauf) for (auto& b : a) for (float v : b) if (v != 0) return false;
-    for (auto& a : s.Firmendaten) for (auto v : a) if (v.Anzahl != 0) return false;
-    for (uint32_t r : s.Reserve) if (r != 0) return false;
+    for (auto& a : s.Periodenverlauf)
+        for (auto& b : a)
+            for (float v : b)
+                if (v != 0) return false;
+    for (auto& a : s.Firmendaten)
+        for (auto v : a)
+            if (v.Anzahl != 0) return false;
+    for (uint32_t r : s.Reserve)
+        if (r != 0) return false;
     return true;
 }
 
 void SpalteErwarten(const TSLParameter& s, int n) {
-    for (const Spalte& z : Tabelle) EXPECT_EQ(z.Wert(s), static_cast<double>(static_cast<float>(z.P[n - 1]))) << z.Name << " P" << n - 1;
-    for (const Fest& f : Feste) EXPECT_EQ(f.Wert(s), static_cast<double>(static_cast<float>(f.Vorgabe))) << f.Name << " P" << n - 1;
+    for (const Spalte& z : Tabelle)
+        EXPECT_EQ(z.Wert(s), static_cast<double>(static_cast<float>(z.P[n - 1]))) << z.Name << " P" << n - 1;
+    for (const Fest& f : Feste)
+        EXPECT_EQ(f.Wert(s), static_cast<double>(static_cast<float>(f.Vorgabe))) << f.Name << " P" << n - 1;
     EXPECT_EQ(s.Elastizitaet, 0.001f);
     EXPECT_EQ(s.IniNummer, n);
 }
@@ -160,33 +193,65 @@ TEST(SLVorgaben, IniDateiUeberschreibtEinzelneWerte) {
     };
     const std::string kopf = "[Spielleitungsparameter default]\n";
     const Fall faelle[] = {
-        {"nur RHB", kopf + "RHB=31\n", [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 31.0f); EXPECT_EQ(s.Marktvolumen, 180.0f); }},
+        {"nur RHB", kopf + "RHB=31\n",
+         [](const TSLParameter& s) {
+             EXPECT_EQ(s.RHB, 31.0f);
+             EXPECT_EQ(s.Marktvolumen, 180.0f);
+         }},
         {"leerer Wert gibt 0", kopf + "RHB=\n", [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 0.0f); }},
         {"Ganzzahl endet am Punkt", kopf + "Ueberstd=7.5\n", [](const TSLParameter& s) { EXPECT_EQ(s.Ueberstd, 7u); }},
-        {"Komma beendet die Zahl", kopf + "Verwaltung=5,5\n", [](const TSLParameter& s) { EXPECT_EQ(s.Verwaltung, 5.0f); }},
+        {"Komma beendet die Zahl", kopf + "Verwaltung=5,5\n",
+         [](const TSLParameter& s) { EXPECT_EQ(s.Verwaltung, 5.0f); }},
         {"nach 16 Zeichen abgeschnitten", kopf + "LuG_P=12345678901234567890\n",
          // "1234567890123456" wraps modulo 2^32.
          [](const TSLParameter& s) { EXPECT_EQ(s.LuG_P, static_cast<uint32_t>(1234567890123456ull % 4294967296ull)); }},
-        {"Exponent hinter dem 16. Zeichen", kopf + "RHB=  1000000000000000e-15\n", [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 1e15f); }},
-        {"negativ in vorzeichenlos", kopf + "LuG_V=-1\n", [](const TSLParameter& s) { EXPECT_EQ(s.LuG_V, 0xFFFFFFFFu); }},
+        {"Exponent hinter dem 16. Zeichen", kopf + "RHB=  1000000000000000e-15\n",
+         [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 1e15f); }},
+        {"negativ in vorzeichenlos", kopf + "LuG_V=-1\n",
+         [](const TSLParameter& s) { EXPECT_EQ(s.LuG_V, 0xFFFFFFFFu); }},
         {"Blanks und Gross-Kleinschreibung", "  [ spielleitungsPARAMETER DEFAULT ]  \r\n  rhb   =   31.25   \r\n",
          [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 31.25f); }},
-        {"Schluessel mit Leerzeichen", kopf + "tage PRO jahr=200\n", [](const TSLParameter& s) { EXPECT_EQ(s.TageProJahr, 200.0f); }},
+        {"Schluessel mit Leerzeichen", kopf + "tage PRO jahr=200\n",
+         [](const TSLParameter& s) { EXPECT_EQ(s.TageProJahr, 200.0f); }},
         {"Umlaut Windows-1252", kopf + "AkFertigungsgeb\xE4ude=123\nZEITVERWALTUNGSGEB\xC4UDE=7\n",
-         [](const TSLParameter& s) { EXPECT_EQ(s.AkFertigungsgebäude, 123u); EXPECT_EQ(s.ZeitVerwaltungsgebäude, 7u); }},
-        {"Umlaut UTF-8 mit BOM", "\xEF\xBB\xBF" + kopf + "AkVerwaltungsgeb\xC3\xA4ude=456\nKaFertigungsGEB\xC3\x84UDE=3\n",
-         [](const TSLParameter& s) { EXPECT_EQ(s.AkVerwaltungsgebäude, 456u); EXPECT_EQ(s.KaFertigungsgebäude, 3u); }},
+         [](const TSLParameter& s) {
+             EXPECT_EQ(s.AkFertigungsgebäude, 123u);
+             EXPECT_EQ(s.ZeitVerwaltungsgebäude, 7u);
+         }},
+        {"Umlaut UTF-8 mit BOM",
+         "\xEF\xBB\xBF" + kopf + "AkVerwaltungsgeb\xC3\xA4ude=456\nKaFertigungsGEB\xC3\x84UDE=3\n",
+         [](const TSLParameter& s) {
+             EXPECT_EQ(s.AkVerwaltungsgebäude, 456u);
+             EXPECT_EQ(s.KaFertigungsgebäude, 3u);
+         }},
         {"Muell und Kommentare", kopf + "; Kommentar\nohne Gleichheitszeichen\n\x01\xFF\xFE\x80=\x81\n\nRHB=32\n",
-         [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 32.0f); EXPECT_EQ(s.LuG_P, 53000u); }},
+         [](const TSLParameter& s) {
+             EXPECT_EQ(s.RHB, 32.0f);
+             EXPECT_EQ(s.LuG_P, 53000u);
+         }},
         {"Kopf ohne Klammer", kopf + "[Anderer\nRHB=33\n", [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 33.0f); }},
         {"anderer Abschnitt", "[Anderer]\nRHB=34\n" + kopf + "LuG_P=1\n[Noch einer]\nRHB=35\n",
-         [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 27.0f); EXPECT_EQ(s.LuG_P, 1u); }},
-        {"erster Eintrag zaehlt, Wert nach erstem =", kopf + "RHB=36=1\nRHB=37\n", [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 36.0f); }},
+         [](const TSLParameter& s) {
+             EXPECT_EQ(s.RHB, 27.0f);
+             EXPECT_EQ(s.LuG_P, 1u);
+         }},
+        {"erster Eintrag zaehlt, Wert nach erstem =", kopf + "RHB=36=1\nRHB=37\n",
+         [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 36.0f); }},
         {"Text ohne Zahl", kopf + "RHB=abc\nLuG_P=x12\nLuG_V=+12\nMarktvolumen=-.5e1x\n",
-         [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 0.0f); EXPECT_EQ(s.LuG_P, 0u); EXPECT_EQ(s.LuG_V, 12u); EXPECT_EQ(s.Marktvolumen, -5.0f); }},
+         [](const TSLParameter& s) {
+             EXPECT_EQ(s.RHB, 0.0f);
+             EXPECT_EQ(s.LuG_P, 0u);
+             EXPECT_EQ(s.LuG_V, 12u);
+             EXPECT_EQ(s.Marktvolumen, -5.0f);
+         }},
         {"Anfuehrungszeichen um den Wert", kopf + "RHB=\"31.5\"\nLuG_P='7'\nLuG_V=\"8'\n",
-         [](const TSLParameter& s) { EXPECT_EQ(s.RHB, 31.5f); EXPECT_EQ(s.LuG_P, 7u); EXPECT_EQ(s.LuG_V, 0u); }},
-        {"Elastizitaet bleibt 0.001", kopf + "Elastizitaet=0.1\n", [](const TSLParameter& s) { EXPECT_EQ(s.Elastizitaet, 0.001f); }},
+         [](const TSLParameter& s) {
+             EXPECT_EQ(s.RHB, 31.5f);
+             EXPECT_EQ(s.LuG_P, 7u);
+             EXPECT_EQ(s.LuG_V, 0u);
+         }},
+        {"Elastizitaet bleibt 0.001", kopf + "Elastizitaet=0.1\n",
+         [](const TSLParameter& s) { EXPECT_EQ(s.Elastizitaet, 0.001f); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
@@ -229,20 +294,50 @@ TEST(SLParameter, EingabenKopierenNimmtNurDie47Eingaben) {
     quelle.Periode = 4;
     const TSLParameter vorher = ziel;
     ziel.EingabenKopieren(quelle);
-    const std::set<std::string> eingaben = {
-        "Marktvolumen", "Elastizitaet", "LuG_P", "LuG_V", "Einstellungen_P", "Einstellungen_V",
-        "Entlassungen_k5_P", "Entlassungen_k5_V", "Entlassungen_g5_P", "Entlassungen_g5_V", "UeberstdZuschlag",
-        "Ueberstd", "Verwaltung", "RHB", "TageProJahr", "nFertAnschaffungsKosten", "nFertLaufzeit",
-        "nFertKapazitaet", "nFertPersonal", "nFertResterloese", "AkLageranbauten", "ZeitLageranbauten",
-        "KaLageranbauten", "AkFertigungsgebäude", "ZeitFertigungsgebäude", "KaFertigungsgebäude",
-        "AkVerwaltungsgebäude", "ZeitVerwaltungsgebäude", "KaVerwaltungsgebäude", "KurzfrKredite",
-        "LangfrKredite", "Wertpapiere", "StGewinn", "StLohn", "StDividende", "aoErtraege", "aoAufwendungen"};
+    const std::set<std::string> eingaben = {"Marktvolumen",
+                                            "Elastizitaet",
+                                            "LuG_P",
+                                            "LuG_V",
+                                            "Einstellungen_P",
+                                            "Einstellungen_V",
+                                            "Entlassungen_k5_P",
+                                            "Entlassungen_k5_V",
+                                            "Entlassungen_g5_P",
+                                            "Entlassungen_g5_V",
+                                            "UeberstdZuschlag",
+                                            "Ueberstd",
+                                            "Verwaltung",
+                                            "RHB",
+                                            "TageProJahr",
+                                            "nFertAnschaffungsKosten",
+                                            "nFertLaufzeit",
+                                            "nFertKapazitaet",
+                                            "nFertPersonal",
+                                            "nFertResterloese",
+                                            "AkLageranbauten",
+                                            "ZeitLageranbauten",
+                                            "KaLageranbauten",
+                                            "AkFertigungsgebäude",
+                                            "ZeitFertigungsgebäude",
+                                            "KaFertigungsgebäude",
+                                            "AkVerwaltungsgebäude",
+                                            "ZeitVerwaltungsgebäude",
+                                            "KaVerwaltungsgebäude",
+                                            "KurzfrKredite",
+                                            "LangfrKredite",
+                                            "Wertpapiere",
+                                            "StGewinn",
+                                            "StLohn",
+                                            "StDividende",
+                                            "aoErtraege",
+                                            "aoAufwendungen"};
     std::size_t kopiert = 0;
     for (const auto& f : SLBlockFelder())
         for (std::size_t i = 0; i < f.Anzahl; ++i) {
             const bool eingabe = eingaben.count(std::string(f.Name)) > 0;
             const auto& von = eingabe ? static_cast<const TSLBlock&>(quelle) : static_cast<const TSLBlock&>(vorher);
-            EXPECT_EQ(LeseBits(FeldZeiger(static_cast<const TSLBlock&>(ziel), f, i)), LeseBits(FeldZeiger(von, f, i))) << f.Name;
+            EXPECT_EQ(LeseBits(FeldZeiger(static_cast<const TSLBlock&>(ziel), f, i)), LeseBits(FeldZeiger(von, f, i)))
+                << f.Name;
             kopiert += eingabe;
         }
     EXPECT_EQ(kopiert, 47u);

@@ -39,5 +39,6 @@ inline void GleicherSlot(TPerioden& a, TPerioden& b, const std::string& wo) {
     SCOPED_TRACE(wo);
     EXPECT_TRUE(Bitgleich(a.GetSLParameter(), b.GetSLParameter()));
     ASSERT_EQ(a.Anzahl(), b.Anzahl());
-    for (int i = 0; i < a.Anzahl(); ++i) EXPECT_TRUE(Bitgleich(a.GetUNParameter(i), b.GetUNParameter(i))) << "company " << i;
+    for (int i = 0; i < a.Anzahl(); ++i)
+        EXPECT_TRUE(Bitgleich(a.GetUNParameter(i), b.GetUNParameter(i))) << "company " << i;
 }

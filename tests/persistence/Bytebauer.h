@@ -9,20 +9,29 @@
 #include <string_view>
 
 #include "model/Feldtabelle.h"
-#include "persistence/Bitgleich.h"
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "persistence/Bitgleich.h"
 
 // Appends little-endian words, float bytes, texts and object frames.
 struct Bytebauer {
     std::string b;
 
-    Bytebauer& B(uint8_t x) { b.push_back(static_cast<char>(x)); return *this; }
+    Bytebauer& B(uint8_t x) {
+        b.push_back(static_cast<char>(x));
+        return *this;
+    }
     Bytebauer& W16(uint16_t x) { return B(x & 0xFF).B(x >> 8); }
     Bytebauer& W32(uint32_t x) { return W16(x & 0xFFFF).W16(x >> 16); }
-    Bytebauer& Roh(const void* p, std::size_t n) { b.append(static_cast<const char*>(p), n); return *this; }
-    Bytebauer& Zeichen(std::string_view s) { b.append(s); return *this; }
+    Bytebauer& Roh(const void* p, std::size_t n) {
+        b.append(static_cast<const char*>(p), n);
+        return *this;
+    }
+    Bytebauer& Zeichen(std::string_view s) {
+        b.append(s);
+        return *this;
+    }
     Bytebauer& Text(std::string_view s) { return W32(static_cast<uint32_t>(s.size())).Zeichen(s); }
     Bytebauer& Kopf() { return B(0x3A).W32(257); }
     // "[" name version; the data and "]" follow.
@@ -37,10 +46,10 @@ struct Bytebauer {
 // payloads, some negative when read as integers.
 inline uint32_t Muster(uint32_t k) {
     switch (k % 4) {
-        case 0: return 0x7FC00000u | (k + 1);          // quiet NaN with payload
-        case 1: return 0x7F800000u | (0x1000u + k);    // signalling NaN with payload
+        case 0: return 0x7FC00000u | (k + 1);                 // quiet NaN with payload
+        case 1: return 0x7F800000u | (0x1000u + k);           // signalling NaN with payload
         case 2: return 0x80000000u | (k * 2654435761u >> 8);  // negative as an integer
-        default: return 0x3F800000u + k * 977u;        // an ordinary float
+        default: return 0x3F800000u + k * 977u;               // an ordinary float
     }
 }
 
@@ -68,4 +77,8 @@ inline void Fuellen(TUNParameter& un, uint32_t start = 0) {
 inline bool Gleich(const TSLParameter& a, const TSLParameter& b) { return Bitgleich(a, b); }
 inline bool Gleich(const TUNParameter& a, const TUNParameter& b) { return Bitgleich(a, b); }
 
-inline uint32_t Bits(const float& f) { uint32_t u; std::memcpy(&u, &f, 4); return u; }
+inline uint32_t Bits(const float& f) {
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return u;
+}

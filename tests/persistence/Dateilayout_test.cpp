@@ -35,17 +35,20 @@ uint32_t Vier(const T& wert) {
 // the rates, and the extraordinary items pairwise per company.
 void Block(Bytebauer& e, const TSLBlock& b) {
 #define V(x) e.W32(Vier(b.x));
-    V(Marktvolumen) V(Elastizitaet) V(LuG_P) V(Einstellungen_P) V(Entlassungen_k5_P) V(Entlassungen_g5_P)
-    V(LuG_V) V(Einstellungen_V) V(Entlassungen_k5_V) V(Entlassungen_g5_V) V(UeberstdZuschlag) V(Ueberstd)
-    V(Produktivitaet) V(RHB) V(ZukaufPreis) V(SonstKosten) V(SprungfixeKosten) V(TageProJahr) V(Verwaltung)
-    V(nZettelAnschKosten) V(nSchlichtAnschKosten) V(nLaufzeitVorwerkKR) V(nFertAnschaffungsKosten)
-    V(nFertLaufzeit) V(nFertLaufzeitKR) V(nFertKapazitaet) V(nFertPersonal) V(nFertSonstFixkosten)
-    V(nFertResterloese) V(AkLageranbauten) V(ZeitLageranbauten) V(ZeitKRLageranbauten) V(KaLageranbauten)
-    V(AkFertigungsgebäude) V(ZeitFertigungsgebäude) V(ZeitKRFertigungsgebäude) V(KaFertigungsgebäude)
-    V(AkVerwaltungsgebäude) V(ZeitVerwaltungsgebäude) V(ZeitKRVerwaltungsgebäude) V(KaVerwaltungsgebäude)
-    V(KurzfrKredite) V(LangfrKredite) V(Wertpapiere) V(StGewinn) V(StLohn) V(StDividende)
+    V(Marktvolumen)
+    V(Elastizitaet) V(LuG_P) V(Einstellungen_P) V(Entlassungen_k5_P) V(Entlassungen_g5_P) V(LuG_V) V(Einstellungen_V)
+        V(Entlassungen_k5_V) V(Entlassungen_g5_V) V(UeberstdZuschlag) V(Ueberstd) V(Produktivitaet) V(RHB)
+            V(ZukaufPreis) V(SonstKosten) V(SprungfixeKosten) V(TageProJahr) V(Verwaltung) V(nZettelAnschKosten)
+                V(nSchlichtAnschKosten) V(nLaufzeitVorwerkKR) V(nFertAnschaffungsKosten) V(nFertLaufzeit)
+                    V(nFertLaufzeitKR) V(nFertKapazitaet) V(nFertPersonal) V(nFertSonstFixkosten) V(nFertResterloese)
+                        V(AkLageranbauten) V(ZeitLageranbauten) V(ZeitKRLageranbauten) V(KaLageranbauten)
+                            V(AkFertigungsgebäude) V(ZeitFertigungsgebäude) V(ZeitKRFertigungsgebäude)
+                                V(KaFertigungsgebäude) V(AkVerwaltungsgebäude) V(ZeitVerwaltungsgebäude)
+                                    V(ZeitKRVerwaltungsgebäude) V(KaVerwaltungsgebäude) V(KurzfrKredite)
+                                        V(LangfrKredite) V(Wertpapiere) V(StGewinn) V(StLohn) V(StDividende)
 #undef V
-    for (int c = 0; c < 6; ++c) e.W32(Vier(b.aoErtraege[c])).W32(Vier(b.aoAufwendungen[c]));
+                                            for (int c = 0; c < 6; ++c) e.W32(Vier(b.aoErtraege[c]))
+                                                .W32(Vier(b.aoAufwendungen[c]));
 }
 
 std::string SLErwartet(const TSLParameter& sl) {
@@ -79,12 +82,13 @@ std::vector<std::pair<const Feldbeschreibung*, std::size_t>> UNFolge() {
         wert(afa, 7);
         if (schluss) wert(schluss);
     };
-    const std::string_view inGruppen[] = {
-        "NeueMaschinen", "VorhandeneMaschinen", "AfaNeueMaschinen", "Lageranbauten", "AfaLageranbauten",
-        "Fertigungsanbauten", "AfaFertigungsanbauten", "Verwaltungsanbauten", "AfaVerwaltungsanbauten",
-        "VorwerkNachUmlage", "FuEKosten", "FuEUmlageVorwerk", "FuEUmlageWeberei", "WebereiPrimaer",
-        "WebereiNachUmlage", "LagerPrimaer", "LagerNachUmlage", "VerwaltungPrimaer", "VerwaltungNachUmlage",
-        "VertriebPrimaer", "VertriebNachUmlage"};
+    const std::string_view inGruppen[] = {"NeueMaschinen",         "VorhandeneMaschinen", "AfaNeueMaschinen",
+                                          "Lageranbauten",         "AfaLageranbauten",    "Fertigungsanbauten",
+                                          "AfaFertigungsanbauten", "Verwaltungsanbauten", "AfaVerwaltungsanbauten",
+                                          "VorwerkNachUmlage",     "FuEKosten",           "FuEUmlageVorwerk",
+                                          "FuEUmlageWeberei",      "WebereiPrimaer",      "WebereiNachUmlage",
+                                          "LagerPrimaer",          "LagerNachUmlage",     "VerwaltungPrimaer",
+                                          "VerwaltungNachUmlage",  "VertriebPrimaer",     "VertriebNachUmlage"};
     for (const Feldbeschreibung& d : UNFelder()) {
         if (d.Name == "Anlagen") gruppe("Anlagen", "NeueMaschinen", "AfaNeueMaschinen", "VorhandeneMaschinen");
         else if (d.Name == "LagerGebaeude") gruppe("LagerGebaeude", "Lageranbauten", "AfaLageranbauten", nullptr);
@@ -93,10 +97,10 @@ std::vector<std::pair<const Feldbeschreibung*, std::size_t>> UNFolge() {
         else if (d.Name == "VerwaltungsGebaeude")
             gruppe("VerwaltungsGebaeude", "Verwaltungsanbauten", "AfaVerwaltungsanbauten", nullptr);
         else if (d.Name == "VorwerkPrimaer")
-            for (const char* n : {"FuEKosten", "FuEUmlageVorwerk", "FuEUmlageWeberei", "VorwerkPrimaer",
-                                  "WebereiPrimaer", "LagerPrimaer", "VerwaltungPrimaer", "VertriebPrimaer",
-                                  "VorwerkNachUmlage", "WebereiNachUmlage", "LagerNachUmlage",
-                                  "VerwaltungNachUmlage", "VertriebNachUmlage"})
+            for (const char* n :
+                 {"FuEKosten", "FuEUmlageVorwerk", "FuEUmlageWeberei", "VorwerkPrimaer", "WebereiPrimaer",
+                  "LagerPrimaer", "VerwaltungPrimaer", "VertriebPrimaer", "VorwerkNachUmlage", "WebereiNachUmlage",
+                  "LagerNachUmlage", "VerwaltungNachUmlage", "VertriebNachUmlage"})
                 wert(n);
         else if (std::find(std::begin(inGruppen), std::end(inGruppen), d.Name) != std::end(inGruppen)) continue;
         else {
@@ -148,8 +152,13 @@ TEST(Dateilayout, UnternehmensdateiWertFuerWert) {
 TEST(Dateilayout, StartdateiMitWindows1252Namen) {
     TempOrdner ordner;
     Meldungsrekorder m;
-    const TPeriodenData d{4, 1, 6, true, "Dr. M\xFCller", "Aula S\xFC"
-                                                           "d"};
+    const TPeriodenData d{4,
+                          1,
+                          6,
+                          true,
+                          "Dr. M\xFCller",
+                          "Aula S\xFC"
+                          "d"};
     ASSERT_TRUE(StartdatenSchreiben(ordner.Pfad(), d, m));
     Bytebauer e;
     e.Kopf().Auf("TPeriodenData").W16(4).W16(1).W16(6).W32(1).Text(d.Dozent).Text(d.Veranstaltungsort).Zu();
@@ -264,24 +273,65 @@ TEST(Dateilayout, UnternehmenswerteAnIhrenPlaetzen) {
         const void* Wert;
         std::size_t Nummer;
     };
-#define P(feld, nummer) Platz{#feld, &un.feld, nummer}
+#define P(feld, nummer) \
+    Platz { #feld, &un.feld, nummer }
     const Platz plaetze[] = {
-        P(Preis, 0), P(GeplanteDivid, 16), P(Fertigungsmenge, 17), P(WirkungFuE, 26),
-        Platz{"Fertigungsmenge (zweites Mal)", &un.Fertigungsmenge, 27}, P(FertigungspersonalAnfang, 28),
-        P(Verwaltungspersonal, 41), P(Anlagen, 42), P(NeueMaschinen[0], 43), P(AfaNeueMaschinen[0], 44),
-        P(NeueMaschinen[1], 45), P(AfaNeueMaschinen[6], 56), P(NeueMaschinen[7], 57), P(AfaNeueMaschinen[7], 58),
-        P(VorhandeneMaschinen, 59), P(Maschinenauslastung, 60), P(MaterialAnfang, 61), P(Herstella_pro_Stck, 76),
-        P(LagerGebaeude, 77), P(Lageranbauten[0], 78), P(AfaLageranbauten[0], 79), P(Lageranbauten[1], 80),
-        P(Lageranbauten[7], 92), P(AfaLageranbauten[7], 93), P(FertigungsGebaeude, 94),
-        P(Fertigungsanbauten[0], 95), P(AfaFertigungsanbauten[0], 96), P(AfaFertigungsanbauten[7], 110),
-        P(VerwaltungsGebaeude, 111), P(Verwaltungsanbauten[0], 112), P(Verwaltungsanbauten[7], 126),
-        P(AfaVerwaltungsanbauten[7], 127), P(Gebaeude, 128), P(Bilanzsumme, 144), P(Umsatzerloese, 145),
-        P(SummeDividende, 189), P(Kassenanfangsbestand, 190), P(Ausschüttung, 203), P(Finanzsaldo, 204),
-        P(KostenRHB, 205), P(Materialeinzelkosten, 257), P(FuEKosten, 258), P(FuEUmlageVorwerk, 259),
-        P(FuEUmlageWeberei, 260), P(VorwerkPrimaer, 261), P(WebereiPrimaer, 262), P(LagerPrimaer, 263),
-        P(VerwaltungPrimaer, 264), P(VertriebPrimaer, 265), P(VorwerkNachUmlage, 266),
-        P(WebereiNachUmlage, 267), P(LagerNachUmlage, 268), P(VerwaltungNachUmlage, 269),
-        P(VertriebNachUmlage, 270), P(HerstellkostenGesamt, 271), P(FertigungseinzelkostenProM, 272),
+        P(Preis, 0),
+        P(GeplanteDivid, 16),
+        P(Fertigungsmenge, 17),
+        P(WirkungFuE, 26),
+        Platz{"Fertigungsmenge (zweites Mal)", &un.Fertigungsmenge, 27},
+        P(FertigungspersonalAnfang, 28),
+        P(Verwaltungspersonal, 41),
+        P(Anlagen, 42),
+        P(NeueMaschinen[0], 43),
+        P(AfaNeueMaschinen[0], 44),
+        P(NeueMaschinen[1], 45),
+        P(AfaNeueMaschinen[6], 56),
+        P(NeueMaschinen[7], 57),
+        P(AfaNeueMaschinen[7], 58),
+        P(VorhandeneMaschinen, 59),
+        P(Maschinenauslastung, 60),
+        P(MaterialAnfang, 61),
+        P(Herstella_pro_Stck, 76),
+        P(LagerGebaeude, 77),
+        P(Lageranbauten[0], 78),
+        P(AfaLageranbauten[0], 79),
+        P(Lageranbauten[1], 80),
+        P(Lageranbauten[7], 92),
+        P(AfaLageranbauten[7], 93),
+        P(FertigungsGebaeude, 94),
+        P(Fertigungsanbauten[0], 95),
+        P(AfaFertigungsanbauten[0], 96),
+        P(AfaFertigungsanbauten[7], 110),
+        P(VerwaltungsGebaeude, 111),
+        P(Verwaltungsanbauten[0], 112),
+        P(Verwaltungsanbauten[7], 126),
+        P(AfaVerwaltungsanbauten[7], 127),
+        P(Gebaeude, 128),
+        P(Bilanzsumme, 144),
+        P(Umsatzerloese, 145),
+        P(SummeDividende, 189),
+        P(Kassenanfangsbestand, 190),
+        P(Ausschüttung, 203),
+        P(Finanzsaldo, 204),
+        P(KostenRHB, 205),
+        P(Materialeinzelkosten, 257),
+        P(FuEKosten, 258),
+        P(FuEUmlageVorwerk, 259),
+        P(FuEUmlageWeberei, 260),
+        P(VorwerkPrimaer, 261),
+        P(WebereiPrimaer, 262),
+        P(LagerPrimaer, 263),
+        P(VerwaltungPrimaer, 264),
+        P(VertriebPrimaer, 265),
+        P(VorwerkNachUmlage, 266),
+        P(WebereiNachUmlage, 267),
+        P(LagerNachUmlage, 268),
+        P(VerwaltungNachUmlage, 269),
+        P(VertriebNachUmlage, 270),
+        P(HerstellkostenGesamt, 271),
+        P(FertigungseinzelkostenProM, 272),
         P(ZuschlagVertrieb, 286),
     };
 #undef P
@@ -314,20 +364,53 @@ TEST(Dateilayout, SpielleitungsdateiVersion0) {
         e.Roh(&feld, 4);
     };
     const auto block = [&](TSLBlock& b) {
-        gleit(b.Marktvolumen); gleit(b.Elastizitaet);
-        ganz(b.LuG_P); ganz(b.Einstellungen_P); ganz(b.Entlassungen_k5_P); ganz(b.Entlassungen_g5_P);
-        ganz(b.LuG_V); ganz(b.Einstellungen_V); ganz(b.Entlassungen_k5_V); ganz(b.Entlassungen_g5_V);
-        gleit(b.UeberstdZuschlag); ganz(b.Ueberstd); ganz(b.Produktivitaet); gleit(b.RHB); gleit(b.ZukaufPreis);
-        gleit(b.SonstKosten); gleit(b.SprungfixeKosten); gleit(b.TageProJahr); gleit(b.Verwaltung);
-        ganz(b.nZettelAnschKosten); ganz(b.nSchlichtAnschKosten); ganz(b.nLaufzeitVorwerkKR);
-        ganz(b.nFertAnschaffungsKosten); ganz(b.nFertLaufzeit); ganz(b.nFertLaufzeitKR);
-        gleit(b.nFertKapazitaet); gleit(b.nFertPersonal); gleit(b.nFertSonstFixkosten); ganz(b.nFertResterloese);
-        ganz(b.AkLageranbauten); ganz(b.ZeitLageranbauten); ganz(b.ZeitKRLageranbauten); ganz(b.KaLageranbauten);
-        ganz(b.AkFertigungsgebäude); ganz(b.ZeitFertigungsgebäude); ganz(b.ZeitKRFertigungsgebäude);
-        ganz(b.KaFertigungsgebäude); ganz(b.AkVerwaltungsgebäude); ganz(b.ZeitVerwaltungsgebäude);
-        ganz(b.ZeitKRVerwaltungsgebäude); ganz(b.KaVerwaltungsgebäude);
-        gleit(b.KurzfrKredite); gleit(b.LangfrKredite); gleit(b.Wertpapiere); gleit(b.StGewinn);
-        gleit(b.StLohn); gleit(b.StDividende);
+        gleit(b.Marktvolumen);
+        gleit(b.Elastizitaet);
+        ganz(b.LuG_P);
+        ganz(b.Einstellungen_P);
+        ganz(b.Entlassungen_k5_P);
+        ganz(b.Entlassungen_g5_P);
+        ganz(b.LuG_V);
+        ganz(b.Einstellungen_V);
+        ganz(b.Entlassungen_k5_V);
+        ganz(b.Entlassungen_g5_V);
+        gleit(b.UeberstdZuschlag);
+        ganz(b.Ueberstd);
+        ganz(b.Produktivitaet);
+        gleit(b.RHB);
+        gleit(b.ZukaufPreis);
+        gleit(b.SonstKosten);
+        gleit(b.SprungfixeKosten);
+        gleit(b.TageProJahr);
+        gleit(b.Verwaltung);
+        ganz(b.nZettelAnschKosten);
+        ganz(b.nSchlichtAnschKosten);
+        ganz(b.nLaufzeitVorwerkKR);
+        ganz(b.nFertAnschaffungsKosten);
+        ganz(b.nFertLaufzeit);
+        ganz(b.nFertLaufzeitKR);
+        gleit(b.nFertKapazitaet);
+        gleit(b.nFertPersonal);
+        gleit(b.nFertSonstFixkosten);
+        ganz(b.nFertResterloese);
+        ganz(b.AkLageranbauten);
+        ganz(b.ZeitLageranbauten);
+        ganz(b.ZeitKRLageranbauten);
+        ganz(b.KaLageranbauten);
+        ganz(b.AkFertigungsgebäude);
+        ganz(b.ZeitFertigungsgebäude);
+        ganz(b.ZeitKRFertigungsgebäude);
+        ganz(b.KaFertigungsgebäude);
+        ganz(b.AkVerwaltungsgebäude);
+        ganz(b.ZeitVerwaltungsgebäude);
+        ganz(b.ZeitKRVerwaltungsgebäude);
+        ganz(b.KaVerwaltungsgebäude);
+        gleit(b.KurzfrKredite);
+        gleit(b.LangfrKredite);
+        gleit(b.Wertpapiere);
+        gleit(b.StGewinn);
+        gleit(b.StLohn);
+        gleit(b.StDividende);
         for (int c = 0; c < 6; ++c) {
             gleit(b.aoErtraege[c]);
             gleit(b.aoAufwendungen[c]);

@@ -45,11 +45,26 @@ std::vector<Schaden> Schaeden() {
         {"im Namen abgeschnitten", kuerzen(12)},
         {"in den Basisdaten abgeschnitten", kuerzen(29)},
         {"in den Werten abgeschnitten", kuerzen(40)},
-        {"ohne schliessende Klammer", [](std::string s) { s.pop_back(); return s; }, true},
-        {"falsche schliessende Klammer", [](std::string s) { s.back() = ')'; return s; }, true},
-        {"falsche Marke statt [", [](std::string s) { s[5] = 0x02; return s; }},
+        {"ohne schliessende Klammer",
+         [](std::string s) {
+             s.pop_back();
+             return s;
+         },
+         true},
+        {"falsche schliessende Klammer",
+         [](std::string s) {
+             s.back() = ')';
+             return s;
+         },
+         true},
+        {"falsche Marke statt [",
+         [](std::string s) {
+             s[5] = 0x02;
+             return s;
+         }},
         {"riesige Namenslaenge", [](std::string s) { return s.replace(6, 4, "\xF0\xFF\xFF\x7F"); }},
-        {"Name laenger als der Puffer", [](std::string s) { return s.replace(6, 4, std::string("\x80\x00\x00\x00", 4)); }},
+        {"Name laenger als der Puffer",
+         [](std::string s) { return s.replace(6, 4, std::string("\x80\x00\x00\x00", 4)); }},
     };
 }
 
@@ -121,7 +136,8 @@ TEST(Datendateien, BeschaedigteUnternehmensUndStartdatei) {
         GenauEine(m, "Lesefehler in Unternehmensdatei.", "Fehler", Symbol::Ausrufezeichen);
     }
     auto schaeden = Schaeden();
-    schaeden.push_back({"Textlaenge ueber das Dateiende", [](std::string s) { return s.replace(37, 4, "\xFF\xFF\xFF\x7F"); }});
+    schaeden.push_back(
+        {"Textlaenge ueber das Dateiende", [](std::string s) { return s.replace(37, 4, "\xFF\xFF\xFF\x7F"); }});
     schaeden.push_back({"im Text abgeschnitten", [](std::string s) { return s.substr(0, 44); }});
     for (const Schaden& s : schaeden) {
         SCOPED_TRACE(s.name);
@@ -139,7 +155,8 @@ TEST(Datendateien, DateiFehltOderIstOrdner) {
         SCOPED_TRACE(alsOrdner ? "Ordner an der Stelle der Datei" : "Datei fehlt");
         TempOrdner ordner;
         if (alsOrdner)
-            for (const char* n : {"leitung3.dat", "untern43.dat", "start.dat", "temp.dat"}) fs::create_directory(ordner / n);
+            for (const char* n : {"leitung3.dat", "untern43.dat", "start.dat", "temp.dat"})
+                fs::create_directory(ordner / n);
         Meldungsrekorder m1, m2, m3, m4;
         TSLParameter sl{LeerFuerLeser{}};
         Fuellen(sl);
@@ -212,10 +229,10 @@ TEST(Datendateien, BeschaedigterSchnappschuss) {
         {"leer", "", false, false, false, true},
         {"nur Kopf", datei.substr(0, 5), false, false, false, true},
         {"zweite Firma abgeschnitten", datei.substr(0, firma1 + 500), true, true, false, true},
-        {"zweite Firma verweist auf die Spielleitung", datei.substr(0, firma1) + Bytebauer().B(1).W32(1).b, true,
-         true, false, true},
-        {"zweite Firma verweist auf Nummer 7", datei.substr(0, firma1) + Bytebauer().B(1).W32(7).b, true, true,
+        {"zweite Firma verweist auf die Spielleitung", datei.substr(0, firma1) + Bytebauer().B(1).W32(1).b, true, true,
          false, true},
+        {"zweite Firma verweist auf Nummer 7", datei.substr(0, firma1) + Bytebauer().B(1).W32(7).b, true, true, false,
+         true},
         {"zweite Firma wiederholt die erste", datei.substr(0, firma1) + Bytebauer().B(1).W32(2).b, true, true, true,
          false},
         {"zweite Firma fehlt (Nullzeiger)", datei.substr(0, firma1) + Bytebauer().B(0).b, true, true, false, false},

@@ -114,15 +114,8 @@ TEST(Objektstrom, NummernBeimSchreiben) {
         s.SchreibeZeiger(&b);
         s.SchreibeZeiger(&a);
         s.SchreibeZeiger(&b);
-        EXPECT_EQ(OhneKopf(s), Bytebauer()
-                                   .Zeichen(ParameterRahmen(1))
-                                   .B(2)
-                                   .Zeichen(ParameterRahmen(2))
-                                   .B(1)
-                                   .W32(1)
-                                   .B(1)
-                                   .W32(2)
-                                   .b);
+        EXPECT_EQ(OhneKopf(s),
+                  Bytebauer().Zeichen(ParameterRahmen(1)).B(2).Zeichen(ParameterRahmen(2)).B(1).W32(1).B(1).W32(2).b);
     }
     {
         // Each write by reference takes a number, as the reader enters each
@@ -212,7 +205,8 @@ TEST(Objektstrom, Rahmenfehler) {
 }
 
 TEST(Objektstrom, UnregistrierteKlasse) {
-    for (const std::string& name : {std::string("TFremd"), std::string("tparameter"), std::string("TParameter "), std::string(127, 'X')}) {
+    for (const std::string& name :
+         {std::string("TFremd"), std::string("tparameter"), std::string("TParameter "), std::string(127, 'X')}) {
         SCOPED_TRACE(name);
         Eingabestrom e(Bytebauer().Kopf().Auf(name).W16(0).Zu().b);
         TParameter ziel;

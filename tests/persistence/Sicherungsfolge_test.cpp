@@ -17,7 +17,8 @@ namespace {
 // At each message notes which of the watched files exist at that moment.
 class Ordnerblick final : public Meldungen {
 public:
-    Ordnerblick(fs::path ordner, std::vector<std::string> namen) : ordner_(std::move(ordner)), namen_(std::move(namen)) {}
+    Ordnerblick(fs::path ordner, std::vector<std::string> namen)
+        : ordner_(std::move(ordner)), namen_(std::move(namen)) {}
     std::vector<std::set<std::string>> Bestaende;
 
     Antwort Zeigen(const std::string&, const std::string&, Symbol, Knoepfe) override {
@@ -57,6 +58,7 @@ TEST(Sicherungsfolge, ZweiSlotsZweiFirmen) {
         const std::set<std::string> davor(folge.begin(), folge.begin() + static_cast<std::ptrdiff_t>(k));
         EXPECT_EQ(blick.Bestaende[0], davor);
         // The rest of the save still goes on after the failure.
-        for (std::size_t j = k + 1; j < folge.size(); ++j) EXPECT_TRUE(fs::is_regular_file(ordner / folge[j])) << folge[j];
+        for (std::size_t j = k + 1; j < folge.size(); ++j)
+            EXPECT_TRUE(fs::is_regular_file(ordner / folge[j])) << folge[j];
     }
 }

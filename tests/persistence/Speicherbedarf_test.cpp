@@ -18,7 +18,7 @@ std::atomic<std::size_t> angefordert{0};
 // While set, every request of a kilobyte or more fails, as when memory is
 // exhausted (the small ones a message needs still succeed).
 std::atomic<bool> speicherErschoepft{false};
-}
+}  // namespace
 
 // Counts every allocation of the test program (the counter is only read
 // around the calls under test).
@@ -41,8 +41,8 @@ TEST(Speicherbedarf, BeschaedigteDatenBauenNichtsGrosses) {
         {"Spielleitung nach dem Namen abgeschnitten", Bytebauer().Kopf().B(2).Auf("TSLParameter").W32(1).b},
         {"Firma nach dem Namen abgeschnitten", Bytebauer().Kopf().B(2).Auf("TUNParameter").W32(1).W16(0).b},
         {"riesiger Klassenname", Bytebauer().Kopf().B(2).B('[').W32(0xFFFFFF00).Zeichen("TSL").b},
-        {"Startdaten mit riesigem Namen", Bytebauer().Kopf().B(2).Auf("TPeriodenData").W16(1).W16(0).W16(2).W32(0)
-                                              .W32(0x40000000).Zeichen("Do").b},
+        {"Startdaten mit riesigem Namen",
+         Bytebauer().Kopf().B(2).Auf("TPeriodenData").W16(1).W16(0).W16(2).W32(0).W32(0x40000000).Zeichen("Do").b},
     };
     auto lesen = [](const std::string& daten) {
         Eingabestrom s(daten);

@@ -64,29 +64,29 @@ TEST(Auswertung_Bericht, FenstertextDreierGespielterPerioden) {
     // Per period: cumulated / 3; 2/3 -> 0,667, 4/3 -> 1,333, 12.5/3 -> 4,167.
     const std::string erwartet = Zeilentext(
         {
-        Titel,
-        "\t\tAuswertung ausgew\xE4hlter Daten",
-        Titel,
-        "",
-        "\t\t\t\tKumulierte Daten aller gespielten Perioden:",
-        "\t\t\tAuszahlungen an:\t\t\tAusgew\xE4hlte Kennzahlen:",
-        "\tBanken:\tFinanz-\tAktio-\tMitar-",
-        "\t\tamt:\tn\xE4re:\tbeiter:",
-        "",
-        "Untern.\tZinsen\tSteuern\tDividende\tPersonal\t Umsatz\tAbsatz\tGewinn\tInvesti.",
-        "(Nr.)\t(Mio.DM)\t(Mio.DM)\t(Mio.DM)\t(Mio.DM)\t (Mio.DM)\t(Mio.m)\t(Mio.DM)\t(Mio.DM)",
-        Strich,
-        "1\t 4,500\t 2,000\t 2,000\t 36,000\t 360,000\t 36,000\t 4,000\t 12,500",
-        "2\t 6,000\t 0,000\t 0,750\t 33,000\t 285,000\t 28,500\t-9,000\t 3,000",
-        Strich,
-        "Durchs.:\t 5,250\t 1,000\t 1,375\t 34,500\t 322,500\t 32,250\t-2,500\t 7,750\t",
-        "Summe:\t 10,500\t 2,000\t 2,750\t 69,000\t 645,000\t 64,500\t-5,000\t 15,500\t",
-        "",
-        "\t\t\tDurchschnittliche Daten pro Periode:",
-        "1\t 1,500\t 0,667\t 0,667\t 12,000\t 120,000\t 12,000\t 1,333\t 4,167",
-        "2\t 2,000\t 0,000\t 0,250\t 11,000\t 95,000\t 9,500\t-3,000\t 1,000",
-        "",
-        Doppel,
+            Titel,
+            "\t\tAuswertung ausgew\xE4hlter Daten",
+            Titel,
+            "",
+            "\t\t\t\tKumulierte Daten aller gespielten Perioden:",
+            "\t\t\tAuszahlungen an:\t\t\tAusgew\xE4hlte Kennzahlen:",
+            "\tBanken:\tFinanz-\tAktio-\tMitar-",
+            "\t\tamt:\tn\xE4re:\tbeiter:",
+            "",
+            "Untern.\tZinsen\tSteuern\tDividende\tPersonal\t Umsatz\tAbsatz\tGewinn\tInvesti.",
+            "(Nr.)\t(Mio.DM)\t(Mio.DM)\t(Mio.DM)\t(Mio.DM)\t (Mio.DM)\t(Mio.m)\t(Mio.DM)\t(Mio.DM)",
+            Strich,
+            "1\t 4,500\t 2,000\t 2,000\t 36,000\t 360,000\t 36,000\t 4,000\t 12,500",
+            "2\t 6,000\t 0,000\t 0,750\t 33,000\t 285,000\t 28,500\t-9,000\t 3,000",
+            Strich,
+            "Durchs.:\t 5,250\t 1,000\t 1,375\t 34,500\t 322,500\t 32,250\t-2,500\t 7,750\t",
+            "Summe:\t 10,500\t 2,000\t 2,750\t 69,000\t 645,000\t 64,500\t-5,000\t 15,500\t",
+            "",
+            "\t\t\tDurchschnittliche Daten pro Periode:",
+            "1\t 1,500\t 0,667\t 0,667\t 12,000\t 120,000\t 12,000\t 1,333\t 4,167",
+            "2\t 2,000\t 0,000\t 0,250\t 11,000\t 95,000\t 9,500\t-3,000\t 1,000",
+            "",
+            Doppel,
         },
         57);
     EXPECT_EQ(bericht.GetText(), erwartet);
@@ -99,10 +99,10 @@ TEST(Auswertung_Bericht, NurAnfangssituationGibtNullen) {
     TAuswertungBericht bericht(v.sl, v.daten, 1, 1);
     const std::string nullen = "\t 0,000\t 0,000\t 0,000\t 0,000\t 0,000\t 0,000\t 0,000\t 0,000";
     const std::string text = bericht.GetText();
-    EXPECT_NE(text.find(Strich + "\r\n1" + nullen + "\r\n" + Strich + "\r\nDurchs.:" + nullen + "\t\r\nSumme:" +
-                        nullen + "\t\r\n\r\n\t\t\tDurchschnittliche Daten pro Periode:\r\n1" + nullen + "\r\n\r\n" +
-                        Doppel + "\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(Strich + "\r\n1" + nullen + "\r\n" + Strich + "\r\nDurchs.:" + nullen + "\t\r\nSumme:" + nullen +
+                  "\t\r\n\r\n\t\t\tDurchschnittliche Daten pro Periode:\r\n1" + nullen + "\r\n\r\n" + Doppel + "\r\n"),
+        std::string::npos);
 }
 
 // Painted rows (page 533 x 711): body from y 19, title box around a = 49,
@@ -120,13 +120,13 @@ TEST(Auswertung_Bericht, GedruckteZeilen) {
     // Rules of rows 11 and 14, the double rule of row 22 after two blank rows.
     dc.LinienPruefen({140, 176, 262, 264});
     dc.TextstellenPruefen({
-                          {"Kumulierte Daten aller gespielten Perioden:", 268, 58},
-                          {"Auszahlungen an:", 222, 70},
-                          {"Ausgew\xE4hlte Kennzahlen:", 358, 70},
-                          {" Umsatz", 313, 113},
-                          {"-9,000", 404, 161},
-                          {"Summe:", 86, 197},
-                          {"Durchschnittliche Daten pro Periode:", 222, 216},
-                          {"-3,000", 404, 240},
-                      });
+        {"Kumulierte Daten aller gespielten Perioden:", 268, 58},
+        {"Auszahlungen an:", 222, 70},
+        {"Ausgew\xE4hlte Kennzahlen:", 358, 70},
+        {" Umsatz", 313, 113},
+        {"-9,000", 404, 161},
+        {"Summe:", 86, 197},
+        {"Durchschnittliche Daten pro Periode:", 222, 216},
+        {"-3,000", 404, 240},
+    });
 }

@@ -16,8 +16,8 @@ class Probebericht : public TUNBerichte {
 public:
     Probebericht(const TUNParameter& un, const TPeriodenData& daten) : TUNBerichte(un, daten) {
         MarkerSetzen(5, 4, 1, 3);
-        Zeile = {Titelrahmen, "\t\tTitel", Titelrahmen, Leerzeile, "\t+\tText\t", Strich, Doppelstrich, Balken,
-                 "", Titelrahmen, "\t\tEnde"};
+        Zeile = {Titelrahmen,  "\t\tTitel", Titelrahmen, Leerzeile,   "\t+\tText\t", Strich,
+                 Doppelstrich, Balken,      "",          Titelrahmen, "\t\tEnde"};
         Wert[4] = " 1,000";
         Wert[8] = "5";
     }
@@ -58,7 +58,9 @@ TEST(Basis_Druck, SeitenrahmenUndUnternehmenskopf) {
         {"09:05", 495, 0, Ausrichtung::Rechts},
         {"Aula", 37, 699, Ausrichtung::Links},
         {"Dr. M\xFCller", 495, 699, Ausrichtung::Rechts},
-        {"Unternehmen: 3    Gesch\xE4" "ftsjahr: 2000", 266, 0, Ausrichtung::Mitte},
+        {"Unternehmen: 3    Gesch\xE4"
+         "ftsjahr: 2000",
+         266, 0, Ausrichtung::Mitte},
     };
     dc.TextstellenPruefen(kopf);
     for (const Textstelle& e : kopf) {
@@ -152,7 +154,9 @@ TEST(Basis_Druck, SpielleitungskopfUndVorherigeSchrift) {
     Zeichenrekorder dc;
     const Schriftart vorher = dc.AktuelleSchrift;
     bericht.Print(dc);
-    const Zeichenaufruf* kopf = dc.TextSuchen("    Gesch\xE4" "ftsjahr: 1999");
+    const Zeichenaufruf* kopf = dc.TextSuchen(
+        "    Gesch\xE4"
+        "ftsjahr: 1999");
     ASSERT_NE(kopf, nullptr);
     EXPECT_EQ(kopf->x, 266);
     EXPECT_EQ(kopf->ausrichtung, Ausrichtung::Mitte);

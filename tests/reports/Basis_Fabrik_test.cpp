@@ -34,12 +34,9 @@ TEST(Basis_Fabrik, FirmenberichteAusDemBerichtsslot) {
         int firma;
     };
     const Fall ungueltig[] = {
-        {"unbekannte Art", "bilanz", 2, 0},
-        {"leerer Slot", "lager", 3, 0},
-        {"Slot ausserhalb", "lager", 8, 0},
-        {"negativer Slot", "lager", -1, 0},
-        {"Firma jenseits der Anzahl", "lager", 2, 2},
-        {"negative Firma", "guv", 2, -1},
+        {"unbekannte Art", "bilanz", 2, 0},           {"leerer Slot", "lager", 3, 0},
+        {"Slot ausserhalb", "lager", 8, 0},           {"negativer Slot", "lager", -1, 0},
+        {"Firma jenseits der Anzahl", "lager", 2, 2}, {"negative Firma", "guv", 2, -1},
     };
     for (const Fall& f : ungueltig) {
         SCOPED_TRACE(f.name);
@@ -53,9 +50,15 @@ TEST(Basis_Zeichensatz, HinUndZurueck) {
         const char* cp1252;
     };
     const Fall faelle[] = {
-        {"Gesch\xC3\xA4" "ftsjahr", "Gesch\xE4" "ftsjahr"},
+        {"Gesch\xC3\xA4"
+         "ftsjahr",
+         "Gesch\xE4"
+         "ftsjahr"},
         {"\xC3\x96kologie \xC3\x9F \xC2\xA7", "\xD6kologie \xDF \xA7"},
-        {"\xE2\x82\xAC \xE2\x80\x9E" "a\xE2\x80\x9C", "\x80 \x84" "a\x93"},
+        {"\xE2\x82\xAC \xE2\x80\x9E"
+         "a\xE2\x80\x9C",
+         "\x80 \x84"
+         "a\x93"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.utf8);
@@ -65,7 +68,9 @@ TEST(Basis_Zeichensatz, HinUndZurueck) {
     // Not representable, or broken UTF-8: '?'.
     EXPECT_EQ(Utf8NachCp1252("\xE4\xB8\xAD"), "?");
     EXPECT_EQ(Utf8NachCp1252("a\xC3"), "a?");
-    EXPECT_EQ(Utf8NachCp1252("\xFF" "b"), "?b");
+    EXPECT_EQ(Utf8NachCp1252("\xFF"
+                             "b"),
+              "?b");
     // Unassigned bytes become the replacement character.
     EXPECT_EQ(Cp1252NachUtf8("\x81"), "\xEF\xBF\xBD");
 }
@@ -107,13 +112,18 @@ TEST(Basis_Fabrik, JedeArtMitDenArgumentenDesHauptdialogs) {
         {"lager", true, {}, {}},
         {"guv", true, {}, {}},
         {"finanz", true, {}, {}},
-        {"mafo", false, {"\r\nJahr 2001\t", "\r\nJahr 2002\t", "\r\n\t          3\t"}, {"Jahr 2003", "\t          4\t"}},
+        {"mafo",
+         false,
+         {"\r\nJahr 2001\t", "\r\nJahr 2002\t", "\r\n\t          3\t"},
+         {"Jahr 2003", "\t          4\t"}},
         {"kosten", true, {}, {}},
         {"kostenstellen", true, {}, {}},
         {"deckungsbeitrag", true, {}, {}},
         {"spielleitung", false, {"\r\n3\t   7,50\t"}, {"\r\n4\t"}},
         {"auswertung", false, {"\r\n3\t 1,250\t"}, {"\r\n4\t"}},
-        {"kennzahlen", false, {"\r\nJahr 2000\t        1\t 10,00 => ", "\r\nJahr 2002\t        1\t 30,00 => ", "\t        3\t"},
+        {"kennzahlen",
+         false,
+         {"\r\nJahr 2000\t        1\t 10,00 => ", "\r\nJahr 2002\t        1\t 30,00 => ", "\t        3\t"},
          {"Jahr 2003", "\t        4\t"}},
     };
     for (const Fall& f : faelle) {

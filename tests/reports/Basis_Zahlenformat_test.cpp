@@ -12,8 +12,8 @@ struct Fall {
     const char* name;
     float x;
     int stellen;
-    const char* text;    // FormatZahl
-    int n;               // padding width in digits
+    const char* text;  // FormatZahl
+    int n;             // padding width in digits
     const char* gepolstert;
 };
 
@@ -38,8 +38,8 @@ const Fall kFaelle[] = {
     {"andere Stellenzahl heisst drei", 1.5f, 5, " 1,500", 6, "   1,500"},
     {"null Stellen heisst drei", 1.5f, 0, " 1,500", 6, "   1,500"},
     {"ganze Zahl 2^24", 16777216.0f, 3, " 16777216,000", 6, " 16777216,000"},
-    {"groesster Wert", std::numeric_limits<float>::max(), 2,
-     " 340282346638528859811704183484516925440,00", 3, " 340282346638528859811704183484516925440,00"},
+    {"groesster Wert", std::numeric_limits<float>::max(), 2, " 340282346638528859811704183484516925440,00", 3,
+     " 340282346638528859811704183484516925440,00"},
     {"kleinster subnormaler Wert", std::numeric_limits<float>::denorm_min(), 3, " 0,000", 6, "   0,000"},
     {"NaN", std::numeric_limits<float>::quiet_NaN(), 3, " n.def.", 6, "  n.def."},
     {"unendlich", kInf, 3, " n.def.", 6, "  n.def."},

@@ -114,7 +114,10 @@ void DruckPruefen(const Zeichenrekorder& dc) {
 // Every kind for every company from report slot b; the header names the game
 // year of the period shown, 1999 + b.
 void AlleBerichtePruefen(std::array<std::unique_ptr<TPerioden>, 8>& slots, int b) {
-    const std::string jahr = "Gesch\xE4" "ftsjahr: " + std::to_string(1999 + b);
+    const std::string jahr =
+        "Gesch\xE4"
+        "ftsjahr: " +
+        std::to_string(1999 + b);
     for (std::string_view art : kBerichtsarten) {
         for (int c = 0; c < kFirmen; ++c) {
             SCOPED_TRACE(std::string(art) + ", company " + std::to_string(c + 1) + ", slot " + std::to_string(b));

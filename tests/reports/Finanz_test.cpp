@@ -171,22 +171,26 @@ TEST(Finanz, Druckbild) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    ASSERT_NE(dc.TextSuchen("Unternehmen: 1    Gesch\xE4" "ftsjahr: 2001"), nullptr);
+    ASSERT_NE(dc.TextSuchen("Unternehmen: 1    Gesch\xE4"
+                            "ftsjahr: 2001"),
+              nullptr);
 
     const Textstelle texte[] = {
         {"Finanzbericht", 266, 29, Ausrichtung::Mitte},
-        {"Einzahlungen aus Umsatz", 78, 58, Ausrichtung::Links},   // row 4
+        {"Einzahlungen aus Umsatz", 78, 58, Ausrichtung::Links},  // row 4
         {" 45,500", 495, 58, Ausrichtung::Rechts},
-        {"Summe Einzahlungen (aus laufender Gesch\xE4" "ftst\xE4tigkeit)", 90, 130, Ausrichtung::Links},
+        {"Summe Einzahlungen (aus laufender Gesch\xE4"
+         "ftst\xE4tigkeit)",
+         90, 130, Ausrichtung::Links},
         {"Bilanz", 266, 471, Ausrichtung::Mitte},
-        {"AKTIVA", 37, 500, Ausrichtung::Links},                   // row 42
+        {"AKTIVA", 37, 500, Ausrichtung::Links},  // row 42
         {"PASSIVA", 277, 500, Ausrichtung::Links},
-        {"Anlageverm\xF6gen", 37, 531, Ausrichtung::Links},        // row 45
+        {"Anlageverm\xF6gen", 37, 531, Ausrichtung::Links},  // row 45
         {"Eigenkapital", 277, 531, Ausrichtung::Links},
         {" 30,000", 242, 531, Ausrichtung::Rechts},
         {" 28,000", 495, 531, Ausrichtung::Rechts},
-        {"   6,000", 242, 646, Ausrichtung::Rechts},                // row 55: left amount only
-        {"Bilanzsumme", 37, 694, Ausrichtung::Links},              // row 59
+        {"   6,000", 242, 646, Ausrichtung::Rechts},   // row 55: left amount only
+        {"Bilanzsumme", 37, 694, Ausrichtung::Links},  // row 59
         {" 55,000", 242, 694, Ausrichtung::Rechts},
     };
     dc.TextstellenPruefen(texte);

@@ -146,20 +146,26 @@ TEST(GuV, Druckbild) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    ASSERT_NE(dc.TextSuchen("Unternehmen: 5    Gesch\xE4" "ftsjahr: 2006"), nullptr);
+    ASSERT_NE(dc.TextSuchen("Unternehmen: 5    Gesch\xE4"
+                            "ftsjahr: 2006"),
+              nullptr);
 
     // Line advance 11: the rows below carry the blank half lines above them.
     const auto L = Ausrichtung::Links, R = Ausrichtung::Rechts, M = Ausrichtung::Mitte;
     const Textstelle texte[] = {
-        {"Gewinn- und Verlustrechnung GKV (\xA7" "275 HGB)", 266, 29, M},
-        {"Umsatzerl\xF6se", 90, 56, L},                            // row 4
+        {"Gewinn- und Verlustrechnung GKV (\xA7"
+         "275 HGB)",
+         266, 29, M},
+        {"Umsatzerl\xF6se", 90, 56, L},  // row 4
         {"   45,500", 495, 56, R},
-        {"6=4+5", 37, 433, L},                                     // row 41
-        {"Ergebnis der gew\xF6hnlichen Gesch\xE4" "ftst\xE4tigkeit", 90, 433, L},
-        {"  -12,500", 495, 554, R},                                // row 52
-        {"*", 37, 565, L},                                         // row 53 as text
+        {"6=4+5", 37, 433, L},  // row 41
+        {"Ergebnis der gew\xF6hnlichen Gesch\xE4"
+         "ftst\xE4tigkeit",
+         90, 433, L},
+        {"  -12,500", 495, 554, R},  // row 52
+        {"*", 37, 565, L},           // row 53 as text
         {"Ergebnisverwendung (in Mio DM)", 266, 586, M},
-        {" 1234,500", 495, 679, R},                                // row 64
+        {" 1234,500", 495, 679, R},  // row 64
     };
     dc.TextstellenPruefen(texte);
 

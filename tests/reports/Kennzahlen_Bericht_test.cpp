@@ -17,8 +17,8 @@ const std::string Strich(145, '-');
 const std::string Doppel(83, '=');
 
 struct Abschluss {
-    float Eigenkapital, Fremdkapital, Bilanzsumme, Kasse, Umsatzerloese, Bestandsveraenderungen,
-        AbschreibungGebaeude, AbschreibungMaschinen, Zinsaufwand, JahresueberschussVorSteuern;
+    float Eigenkapital, Fremdkapital, Bilanzsumme, Kasse, Umsatzerloese, Bestandsveraenderungen, AbschreibungGebaeude,
+        AbschreibungMaschinen, Zinsaufwand, JahresueberschussVorSteuern;
 };
 
 // Two period slots of two companies with the results set directly.
@@ -79,7 +79,8 @@ TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
         "\t\tFinanzstabilit\xE4t\t\tErfolgslage\t",
         Strich,
         "\t\tEigenkapital-\tSchulden-\tCash-flow\tGesamtkapital-",
-        "Gesch\xE4" "fts-\tUnterneh-\tquote\ttilgungsdauer\tRate\trentabilit\xE4t",
+        "Gesch\xE4"
+        "fts-\tUnterneh-\tquote\ttilgungsdauer\tRate\trentabilit\xE4t",
         "jahr\tmen (Nr.)\t(%) / Note\t(Jahre) / Note\t(%) / Note\t(%) / Note",
         Doppel,
         // 30 % equity; 50 / 10 years; 10 / 80 = 12.5 %; (5 - 2) / 100 = 3 %
@@ -112,17 +113,17 @@ TEST(Kennzahlen_Bericht, GedruckteZeilen) {
     // of each period block.
     dc.LinienPruefen({77, 125, 127, 161, 197});
     dc.TextstellenPruefen({
-                          {"Finanzstabilit\xE4t", 230, 62},
-                          {"Erfolgslage", 406, 62},
-                          {"Jahr 2000", 37, 134, Ausrichtung::Links},
-                          {"        1", 91, 134, Ausrichtung::Links},
-                          {" 30,00 => 1- ", 230, 134},
-                          {"   5,00 => 2  ", 318, 134},
-                          {" 12,50 => 1  ", 406, 134},
-                          {"   3,00 => 5  ", 495, 134},
-                          {"        2", 91, 146, Ausrichtung::Links},
-                          {"Jahr 2001", 37, 170, Ausrichtung::Links},
-                      });
+        {"Finanzstabilit\xE4t", 230, 62},
+        {"Erfolgslage", 406, 62},
+        {"Jahr 2000", 37, 134, Ausrichtung::Links},
+        {"        1", 91, 134, Ausrichtung::Links},
+        {" 30,00 => 1- ", 230, 134},
+        {"   5,00 => 2  ", 318, 134},
+        {" 12,50 => 1  ", 406, 134},
+        {"   3,00 => 5  ", 495, 134},
+        {"        2", 91, 146, Ausrichtung::Links},
+        {"Jahr 2001", 37, 170, Ausrichtung::Links},
+    });
 }
 
 // One period listed: the only year is the initial situation, read as 2000.
@@ -130,8 +131,10 @@ TEST(Kennzahlen_Bericht, EinePeriode) {
     Perioden p;
     TKennzahlenBericht bericht(p.slots.back()->Spielleitung->Parameter, p.Liste(), p.daten, 1, 1);
     const std::string text = bericht.GetText();
-    EXPECT_NE(text.find(Doppel + "\r\nJahr 2000\t        1\t 30,00 => 1- \t   5,00 => 2  \t 12,50 => 1  \t"
-                                 "   3,00 => 5  \r\n" + Strich + "\r\n\r\n"),
+    EXPECT_NE(text.find(Doppel +
+                        "\r\nJahr 2000\t        1\t 30,00 => 1- \t   5,00 => 2  \t 12,50 => 1  \t"
+                        "   3,00 => 5  \r\n" +
+                        Strich + "\r\n\r\n"),
               std::string::npos);
     EXPECT_EQ(text.find("Jahr 2001"), std::string::npos);
 }

@@ -11,8 +11,8 @@ namespace {
 struct Fall {
     const char* name;
     // record fields
-    float Eigenkapital, Fremdkapital, Bilanzsumme, Kasse, Umsatzerloese, Bestandsveraenderungen,
-        AbschreibungGebaeude, AbschreibungMaschinen, Zinsaufwand, JahresueberschussVorSteuern;
+    float Eigenkapital, Fremdkapital, Bilanzsumme, Kasse, Umsatzerloese, Bestandsveraenderungen, AbschreibungGebaeude,
+        AbschreibungMaschinen, Zinsaufwand, JahresueberschussVorSteuern;
     // expected figures
     float cashflow, eigenkapitalquote, tilgungsdauer;
     bool nettoschuldNegativ;

@@ -107,7 +107,8 @@ TEST(KostenSt_Kostenstellen, Fenstertext) {
                 "Sonstige fixe Kosten\t   0,600\t\t   0,120\t   0,480",
                 "Sachkosten f\xFCr Werbung\t   1,500\t\t\t\t\t\t   1,500",
                 "Sachkosten f\xFCr F & E\t   0,500\t   0,500",
-                "Sonst. Gesch\xE4" "ftskosten\t   2,000\t\t\t\t\t   1,200\t   0,800",
+                "Sonst. Gesch\xE4"
+                "ftskosten\t   2,000\t\t\t\t\t   1,200\t   0,800",
                 "Steuern\t   0,250\t\t\t\t\t   0,250",
                 Lauf('-', 143),
                 "Summe\t 19,950\t   0,560\t   2,770\t 10,980\t   0,230\t   2,340\t   3,120",
@@ -163,39 +164,40 @@ TEST(KostenSt_Kostenstellen, Druckbild) {
     const auto L = Ausrichtung::Links;
     const auto R = Ausrichtung::Rechts;
     dc.MehrfachTextstellenPruefen({
-                          {"Unternehmen: 1    Gesch\xE4" "ftsjahr: 2000", 266, 0, Ausrichtung::Mitte},
-                          {"Kostenstellenrechnung", 266, 77, Ausrichtung::Mitte},
-                          {"Gesamt", 222, 106, R},
-                          {"Vertrieb", 495, 106, R},
-                          // Taxes in the total and the administration column only.
-                          {"Steuern", 37, 238, L},
-                          {"   0,250", 222, 238, R},
-                          {"   0,250", 449, 238, R},
-                          // The arrow stands in the column of the centre that passes its costs on.
-                          {"---->", 268, 286, R},
-                          {"   0,280", 313, 286, R},
-                          {"---->", 313, 334, R},
-                          {"   3,050", 358, 334, R},
-                          {" 218,47", 358, 406, R},
-                          {"   12,19", 495, 406, R},
-                          // Second title: after a blank row under the double rule.
-                          {"Kostentr\xE4gerrechnung (Kostentr\xE4ger = Rohware)", 266, 447, Ausrichtung::Mitte},
-                          {" DM", 268, 476, R},
-                          {"  DM", 358, 476, R},
-                          // A rate in parentheses is one field, right-aligned as a whole.
-                          {"+  Materialgemeinkosten", 37, 512, L},
-                          {" 0,11", 268, 512, R},
-                          {"( 5,11%)", 313, 512, R},
-                          {" 1,17", 358, 644, R},
-                          {" ( 9,14%)", 404, 644, R},
-                          {"=  Selbstkosten", 37, 680, L},
-                          {" 15,53", 358, 680, R},
-                      });
+        {"Unternehmen: 1    Gesch\xE4"
+         "ftsjahr: 2000",
+         266, 0, Ausrichtung::Mitte},
+        {"Kostenstellenrechnung", 266, 77, Ausrichtung::Mitte},
+        {"Gesamt", 222, 106, R},
+        {"Vertrieb", 495, 106, R},
+        // Taxes in the total and the administration column only.
+        {"Steuern", 37, 238, L},
+        {"   0,250", 222, 238, R},
+        {"   0,250", 449, 238, R},
+        // The arrow stands in the column of the centre that passes its costs on.
+        {"---->", 268, 286, R},
+        {"   0,280", 313, 286, R},
+        {"---->", 313, 334, R},
+        {"   3,050", 358, 334, R},
+        {" 218,47", 358, 406, R},
+        {"   12,19", 495, 406, R},
+        // Second title: after a blank row under the double rule.
+        {"Kostentr\xE4gerrechnung (Kostentr\xE4ger = Rohware)", 266, 447, Ausrichtung::Mitte},
+        {" DM", 268, 476, R},
+        {"  DM", 358, 476, R},
+        // A rate in parentheses is one field, right-aligned as a whole.
+        {"+  Materialgemeinkosten", 37, 512, L},
+        {" 0,11", 268, 512, R},
+        {"( 5,11%)", 313, 512, R},
+        {" 1,17", 358, 644, R},
+        {" ( 9,14%)", 404, 644, R},
+        {"=  Selbstkosten", 37, 680, L},
+        {" 15,53", 358, 680, R},
+    });
 
     const auto rahmen = dc.Nur(Zeichenaufruf::Art::Rahmen);
     ASSERT_EQ(rahmen.size(), 2u);
     EXPECT_EQ((std::array{rahmen[1].x, rahmen[1].y, rahmen[1].x2, rahmen[1].y2}), (std::array{37, 444, 495, 470}));
     EXPECT_EQ(dc.Linienhoehen(), (std::vector<int>{121, 253, 277, 301, 325, 349, 373, 375, 397, 421, 423,  //
-                                                  491, 527, 551, 553, 587, 611, 613, 635, 637, 671, 673, 695,
-                                                  697}));
+                                                   491, 527, 551, 553, 587, 611, 613, 635, 637, 671, 673, 695, 697}));
 }

@@ -19,7 +19,7 @@ TEST(Kosten_Fabrik, ArtenUndIhreDaten) {
     TUNParameter& un = slots[2]->GetUNParameter(1);
     static_cast<TUNWerte&>(un) = TUNWerte{};
     un.KalkZinsen = 12.5f;
-    float (&verlauf)[12][6] = slots[2]->GetSLParameter().Periodenverlauf[1];
+    float(&verlauf)[12][6] = slots[2]->GetSLParameter().Periodenverlauf[1];
     for (int r : {0, 1, 2, 3, 5}) verlauf[r][1] = 0.0f;
     verlauf[0][1] = 11.0f;
 

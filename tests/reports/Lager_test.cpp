@@ -141,23 +141,25 @@ TEST(Lager, Druckbild) {
     Zeichenrekorder dc;
     bericht.Print(dc);
 
-    ASSERT_NE(dc.TextSuchen("Unternehmen: 2    Gesch\xE4" "ftsjahr: 1999"), nullptr);
+    ASSERT_NE(dc.TextSuchen("Unternehmen: 2    Gesch\xE4"
+                            "ftsjahr: 1999"),
+              nullptr);
 
     // Start y0 = 200 design units (47); Spalte3 right-aligned at right - 1050
     // (268), Spalte2 at right - 550 (394), Spalte1 at right - 150 (495).
     const Textstelle texte[] = {
         {"Marktbericht", 266, 57, Ausrichtung::Mitte},
-        {"Preis (DM/m)", 37, 86, Ausrichtung::Links},        // row 4
+        {"Preis (DM/m)", 37, 86, Ausrichtung::Links},  // row 4
         {"     24,50", 268, 86, Ausrichtung::Rechts},
-        {"Verwaltung", 268, 185, Ausrichtung::Rechts},       // row 13
+        {"Verwaltung", 268, 185, Ausrichtung::Rechts},  // row 13
         {"Vertrieb", 394, 185, Ausrichtung::Rechts},
         {"Fertigung", 495, 185, Ausrichtung::Rechts},
-        {"    8", 268, 209, Ausrichtung::Rechts},            // row 15
-        {"Einstellungen", 50, 221, Ausrichtung::Links},      // row 16: first stop
-        {"     3,000", 268, 380, Ausrichtung::Rechts},       // row 30
-        {"     0,000", 268, 500, Ausrichtung::Rechts},       // row 40
+        {"    8", 268, 209, Ausrichtung::Rechts},        // row 15
+        {"Einstellungen", 50, 221, Ausrichtung::Links},  // row 16: first stop
+        {"     3,000", 268, 380, Ausrichtung::Rechts},   // row 30
+        {"     0,000", 268, 500, Ausrichtung::Rechts},   // row 40
         {"Fertigungsbericht", 266, 570, Ausrichtung::Mitte},
-        {"         5,00", 268, 599, Ausrichtung::Rechts},    // row 49
+        {"         5,00", 268, 599, Ausrichtung::Rechts},  // row 49
     };
     dc.TextstellenPruefen(texte);
 

@@ -36,7 +36,8 @@ const std::vector<std::string> kKopf = {
     "\t\tMarktforschungsbericht",
     Lauf('x', 79),
     "",
-    "Gesch\xE4" "fts-\tUnterneh-\tPreis\tAbsatz\tMarktanteil\tUmsatz\tQualit\xE4t",
+    "Gesch\xE4"
+    "fts-\tUnterneh-\tPreis\tAbsatz\tMarktanteil\tUmsatz\tQualit\xE4t",
     "jahr\tmen (Nr.)\t(DM)\t(Mio. m)\t(%)\t(Mio. DM)\t(Note)",
     Lauf('=', 68),
 };
@@ -86,23 +87,27 @@ TEST(Mafo_Marktforschung, Druckbild) {
     // at 179, then 242, 305, 368, 432 and the grade at 495.
     const auto R = Ausrichtung::Rechts;
     dc.MehrfachTextstellenPruefen({
-                          {"    Gesch\xE4" "ftsjahr: 2001", 266, 0, Ausrichtung::Mitte},
-                          {"Marktforschungsbericht", 266, 77, Ausrichtung::Mitte},
-                          {"Gesch\xE4" "fts-", 91, 106, R},
-                          {"Unterneh-", 179, 106, R},
-                          {"Qualit\xE4t", 495, 106, R},
-                          {"(Note)", 495, 118, R},
-                          {"Jahr 2001", 91, 142, R},
-                          {"          1", 179, 142, R},
-                          {"   12,50", 242, 142, R},
-                          {"     4,00", 305, 142, R},
-                          {"   55,25", 368, 142, R},
-                          {"   50,00", 432, 142, R},
-                          {"     2,30", 495, 142, R},
-                          {"          2", 179, 154, R},
-                          {"Jahr 2002", 91, 178, R},
-                          {"     4,00", 495, 190, R},
-                      });
+        {"    Gesch\xE4"
+         "ftsjahr: 2001",
+         266, 0, Ausrichtung::Mitte},
+        {"Marktforschungsbericht", 266, 77, Ausrichtung::Mitte},
+        {"Gesch\xE4"
+         "fts-",
+         91, 106, R},
+        {"Unterneh-", 179, 106, R},
+        {"Qualit\xE4t", 495, 106, R},
+        {"(Note)", 495, 118, R},
+        {"Jahr 2001", 91, 142, R},
+        {"          1", 179, 142, R},
+        {"   12,50", 242, 142, R},
+        {"     4,00", 305, 142, R},
+        {"   55,25", 368, 142, R},
+        {"   50,00", 432, 142, R},
+        {"     2,30", 495, 142, R},
+        {"          2", 179, 154, R},
+        {"Jahr 2002", 91, 178, R},
+        {"     4,00", 495, 190, R},
+    });
     const auto rahmen = dc.Nur(Zeichenaufruf::Art::Rahmen);
     ASSERT_EQ(rahmen.size(), 1u);
     EXPECT_EQ((std::array{rahmen[0].x, rahmen[0].y, rahmen[0].x2, rahmen[0].y2}), (std::array{37, 74, 495, 100}));

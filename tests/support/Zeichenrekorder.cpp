@@ -119,8 +119,8 @@ void Zeichenrekorder::MehrfachTextstellenPruefen(std::initializer_list<Textstell
         SCOPED_TRACE("\"" + std::string(s.text) + "\" at " + std::to_string(s.x) + "," + std::to_string(s.y));
         bool gefunden = false;
         for (const Zeichenaufruf& a : Aufrufe) {
-            gefunden = gefunden || (a.art == Zeichenaufruf::Art::Text && a.text == s.text && a.x == s.x &&
-                                    a.y == s.y && a.ausrichtung == s.ausrichtung);
+            gefunden = gefunden || (a.art == Zeichenaufruf::Art::Text && a.text == s.text && a.x == s.x && a.y == s.y &&
+                                    a.ausrichtung == s.ausrichtung);
         }
         EXPECT_TRUE(gefunden);
     }
