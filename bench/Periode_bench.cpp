@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Periodenrechnung.h"
-#include "model/TPerioden.h"
+#include "spiel/TPerioden.h"
 
 namespace {
 

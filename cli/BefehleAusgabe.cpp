@@ -6,8 +6,8 @@
 #include "Befehlsfehler.h"
 #include "JsonAusgabe.h"
 #include "Sitzung.h"
-#include "reports/Berichtsfabrik.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
+#include "spiel/Berichtsfabrik.h"
 
 namespace {
 

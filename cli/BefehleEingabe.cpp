@@ -7,9 +7,8 @@
 #include "CsvLeser.h"
 #include "Importtabelle.h"
 #include "Sitzung.h"
-#include "Textpruefung.h"
 #include "Werteingabe.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include "Befehlsfehler.h"
 #include "Hilfe.h"
 #include "Sitzung.h"
-#include "Textpruefung.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 

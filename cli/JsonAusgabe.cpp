@@ -8,7 +8,7 @@
 #include <span>
 
 #include "model/Feldtabelle.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/TPerioden.h"
+#include "spiel/TPerioden.h"
 
 // The slot's start data, its game-leader record and its company records as one
 // JSON document (UTF-8, ends with a line end). The records are taken through

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "StderrMeldungen.h"
-#include "model/Simulation.h"
+#include "spiel/Simulation.h"
 
 class Sitzung {
 public:

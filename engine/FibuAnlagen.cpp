@@ -8,12 +8,15 @@
 
 namespace fibu {
 
+using zahlen::d;
+using zahlen::feld;
+
 namespace {
 
 // Extensions needed to cover a shortfall x (in capacities of one extension),
 // rounded up to a whole number: exactly two capacities short buys two.
 uint32_t Aufgerundet(double x) {
-    const double t = runden::trunc(x);
+    const double t = zahlen::trunc(x);
     return anzahl(x != t ? t + 1.0 : t);
 }
 
@@ -86,7 +89,7 @@ void Gebaeude(TUNParameter& un, const TSLParameter& sl, int P) {
     // quotient is bought, so a shortfall of exactly two capacities buys three.
     const double cS = produkt(un.LagerGebaeude + tabellensumme(un.Lageranbauten, P), sl.KaLageranbauten);
     if (cS < d(un.Vorraete) && sl.KaLageranbauten > 0) {
-        const uint32_t a = anzahl(runden::trunc((d(un.Vorraete) - cS) / d(sl.KaLageranbauten) + 1.0));
+        const uint32_t a = anzahl(zahlen::trunc((d(un.Vorraete) - cS) / d(sl.KaLageranbauten) + 1.0));
         un.Lageranbauten[P] = summe(un.Lageranbauten[P], a);
         un.KaufGebaeude = feld(produkt(sl.AkLageranbauten, a) * 0.000001);
         un.AfaLageranbauten[P] = feld(d(quotient(sl.AkLageranbauten, sl.ZeitLageranbauten)));

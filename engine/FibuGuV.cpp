@@ -5,6 +5,9 @@
 
 namespace fibu {
 
+using zahlen::d;
+using zahlen::feld;
+
 void UmsatzBuchen(TUNParameter& un) { un.Umsatzerloese = feld(d(un.Preis) * d(un.Absatz)); }
 
 void MaterialaufwandBuchen(TUNParameter& un, const TSLParameter& sl) {

@@ -10,8 +10,8 @@ namespace kore {
 
 namespace {
 
-using fibu::d;
-using fibu::feld;
+using zahlen::d;
+using zahlen::feld;
 
 // The split factor of the buildings: research and preparation each carry half
 // of it of the production building, sales all of it of the administration

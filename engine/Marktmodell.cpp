@@ -8,8 +8,7 @@
 #include "FibuZahlen.h"
 #include "Maschinenverkauf.h"
 #include "Personalbestand.h"
-#include "Runden.h"
-#include "model/TPerioden.h"
+#include "spiel/TPerioden.h"
 
 namespace markt {
 
@@ -17,8 +16,8 @@ namespace {
 
 // The number rules shared with the financial accounting: d() promotes an
 // operand to double, feld() stores a result into its float field.
-using fibu::d;
-using fibu::feld;
+using zahlen::d;
+using zahlen::feld;
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void Preise(Markt& m) {
     for (int i = 0; i < m.n; ++i) {
         float wert = 0.0f;
         if (m.un[i]->Preis > 0.0f) {
-            const double r = runden::round6(d(m.un[i]->Preis) / H) - 1.0;
+            const double r = zahlen::round6(d(m.un[i]->Preis) / H) - 1.0;
             const double abweichung = 100.0 * r;
             // The cube keeps the sign: a price below the mean raises the demand.
             wert = feld(d(m.sl.Marktvolumen) / m.n - d(m.sl.Elastizitaet) * (abweichung * abweichung * abweichung));
@@ -126,12 +125,12 @@ void Liefermengen(Markt& m) {
         const double stunden = d(u.StundenProTag);
         // Without machines of the existing plant its terms are 0.
         const double C = neue * d(sl.nFertKapazitaet) * tage * stunden + alte * d(sl.aMKap()) * tage * stunden;
-        const double N = runden::trunc(neue * d(sl.nFertPersonal) + alte * d(sl.aMPers()));
+        const double N = zahlen::trunc(neue * d(sl.nFertPersonal) + alte * d(sl.aMPers()));
 
         // Staff available after hires, dismissals (never more than there are)
         // and turnover.
         const uint32_t personal = PersonalBewegen(u.Fertigungspersonal, u.Einstellung, u.Entlassung).Bestand;
-        const double A = runden::trunc((1.0 - d(u.Fluktuationsrate) * 0.01) * d(personal));
+        const double A = zahlen::trunc((1.0 - d(u.Fluktuationsrate) * 0.01) * d(personal));
 
         double L = N > 0.0 ? C / N * A : 0.0;
         if (L > C) L = C;
@@ -150,7 +149,7 @@ void Liefermengen(Markt& m) {
             // millions of DM per metre.
             menge = 0.0;
         } else if (menge > L) {
-            ueberstunden = std::min(runden::trunc((menge / L - 1.0) * 100.0), d(sl.Ueberstd));
+            ueberstunden = std::min(zahlen::trunc((menge / L - 1.0) * 100.0), d(sl.Ueberstd));
             menge = (1.0 + ueberstunden * 0.01) * L;
         }
         u.Ueberstunden = feld(ueberstunden);
@@ -233,7 +232,7 @@ void Vertrieb(Markt& m) {
     double summe = 0.0;
     for (int i = 0; i < m.n; ++i) {
         const TUNParameter& u = *m.un[i];
-        m.slot.Vertriebseffekt[i] = feld(runden::round6(d(u.Vertrieb) * v / 6.0) * d(u.Absatz));
+        m.slot.Vertriebseffekt[i] = feld(zahlen::round6(d(u.Vertrieb) * v / 6.0) * d(u.Absatz));
         summe += d(m.slot.Vertriebseffekt[i]);
     }
     // When nobody sold anything every s is 0, and so are c and its limits:

@@ -2,7 +2,7 @@
 // and decides how much each company produces and sells.
 #pragma once
 
-#include "model/TPerioden.h"
+#include "spiel/TPerioden.h"
 
 // Runs the steps of the market model over the slot's companies, in index
 // order: previous sales, staff turnover, price, quantities, what can be

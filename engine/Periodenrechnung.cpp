@@ -6,7 +6,7 @@
 
 #include "FibuZahlen.h"
 #include "Marktmodell.h"
-#include "model/TPerioden.h"
+#include "spiel/TPerioden.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ void VerlaufSchreiben(float (&verlauf)[12][6], int i, const TUNParameter& u, flo
     verlauf[7][i] = u.DividendenVorjahr;
     verlauf[8][i] = u.Steuern;
     verlauf[9][i] = u.KaufMaschinen;
-    verlauf[10][i] = fibu::feld(fibu::d(u.KostenLoehne) + fibu::d(u.KostenGehaelter) + fibu::d(u.KostenSonstPersonal) +
-                                fibu::d(u.KostenSozialleistungen));
+    verlauf[10][i] = zahlen::feld(zahlen::d(u.KostenLoehne) + zahlen::d(u.KostenGehaelter) +
+                                  zahlen::d(u.KostenSonstPersonal) + zahlen::d(u.KostenSozialleistungen));
     verlauf[11][i] = u.JahresueberschussNachSteuern;
 }
 

@@ -3,11 +3,11 @@
 
 #include <iterator>
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
 
 namespace kennzahlen {
 
-using runden::alsFloat;
+using zahlen::alsFloat;
 
 float Cashflow(const TUNParameter& un) {
     const float mitGebaeude = alsFloat(double(un.JahresueberschussVorSteuern) + double(un.AbschreibungGebaeude));

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TAuswertungBericht::TAuswertungBericht(const TSLParameter& sl, const TPeriodenDa
     Anfuegen(Leerzeile);
     Anfuegen("\t\t\tDurchschnittliche Daten pro Periode:");
     for (int c = 0; c < firmen; ++c)
-        firmenzeile(c, [&](std::size_t s) { return runden::alsFloat(double(kumuliert[c][s]) / double(gespielt)); });
+        firmenzeile(c, [&](std::size_t s) { return zahlen::alsFloat(double(kumuliert[c][s]) / double(gespielt)); });
     Anfuegen(Leerzeile);
     Anfuegen(Doppelstrich);
 }

@@ -16,7 +16,7 @@
 //   whole table at once. Write labels as UTF-8 literals through T("...")
 //   (converts to the Windows-1252 bytes the texts hold); store amounts as
 //   Betrag(x, stellen, n) and counts as GanzzahlText(v, n) (Zahlenformat.h).
-//   Computed values follow the engine's number rules: runden::alsFloat of a
+//   Computed values follow the number rules of model/Zahlen.h: zahlen::alsFloat of a
 //   double formula with every operand promoted explicitly.
 // - GetText: for each row i < value-column length, join the row's texts in
 //   the report's order and append "\r\n" (Zeilenende); TextAusSpalten does
@@ -51,10 +51,10 @@
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "model/Zeichensatz.h"
 #include "reports/Uhr.h"
 #include "reports/Zahlenformat.h"
 #include "reports/Zeichenflaeche.h"
-#include "reports/Zeichensatz.h"
 
 // Report texts are written as UTF-8 in the source and held as Windows-1252.
 inline std::string T(std::string_view utf8) { return Utf8NachCp1252(utf8); }

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
 
 namespace {
 
-using runden::alsFloat;
+using zahlen::alsFloat;
 
 // One cost type in the split: its label, the split text and the two parts (a
 // part the cost type does not have is left out of its column).

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
 
 namespace {
 std::string Mio(float x) { return Betrag(x, 3, 6); }
@@ -16,15 +16,15 @@ TFinanzBericht::TFinanzBericht(const TUNParameter& un, const TPeriodenData& date
     // Receipts and payments of the ordinary business: the credit taken up and
     // repaid is shown separately below the opening cash.
     const float einzahlungen =
-        runden::alsFloat(static_cast<double>(p.SummeEinzahlungen) - static_cast<double>(p.Kreditaufnahme));
+        zahlen::alsFloat(static_cast<double>(p.SummeEinzahlungen) - static_cast<double>(p.Kreditaufnahme));
     const float auszahlungen =
-        runden::alsFloat(static_cast<double>(p.SummeAuszahlungen) - static_cast<double>(p.Kreditrueckzahlung));
+        zahlen::alsFloat(static_cast<double>(p.SummeAuszahlungen) - static_cast<double>(p.Kreditrueckzahlung));
     // Row 10 minus all payments plus the repayment, left to right, every step
     // held as a float.
     const float ohneRueckzahlung =
-        runden::alsFloat(static_cast<double>(einzahlungen) - static_cast<double>(p.SummeAuszahlungen));
+        zahlen::alsFloat(static_cast<double>(einzahlungen) - static_cast<double>(p.SummeAuszahlungen));
     const float saldo =
-        runden::alsFloat(static_cast<double>(ohneRueckzahlung) + static_cast<double>(p.Kreditrueckzahlung));
+        zahlen::alsFloat(static_cast<double>(ohneRueckzahlung) + static_cast<double>(p.Kreditrueckzahlung));
 
     auto rechts = [&](std::size_t i, std::string_view label, float wert) {
         Zeile[i] = T(label);

@@ -1,13 +1,13 @@
 // Rows, window text and printout of the profit and loss statement.
 #include "reports/TGundVBericht.h"
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
 
 TGundVBericht::TGundVBericht(const TUNParameter& un, const TPeriodenData& daten) : TUNBerichte(un, daten) {
     MarkerSetzen(105, 60, 84, 70);
     const TUNParameter& p = un;
     const float forschung =
-        runden::alsFloat(static_cast<double>(p.Oekologieaufwand) + static_cast<double>(p.Technologieaufwand));
+        zahlen::alsFloat(static_cast<double>(p.Oekologieaufwand) + static_cast<double>(p.Technologieaufwand));
 
     auto zeile = [&](std::size_t i, std::string_view label, float wert) {
         Zeile[i] = T(label);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/TPerioden.h"
 #include "reports/TBericht.h"
+#include "spiel/TPerioden.h"
 
 // Financial stability (equity ratio, debt repayment period) and earnings
 // (cash-flow rate, return on total capital) from the company records of the

@@ -2,12 +2,12 @@
 // production report.
 #include "reports/TLagerBericht.h"
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
 
 namespace {
 // Stock value in million DM: unit value times quantity.
 float Lagerwert(float stueckwert, float menge) {
-    return runden::alsFloat(static_cast<double>(stueckwert) * static_cast<double>(menge));
+    return zahlen::alsFloat(static_cast<double>(stueckwert) * static_cast<double>(menge));
 }
 }  // namespace
 

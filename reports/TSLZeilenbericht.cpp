@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
 
 TSLZeilenbericht::TSLZeilenbericht(const TSLParameter& sl, const TPeriodenData& daten) : TSLBerichte(sl, daten) {
     MarkerSetzen(145, 83, 1, 96);
@@ -27,12 +27,12 @@ void TSLZeilenbericht::Print(Zeichenflaeche& dc) {
     FeldzeilenMalen(dc, Zeile, 80, {1770, 1590, 1410, 1230, 1050, 870, 690, 510, 330, 150});
 }
 
-void Spaltensumme::Addieren(float wert) { summe_ = runden::alsFloat(double(summe_) + double(wert)); }
+void Spaltensumme::Addieren(float wert) { summe_ = zahlen::alsFloat(double(summe_) + double(wert)); }
 
 float Spaltensumme::Durchschnitt(int anzahl) const {
     // No company, no average (the game has at least one).
     if (anzahl < 1) return 0;
-    return runden::alsFloat(double(summe_) / double(anzahl));
+    return zahlen::alsFloat(double(summe_) / double(anzahl));
 }
 
 std::string GanzzahlGekuerzt(float wert, int n) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CliAufruf.h"
-#include "model/Simulation.h"
+#include "spiel/Simulation.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/TPerioden.h"
+#include "spiel/TPerioden.h"
 #include "support/Endlich.h"
 
 namespace markttest {

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "IniOrte.h"
-#include "Meldungen.h"
-#include "TPerioden.h"
+#include "model/IniOrte.h"
+#include "model/Meldungen.h"
+#include "spiel/TPerioden.h"
 
 // Receives the progress in percent while the slots are created.
 using Fortschritt = std::function<void(int prozent)>;

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "model/TPerioden.h"
 #include "persistence/Bitgleich.h"
+#include "spiel/TPerioden.h"
 
 using Dateiliste = std::set<std::string>;
 

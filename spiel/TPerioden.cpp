@@ -1,6 +1,6 @@
 // Period slots: construction, record access, the slot files, the snapshot of
 // the opening state and the carry into the next slot.
-#include "TPerioden.h"
+#include "spiel/TPerioden.h"
 
 #include <algorithm>
 #include <exception>

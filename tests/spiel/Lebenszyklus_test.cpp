@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Simulationshilfen.h"
-#include "model/Simulation.h"
 #include "persistence/Datendateien.h"
+#include "spiel/Simulation.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "model/TPerioden.h"
 #include "reports/TBericht.h"
+#include "spiel/TPerioden.h"
 
 // The kinds, in the order of the main dialog's report list.
 inline constexpr std::array<std::string_view, 10> kBerichtsarten = {

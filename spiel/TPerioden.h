@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "IniOrte.h"
-#include "Meldungen.h"
-#include "TPeriodenData.h"
-#include "TSLParameter.h"
-#include "TUNParameter.h"
 #include "engine/TFinanzbuchhaltung.h"
 #include "engine/TKostenrechnung.h"
+#include "model/IniOrte.h"
+#include "model/Meldungen.h"
+#include "model/TPeriodenData.h"
+#include "model/TSLParameter.h"
+#include "model/TUNParameter.h"
 
 class TSpielleitung {
 public:

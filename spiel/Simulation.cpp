@@ -1,12 +1,12 @@
 // The simulation's lifecycle: creating the slots, starting anew, continuing,
 // computing, closing and saving a period, and the slot the reports show.
-#include "Simulation.h"
+#include "spiel/Simulation.h"
 
 #include <cstring>
 #include <exception>
 #include <system_error>
 
-#include "Feldtabelle.h"
+#include "model/Feldtabelle.h"
 #include "persistence/Datendateien.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "Simulationshilfen.h"
-#include "model/Simulation.h"
-#include "model/TPerioden.h"
+#include "spiel/Simulation.h"
+#include "spiel/TPerioden.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "reports/Berichtsfabrik.h"
+#include "spiel/Berichtsfabrik.h"
 #include "support/Fenstertext.h"
 #include "support/Zeichenrekorder.h"
 

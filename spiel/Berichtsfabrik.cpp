@@ -1,5 +1,5 @@
 // The report factory: maps a kind name onto the report class and its arguments.
-#include "reports/Berichtsfabrik.h"
+#include "spiel/Berichtsfabrik.h"
 
 #include <vector>
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "reports/Berichtsfabrik.h"
 #include "reports/TAuswertungBericht.h"
 #include "reports/TKennzahlenBericht.h"
 #include "reports/TSpielleitungBericht.h"
+#include "spiel/Berichtsfabrik.h"
 
 TEST(Spielleitung_Fabrik, SpielleiterberichteAusDemBerichtsslot) {
     std::array<std::unique_ptr<TPerioden>, 8> slots;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Simulation.h"
+#include "spiel/Simulation.h"
 #include "support/TempOrdner.h"
 
 namespace fs = std::filesystem;

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "model/TPerioden.h"
-#include "reports/Berichtsfabrik.h"
 #include "reports/Zahlenformat.h"
+#include "spiel/Berichtsfabrik.h"
+#include "spiel/TPerioden.h"
 #include "support/Meldungsrekorder.h"
 #include "support/Zeichenrekorder.h"
 
