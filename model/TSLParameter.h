@@ -48,7 +48,7 @@ public:
     // any other n sets all key-backed values to 0.
     void DefaultsLaden(int16_t n, const IniOrte& orte = IniOrte());
 
-    // Copies only the 47 values the game leader's dialogs edit.
+    // Copies only the 47 values the game leader's dialogs edit (SLDialogfelder).
     void EingabenKopieren(const TSLParameter& quelle);
 
     // The existing plant, stored at the positions of the period block.
@@ -94,7 +94,7 @@ public:
     uint32_t aVerwKap() const { return Altanlagenblock.KaVerwaltungsgebäude; }
 
     // The game-leader file "leitung<iPer>.dat" in ordner. Failures are shown
-    // through meldungen; sichern returns whether the file was written.
+    // through meldungen; each returns whether the file was written or read.
     bool sichern(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) const;
-    void laden(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen);
+    bool laden(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen);
 };

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <string>
 
+#include "Dialogfelder.h"
 #include "Feldtabelle.h"
 #include "Vorgabewerte.h"
 
@@ -69,14 +70,6 @@ static_assert(std::size(Vorgaben) == 44, "the company defaults have 44 keys");
 constexpr std::string_view Datei = "planor.ini";
 constexpr std::string_view Abschnitt = "Unternehmenparameter default";
 
-// The sixteen decisions of the company decision dialog.
-constexpr std::string_view Entscheidungen[] = {
-    "Preis",        "Werbung",       "Vertrieb",      "Marktforschung",   "Technologie", "Oekologie",
-    "Menge",        "ZukaufMenge",   "Investitionen", "Desinvestitionen", "Einstellung", "Entlassung",
-    "Zusatzkosten", "StundenProTag", "Wertpapiere",   "GeplanteDivid",
-};
-static_assert(std::size(Entscheidungen) == 16, "the decision dialog edits sixteen values");
-
 const Feldbeschreibung& Feld(std::string_view name) {
     const Feldbeschreibung* f = UNFeld(name);
     assert(f && "every default and decision names a field of the company record");
@@ -97,8 +90,8 @@ TUNParameter::TUNParameter(const IniOrte& orte) : TParameter(), TUNWerte() {
 void TUNParameter::EingabenKopieren(const TUNParameter& quelle) {
     const TUNWerte& von = quelle;
     TUNWerte& nach = *this;
-    for (std::string_view name : Entscheidungen) {
-        const Feldbeschreibung& f = Feld(name);
-        SchreibeBits(FeldZeiger(nach, f), LeseBits(FeldZeiger(von, f)));
+    for (const Dialogfeld& d : UNDialogfelder()) {
+        const Feldbeschreibung& f = Feld(d.Name);
+        SchreibeBits(FeldZeiger(nach, f, d.Index), LeseBits(FeldZeiger(von, f, d.Index)));
     }
 }

@@ -30,10 +30,12 @@ public:
     explicit TUNParameter(const IniOrte& orte = IniOrte());
     explicit TUNParameter(LeerFuerLeser) {}
 
-    // Copies only the sixteen decisions of the company decision dialog.
+    // Copies only the sixteen decisions of the company decision dialog
+    // (UNDialogfelder).
     void EingabenKopieren(const TUNParameter& quelle);
 
-    // The company file "untern<iUn><iPer>.dat" in ordner.
+    // The company file "untern<iUn><iPer>.dat" in ordner; each returns whether
+    // the file was written or read (failures are shown through meldungen).
     bool sichern(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) const;
-    void laden(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen);
+    bool laden(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen);
 };
