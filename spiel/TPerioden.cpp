@@ -39,27 +39,31 @@ TSLParameter& TPerioden::GetSLParameter() {
 
 void TPerioden::Berechnen(Meldungen& meldungen) { PeriodeRechnen(*this, meldungen); }
 
-void TPerioden::sichern(const std::filesystem::path& ordner, Meldungen& meldungen) {
+bool TPerioden::sichern(const std::filesystem::path& ordner, Meldungen& meldungen) {
     const int k = Daten.Periodennummer - 1;
     // A failed file is reported by the record; the others are still written.
-    for (int i = 0; i < Anzahl(); ++i) GetUNParameter(i).sichern(ordner, i, k, meldungen);
-    GetSLParameter().sichern(ordner, k, meldungen);
+    bool alle = true;
+    for (int i = 0; i < Anzahl(); ++i) alle = GetUNParameter(i).sichern(ordner, i, k, meldungen) && alle;
+    return GetSLParameter().sichern(ordner, k, meldungen) && alle;
 }
 
-void TPerioden::laden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen) {
+bool TPerioden::laden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen) {
     try {
         // One work record serves all companies: a file that cannot be read
         // leaves the values of the company read before it (or the defaults).
+        bool alle = true;
         TUNParameter arbeit(orte);
         for (int i = 0; i < Anzahl(); ++i) {
-            arbeit.laden(ordner, i, iPer, meldungen);
+            alle = arbeit.laden(ordner, i, iPer, meldungen) && alle;
             Firmen[i]->Parameter = arbeit;
         }
         TSLParameter leitung(orte);
-        leitung.laden(ordner, iPer, meldungen);
+        alle = leitung.laden(ordner, iPer, meldungen) && alle;
         Spielleitung->Parameter = leitung;
+        return alle;
     } catch (const std::exception& e) {
         meldungen.Zeigen(e.what(), "Exception in void TPerioden::laden(int iPer)", Symbol::Fehler);
+        return false;
     }
 }
 
@@ -69,32 +73,44 @@ bool TPerioden::Save(const std::filesystem::path& ordner, Meldungen& meldungen) 
     return SchnappschussSchreiben(ordner, GetSLParameter(), firmen, meldungen);
 }
 
-void TPerioden::Restore(const std::filesystem::path& ordner, Meldungen& meldungen) {
+bool TPerioden::Restore(const std::filesystem::path& ordner, Meldungen& meldungen) {
     const std::string titel = "void  TPerioden::Restore()";
     try {
         std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
-        if (!s) return;  // not opened: reported, the records stay as they are
-        // Each restored record takes the inputs entered since the snapshot and
-        // then replaces the current one; a record that could not be read
-        // leaves the current one unchanged.
-        if (s->Spielleitung) {
-            s->Spielleitung->EingabenKopieren(GetSLParameter());
-            GetSLParameter() = *s->Spielleitung;
-        }
+        if (!s) return false;  // not opened: reported, the records stay as they are
+        Einsetzen(*s);
         bool firmaFehlt = false;
-        for (int i = 0; i < Anzahl(); ++i) {
-            TUNParameter* gelesen = static_cast<std::size_t>(i) < s->Firmen.size() ? s->Firmen[i].get() : nullptr;
-            if (!gelesen) {
-                firmaFehlt = true;
-                continue;
-            }
-            gelesen->EingabenKopieren(GetUNParameter(i));
-            GetUNParameter(i) = *gelesen;
-        }
+        for (int i = 0; i < Anzahl(); ++i)
+            firmaFehlt = firmaFehlt || static_cast<std::size_t>(i) >= s->Firmen.size() || !s->Firmen[i];
         if (firmaFehlt) meldungen.Zeigen("kein unpar", titel, Symbol::Fehler);
         if (!s->Spielleitung) meldungen.Zeigen("kein slpar", titel, Symbol::Fehler);
+        return !firmaFehlt && s->Spielleitung;
     } catch (const std::exception& e) {
         meldungen.Zeigen(e.what(), "Fehler in void  TPerioden::Restore()", Symbol::Fehler);
+        return false;
+    }
+}
+
+Schnappschuss TPerioden::Abbild() {
+    Schnappschuss s;
+    s.Spielleitung = std::make_unique<TSLParameter>(GetSLParameter());
+    for (int i = 0; i < Anzahl(); ++i) s.Firmen.push_back(std::make_unique<TUNParameter>(GetUNParameter(i)));
+    return s;
+}
+
+void TPerioden::Einsetzen(const Schnappschuss& eroeffnung) {
+    // Each record of the opening state takes the inputs entered since and then
+    // replaces the current one.
+    if (eroeffnung.Spielleitung) {
+        TSLParameter sl = *eroeffnung.Spielleitung;
+        sl.EingabenKopieren(GetSLParameter());
+        GetSLParameter() = sl;
+    }
+    for (int i = 0; i < Anzahl() && static_cast<std::size_t>(i) < eroeffnung.Firmen.size(); ++i) {
+        if (!eroeffnung.Firmen[i]) continue;
+        TUNParameter un = *eroeffnung.Firmen[i];
+        un.EingabenKopieren(GetUNParameter(i));
+        GetUNParameter(i) = un;
     }
 }
 

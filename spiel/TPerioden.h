@@ -13,6 +13,7 @@
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "persistence/Datendateien.h"
 
 class TSpielleitung {
 public:
@@ -59,13 +60,23 @@ public:
     void Berechnen(Meldungen& meldungen);
 
     // The slot's files in ordner (companies first, then the game leader).
-    void sichern(const std::filesystem::path& ordner, Meldungen& meldungen);
-    void laden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
+    // Each returns whether every file was written or read; the failures are
+    // shown through meldungen.
+    bool sichern(const std::filesystem::path& ordner, Meldungen& meldungen);
+    bool laden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
 
     // The snapshot temp.dat of the opening state, and its restore that keeps
-    // the inputs entered since. Save returns whether the file was written.
+    // the inputs entered since. Each returns whether it succeeded (a failure
+    // is shown; a failed restore leaves the records it could not restore).
     bool Save(const std::filesystem::path& ordner, Meldungen& meldungen);
-    void Restore(const std::filesystem::path& ordner, Meldungen& meldungen);
+    bool Restore(const std::filesystem::path& ordner, Meldungen& meldungen);
+
+    // The slot's records as a snapshot in memory, and putting such an opening
+    // state back with the inputs entered since (what Restore does with the
+    // records read from temp.dat). A record missing in the snapshot leaves the
+    // current one as it is.
+    Schnappschuss Abbild();
+    void Einsetzen(const Schnappschuss& eroeffnung);
 };
 
 // Carries slot quelle into slot ziel; with defaults the receiving slot's
