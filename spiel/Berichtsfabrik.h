@@ -7,12 +7,8 @@
 #include <string_view>
 
 #include "reports/TBericht.h"
+#include "spiel/Berichtsarten.h"
 #include "spiel/TPerioden.h"
-
-// The kinds, in the order of the main dialog's report list.
-inline constexpr std::array<std::string_view, 10> kBerichtsarten = {
-    "lager",           "guv",          "finanz",     "mafo",      "kosten", "kostenstellen",
-    "deckungsbeitrag", "spielleitung", "auswertung", "kennzahlen"};
 
 // Builds report art from slot b of slots (the report slot of the simulation):
 // - company reports (lager, guv, finanz, kosten, kostenstellen,

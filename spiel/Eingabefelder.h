@@ -1,7 +1,7 @@
-// The inputs the game leader can set from the command line: the sixteen
-// decisions of the company decision dialog and the 47 values of the
-// game-leader dialogs, each with the field it is stored in and the kind of
-// edit control that takes it.
+// The inputs a front end can set: the sixteen decisions of the company
+// decision dialog and the 47 values of the game-leader dialogs, each with the
+// field it is stored in, the kind of control that takes it, its label and its
+// control id.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +25,7 @@ struct Eingabefeld {
     Eingabeart Art;
     const Feldbeschreibung* Feld;  // in TUNWerte or TSLBlock
     std::size_t Index;             // element of an array field (company number - 1), else 0
+    int Steuerelement;             // id of the dialog control (403 for the price; 101 the elasticity's scroll bar)
 };
 
 // The sixteen company decisions in the order of the dialog's OK.
@@ -32,6 +33,10 @@ std::span<const Eingabefeld> UNEingaben();
 // The 47 game-leader inputs: the 35 values of the parameter dialog, then
 // aoErtraege[1..6] and aoAufwendungen[1..6].
 std::span<const Eingabefeld> SLEingaben();
+// The input shown by the control with the id in the company decision dialog,
+// or in the game leader's dialogs; nullptr if there is none.
+const Eingabefeld* UNEingabeMitSteuerelement(int id);
+const Eingabefeld* SLEingabeMitSteuerelement(int id);
 
 // Looks a company decision up by its record name or by its dialog label
 // (letter case, surrounding blanks and a trailing colon do not matter);
