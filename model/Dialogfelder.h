@@ -12,7 +12,8 @@ struct Dialogfeld {
     std::string_view Name;          // the record field (in TUNWerte or TSLBlock)
     std::size_t Index;              // element of an array field (company index of an extraordinary item), else 0
     std::string_view Beschriftung;  // label in the company decision dialog; empty in the game leader's dialogs
-    int Steuerelement;              // id of the dialog control that shows the value
+    int Dialog;                     // resource id of the dialog: 400 the company's, 200 and 250 the game leader's
+    int Steuerelement;              // id of the control that shows the value in that dialog
 };
 
 // The company decision dialog, in the order of its OK.

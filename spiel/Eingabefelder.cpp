@@ -28,7 +28,7 @@ Eingabefeld Eintrag(const Dialogfeld& d, const Feldbeschreibung* f) {
     // An element of an array field is named by its company number.
     std::string name(d.Name);
     if (feld.Anzahl > 1) name += "[" + std::to_string(d.Index + 1) + "]";
-    return {name, std::string(d.Beschriftung), ArtVon(d, feld), &feld, d.Index, d.Steuerelement};
+    return {name, std::string(d.Beschriftung), ArtVon(d, feld), &feld, d.Index, d.Dialog, d.Steuerelement};
 }
 
 std::vector<Eingabefeld> Eintraege(std::span<const Dialogfeld> dialog,
@@ -36,12 +36,6 @@ std::vector<Eingabefeld> Eintraege(std::span<const Dialogfeld> dialog,
     std::vector<Eingabefeld> v;
     for (const Dialogfeld& d : dialog) v.push_back(Eintrag(d, feld(d.Name)));
     return v;
-}
-
-const Eingabefeld* MitSteuerelement(std::span<const Eingabefeld> felder, int id) {
-    for (const Eingabefeld& e : felder)
-        if (e.Steuerelement == id) return &e;
-    return nullptr;
 }
 
 // Lower case for ASCII letters and the umlauts (UTF-8), blanks and line
@@ -115,8 +109,12 @@ std::span<const Eingabefeld> SLEingaben() {
     return felder;
 }
 
-const Eingabefeld* UNEingabeMitSteuerelement(int id) { return MitSteuerelement(UNEingaben(), id); }
-const Eingabefeld* SLEingabeMitSteuerelement(int id) { return MitSteuerelement(SLEingaben(), id); }
+const Eingabefeld* EingabeMitSteuerelement(int dialog, int id) {
+    for (std::span<const Eingabefeld> felder : {UNEingaben(), SLEingaben()})
+        for (const Eingabefeld& e : felder)
+            if (e.Dialog == dialog && e.Steuerelement == id) return &e;
+    return nullptr;
+}
 
 const Eingabefeld* UNEingabe(std::string_view name) {
     const std::string gesucht = Vergleichsform(name);

@@ -25,7 +25,8 @@ struct Eingabefeld {
     Eingabeart Art;
     const Feldbeschreibung* Feld;  // in TUNWerte or TSLBlock
     std::size_t Index;             // element of an array field (company number - 1), else 0
-    int Steuerelement;             // id of the dialog control (403 for the price; 101 the elasticity's scroll bar)
+    int Dialog;                    // resource id of its dialog: 400 the company's, 200 and 250 the game leader's
+    int Steuerelement;             // id of its control there (403 the price, 101 the elasticity's scroll bar)
 };
 
 // The sixteen company decisions in the order of the dialog's OK.
@@ -33,10 +34,9 @@ std::span<const Eingabefeld> UNEingaben();
 // The 47 game-leader inputs: the 35 values of the parameter dialog, then
 // aoErtraege[1..6] and aoAufwendungen[1..6].
 std::span<const Eingabefeld> SLEingaben();
-// The input shown by the control with the id in the company decision dialog,
-// or in the game leader's dialogs; nullptr if there is none.
-const Eingabefeld* UNEingabeMitSteuerelement(int id);
-const Eingabefeld* SLEingabeMitSteuerelement(int id);
+// The input shown by control id of dialog (400, 200 or 250); nullptr if there
+// is none. The two game-leader dialogs use some ids both.
+const Eingabefeld* EingabeMitSteuerelement(int dialog, int id);
 
 // Looks a company decision up by its record name or by its dialog label
 // (letter case, surrounding blanks and a trailing colon do not matter);

@@ -72,7 +72,9 @@ bool WertSetzen(TSLBlock& block, const Eingabefeld& feld, uint32_t bits);
 // three-digit form: cut to three decimals (times 1000 as a float, floored,
 // times 0.001 as a float), then at most three significant digits in general
 // notation, written without an exponent up to nine digits ("124", "5.75",
-// "0.001", "1230"). Every such text reads back to the value it shows.
+// "0.001", "1230"). Every such text reads back to the value it shows, but a
+// count beyond nine digits (only a foreign file holds one) does not fit the
+// edit, and its OK refuses it.
 std::string Anzeigetext(const Eingabefeld& feld, uint32_t bits);
 std::string Anzeigetext(const TUNWerte& werte, const Eingabefeld& feld);
 std::string Anzeigetext(const TSLBlock& block, const Eingabefeld& feld);
