@@ -6,7 +6,6 @@
 
 #include "FibuZahlen.h"
 #include "Marktmodell.h"
-#include "spiel/TPerioden.h"
 
 namespace {
 
@@ -75,19 +74,26 @@ void FirmendatenSchreiben(TFirmenwert (&daten)[31][6], int i, const TUNParameter
 
 }  // namespace
 
-void PeriodeRechnen(TPerioden& slot, Meldungen& meldungen) {
-    const int n = std::clamp<int>(slot.Anzahl(), 0, 6);
-    if (n == 0) return;
-    MarktmodellRechnen(slot);
+void UnternehmenRechnen(const Firmensicht& firma, const TSLParameter& sl, int periodennummer, int anzahl,
+                        Meldungen& meldungen) {
+    const int periodenindex = periodennummer - 1;
+    firma.Finanzbuchhaltung->Berechnen(*firma.Parameter, sl, periodenindex, anzahl, meldungen);
+    firma.Kostenrechnung->Berechnen(*firma.Parameter, sl, periodenindex, anzahl, meldungen);
+}
 
-    const int periodennummer = slot.Daten.Periodennummer;
+void PeriodeRechnen(const Periodensicht& periode, Meldungen& meldungen) {
+    const int n = std::clamp(periode.Anzahl, 0, 6);
+    if (n == 0) return;
+    MarktmodellRechnen(periode);
+
+    const int periodennummer = periode.Periodennummer;
     // The history row set of this slot (Periodennummer 1..8 is slot 0..7).
     const int verlaufsslot = std::clamp(periodennummer - 1, 0, 7);
+    TSLParameter& sl = *periode.Spielleitung;
     for (int i = 0; i < n; ++i) {
-        TUNParameter& u = slot.GetUNParameter(i);
-        TSLParameter& sl = slot.GetSLParameter();
-        slot.Firmen[i]->Berechnen(sl, periodennummer, n, meldungen);
-        VerlaufSchreiben(sl.Periodenverlauf[verlaufsslot], i, u, slot.Note[i]);
-        FirmendatenSchreiben(sl.Firmendaten, i, u);
+        const Firmensicht& firma = periode.Firmen[static_cast<std::size_t>(i)];
+        UnternehmenRechnen(firma, sl, periodennummer, n, meldungen);
+        VerlaufSchreiben(sl.Periodenverlauf[verlaufsslot], i, *firma.Parameter, periode.Markt->Note[i]);
+        FirmendatenSchreiben(sl.Firmendaten, i, *firma.Parameter);
     }
 }

@@ -4,10 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "IniOrte.h"
-#include "Meldungen.h"
 #include "TParameter.h"
 
 // The period block. The existing-plant block has the same layout.
@@ -92,9 +90,4 @@ public:
     uint32_t aVerwLaufzeit() const { return Altanlagenblock.ZeitVerwaltungsgebäude; }
     uint32_t aVerwLaufzeitKR() const { return Altanlagenblock.ZeitKRVerwaltungsgebäude; }
     uint32_t aVerwKap() const { return Altanlagenblock.KaVerwaltungsgebäude; }
-
-    // The game-leader file "leitung<iPer>.dat" in ordner. Failures are shown
-    // through meldungen; sichern returns whether the file was written.
-    bool sichern(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) const;
-    void laden(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen);
 };

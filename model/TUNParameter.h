@@ -3,10 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "IniOrte.h"
-#include "Meldungen.h"
 #include "TParameter.h"
 #include "TSLParameter.h"
 
@@ -32,8 +30,4 @@ public:
 
     // Copies only the sixteen decisions of the company decision dialog.
     void EingabenKopieren(const TUNParameter& quelle);
-
-    // The company file "untern<iUn><iPer>.dat" in ordner.
-    bool sichern(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) const;
-    void laden(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen);
 };

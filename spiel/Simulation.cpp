@@ -94,7 +94,7 @@ bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
     }
     PeriodeAbgeschlossen = abgeschlossen;
     AktuellePeriode = aktuell;
-    for (int k = 0; k <= letzter; ++k) Slots[k]->laden(ordner_, k, orte_, meldungen_);
+    for (int k = 0; k <= letzter; ++k) Slots[k]->SlotdateienLaden(ordner_, k, orte_, meldungen_);
     AnzahlUnternehmen = start.AnzahlUnternehmen;
     AktuellesUnternehmen = 0;
     PeriodeBerechnet = !PeriodeAbgeschlossen;
@@ -182,14 +182,14 @@ void Simulation::PeriodeBerechnen() {
     // SimulationFortsetzen); otherwise the current records are the opening
     // state and are snapshot now.
     if (PeriodeBerechnet && schnappschussGueltig_) {
-        Slots[q]->Restore(ordner_, meldungen_);
+        Slots[q]->SchnappschussZurueckholen(ordner_, meldungen_);
     } else if (PeriodeBerechnet && schnappschussVerloren_) {
         // As when temp.dat cannot be opened: the records stay as they are and
         // the computation goes on with them. Not snapshotting them keeps
         // computed figures from ever passing for an opening state.
         meldungen_.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", "Dateifehler", Symbol::Fehler);
     } else {
-        Slots[q]->Save(ordner_, meldungen_);
+        Slots[q]->SchnappschussSichern(ordner_, meldungen_);
         // Even a failed write counts: it removed the file, so the next
         // computation reports the missing snapshot instead of snapshotting
         // computed records as the opening state.
@@ -231,7 +231,7 @@ void Simulation::Speichern() {
         // in between leaves the same files.
         SlotdateienLoeschen(ordner_, 7);
     }
-    for (int k = 0; k <= letzter; ++k) Slots[k]->sichern(ordner_, meldungen_);
+    for (int k = 0; k <= letzter; ++k) Slots[k]->SlotdateienSichern(ordner_, meldungen_);
     TPeriodenData start = Slots[letzter]->Daten;
     start.Reserviert = 1;
     StartdatenSchreiben(ordner_, start, meldungen_);

@@ -9,12 +9,6 @@
 #include "engine/Periodenrechnung.h"
 #include "persistence/Datendateien.h"
 
-void TUnternehmen::Berechnen(const TSLParameter& sl, int periodennummer, int anzahl, Meldungen& meldungen) {
-    Periodenindex = periodennummer - 1;
-    Finanzbuchhaltung.Berechnen(Parameter, sl, Periodenindex, anzahl, meldungen);
-    Kostenrechnung.Berechnen(Parameter, sl, Periodenindex, anzahl, meldungen);
-}
-
 // A failure while a slot is built (no memory) leaves the exception to the
 // caller: a slot with a missing record could not be used safely.
 TPerioden::TPerioden(const TPeriodenData& dat, const IniOrte& orte) : Daten(dat) {
@@ -22,54 +16,66 @@ TPerioden::TPerioden(const TPeriodenData& dat, const IniOrte& orte) : Daten(dat)
     Daten.AnzahlUnternehmen = std::clamp<int16_t>(Daten.AnzahlUnternehmen, 0, 6);
     Spielleitung = std::make_unique<TSpielleitung>(orte);
     for (int i = 0; i < Daten.AnzahlUnternehmen; ++i) Firmen[i] = std::make_unique<TUnternehmen>(orte);
+    Stempeln();
 }
 
-TUNParameter& TPerioden::GetUNParameter(int i) {
-    TUNParameter& p = Firmen[i]->Parameter;
-    p.SetPeriode(Daten.Periodennummer);
-    p.Unternehmen = static_cast<int16_t>(i);
-    return p;
+void TPerioden::Stempeln() {
+    Spielleitung->Parameter.SetPeriode(Daten.Periodennummer);
+    for (int i = 0; i < Anzahl(); ++i) {
+        TUNParameter& p = Firmen[static_cast<std::size_t>(i)]->Parameter;
+        p.SetPeriode(Daten.Periodennummer);
+        p.Unternehmen = static_cast<int16_t>(i);
+    }
 }
 
-TSLParameter& TPerioden::GetSLParameter() {
-    TSLParameter& p = Spielleitung->Parameter;
-    p.SetPeriode(Daten.Periodennummer);
-    return p;
+void TPerioden::Berechnen(Meldungen& meldungen) {
+    Periodensicht sicht;
+    sicht.Periodennummer = Daten.Periodennummer;
+    sicht.Anzahl = Anzahl();
+    sicht.Spielleitung = &GetSLParameter();
+    sicht.Markt = &Markt;
+    for (int i = 0; i < Anzahl(); ++i) {
+        TUnternehmen& firma = *Firmen[static_cast<std::size_t>(i)];
+        // Both accountings compute with this index (Periodennummer - 1).
+        firma.Periodenindex = Daten.Periodennummer - 1;
+        sicht.Firmen[static_cast<std::size_t>(i)] = {&firma.Parameter, &firma.Finanzbuchhaltung, &firma.Kostenrechnung};
+    }
+    PeriodeRechnen(sicht, meldungen);
 }
 
-void TPerioden::Berechnen(Meldungen& meldungen) { PeriodeRechnen(*this, meldungen); }
-
-void TPerioden::sichern(const std::filesystem::path& ordner, Meldungen& meldungen) {
+void TPerioden::SlotdateienSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const {
     const int k = Daten.Periodennummer - 1;
-    // A failed file is reported by the record; the others are still written.
-    for (int i = 0; i < Anzahl(); ++i) GetUNParameter(i).sichern(ordner, i, k, meldungen);
-    GetSLParameter().sichern(ordner, k, meldungen);
+    // A failed file is reported; the others are still written.
+    for (int i = 0; i < Anzahl(); ++i) UNDateiSchreiben(ordner, GetUNParameter(i), i, k, meldungen);
+    SLDateiSchreiben(ordner, GetSLParameter(), k, meldungen);
 }
 
-void TPerioden::laden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen) {
+void TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte,
+                                 Meldungen& meldungen) {
     try {
         // One work record serves all companies: a file that cannot be read
         // leaves the values of the company read before it (or the defaults).
         TUNParameter arbeit(orte);
         for (int i = 0; i < Anzahl(); ++i) {
-            arbeit.laden(ordner, i, iPer, meldungen);
-            Firmen[i]->Parameter = arbeit;
+            UNDateiLesen(ordner, arbeit, i, iPer, meldungen);
+            Firmen[static_cast<std::size_t>(i)]->Parameter = arbeit;
         }
         TSLParameter leitung(orte);
-        leitung.laden(ordner, iPer, meldungen);
+        SLDateiLesen(ordner, leitung, iPer, meldungen);
         Spielleitung->Parameter = leitung;
     } catch (const std::exception& e) {
         meldungen.Zeigen(e.what(), "Exception in void TPerioden::laden(int iPer)", Symbol::Fehler);
     }
+    Stempeln();
 }
 
-bool TPerioden::Save(const std::filesystem::path& ordner, Meldungen& meldungen) {
+bool TPerioden::SchnappschussSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const {
     std::vector<const TUNParameter*> firmen;
     for (int i = 0; i < Anzahl(); ++i) firmen.push_back(&GetUNParameter(i));
     return SchnappschussSchreiben(ordner, GetSLParameter(), firmen, meldungen);
 }
 
-void TPerioden::Restore(const std::filesystem::path& ordner, Meldungen& meldungen) {
+void TPerioden::SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen) {
     const std::string titel = "void  TPerioden::Restore()";
     try {
         std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
@@ -91,9 +97,11 @@ void TPerioden::Restore(const std::filesystem::path& ordner, Meldungen& meldunge
             gelesen->EingabenKopieren(GetUNParameter(i));
             GetUNParameter(i) = *gelesen;
         }
+        Stempeln();
         if (firmaFehlt) meldungen.Zeigen("kein unpar", titel, Symbol::Fehler);
         if (!s->Spielleitung) meldungen.Zeigen("kein slpar", titel, Symbol::Fehler);
     } catch (const std::exception& e) {
+        Stempeln();
         meldungen.Zeigen(e.what(), "Fehler in void  TPerioden::Restore()", Symbol::Fehler);
     }
 }
@@ -106,4 +114,5 @@ void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const Ini
     // itself before the copy, so the closed slot's file carries them too.
     if (mitDefaults) quelle.Spielleitung->Parameter.DefaultsLaden(ziel.Daten.Periodennummer, orte);
     ziel.Spielleitung->Parameter = quelle.Spielleitung->Parameter;
+    ziel.Stempeln();
 }
