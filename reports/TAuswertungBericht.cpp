@@ -7,6 +7,8 @@
 
 #include "model/Zahlen.h"
 
+using zahlen::d;
+
 namespace {
 
 // The Periodenverlauf rows of the eight columns, in column order.
@@ -64,7 +66,7 @@ TAuswertungBericht::TAuswertungBericht(const TSLParameter& sl, const TPeriodenDa
     Anfuegen(Leerzeile);
     Anfuegen("\t\t\tDurchschnittliche Daten pro Periode:");
     for (int c = 0; c < firmen; ++c)
-        firmenzeile(c, [&](std::size_t s) { return zahlen::alsFloat(double(kumuliert[c][s]) / double(gespielt)); });
+        firmenzeile(c, [&](std::size_t s) { return zahlen::alsFloat(d(kumuliert[c][s]) / d(gespielt)); });
     Anfuegen(Leerzeile);
     Anfuegen(Doppelstrich);
 }

@@ -5,6 +5,8 @@
 
 #include "model/Zahlen.h"
 
+using zahlen::d;
+
 namespace {
 std::string Mio(float x) { return Betrag(x, 3, 6); }
 }  // namespace
@@ -15,16 +17,12 @@ TFinanzBericht::TFinanzBericht(const TUNParameter& un, const TPeriodenData& date
 
     // Receipts and payments of the ordinary business: the credit taken up and
     // repaid is shown separately below the opening cash.
-    const float einzahlungen =
-        zahlen::alsFloat(static_cast<double>(p.SummeEinzahlungen) - static_cast<double>(p.Kreditaufnahme));
-    const float auszahlungen =
-        zahlen::alsFloat(static_cast<double>(p.SummeAuszahlungen) - static_cast<double>(p.Kreditrueckzahlung));
+    const float einzahlungen = zahlen::alsFloat(d(p.SummeEinzahlungen) - d(p.Kreditaufnahme));
+    const float auszahlungen = zahlen::alsFloat(d(p.SummeAuszahlungen) - d(p.Kreditrueckzahlung));
     // Row 10 minus all payments plus the repayment, left to right, every step
     // held as a float.
-    const float ohneRueckzahlung =
-        zahlen::alsFloat(static_cast<double>(einzahlungen) - static_cast<double>(p.SummeAuszahlungen));
-    const float saldo =
-        zahlen::alsFloat(static_cast<double>(ohneRueckzahlung) + static_cast<double>(p.Kreditrueckzahlung));
+    const float ohneRueckzahlung = zahlen::alsFloat(d(einzahlungen) - d(p.SummeAuszahlungen));
+    const float saldo = zahlen::alsFloat(d(ohneRueckzahlung) + d(p.Kreditrueckzahlung));
 
     auto rechts = [&](std::size_t i, std::string_view label, float wert) {
         Zeile[i] = T(label);

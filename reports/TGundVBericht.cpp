@@ -3,11 +3,12 @@
 
 #include "model/Zahlen.h"
 
+using zahlen::d;
+
 TGundVBericht::TGundVBericht(const TUNParameter& un, const TPeriodenData& daten) : TUNBerichte(un, daten) {
     MarkerSetzen(105, 60, 84, 70);
     const TUNParameter& p = un;
-    const float forschung =
-        zahlen::alsFloat(static_cast<double>(p.Oekologieaufwand) + static_cast<double>(p.Technologieaufwand));
+    const float forschung = zahlen::alsFloat(d(p.Oekologieaufwand) + d(p.Technologieaufwand));
 
     auto zeile = [&](std::size_t i, std::string_view label, float wert) {
         Zeile[i] = T(label);

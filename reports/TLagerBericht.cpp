@@ -4,11 +4,11 @@
 
 #include "model/Zahlen.h"
 
+using zahlen::d;
+
 namespace {
 // Stock value in million DM: unit value times quantity.
-float Lagerwert(float stueckwert, float menge) {
-    return zahlen::alsFloat(static_cast<double>(stueckwert) * static_cast<double>(menge));
-}
+float Lagerwert(float stueckwert, float menge) { return zahlen::alsFloat(d(stueckwert) * d(menge)); }
 }  // namespace
 
 TLagerBericht::TLagerBericht(const TUNParameter& un, const TPeriodenData& daten) : TUNBerichte(un, daten) {

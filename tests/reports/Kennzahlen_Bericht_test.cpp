@@ -21,9 +21,10 @@ struct Abschluss {
         AbschreibungMaschinen, Zinsaufwand, JahresueberschussVorSteuern;
 };
 
-// Two period slots of two companies with the results set directly.
+// Two periods of two companies with the results set directly.
 struct Perioden {
-    std::vector<std::unique_ptr<TPerioden>> slots;
+    TSLParameter Leitung{IniOrte()};
+    std::vector<std::vector<TUNParameter>> firmen;  // [period][company]
     TPeriodenData daten;
 
     Perioden() {
@@ -41,10 +42,10 @@ struct Perioden {
              {24, 45, 96, 5, 100, 2, 1, 1, 2, -10}},
         };
         for (int k = 0; k < 2; ++k) {
-            slots.push_back(std::make_unique<TPerioden>(daten, IniOrte()));
+            firmen.emplace_back(2, TUNParameter(IniOrte()));
             for (int c = 0; c < 2; ++c) {
                 const Abschluss& a = abschluesse[k][c];
-                TUNParameter& un = slots.back()->Firmen[static_cast<std::size_t>(c)]->Parameter;
+                TUNParameter& un = firmen.back()[static_cast<std::size_t>(c)];
                 un.Eigenkapital = a.Eigenkapital;
                 un.Fremdkapital = a.Fremdkapital;
                 un.Bilanzsumme = a.Bilanzsumme;
@@ -58,9 +59,9 @@ struct Perioden {
             }
         }
     }
-    std::vector<const TPerioden*> Liste() const {
-        std::vector<const TPerioden*> liste;
-        for (const auto& s : slots) liste.push_back(s.get());
+    std::vector<Periodenfirmen> Liste() const {
+        std::vector<Periodenfirmen> liste;
+        for (const auto& periode : firmen) liste.push_back({&periode[0], &periode[1]});
         return liste;
     }
 };
@@ -69,7 +70,7 @@ struct Perioden {
 
 TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
     Perioden p;
-    TKennzahlenBericht bericht(p.slots.back()->Spielleitung->Parameter, p.Liste(), p.daten, 2, 2);
+    TKennzahlenBericht bericht(p.Leitung, p.Liste(), p.daten, 2, 2);
 
     const std::vector<std::string> zeilen = {
         Titel,
@@ -103,7 +104,7 @@ TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
 // 500 -> 406, 150 -> 495.
 TEST(Kennzahlen_Bericht, GedruckteZeilen) {
     Perioden p;
-    TKennzahlenBericht bericht(p.slots.back()->Spielleitung->Parameter, p.Liste(), p.daten, 2, 2);
+    TKennzahlenBericht bericht(p.Leitung, p.Liste(), p.daten, 2, 2);
     bericht.Uhr = [] { return Zeitpunkt{1, 2, 2003, 4, 5}; };
     Zeichenrekorder dc;
     bericht.Print(dc);
@@ -129,7 +130,7 @@ TEST(Kennzahlen_Bericht, GedruckteZeilen) {
 // One period listed: the only year is the initial situation, read as 2000.
 TEST(Kennzahlen_Bericht, EinePeriode) {
     Perioden p;
-    TKennzahlenBericht bericht(p.slots.back()->Spielleitung->Parameter, p.Liste(), p.daten, 1, 1);
+    TKennzahlenBericht bericht(p.Leitung, p.Liste(), p.daten, 1, 1);
     const std::string text = bericht.GetText();
     EXPECT_NE(text.find(Doppel +
                         "\r\nJahr 2000\t        1\t 30,00 => 1- \t   5,00 => 2  \t 12,50 => 1  \t"
@@ -143,13 +144,12 @@ TEST(Kennzahlen_Bericht, EinePeriode) {
 TEST(Kennzahlen_Bericht, GroesstesSpielFuelltDasRaster) {
     TPeriodenData daten;
     daten.AnzahlUnternehmen = 6;
-    std::vector<std::unique_ptr<TPerioden>> slots;
-    std::vector<const TPerioden*> liste;
-    for (int k = 0; k < 8; ++k) {
-        slots.push_back(std::make_unique<TPerioden>(daten, IniOrte()));
-        liste.push_back(slots.back().get());
-    }
-    TKennzahlenBericht bericht(slots[7]->Spielleitung->Parameter, liste, daten, 6, 7);
+    const TSLParameter leitung{IniOrte()};
+    const std::vector<TUNParameter> firmen(6, TUNParameter(IniOrte()));
+    std::vector<Periodenfirmen> liste;
+    for (int k = 0; k < 8; ++k)
+        liste.push_back({&firmen[0], &firmen[1], &firmen[2], &firmen[3], &firmen[4], &firmen[5]});
+    TKennzahlenBericht bericht(leitung, liste, daten, 6, 7);
     EXPECT_EQ(bericht.Text[52][0], "Jahr 2006\t        1");
     EXPECT_EQ(bericht.Text[57][0], "\t        6");
     EXPECT_EQ(bericht.Text[58][0], Strich);
