@@ -7,6 +7,7 @@
 
 #include "IniOrte.h"
 #include "TParameter.h"
+#include "Tabellenzeilen.h"
 
 // The period block. The existing-plant block has the same layout.
 struct TSLBlock {
@@ -19,7 +20,8 @@ struct TSLBlock {
 #undef SL_PAARE6
 };
 
-// A cell of Firmendaten: rows 7 to 12 hold counts, all others floats.
+// A cell of Firmendaten: the rows Firmendatenzeile::IstAnzahl names hold
+// counts, all others floats.
 union TFirmenwert {
     float Gleitkomma;
     uint32_t Anzahl;
@@ -29,10 +31,10 @@ struct LeerFuerLeser {};  // tag: make an object whose fields a reader fills
 
 class TSLParameter : public TParameter, public TSLBlock {
 public:
-    // [period slot 0..7][row 0..11][company 0..5]
-    float Periodenverlauf[8][12][6]{};
-    // [row 0..30][company 0..5]
-    TFirmenwert Firmendaten[31][6]{};
+    // [period slot 0..7][Verlaufszeile][company 0..5]
+    float Periodenverlauf[8][Verlaufszeile::Zeilenzahl][6]{};
+    // [Firmendatenzeile][company 0..5]
+    TFirmenwert Firmendaten[Firmendatenzeile::Zeilenzahl][6]{};
     TSLBlock Altanlagenblock{};
     uint32_t Reserve[6]{};
     // Number 1..7 of the default column applied last; other values: none.

@@ -47,15 +47,14 @@ Tabelle SLTabelle() {
     // The record is indexed [slot][row][company]; the file runs slot, company, row.
     for (int s = 0; s < 8; ++s)
         for (int c = 0; c < 6; ++c)
-            for (int r = 0; r < 12; ++r)
+            for (int r = 0; r < Verlaufszeile::Zeilenzahl; ++r)
                 t.push_back({Kodierung::Roh4, Abstand(&muster, &muster.Periodenverlauf[s][r][c])});
-    // [row][company] in the record; by company, then row, in the file. Rows 7
-    // to 12 hold the counts (machines, staff, hirings, dismissals, turnover,
-    // sales representatives).
+    // [row][company] in the record; by company, then row, in the file. The
+    // count rows are words, the others floats.
     for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 31; ++r)
-            t.push_back(
-                {r >= 7 && r <= 12 ? Kodierung::Wort : Kodierung::Roh4, Abstand(&muster, &muster.Firmendaten[r][c])});
+        for (int r = 0; r < Firmendatenzeile::Zeilenzahl; ++r)
+            t.push_back({Firmendatenzeile::IstAnzahl(r) ? Kodierung::Wort : Kodierung::Roh4,
+                         Abstand(&muster, &muster.Firmendaten[r][c])});
     SLBlockAnhaengen(t, Abstand(&muster, &muster.Altanlagenblock));
     for (int i = 0; i < 6; ++i) t.push_back({Kodierung::Wort, Abstand(&muster, &muster.Reserve[i])});
     return t;

@@ -12,7 +12,14 @@ using zahlen::d;
 namespace {
 
 // The Periodenverlauf rows of the eight columns, in column order.
-constexpr std::array<int, 8> Verlaufszeilen = {6, 8, 7, 10, 3, 1, 11, 9};
+constexpr std::array<int, 8> Verlaufszeilen = {Verlaufszeile::Zinsaufwand,
+                                               Verlaufszeile::Steuern,
+                                               Verlaufszeile::DividendenVorjahr,
+                                               Verlaufszeile::Personalkosten,
+                                               Verlaufszeile::Umsatzerloese,
+                                               Verlaufszeile::Absatz,
+                                               Verlaufszeile::JahresueberschussNachSteuern,
+                                               Verlaufszeile::KaufMaschinen};
 
 std::string Zelle(float wert) { return Betrag(wert, 3, 5); }
 
