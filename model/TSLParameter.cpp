@@ -3,7 +3,6 @@
 #include "TSLParameter.h"
 
 #include <array>
-#include <cassert>
 #include <string>
 
 #include "Feldtabelle.h"
@@ -135,12 +134,6 @@ constexpr std::string_view Eingabefelder[] = {
 };
 static_assert(std::size(Eingabefelder) + 12 == 47, "the dialogs edit 47 values");
 
-const Feldbeschreibung& Feld(std::string_view name) {
-    const Feldbeschreibung* f = SLBlockFeld(name);
-    assert(f && "every default and input names a field of the period block");
-    return *f;
-}
-
 }  // namespace
 
 TSLParameter::TSLParameter(const IniOrte& orte) : TParameter(), TSLBlock() {
@@ -159,7 +152,7 @@ void TSLParameter::DefaultsLaden(int16_t n, const IniOrte& orte) {
         const std::string text =
             mitSpalte ? orte.Wert(datei, Abschnitt, v.Schluessel, v.Werte[static_cast<std::size_t>(n - 1)])
                       : std::string();
-        const Feldbeschreibung& f = Feld(v.Feld);
+        const Feldbeschreibung& f = SLBlockPflichtfeld(v.Feld);
         TextInFeld(FeldZeiger(v.Altanlage ? Altanlagenblock : static_cast<TSLBlock&>(*this), f), f.Typ, text);
     }
     // The dialog offers only powers of ten; every period starts at 0.001.
@@ -170,7 +163,7 @@ void TSLParameter::EingabenKopieren(const TSLParameter& quelle) {
     const TSLBlock& von = quelle;
     TSLBlock& nach = *this;
     for (std::string_view name : Eingabefelder) {
-        const Feldbeschreibung& f = Feld(name);
+        const Feldbeschreibung& f = SLBlockPflichtfeld(name);
         SchreibeBits(FeldZeiger(nach, f), LeseBits(FeldZeiger(von, f)));
     }
     for (int i = 0; i < 6; ++i) {

@@ -2,7 +2,6 @@
 // over them, and the copy of the decisions.
 #include "TUNParameter.h"
 
-#include <cassert>
 #include <string>
 
 #include "Feldtabelle.h"
@@ -77,19 +76,13 @@ constexpr std::string_view Entscheidungen[] = {
 };
 static_assert(std::size(Entscheidungen) == 16, "the decision dialog edits sixteen values");
 
-const Feldbeschreibung& Feld(std::string_view name) {
-    const Feldbeschreibung* f = UNFeld(name);
-    assert(f && "every default and decision names a field of the company record");
-    return *f;
-}
-
 }  // namespace
 
 TUNParameter::TUNParameter(const IniOrte& orte) : TParameter(), TUNWerte() {
     // The member initialisers have cleared all 286 values, Periode and Unternehmen.
     TUNWerte& werte = *this;
     for (const UNVorgabe& v : Vorgaben) {
-        const Feldbeschreibung& f = Feld(v.Feld);
+        const Feldbeschreibung& f = UNPflichtfeld(v.Feld);
         TextInFeld(FeldZeiger(werte, f), f.Typ, orte.Wert(Datei, Abschnitt, v.Schluessel, v.Wert));
     }
 }
@@ -98,7 +91,7 @@ void TUNParameter::EingabenKopieren(const TUNParameter& quelle) {
     const TUNWerte& von = quelle;
     TUNWerte& nach = *this;
     for (std::string_view name : Entscheidungen) {
-        const Feldbeschreibung& f = Feld(name);
+        const Feldbeschreibung& f = UNPflichtfeld(name);
         SchreibeBits(FeldZeiger(nach, f), LeseBits(FeldZeiger(von, f)));
     }
 }

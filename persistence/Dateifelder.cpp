@@ -24,14 +24,14 @@ Kodierung KodierungVon(Feldtyp typ) { return typ == Feldtyp::Gleitkomma ? Kodier
 // at byte basis: the fields in declaration order, except that the
 // extraordinary income and expense stand pairwise per company.
 void SLBlockAnhaengen(Tabelle& t, std::size_t basis) {
-    const Feldbeschreibung* ertraege = SLBlockFeld("aoErtraege");
-    const Feldbeschreibung* aufwendungen = SLBlockFeld("aoAufwendungen");
+    const Feldbeschreibung& ertraege = SLBlockPflichtfeld("aoErtraege");
+    const Feldbeschreibung& aufwendungen = SLBlockPflichtfeld("aoAufwendungen");
     for (const Feldbeschreibung& f : SLBlockFelder()) {
-        if (&f == aufwendungen) continue;
-        if (&f == ertraege) {
+        if (&f == &aufwendungen) continue;
+        if (&f == &ertraege) {
             for (std::size_t c = 0; c < 6; ++c) {
-                t.push_back({Kodierung::Roh4, basis + ertraege->Versatz + 4 * c});
-                t.push_back({Kodierung::Roh4, basis + aufwendungen->Versatz + 4 * c});
+                t.push_back({Kodierung::Roh4, basis + ertraege.Versatz + 4 * c});
+                t.push_back({Kodierung::Roh4, basis + aufwendungen.Versatz + 4 * c});
             }
             continue;
         }
@@ -66,8 +66,8 @@ public:
     explicit UNFolge(std::size_t basis) : basis_(basis) {}
 
     void Wert(std::string_view name, std::size_t i = 0) {
-        const Feldbeschreibung* f = UNFeld(name);
-        t_.push_back({KodierungVon(f->Typ), basis_ + f->Versatz + 4 * i});
+        const Feldbeschreibung& f = UNPflichtfeld(name);
+        t_.push_back({KodierungVon(f.Typ), basis_ + f.Versatz + 4 * i});
     }
     void Alle(const Feldbeschreibung& f) {
         for (std::size_t i = 0; i < f.Anzahl; ++i) t_.push_back({KodierungVon(f.Typ), basis_ + f.Versatz + 4 * i});
