@@ -68,7 +68,7 @@ struct Perioden {
 
 }  // namespace
 
-TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
+TEST(KennzahlenBericht, FenstertextZweierPerioden) {
     Perioden p;
     TKennzahlenBericht bericht(p.Leitung, p.Liste(), p.daten, 2, 2);
 
@@ -102,7 +102,7 @@ TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
 // label's one tab stop at 1750 from the right edge (91; with one stop every
 // multiple of it), the cells right-aligned at 1200 -> 230, 850 -> 318,
 // 500 -> 406, 150 -> 495.
-TEST(Kennzahlen_Bericht, GedruckteZeilen) {
+TEST(KennzahlenBericht, GedruckteZeilen) {
     Perioden p;
     TKennzahlenBericht bericht(p.Leitung, p.Liste(), p.daten, 2, 2);
     bericht.Uhr = [] { return Zeitpunkt{1, 2, 2003, 4, 5}; };
@@ -128,7 +128,7 @@ TEST(Kennzahlen_Bericht, GedruckteZeilen) {
 }
 
 // One period listed: the only year is the initial situation, read as 2000.
-TEST(Kennzahlen_Bericht, EinePeriode) {
+TEST(KennzahlenBericht, EinePeriode) {
     Perioden p;
     TKennzahlenBericht bericht(p.Leitung, p.Liste(), p.daten, 1, 1);
     const std::string text = bericht.GetText();
@@ -141,7 +141,7 @@ TEST(Kennzahlen_Bericht, EinePeriode) {
 }
 
 // The largest game, six companies over seven periods, fills lines 0 to 58.
-TEST(Kennzahlen_Bericht, GroesstesSpielFuelltDasRaster) {
+TEST(KennzahlenBericht, GroesstesSpielFuelltDasRaster) {
     TPeriodenData daten;
     daten.AnzahlUnternehmen = 6;
     const TSLParameter leitung{IniOrte()};
