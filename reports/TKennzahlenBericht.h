@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "model/TPeriodenData.h"
+#include "model/TSLParameter.h"
+#include "model/TUNParameter.h"
 #include "reports/TBericht.h"
-#include "spiel/TPerioden.h"
 
 // Financial stability (equity ratio, debt repayment period) and earnings
 // (cash-flow rate, return on total capital) from the company records of the
