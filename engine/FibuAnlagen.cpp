@@ -47,7 +47,7 @@ void Maschinen(TUNParameter& un, const TSLParameter& sl, int periodenindex) {
             // shorter than the game shows a negative book value instead of
             // wrapping.
             const double afa = d(quotient(sl.aMaschinen(), sl.aMLaufzeit()));
-            const double w = d(sl.aMaschinen()) - static_cast<double>(periodenindex + 2) * afa;
+            const double w = d(sl.aMaschinen()) - d(periodenindex + 2) * afa;
             const double alt = d(verkauf.Alt);
             un.Anlagen -= verkauf.Alt;
             un.VerkaufMaschinen = feld(alt * w * resterloes * 0.01 * 0.000001);
@@ -56,8 +56,7 @@ void Maschinen(TUNParameter& un, const TSLParameter& sl, int periodenindex) {
         }
         uint64_t rest = verkauf.Neu;
         for (int k = 0; k <= periodenindex && rest > 0; ++k) {
-            const double w =
-                d(sl.nFertAnschaffungsKosten) - static_cast<double>(periodenindex - k + 1) * d(un.AfaNeueMaschinen[k]);
+            const double w = d(sl.nFertAnschaffungsKosten) - d(periodenindex - k + 1) * d(un.AfaNeueMaschinen[k]);
             const uint32_t verkauft = static_cast<uint32_t>(std::min<uint64_t>(un.NeueMaschinen[k], rest));
             un.NeueMaschinen[k] -= verkauft;
             rest -= verkauft;
@@ -140,7 +139,7 @@ void Abschreibungen(TUNParameter& un, const TSLParameter& sl, int periodenindex)
     double maschinen = produkt(quotient(sl.aMaschinen(), sl.aMLaufzeit()), un.Anlagen);
     for (int k = 0; k <= periodenindex; ++k) maschinen += d(un.NeueMaschinen[k]) * d(un.AfaNeueMaschinen[k]);
     const int64_t vorwerk = int64_t{sl.aZettelAnschKosten()} + int64_t{sl.aSchlichtAnschKosten()};
-    maschinen += sl.aMLaufzeit() != 0 ? static_cast<double>(vorwerk / int64_t{sl.aMLaufzeit()}) : 0.0;
+    maschinen += sl.aMLaufzeit() != 0 ? d(vorwerk / int64_t{sl.aMLaufzeit()}) : 0.0;
     un.AbschreibungMaschinen = feld(maschinen * 0.000001);
 }
 

@@ -37,14 +37,15 @@ bool SLDateiSchreiben(const std::filesystem::path& ordner, const TSLParameter& s
 bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& un, int iUn, int iPer,
                       Meldungen& meldungen);
 
-// Read the game-leader or company file of slot iPer into the record. A file
-// that cannot be opened, a read failure and running out of memory are shown
-// ("Fehler", exclamation mark); a read failure leaves the record with the
-// values read up to the failure and its previous values after it. The error
-// "Attempt to stream unregistered type '<name>'" (std::runtime_error) for an
-// unknown class passes to the caller.
-void SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen);
-void UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen);
+// Read the game-leader or company file of slot iPer into the record and
+// return whether it was read whole. A file that cannot be opened, a read
+// failure and running out of memory are shown ("Fehler", exclamation mark); a
+// read failure leaves the record with the values read up to the failure and
+// its previous values after it. The error "Attempt to stream unregistered
+// type '<name>'" (std::runtime_error) for an unknown class passes to the
+// caller.
+bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen);
+bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen);
 
 // Writes start.dat as given (the caller sets Reserviert); on failure shows the
 // message and returns false.

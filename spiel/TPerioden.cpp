@@ -43,30 +43,34 @@ void TPerioden::Berechnen(Meldungen& meldungen) {
     PeriodeRechnen(sicht, meldungen);
 }
 
-void TPerioden::SlotdateienSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const {
+bool TPerioden::SlotdateienSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const {
     const int k = Daten.Periodennummer - 1;
     // A failed file is reported; the others are still written.
-    for (int i = 0; i < Anzahl(); ++i) UNDateiSchreiben(ordner, GetUNParameter(i), i, k, meldungen);
-    SLDateiSchreiben(ordner, GetSLParameter(), k, meldungen);
+    bool alle = true;
+    for (int i = 0; i < Anzahl(); ++i) alle = UNDateiSchreiben(ordner, GetUNParameter(i), i, k, meldungen) && alle;
+    return SLDateiSchreiben(ordner, GetSLParameter(), k, meldungen) && alle;
 }
 
-void TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte,
+bool TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte,
                                  Meldungen& meldungen) {
+    bool alle = true;
     try {
         // One work record serves all companies: a file that cannot be read
         // leaves the values of the company read before it (or the defaults).
         TUNParameter arbeit(orte);
         for (int i = 0; i < Anzahl(); ++i) {
-            UNDateiLesen(ordner, arbeit, i, iPer, meldungen);
+            alle = UNDateiLesen(ordner, arbeit, i, iPer, meldungen) && alle;
             Firmen[static_cast<std::size_t>(i)]->Parameter = arbeit;
         }
         TSLParameter leitung(orte);
-        SLDateiLesen(ordner, leitung, iPer, meldungen);
+        alle = SLDateiLesen(ordner, leitung, iPer, meldungen) && alle;
         Spielleitung->Parameter = leitung;
     } catch (const std::exception& e) {
         meldungen.Zeigen(e.what(), "Exception in void TPerioden::laden(int iPer)", Symbol::Fehler);
+        alle = false;
     }
     Stempeln();
+    return alle;
 }
 
 bool TPerioden::SchnappschussSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const {
@@ -75,11 +79,12 @@ bool TPerioden::SchnappschussSichern(const std::filesystem::path& ordner, Meldun
     return SchnappschussSchreiben(ordner, GetSLParameter(), firmen, meldungen);
 }
 
-void TPerioden::SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen) {
+bool TPerioden::SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen) {
     const std::string titel = "void  TPerioden::Restore()";
+    bool vollstaendig = false;
     try {
         std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
-        if (!s) return;  // not opened: reported, the records stay as they are
+        if (!s) return false;  // not opened: reported, the records stay as they are
         // Each restored record takes the inputs entered since the snapshot and
         // then replaces the current one; a record that could not be read
         // leaves the current one unchanged.
@@ -100,10 +105,12 @@ void TPerioden::SchnappschussZurueckholen(const std::filesystem::path& ordner, M
         Stempeln();
         if (firmaFehlt) meldungen.Zeigen("kein unpar", titel, Symbol::Fehler);
         if (!s->Spielleitung) meldungen.Zeigen("kein slpar", titel, Symbol::Fehler);
+        vollstaendig = !firmaFehlt && s->Spielleitung;
     } catch (const std::exception& e) {
         Stempeln();
         meldungen.Zeigen(e.what(), "Fehler in void  TPerioden::Restore()", Symbol::Fehler);
     }
+    return vollstaendig;
 }
 
 void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const IniOrte& orte) {

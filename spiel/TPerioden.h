@@ -61,16 +61,18 @@ public:
 
     // The slot's own files in ordner, those of slot index Periodennummer - 1
     // when saving: "untern<i><k>.dat" for each company, then "leitung<k>.dat".
-    // Loading reads the files of slot iPer into the records.
-    void SlotdateienSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const;
-    void SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
+    // Loading reads the files of slot iPer into the records. Each returns
+    // whether every file was written or read; failures are shown.
+    bool SlotdateienSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const;
+    bool SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
 
     // The snapshot temp.dat, shared by all slots: the opening state of the
     // current period before its first computation, and taking it back before
-    // a further one, keeping the inputs entered since. Sichern returns whether
-    // the file was written.
+    // a further one, keeping the inputs entered since. Each returns whether it
+    // succeeded; failures are shown, and a record that could not be taken
+    // back stays as it is.
     bool SchnappschussSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const;
-    void SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen);
+    bool SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen);
 
 private:
     friend void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const IniOrte& orte);

@@ -37,16 +37,17 @@ void Block(Bytebauer& e, const TSLBlock& b) {
 #define V(x) e.W32(Vier(b.x));
     V(Marktvolumen)
     V(Elastizitaet)
-    V(LuG_P) V(Einstellungen_P) V(Entlassungen_k5_P) V(Entlassungen_g5_P) V(LuG_V) V(Einstellungen_V)
-        V(Entlassungen_k5_V) V(Entlassungen_g5_V) V(UeberstdZuschlag) V(Ueberstd) V(Produktivitaet) V(RHB)
-            V(ZukaufPreis) V(SonstKosten) V(SprungfixeKosten) V(TageProJahr) V(Verwaltung) V(nZettelAnschKosten)
-                V(nSchlichtAnschKosten) V(nLaufzeitVorwerkKR) V(nFertAnschaffungsKosten) V(nFertLaufzeit)
-                    V(nFertLaufzeitKR) V(nFertKapazitaet) V(nFertPersonal) V(nFertSonstFixkosten) V(nFertResterloese)
-                        V(AkLageranbauten) V(ZeitLageranbauten) V(ZeitKRLageranbauten) V(KaLageranbauten)
-                            V(AkFertigungsgebäude) V(ZeitFertigungsgebäude) V(ZeitKRFertigungsgebäude)
-                                V(KaFertigungsgebäude) V(AkVerwaltungsgebäude) V(ZeitVerwaltungsgebäude)
-                                    V(ZeitKRVerwaltungsgebäude) V(KaVerwaltungsgebäude) V(KurzfrKredite)
-                                        V(LangfrKredite) V(Wertpapiere) V(StGewinn) V(StLohn) V(StDividende)
+    V(LuG_P)
+    V(Einstellungen_P) V(Entlassungen_k5_P) V(Entlassungen_g5_P) V(LuG_V) V(Einstellungen_V) V(Entlassungen_k5_V)
+        V(Entlassungen_g5_V) V(UeberstdZuschlag) V(Ueberstd) V(Produktivitaet) V(RHB) V(ZukaufPreis) V(SonstKosten)
+            V(SprungfixeKosten) V(TageProJahr) V(Verwaltung) V(nZettelAnschKosten) V(nSchlichtAnschKosten)
+                V(nLaufzeitVorwerkKR) V(nFertAnschaffungsKosten) V(nFertLaufzeit) V(nFertLaufzeitKR) V(nFertKapazitaet)
+                    V(nFertPersonal) V(nFertSonstFixkosten) V(nFertResterloese) V(AkLageranbauten) V(ZeitLageranbauten)
+                        V(ZeitKRLageranbauten) V(KaLageranbauten) V(AkFertigungsgebäude) V(ZeitFertigungsgebäude)
+                            V(ZeitKRFertigungsgebäude) V(KaFertigungsgebäude) V(AkVerwaltungsgebäude)
+                                V(ZeitVerwaltungsgebäude) V(ZeitKRVerwaltungsgebäude) V(KaVerwaltungsgebäude)
+                                    V(KurzfrKredite) V(LangfrKredite) V(Wertpapiere) V(StGewinn) V(StLohn)
+                                        V(StDividende)
 #undef V
                                             for (int c = 0; c < 6; ++c) e.W32(Vier(b.aoErtraege[c]))
                                                 .W32(Vier(b.aoAufwendungen[c]));
@@ -207,7 +208,7 @@ TEST(Dateilayout, RundreiseBitFuerBit) {
     ASSERT_TRUE(SLDateiSchreiben(ordner.Pfad(), sl, 0, m));
     TSLParameter sl2{LeerFuerLeser{}};
     Fuellen(sl2, 5000);  // every value different before reading
-    SLDateiLesen(ordner.Pfad(), sl2, 0, m);
+    EXPECT_TRUE(SLDateiLesen(ordner.Pfad(), sl2, 0, m));
     EXPECT_TRUE(Gleich(sl, sl2));
 
     TUNParameter un{LeerFuerLeser{}};
@@ -215,7 +216,7 @@ TEST(Dateilayout, RundreiseBitFuerBit) {
     ASSERT_TRUE(UNDateiSchreiben(ordner.Pfad(), un, 5, 6, m));
     TUNParameter un2{LeerFuerLeser{}};
     Fuellen(un2, 6000);
-    UNDateiLesen(ordner.Pfad(), un2, 5, 6, m);
+    EXPECT_TRUE(UNDateiLesen(ordner.Pfad(), un2, 5, 6, m));
     EXPECT_TRUE(Gleich(un, un2));
 
     const TPeriodenData d{7, 1, 3, false, "", "Hörsaal"};

@@ -105,7 +105,7 @@ TEST(Datendateien, AbgeschnitteneDateiLiestBisZumFehler) {
     TSLParameter sl{LeerFuerLeser{}};
     Fuellen(sl, 3000);
     const TSLParameter vorher = sl;
-    SLDateiLesen(ordner.Pfad(), sl, 1, m);
+    EXPECT_FALSE(SLDateiLesen(ordner.Pfad(), sl, 1, m));
     GenauEine(m, "Lesefehler in Spielleitungsdatei.", "Fehler", Symbol::Ausrufezeichen);
     EXPECT_EQ(sl.IniNummer, gut.IniNummer);
     EXPECT_EQ(std::memcmp(static_cast<TSLBlock*>(&sl), static_cast<const TSLBlock*>(&gut), sizeof(TSLBlock)), 0);
@@ -132,7 +132,7 @@ TEST(Datendateien, BeschaedigteUnternehmensUndStartdatei) {
         ordner.Schreiben("untern21.dat", s.anwenden(undatei));
         Meldungsrekorder m;
         TUNParameter gelesen{LeerFuerLeser{}};
-        UNDateiLesen(ordner.Pfad(), gelesen, 2, 1, m);
+        EXPECT_FALSE(UNDateiLesen(ordner.Pfad(), gelesen, 2, 1, m));
         GenauEine(m, "Lesefehler in Unternehmensdatei.", "Fehler", Symbol::Ausrufezeichen);
     }
     auto schaeden = Schaeden();
@@ -161,11 +161,11 @@ TEST(Datendateien, DateiFehltOderIstOrdner) {
         TSLParameter sl{LeerFuerLeser{}};
         Fuellen(sl);
         const TSLParameter vorher = sl;
-        SLDateiLesen(ordner.Pfad(), sl, 3, m1);
+        EXPECT_FALSE(SLDateiLesen(ordner.Pfad(), sl, 3, m1));
         GenauEine(m1, "Spielleitungsdatei kann nicht geöffnet werden.", "Fehler", Symbol::Ausrufezeichen);
         EXPECT_TRUE(Gleich(sl, vorher));
         TUNParameter un{LeerFuerLeser{}};
-        UNDateiLesen(ordner.Pfad(), un, 4, 3, m2);
+        EXPECT_FALSE(UNDateiLesen(ordner.Pfad(), un, 4, 3, m2));
         GenauEine(m2, "Unternehmensdatei 'untern43.dat' kann nicht geöffnet werden.", "Fehler", Symbol::Ausrufezeichen);
         TPeriodenData d;
         EXPECT_FALSE(StartdatenLesen(ordner.Pfad(), d, m3));

@@ -55,14 +55,14 @@ TEST(Perioden, LadenMitFehlendenDateien) {
     gespeichert.GetUNParameter(0).Preis = 6.5f;
     gespeichert.GetUNParameter(2).Preis = 7.5f;
     gespeichert.GetSLParameter().RHB = 40.0f;
-    gespeichert.SlotdateienSichern(ordner.Pfad(), m);
+    EXPECT_TRUE(gespeichert.SlotdateienSichern(ordner.Pfad(), m));
     ASSERT_TRUE(m.Liste.empty());
     std::filesystem::remove(ordner / "untern12.dat");
     std::filesystem::remove(ordner / "leitung2.dat");
 
     TPerioden slot(Daten(3, 3), IniOrte());
     slot.GetSLParameter().RHB = 41.0f;
-    slot.SlotdateienLaden(ordner.Pfad(), 2, IniOrte(), m);
+    EXPECT_FALSE(slot.SlotdateienLaden(ordner.Pfad(), 2, IniOrte(), m));
     ASSERT_EQ(m.Liste.size(), 2u);
     EXPECT_EQ(m.Liste[0].Text, "Unternehmensdatei 'untern12.dat' kann nicht geöffnet werden.");
     EXPECT_EQ(m.Liste[1].Text, "Spielleitungsdatei kann nicht geöffnet werden.");
@@ -115,4 +115,20 @@ TEST(Perioden, SchnappschussNichtGeschrieben) {
     ASSERT_EQ(m.Liste.size(), 2u);
     EXPECT_EQ(m.Liste[1].Text, "Spielleitungsdatei kann nicht geöffnet werden.");
     EXPECT_EQ(m.Liste[1].Titel, "Dateifehler");
+}
+
+TEST(Perioden, SchnappschussZurueckholenBehaeltDieEingaben) {
+    TempOrdner ordner;
+    Meldungsrekorder m;
+    TPerioden slot(Daten(1, 2), IniOrte());
+    ASSERT_TRUE(slot.SchnappschussSichern(ordner.Pfad(), m));
+    const float kasse = slot.GetUNParameter(1).Kasse;
+    slot.GetUNParameter(1).Kasse = kasse + 1.0f;  // as a computation leaves it
+    slot.GetUNParameter(1).Preis = 7.25f;         // a decision typed since
+    EXPECT_TRUE(slot.SchnappschussZurueckholen(ordner.Pfad(), m));
+    EXPECT_TRUE(m.Liste.empty());
+    EXPECT_EQ(slot.GetUNParameter(1).Kasse, kasse);
+    EXPECT_EQ(slot.GetUNParameter(1).Preis, 7.25f);
+    EXPECT_EQ(slot.GetUNParameter(1).Unternehmen, 1);
+    EXPECT_EQ(slot.GetUNParameter(1).Periode, 0);
 }
