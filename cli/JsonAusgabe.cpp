@@ -171,9 +171,9 @@ void SpielleitungSchreiben(JsonText& j, const TSLParameter& sl) {
     j.ListeZu();
     j.Schluessel("Firmendaten");
     j.ListeAuf();
-    for (int reihe = 0; reihe < 31; ++reihe) {
-        // Rows 7 to 12 hold counts (machines, staff, hirings, dismissals, turnover, sales force).
-        const bool anzahl = reihe >= 7 && reihe <= 12;
+    for (int reihe = 0; reihe < Firmendatenzeile::Zeilenzahl; ++reihe) {
+        // The count rows (machines, staff, hirings, dismissals, turnover, sales force).
+        const bool anzahl = Firmendatenzeile::IstAnzahl(reihe);
         j.ListeAuf();
         for (const TFirmenwert& w : sl.Firmendaten[reihe]) {
             if (anzahl) j.Ganzzahl(w.Anzahl);

@@ -38,11 +38,11 @@ inline uint32_t summe(uint64_t a, uint64_t b) {
     return s > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max() : static_cast<uint32_t>(s);
 }
 
-// The sum of a per-period table over the purchase years 0 to P.
+// The sum of a per-period table over the purchase years 0 to periodenindex.
 template <typename T>
-inline uint64_t tabellensumme(const T (&tabelle)[8], int P) {
+inline uint64_t tabellensumme(const T (&tabelle)[8], int periodenindex) {
     uint64_t s = 0;
-    for (int k = 0; k <= P; ++k) s += tabelle[k];
+    for (int k = 0; k <= periodenindex; ++k) s += tabelle[k];
     return s;
 }
 

@@ -63,7 +63,7 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     // of 0 gives no depreciation, as Quotient does.
     const int64_t vorwerk = int64_t{sl.nZettelAnschKosten} + int64_t{sl.nSchlichtAnschKosten};
     const int64_t vorwerkJahr = sl.nLaufzeitVorwerkKR != 0 ? vorwerk / int64_t{sl.nLaufzeitVorwerkKR} : 0;
-    un.KalkAfaMaschinenVorwerk = feld(static_cast<double>(vorwerkJahr) * 0.000001);
+    un.KalkAfaMaschinenVorwerk = feld(d(vorwerkJahr) * 0.000001);
     un.KalkAfaMaschinen = feld(d(un.KalkAfaMaschinenWeberei) + d(un.KalkAfaMaschinenVorwerk));
 
     // Production building at 105 % of its acquisition cost, with the

@@ -3,7 +3,6 @@
 #include "TSLParameter.h"
 
 #include <array>
-#include <cassert>
 #include <string>
 
 #include "Dialogfelder.h"
@@ -96,11 +95,6 @@ static_assert(std::size(Vorgaben) == 62, "the game leader's defaults have 62 key
 
 constexpr std::string_view Abschnitt = "Spielleitungsparameter default";
 
-const Feldbeschreibung& Feld(std::string_view name) {
-    const Feldbeschreibung* f = SLBlockFeld(name);
-    assert(f && "every default and input names a field of the period block");
-    return *f;
-}
 
 }  // namespace
 
@@ -120,7 +114,7 @@ void TSLParameter::DefaultsLaden(int16_t n, const IniOrte& orte) {
         const std::string text =
             mitSpalte ? orte.Wert(datei, Abschnitt, v.Schluessel, v.Werte[static_cast<std::size_t>(n - 1)])
                       : std::string();
-        const Feldbeschreibung& f = Feld(v.Feld);
+        const Feldbeschreibung& f = SLBlockPflichtfeld(v.Feld);
         TextInFeld(FeldZeiger(v.Altanlage ? Altanlagenblock : static_cast<TSLBlock&>(*this), f), f.Typ, text);
     }
     // The dialog offers only powers of ten; every period starts at 0.001.
@@ -131,7 +125,7 @@ void TSLParameter::EingabenKopieren(const TSLParameter& quelle) {
     const TSLBlock& von = quelle;
     TSLBlock& nach = *this;
     for (const Dialogfeld& d : SLDialogfelder()) {
-        const Feldbeschreibung& f = Feld(d.Name);
+        const Feldbeschreibung& f = SLBlockPflichtfeld(d.Name);
         SchreibeBits(FeldZeiger(nach, f, d.Index), LeseBits(FeldZeiger(von, f, d.Index)));
     }
 }

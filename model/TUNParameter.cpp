@@ -2,7 +2,6 @@
 // over them, and the copy of the decisions.
 #include "TUNParameter.h"
 
-#include <cassert>
 #include <string>
 
 #include "Dialogfelder.h"
@@ -70,11 +69,6 @@ static_assert(std::size(Vorgaben) == 44, "the company defaults have 44 keys");
 constexpr std::string_view Datei = "planor.ini";
 constexpr std::string_view Abschnitt = "Unternehmenparameter default";
 
-const Feldbeschreibung& Feld(std::string_view name) {
-    const Feldbeschreibung* f = UNFeld(name);
-    assert(f && "every default and decision names a field of the company record");
-    return *f;
-}
 
 }  // namespace
 
@@ -82,7 +76,7 @@ TUNParameter::TUNParameter(const IniOrte& orte) : TParameter(), TUNWerte() {
     // The member initialisers have cleared all 286 values, Periode and Unternehmen.
     TUNWerte& werte = *this;
     for (const UNVorgabe& v : Vorgaben) {
-        const Feldbeschreibung& f = Feld(v.Feld);
+        const Feldbeschreibung& f = UNPflichtfeld(v.Feld);
         TextInFeld(FeldZeiger(werte, f), f.Typ, orte.Wert(Datei, Abschnitt, v.Schluessel, v.Wert));
     }
 }
@@ -91,7 +85,7 @@ void TUNParameter::EingabenKopieren(const TUNParameter& quelle) {
     const TUNWerte& von = quelle;
     TUNWerte& nach = *this;
     for (const Dialogfeld& d : UNDialogfelder()) {
-        const Feldbeschreibung& f = Feld(d.Name);
+        const Feldbeschreibung& f = UNPflichtfeld(d.Name);
         SchreibeBits(FeldZeiger(nach, f, d.Index), LeseBits(FeldZeiger(von, f, d.Index)));
     }
 }

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "IniOrte.h"
-#include "Meldungen.h"
 #include "TParameter.h"
 #include "TSLParameter.h"
 
@@ -33,9 +31,4 @@ public:
     // Copies only the sixteen decisions of the company decision dialog
     // (UNDialogfelder).
     void EingabenKopieren(const TUNParameter& quelle);
-
-    // The company file "untern<iUn><iPer>.dat" in ordner; each returns whether
-    // the file was written or read (failures are shown through meldungen).
-    bool sichern(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) const;
-    bool laden(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen);
 };

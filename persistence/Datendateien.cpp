@@ -64,29 +64,28 @@ std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iU
 
 // ---------------------------------------------------------------- records
 
-bool TSLParameter::sichern(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) const {
-    if (ObjektAblegen(ordner / SLDateiname(iPer), *this)) return true;
+bool SLDateiSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl, int iPer, Meldungen& meldungen) {
+    if (ObjektAblegen(ordner / SLDateiname(iPer), sl)) return true;
     meldungen.Zeigen("Spielleitungsdaten können nicht gesichert werden.", Dateifehler, Symbol::Ausrufezeichen);
     return false;
 }
 
-bool TSLParameter::laden(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) {
-    return DatensatzLesen(ordner / SLDateiname(iPer), *this, meldungen,
-                          "Spielleitungsdatei kann nicht geöffnet werden.",
+bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen) {
+    return DatensatzLesen(ordner / SLDateiname(iPer), sl, meldungen, "Spielleitungsdatei kann nicht geöffnet werden.",
                           "Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()",
                           "Lesefehler in Spielleitungsdatei.");
 }
 
-bool TUNParameter::sichern(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) const {
-    if (ObjektAblegen(ordner / UNDateiname(iUn, iPer), *this)) return true;
+bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& un, int iUn, int iPer,
+                      Meldungen& meldungen) {
+    if (ObjektAblegen(ordner / UNDateiname(iUn, iPer), un)) return true;
     meldungen.Zeigen("Unternehmensdaten können nicht gesichert werden.", Dateifehler, Symbol::Ausrufezeichen);
     return false;
 }
 
-bool TUNParameter::laden(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) {
+bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen) {
     const std::string name = UNDateiname(iUn, iPer);
-    return DatensatzLesen(ordner / name, *this, meldungen,
-                          "Unternehmensdatei '" + name + "' kann nicht geöffnet werden.",
+    return DatensatzLesen(ordner / name, un, meldungen, "Unternehmensdatei '" + name + "' kann nicht geöffnet werden.",
                           "Nicht genug Speicher um Unternehmensdatei zu lesen.\n\nvoid TUNParameter::laden(...",
                           "Lesefehler in Unternehmensdatei.");
 }

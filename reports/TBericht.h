@@ -154,6 +154,22 @@ protected:
 
     // The font dc held before the page frame selected Schrift.
     Schriftart VorherigeSchrift{};
+
+private:
+    // The steps of ZeilenMalen.
+    enum class Marker { Keiner, Halbzeile, Strich, Doppelstrich, Balken, Titelrahmen };
+    // The label stops in logical units of the page.
+    std::vector<int> Beschriftungsstopps(const Zeilenlayout& layout) const;
+    // An empty row (label and values) is a blank half line; otherwise the
+    // label tells whether the row is a marker.
+    Marker MarkerDerZeile(const std::string& text, std::span<const std::string_view> werte) const;
+    // A thin, double or thick rule from x to rechts at the row's height.
+    void RegelMalen(Zeichenflaeche& dc, Marker marker, int x, int rechts, int y);
+    // The label at x with the label stops, each value text right-aligned at
+    // its column's positions.
+    void GewoehnlicheZeileMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, const std::vector<int>& stopps,
+                                const std::string& text, std::span<const std::string_view> werte, int x, int y);
+    void WertMalen(Zeichenflaeche& dc, const std::vector<int>& positionen, std::string_view w, int y);
 };
 
 // Base of the six company reports.

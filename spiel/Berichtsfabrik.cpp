@@ -41,8 +41,14 @@ std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::
         return std::make_unique<TSpielleitungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
     if (art == "auswertung") return std::make_unique<TAuswertungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
     if (art == "kennzahlen") {
-        std::vector<const TPerioden*> perioden;
-        for (const auto& s : slots) perioden.push_back(s.get());
+        // Every slot in period order; a missing slot holds no company.
+        std::vector<Periodenfirmen> perioden;
+        for (const auto& s : slots) {
+            Periodenfirmen firmen{};
+            for (int c = 0; s && c < s->Anzahl(); ++c)
+                if (s->Firmen[static_cast<std::size_t>(c)]) firmen[static_cast<std::size_t>(c)] = &s->GetUNParameter(c);
+            perioden.push_back(firmen);
+        }
         return std::make_unique<TKennzahlenBericht>(slot.GetSLParameter(), std::move(perioden), slot.Daten, anzahl, b);
     }
     return nullptr;

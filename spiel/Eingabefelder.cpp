@@ -2,17 +2,11 @@
 #include "spiel/Eingabefelder.h"
 
 #include <cctype>
-#include <stdexcept>
 #include <vector>
 
 #include "model/Dialogfelder.h"
 
 namespace {
-
-const Feldbeschreibung& Pflichtfeld(const Feldbeschreibung* f, std::string_view name) {
-    if (!f) throw std::logic_error("record has no field " + std::string(name));
-    return *f;
-}
 
 // The kind of control: the market research order is a check box, the
 // elasticity a scroll bar, the others edits for decimals or counts.
@@ -23,8 +17,7 @@ Eingabeart ArtVon(const Dialogfeld& d, const Feldbeschreibung& f) {
 }
 
 // The entry of a dialog's value, with the field of the record's table.
-Eingabefeld Eintrag(const Dialogfeld& d, const Feldbeschreibung* f) {
-    const Feldbeschreibung& feld = Pflichtfeld(f, d.Name);
+Eingabefeld Eintrag(const Dialogfeld& d, const Feldbeschreibung& feld) {
     // An element of an array field is named by its company number.
     std::string name(d.Name);
     if (feld.Anzahl > 1) name += "[" + std::to_string(d.Index + 1) + "]";
@@ -32,7 +25,7 @@ Eingabefeld Eintrag(const Dialogfeld& d, const Feldbeschreibung* f) {
 }
 
 std::vector<Eingabefeld> Eintraege(std::span<const Dialogfeld> dialog,
-                                   const Feldbeschreibung* (*feld)(std::string_view)) {
+                                   const Feldbeschreibung& (*feld)(std::string_view)) {
     std::vector<Eingabefeld> v;
     for (const Dialogfeld& d : dialog) v.push_back(Eintrag(d, feld(d.Name)));
     return v;
@@ -100,12 +93,12 @@ std::string OhneUmlaute(std::string_view text) {
 }  // namespace
 
 std::span<const Eingabefeld> UNEingaben() {
-    static const std::vector<Eingabefeld> felder = Eintraege(UNDialogfelder(), UNFeld);
+    static const std::vector<Eingabefeld> felder = Eintraege(UNDialogfelder(), UNPflichtfeld);
     return felder;
 }
 
 std::span<const Eingabefeld> SLEingaben() {
-    static const std::vector<Eingabefeld> felder = Eintraege(SLDialogfelder(), SLBlockFeld);
+    static const std::vector<Eingabefeld> felder = Eintraege(SLDialogfelder(), SLBlockPflichtfeld);
     return felder;
 }
 

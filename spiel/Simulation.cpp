@@ -115,7 +115,7 @@ bool Simulation::GespeicherteSlotsLaden(const TPeriodenData& start) {
     AktuellePeriode = anDerReihe_ = start.Periodennummer - 1 - (PeriodeAbgeschlossen ? 0 : 1);
     const int letzter = PeriodeAbgeschlossen ? AktuellePeriode : AktuellePeriode + 1;
     bool alle = true;
-    for (int k = 0; k <= letzter; ++k) alle = Slots[k]->laden(ordner_, k, orte_, meldungen_) && alle;
+    for (int k = 0; k <= letzter; ++k) alle = Slots[k]->SlotdateienLaden(ordner_, k, orte_, meldungen_) && alle;
     AnzahlUnternehmen = start.AnzahlUnternehmen;
     AktuellesUnternehmen = 0;
     stand_[AktuellePeriode].Berechnet = !PeriodeAbgeschlossen;
@@ -244,7 +244,7 @@ bool Simulation::PeriodeBerechnen() {
     // SimulationFortsetzen); otherwise the current records are the opening
     // state and are snapshot now.
     if (stand.Berechnet && stand.Eroeffnung) {
-        if (inDerReihe) gelungen = Slots[q]->Restore(ordner_, meldungen_);
+        if (inDerReihe) gelungen = Slots[q]->SchnappschussZurueckholen(ordner_, meldungen_);
         else Slots[q]->Einsetzen(*stand.Eroeffnung);
     } else if (stand.Berechnet) {
         // As when temp.dat cannot be opened: the records stay as they are and
@@ -257,7 +257,7 @@ bool Simulation::PeriodeBerechnen() {
         // temp.dat holds the opening state of the period being played; a
         // period computed out of turn keeps its own in memory only, so that
         // it never replaces the other one's.
-        if (inDerReihe && !Slots[q]->Save(ordner_, meldungen_)) {
+        if (inDerReihe && !Slots[q]->SchnappschussSichern(ordner_, meldungen_)) {
             // The failed write removed the file: the opening state is lost,
             // and the next computation says so instead of snapshotting
             // computed records as the opening state.
@@ -309,7 +309,7 @@ bool Simulation::Speichern() {
         SlotdateienLoeschen(ordner_, 7);
     }
     bool gelungen = true;
-    for (int k = 0; k <= letzter; ++k) gelungen = Slots[k]->sichern(ordner_, meldungen_) && gelungen;
+    for (int k = 0; k <= letzter; ++k) gelungen = Slots[k]->SlotdateienSichern(ordner_, meldungen_) && gelungen;
     TPeriodenData start = Slots[letzter]->Daten;
     start.Reserviert = 1;
     gelungen = StartdatenSchreiben(ordner_, start, meldungen_) && gelungen;

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "persistence/Datendateien.h"
@@ -219,18 +220,20 @@ std::unique_ptr<TBericht> Spiel::BerichtErzeugen(Berichtsart art, int unternehme
 
 // ------------------------------------------------------------------ records
 
-TPerioden& Spiel::Slot(int slot) const {
+const TPerioden& Spiel::Slot(int slot) const {
     if (!sim_.SimulationAktiv || slot < 0 || slot > 7 || !sim_.Slots[static_cast<std::size_t>(slot)])
         throw std::out_of_range("no slot " + std::to_string(slot));
     return *sim_.Slots[static_cast<std::size_t>(slot)];
 }
+
+TPerioden& Spiel::Slot(int slot) { return const_cast<TPerioden&>(std::as_const(*this).Slot(slot)); }
 
 const TPeriodenData& Spiel::Startdaten(int slot) const { return Slot(slot).Daten; }
 
 const TSLParameter& Spiel::SLParameter(int slot) const { return Slot(slot).GetSLParameter(); }
 
 const TUNParameter& Spiel::UNParameter(int slot, int unternehmen) const {
-    TPerioden& s = Slot(slot);
+    const TPerioden& s = Slot(slot);
     if (unternehmen < 0 || unternehmen >= s.Anzahl())
         throw std::out_of_range("no company " + std::to_string(unternehmen));
     return s.GetUNParameter(unternehmen);

@@ -117,9 +117,9 @@ public:
     std::unique_ptr<TBericht> BerichtErzeugen(Berichtsart art, int unternehmen, int slot);
 
     // --- Read-only records ---------------------------------------------------
-    // Stamped with their slot's period (and company) as the data files receive
-    // them. std::out_of_range without a simulation or for a slot or company
-    // that does not exist.
+    // With their slot's period (and company) as the data files receive them.
+    // std::out_of_range without a simulation or for a slot or company that
+    // does not exist.
     const TPeriodenData& Startdaten(int slot) const;
     const TSLParameter& SLParameter(int slot) const;
     const TUNParameter& UNParameter(int slot, int unternehmen) const;
@@ -129,7 +129,8 @@ private:
     Meldungen& meldungen_;
     Simulation sim_;
 
-    TPerioden& Slot(int slot) const;
+    const TPerioden& Slot(int slot) const;
+    TPerioden& Slot(int slot);
     Erlaubnis SimulationLaeuft() const;
     Erlaubnis NichtBeendet() const;
 };

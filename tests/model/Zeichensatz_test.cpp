@@ -3,7 +3,7 @@
 
 #include "model/Zeichensatz.h"
 
-TEST(Basis_Zeichensatz, HinUndZurueck) {
+TEST(Zeichensatz, HinUndZurueck) {
     struct Fall {
         const char* utf8;
         const char* cp1252;

@@ -142,7 +142,7 @@ void AlleBerichtePruefen(std::array<std::unique_ptr<TPerioden>, 8>& slots, int b
 // After the initial situation is computed, the reports show period 0; after
 // it is closed and period 1 computed with the default decisions, period 1 and
 // the history of both.
-TEST(Bericht_Standardspiel, AlleArtenFuerJedesUnternehmen) {
+TEST(BerichtStandardspiel, AlleArtenFuerJedesUnternehmen) {
     Standardspiel spiel;
     AlleBerichtePruefen(spiel.Slots, spiel.Berechnen(0));
     spiel.Abschliessen(0);

@@ -173,7 +173,7 @@ TEST(Lebenszyklus, WiederherstellenMitDefekterSchnappschussdatei) {
         slot.GetSLParameter().RHB = 33.0f;  // an input typed after the computation
         const TSLParameter slVorher = slot.GetSLParameter();
         const TUNParameter un0 = slot.GetUNParameter(0), un1 = slot.GetUNParameter(1);
-        slot.Restore(l.Ordner.Pfad(), l.Meldungen);
+        EXPECT_FALSE(slot.SchnappschussZurueckholen(l.Ordner.Pfad(), l.Meldungen));
         ASSERT_EQ(l.Meldungen.Liste.size(), f.Texte.size());
         for (std::size_t k = 0; k < f.Texte.size(); ++k) {
             EXPECT_EQ(l.Meldungen.Liste[k].Text, f.Texte[k]);

@@ -22,11 +22,13 @@ TPeriodenData Daten(int16_t nummer, int16_t n) {
 
 }  // namespace
 
-TEST(Perioden, ZugriffStempeltPeriodeUndUnternehmen) {
+TEST(Perioden, DatensaetzeTragenPeriodeUndUnternehmen) {
     TPerioden slot(Daten(4, 3), IniOrte());
     EXPECT_TRUE(slot.Firmen[2]);
     EXPECT_FALSE(slot.Firmen[3]);
-    slot.Firmen[2]->Parameter.Periode = 0;
+    // Records copied in from another period's slot take this slot's stamp.
+    TPerioden frueher(Daten(1, 3), IniOrte());
+    Uebernehmen(slot, frueher, false, IniOrte());
     const TUNParameter& un = slot.GetUNParameter(2);
     EXPECT_EQ(un.Periode, 3);
     EXPECT_EQ(un.Unternehmen, 2);
@@ -39,6 +41,13 @@ TEST(Perioden, ZugriffStempeltPeriodeUndUnternehmen) {
     EXPECT_TRUE(zuViele.Firmen[5]);
 }
 
+TEST(Perioden, BerechnenGibtBeidenRechnungenDenPeriodenindex) {
+    TPerioden slot(Daten(3, 4), IniOrte());
+    Meldungsrekorder m;
+    slot.Berechnen(m);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(slot.Firmen[i]->Periodenindex, 2);
+}
+
 TEST(Perioden, LadenMitFehlendenDateien) {
     TempOrdner ordner;
     Meldungsrekorder m;
@@ -46,14 +55,14 @@ TEST(Perioden, LadenMitFehlendenDateien) {
     gespeichert.GetUNParameter(0).Preis = 6.5f;
     gespeichert.GetUNParameter(2).Preis = 7.5f;
     gespeichert.GetSLParameter().RHB = 40.0f;
-    gespeichert.sichern(ordner.Pfad(), m);
+    EXPECT_TRUE(gespeichert.SlotdateienSichern(ordner.Pfad(), m));
     ASSERT_TRUE(m.Liste.empty());
     std::filesystem::remove(ordner / "untern12.dat");
     std::filesystem::remove(ordner / "leitung2.dat");
 
     TPerioden slot(Daten(3, 3), IniOrte());
     slot.GetSLParameter().RHB = 41.0f;
-    slot.laden(ordner.Pfad(), 2, IniOrte(), m);
+    EXPECT_FALSE(slot.SlotdateienLaden(ordner.Pfad(), 2, IniOrte(), m));
     ASSERT_EQ(m.Liste.size(), 2u);
     EXPECT_EQ(m.Liste[0].Text, "Unternehmensdatei 'untern12.dat' kann nicht geöffnet werden.");
     EXPECT_EQ(m.Liste[1].Text, "Spielleitungsdatei kann nicht geöffnet werden.");
@@ -106,4 +115,20 @@ TEST(Perioden, SchnappschussNichtGeschrieben) {
     ASSERT_EQ(m.Liste.size(), 2u);
     EXPECT_EQ(m.Liste[1].Text, "Spielleitungsdatei kann nicht geöffnet werden.");
     EXPECT_EQ(m.Liste[1].Titel, "Dateifehler");
+}
+
+TEST(Perioden, SchnappschussZurueckholenBehaeltDieEingaben) {
+    TempOrdner ordner;
+    Meldungsrekorder m;
+    TPerioden slot(Daten(1, 2), IniOrte());
+    ASSERT_TRUE(slot.SchnappschussSichern(ordner.Pfad(), m));
+    const float kasse = slot.GetUNParameter(1).Kasse;
+    slot.GetUNParameter(1).Kasse = kasse + 1.0f;  // as a computation leaves it
+    slot.GetUNParameter(1).Preis = 7.25f;         // a decision typed since
+    EXPECT_TRUE(slot.SchnappschussZurueckholen(ordner.Pfad(), m));
+    EXPECT_TRUE(m.Liste.empty());
+    EXPECT_EQ(slot.GetUNParameter(1).Kasse, kasse);
+    EXPECT_EQ(slot.GetUNParameter(1).Preis, 7.25f);
+    EXPECT_EQ(slot.GetUNParameter(1).Unternehmen, 1);
+    EXPECT_EQ(slot.GetUNParameter(1).Periode, 0);
 }

@@ -9,7 +9,7 @@
 #include "reports/TLagerBericht.h"
 #include "spiel/Berichtsfabrik.h"
 
-TEST(Basis_Fabrik, FirmenberichteAusDemBerichtsslot) {
+TEST(Berichtsfabrik, FirmenberichteAusDemBerichtsslot) {
     TPeriodenData daten;
     daten.AnzahlUnternehmen = 2;
     daten.Periodennummer = 3;
@@ -50,7 +50,7 @@ TEST(Basis_Fabrik, FirmenberichteAusDemBerichtsslot) {
 // lists periods 1 .. b-1, the game-leader report shows history slot b-1, the
 // evaluation cumulates slots 1 .. b-1, the balance analysis lists periods
 // 0 .. b-1 from their own slots); every kind slot b's start data.
-TEST(Basis_Fabrik, JedeArtMitDenArgumentenDesHauptdialogs) {
+TEST(Berichtsfabrik, JedeArtMitDenArgumentenDesHauptdialogs) {
     constexpr int b = 3;
     constexpr int firma = 2;  // the last of three companies
     TPeriodenData daten;

@@ -9,7 +9,7 @@
 #include "support/Fenstertext.h"
 #include "support/Zeichenrekorder.h"
 
-TEST(Kosten_Fabrik, ArtenUndIhreDaten) {
+TEST(Berichtsfabrik, KostenberichteUndIhreDaten) {
     TPeriodenData daten;
     daten.AnzahlUnternehmen = 2;
     daten.Periodennummer = 3;

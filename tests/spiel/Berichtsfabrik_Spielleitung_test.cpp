@@ -9,7 +9,7 @@
 #include "reports/TSpielleitungBericht.h"
 #include "spiel/Berichtsfabrik.h"
 
-TEST(Spielleitung_Fabrik, SpielleiterberichteAusDemBerichtsslot) {
+TEST(Berichtsfabrik, SpielleiterberichteAusDemBerichtsslot) {
     std::array<std::unique_ptr<TPerioden>, 8> slots;
     TPeriodenData daten;
     daten.AnzahlUnternehmen = 2;
