@@ -95,7 +95,6 @@ static_assert(std::size(Vorgaben) == 62, "the game leader's defaults have 62 key
 
 constexpr std::string_view Abschnitt = "Spielleitungsparameter default";
 
-
 }  // namespace
 
 TSLParameter::TSLParameter(const IniOrte& orte) : TParameter(), TSLBlock() {

@@ -69,7 +69,6 @@ static_assert(std::size(Vorgaben) == 44, "the company defaults have 44 keys");
 constexpr std::string_view Datei = "planor.ini";
 constexpr std::string_view Abschnitt = "Unternehmenparameter default";
 
-
 }  // namespace
 
 TUNParameter::TUNParameter(const IniOrte& orte) : TParameter(), TUNWerte() {
