@@ -59,7 +59,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::optional<Berichtsart> art = BerichtsartMitNamen(name);
     if (!art) throw Befehlsfehler("report: unbekannte Berichtsart '" + name + "'; erwartet " + Artenliste());
     if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "report: Slot");
-    if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, 6, "report: Unternehmen");
+    if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "report: Unternehmen");
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel);
