@@ -119,8 +119,15 @@ TEST(FassadeAuswahl, AbgeschlosseneNieWiederSpaeterePeriodenJederzeit) {
         EXPECT_EQ(p.S.AktuellePeriode(), f.DanachPeriode);
         EXPECT_EQ(p.S.AktuellesUnternehmen(), f.DanachUnternehmen);
     }
-    // The period in turn is the one a close takes forward.
+    // Computed is what was computed: period 2's computation leaves period 4
+    // open, and the period in turn is the one a close takes forward.
     ASSERT_TRUE(p.S.Berechnen());
+    ASSERT_TRUE(p.S.AuswahlLesen(4, -1));
+    EXPECT_EQ(p.S.AktuellePhase(), Phase::PeriodeOffen);
+    EXPECT_EQ(Grund(p.S.DarfAbschliessen()),
+              "die Periode 4 ist nicht an der Reihe; zuerst wird die Periode 2 abgeschlossen");
+    ASSERT_TRUE(p.S.AuswahlLesen(2, -1));
+    EXPECT_EQ(p.S.AktuellePhase(), Phase::PeriodeBerechnet);
     ASSERT_TRUE(p.S.Abschliessen());
     EXPECT_EQ(p.S.AktuellePeriode(), 3);
     EXPECT_EQ(Grund(p.S.DarfPeriodeWaehlen(2)), "die Periode 2 ist abgeschlossen");
