@@ -1,0 +1,31 @@
+// The yardstick for the desktop program's start: the least a Qt Widgets
+// program does to show a main window of the same size, ending as soon as it
+// has been painted, as the program does with --quit-when-shown.
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+
+namespace {
+
+class Fenster : public QMainWindow {
+protected:
+    void paintEvent(QPaintEvent* ereignis) override {
+        QMainWindow::paintEvent(ereignis);
+        if (gezeigt_) return;
+        gezeigt_ = true;
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    }
+
+private:
+    bool gezeigt_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication anwendung(argc, argv);
+    Fenster fenster;
+    fenster.setFixedSize(520, 489);
+    fenster.show();
+    return anwendung.exec();
+}
