@@ -4,8 +4,8 @@
 
 #include <QFile>
 
-#include "Anmeldung.h"
 #include "support/TempOrdner.h"
+#include "ui/Anmeldung.h"
 
 namespace {
 

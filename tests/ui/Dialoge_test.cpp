@@ -12,9 +12,9 @@
 #include <set>
 
 #include "Gui.h"
-#include "SLParErtUndAufDlg.h"
-#include "SLParameterDlg.h"
-#include "UNParameterDlg.h"
+#include "ui/SLParErtUndAufDlg.h"
+#include "ui/SLParameterDlg.h"
+#include "ui/UNParameterDlg.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "EinrichtenDlg.h"
 #include "Gui.h"
 #include "support/Meldungsrekorder.h"
+#include "ui/EinrichtenDlg.h"
 
 namespace {
 

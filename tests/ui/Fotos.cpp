@@ -6,16 +6,16 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "Bilder.h"
-#include "EinrichtenDlg.h"
-#include "Programm.h"
-#include "SLParErtUndAufDlg.h"
-#include "SLParameterDlg.h"
-#include "TAboutDlg.h"
-#include "TGaugeDlg.h"
-#include "UNParameterDlg.h"
-#include "Uebersetzung.h"
 #include "model/Meldungen.h"
+#include "ui/Bilder.h"
+#include "ui/EinrichtenDlg.h"
+#include "ui/Programm.h"
+#include "ui/SLParErtUndAufDlg.h"
+#include "ui/SLParameterDlg.h"
+#include "ui/TAboutDlg.h"
+#include "ui/TGaugeDlg.h"
+#include "ui/UNParameterDlg.h"
+#include "ui/Uebersetzung.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "Steuerelemente.h"
+#include "ui/Steuerelemente.h"
 
 // The control with the id among the children of fenster; fails the test when
 // there is none.

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "Gui.h"
-#include "SpindoraDlgClient.h"
+#include "ui/SpindoraDlgClient.h"
 
 TEST(Hauptdialog, NachDemStart) {
     SpindoraDlgClient dialog;

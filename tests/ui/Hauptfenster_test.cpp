@@ -11,9 +11,9 @@
 #include <QToolButton>
 
 #include "Gui.h"
-#include "Programm.h"
-#include "SpindoraDlgClient.h"
 #include "support/Meldungsrekorder.h"
+#include "ui/Programm.h"
+#include "ui/SpindoraDlgClient.h"
 
 namespace {
 

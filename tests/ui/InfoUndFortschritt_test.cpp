@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "Gui.h"
-#include "TAboutDlg.h"
-#include "TGaugeDlg.h"
+#include "ui/TAboutDlg.h"
+#include "ui/TGaugeDlg.h"
 
 TEST(TAboutDlg, BildDankUndOk) {
     TAboutDlg dialog(nullptr);

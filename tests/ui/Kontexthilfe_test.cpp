@@ -11,10 +11,10 @@
 #include <QToolButton>
 
 #include "Gui.h"
-#include "Hilfefenster.h"
-#include "Programm.h"
-#include "SpindoraDlgClient.h"
 #include "support/Meldungsrekorder.h"
+#include "ui/Hilfefenster.h"
+#include "ui/Programm.h"
+#include "ui/SpindoraDlgClient.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "Konsolenmeldungen.h"
-#include "Meldungsboxen.h"
+#include "ui/Konsolenmeldungen.h"
+#include "ui/Meldungsboxen.h"
 
 TEST(Meldungsboxen, SymbolKnoepfeUndText) {
     struct Fall {

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "Bilder.h"
-#include "Uebersetzung.h"
+#include "ui/Bilder.h"
+#include "ui/Uebersetzung.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
