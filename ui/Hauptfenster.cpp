@@ -16,7 +16,8 @@
 
 const QString Hauptfenster::Titel = QStringLiteral("Computergestützte Unternehmenssimulation 'Spindora 2.0'");
 
-Hauptfenster::Hauptfenster(QWidget* eltern) : QMainWindow(eltern), dialog_(new SpindoraDlgClient(this)) {
+Hauptfenster::Hauptfenster(Meldungen& meldungen, const QString& ordner, QWidget* eltern)
+    : QMainWindow(eltern), dialog_(new SpindoraDlgClient(meldungen, ordner, this)) {
     setWindowTitle(Titel);
     setWindowIcon(Programmsymbol());
     setCentralWidget(dialog_);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+class Meldungen;
 class QAction;
 class QToolBar;
 class SpindoraDlgClient;
@@ -16,7 +17,8 @@ class Hauptfenster : public QMainWindow {
 public:
     static const QString Titel;
 
-    explicit Hauptfenster(QWidget* eltern = nullptr);
+    // The main dialog's simulation lives in ordner.
+    Hauptfenster(Meldungen& meldungen, const QString& ordner, QWidget* eltern = nullptr);
 
     SpindoraDlgClient& Dialog() const { return *dialog_; }
     // The action of a menu or toolbar command.

@@ -1,6 +1,6 @@
 // The desktop program put together: the main window with its dialog, the
-// context help on every command, and the closing question, all talking to
-// the user through one message interface.
+// context help on every command, the closing question and the save at the
+// end, all talking to the user through one message interface.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,7 @@ class Meldungen;
 
 class Programm {
 public:
-    explicit Programm(Meldungen& meldungen);
+    Programm(Meldungen& meldungen, const QString& ordner);
     ~Programm();
 
     Hauptfenster& Fenster() { return *fenster_; }

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -42,14 +43,20 @@ constexpr int spielleitungsberichte[] = {309, 310, 311};
 
 }  // namespace
 
-SpindoraDlgClient::SpindoraDlgClient(QWidget* eltern) : QWidget(eltern) {
+SpindoraDlgClient::SpindoraDlgClient(Meldungen& meldungen, const QString& ordner, QWidget* eltern)
+    : QWidget(eltern),
+      meldungen_(meldungen),
+      ordner_(ordner),
+      spiel_(std::make_unique<Spiel>(ordner.toStdString(), meldungen)) {
     setObjectName(Kennung(1100));
     Aufbauen();
     // Right after the start only "S&tart ..." and "&Ende" react.
-    for (auto& [id, knopf] : steuerelemente_) knopf->setEnabled(id == befehl::Start || id == befehl::Ende);
     Steuerelement(312)->setChecked(true);
     Steuerelement(319)->setChecked(true);
+    ZustandZeigen();
 }
+
+SpindoraDlgClient::~SpindoraDlgClient() { Beenden(); }
 
 QAbstractButton* SpindoraDlgClient::Steuerelement(int id) const {
     auto it = steuerelemente_.find(id);
@@ -196,7 +203,11 @@ void SpindoraDlgClient::Aufbauen() {
 
 void SpindoraDlgClient::Befehl(int id) {
     if (Abfangen && Abfangen(id)) return;
+    // A command of a control that is not offered now (a menu or toolbar
+    // command arriving late, a line of an automated run) does nothing.
+    if (!BefehlAktiv(id)) return;
     Ausfuehren(id);
+    ZustandZeigen();
     emit Ausgefuehrt(id);
 }
 
@@ -208,7 +219,23 @@ void SpindoraDlgClient::Ausfuehren(int id) {
             Modallauf(info);
             return;
         }
+        case befehl::Start: return Starten();
+        case befehl::Speichern: Melden(spiel_->Speichern()); return;
+        case befehl::Spielleitungsdaten: return Spielleitungsdaten();
+        case befehl::Unternehmensdaten: return Unternehmensdaten();
+        case befehl::Berechnen: Melden(spiel_->Berechnen()); return;
+        case befehl::Abschliessen: Melden(spiel_->Abschliessen()); return;
+        // The report windows and printing hang on these three.
+        case befehl::Anzeigen:
+        case befehl::Drucken:
+        case befehl::AlleDrucken: return;
         default: break;
+    }
+    if ((id >= 312 && id <= 318) || (id >= 319 && id <= 324)) return AuswahlLesen();
+    if (id >= befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6) {
+        for (int i = 0; i < 6; ++i) Steuerelement(319 + i)->setChecked(i == id - befehl::Unternehmen1);
+        AuswahlLesen();
+        return Unternehmensdaten();
     }
     if (id == befehl::UnternehmenBerichte || id == befehl::SpielleitungBerichte) return BerichteWaehlen(id);
     for (const Berichtszeile& b : berichtszeilen)
@@ -233,17 +260,10 @@ void SpindoraDlgClient::BerichteWaehlen(int id) {
 
 bool SpindoraDlgClient::BefehlAktiv(int id) const {
     if (id >= befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6)
-        return Steuerelement(319 + id - befehl::Unternehmen1)->isEnabled();
-    switch (id) {
-        case befehl::Start:
-        case befehl::Speichern:
-        case befehl::Spielleitungsdaten:
-        case befehl::Berechnen:
-        case befehl::Abschliessen:
-        case befehl::Anzeigen:
-        case befehl::Drucken: return Steuerelement(id)->isEnabled();
-        default: return true;
-    }
+        return Steuerelement(319 + id - befehl::Unternehmen1)->isEnabled() &&
+               Steuerelement(befehl::Unternehmensdaten)->isEnabled();
+    if (QAbstractButton* element = Steuerelement(id)) return element->isEnabled();
+    return true;
 }
 
 void SpindoraDlgClient::keyPressEvent(QKeyEvent* ereignis) {

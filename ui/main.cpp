@@ -13,6 +13,7 @@
 #include "Meldungsboxen.h"
 #include "Programm.h"
 #include "Signalwaechter.h"
+#include "Simulationsordner.h"
 #include "SpindoraDlgClient.h"
 #include "Startfenster.h"
 #include "Startoptionen.h"
@@ -80,14 +81,18 @@ int main(int argc, char** argv) {
         konsolenmeldungen = std::make_unique<Konsolenmeldungen>(stdout, [&konsole] { return konsole->Zeile(); });
     }
     Meldungen& meldungen = konsolenmeldungen ? static_cast<Meldungen&>(*konsolenmeldungen) : boxen;
-    Programm programm(meldungen);
+    Programm programm(meldungen, AnfangsOrdner(optionen.Ordner));
     Hauptfenster& fenster = programm.Fenster();
     boxen.RueckfallSetzen(&fenster);
     if (konsole)
         QObject::connect(konsole.get(), &Konsole::Befehl, &fenster,
                          [&fenster](int id) { fenster.Dialog().Befehl(id); });
-    // Asked to end by the system: at once, without a question.
-    QObject::connect(&waechter, &Signalwaechter::Beenden, &anwendung, [] { QCoreApplication::exit(0); });
+    // Asked to end by the system: at once, without a question, saving the
+    // simulation first.
+    QObject::connect(&waechter, &Signalwaechter::Beenden, &anwendung, [&fenster] {
+        fenster.Dialog().Beenden();
+        QCoreApplication::exit(0);
+    });
 
     if (optionen.BeendenWennGezeigt)
         // exit, not quit: quit would ask the closing question.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "model/Meldungen.h"
 #include "ui/Bilder.h"
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     QtAufDeutsch();
     StilleMeldungen still;
 
-    Programm programm(still);
+    QTemporaryDir simulation;
+    Programm programm(still, simulation.path());
     Foto(programm.Fenster(), ordner, QStringLiteral("hauptfenster"));
     EinrichtenDlg einrichten(nullptr, still, QStringLiteral("/home/dozent/Dokumente/Spindora"));
     Foto(einrichten, ordner, QStringLiteral("einrichten"));

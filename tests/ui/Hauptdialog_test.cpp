@@ -7,10 +7,24 @@
 #include <set>
 
 #include "Gui.h"
+#include "support/Meldungsrekorder.h"
+#include "support/TempOrdner.h"
 #include "ui/SpindoraDlgClient.h"
 
+namespace {
+
+// A main dialog on an empty folder, before any simulation.
+struct Dialog {
+    Meldungsrekorder meldungen;
+    TempOrdner ordner;
+    SpindoraDlgClient dialog{meldungen, QString::fromStdString(ordner.Pfad().string())};
+};
+
+}  // namespace
+
 TEST(Hauptdialog, NachDemStart) {
-    SpindoraDlgClient dialog;
+    Dialog d;
+    SpindoraDlgClient& dialog = d.dialog;
     const std::set<int> ids = {507, 213, 1,   502, 503, 505, 506, 319, 320, 321, 322, 323, 324, 312, 313,
                                314, 315, 316, 317, 318, 302, 308, 307, 303, 304, 305, 306, 309, 310, 311,
                                205, 206, 207, 208, 212, 211, 209, 210, 214, 702, 300, 301, 501, 500, 512};
@@ -92,7 +106,10 @@ TEST(Hauptdialog, Berichtsauswahl) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        SpindoraDlgClient dialog;
+        Dialog d;
+        SpindoraDlgClient& dialog = d.dialog;
+        for (int id : {300, 301, 205, 206, 207, 208, 209, 210, 211, 212, 214, 702})
+            dialog.Steuerelement(id)->setEnabled(true);
         for (int id = 300; id <= 311; ++id) dialog.Steuerelement(id)->setChecked(fall.vorher.count(id) > 0);
         // The user's click toggles an "Alle" box before the command runs.
         if (fall.befehl == 300 || fall.befehl == 301) dialog.Steuerelement(fall.befehl)->toggle();

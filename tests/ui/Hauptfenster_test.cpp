@@ -12,6 +12,7 @@
 
 #include "Gui.h"
 #include "support/Meldungsrekorder.h"
+#include "support/TempOrdner.h"
 #include "ui/Programm.h"
 #include "ui/SpindoraDlgClient.h"
 
@@ -19,7 +20,8 @@ namespace {
 
 struct Shell : ::testing::Test {
     Meldungsrekorder meldungen;
-    Programm programm{meldungen};
+    TempOrdner ordner;
+    Programm programm{meldungen, QString::fromStdString(ordner.Pfad().string())};
     Hauptfenster& fenster = programm.Fenster();
 
     void SetUp() override { fenster.show(); }

@@ -12,6 +12,7 @@
 
 #include "Gui.h"
 #include "support/Meldungsrekorder.h"
+#include "support/TempOrdner.h"
 #include "ui/Hilfefenster.h"
 #include "ui/Programm.h"
 #include "ui/SpindoraDlgClient.h"
@@ -20,11 +21,13 @@ namespace {
 
 struct Hilfe : ::testing::Test {
     Meldungsrekorder meldungen;
-    Programm programm{meldungen};
+    TempOrdner ordner;
+    Programm programm{meldungen, QString::fromStdString(ordner.Pfad().string())};
     Hauptfenster& fenster = programm.Fenster();
     QSignalSpy ausgefuehrt{&fenster.Dialog(), &SpindoraDlgClient::Ausgefuehrt};
 
     void SetUp() override {
+        fenster.Dialog().Modallauf = [](QDialog&) { return int(QDialog::Rejected); };
         fenster.show();
         QApplication::setActiveWindow(&fenster);
     }
@@ -98,7 +101,7 @@ TEST_F(Hilfe, EscapeBeendetDenModus) {
     EXPECT_FALSE(programm.Hilfe().Aktiv());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // Now the command runs again.
-    fenster.Dialog().Befehl(300);
+    fenster.Dialog().Befehl(2009);
     EXPECT_EQ(ausgefuehrt.count(), 1);
 }
 
