@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-bau = sys.argv[1] if len(sys.argv) > 1 else "build"
+bau = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
 laeufe = int(sys.argv[2]) if len(sys.argv) > 2 else 20
 programme = {
     "spindora": [os.path.join(bau, "ui", "spindora"), "--quit-when-shown"],

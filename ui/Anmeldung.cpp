@@ -40,6 +40,10 @@ QString Argument(const QString& text) {
 }
 
 bool Schreiben(const QString& pfad, const QByteArray& inhalt, QString& fehler) {
+    // At every start: a file that already says the same is left as it is.
+    QFile alt(pfad);
+    if (alt.open(QIODevice::ReadOnly) && alt.size() == inhalt.size() && alt.readAll() == inhalt) return true;
+    alt.close();
     if (!QDir().mkpath(QFileInfo(pfad).absolutePath())) {
         fehler = QStringLiteral("Der Ordner von %1 kann nicht angelegt werden.").arg(pfad);
         return false;

@@ -18,8 +18,11 @@ QIcon Hauptbild() { return QIcon(QStringLiteral(":/bilder/hauptbild.svg")); }
 
 QIcon Befehlssymbol(int id) {
     auto eigenes = [](const char* name) { return QIcon(QStringLiteral(":/bilder/") + QLatin1String(name)); };
+    // Without an icon theme of the desktop (offscreen, a bare window
+    // manager) the search through the icon folders would find nothing.
+    const bool mitThema = !QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor");
     auto thema = [&](const char* themenname, const char* name) {
-        return QIcon::fromTheme(QLatin1String(themenname), eigenes(name));
+        return mitThema ? QIcon::fromTheme(QLatin1String(themenname), eigenes(name)) : eigenes(name);
     };
     if (id >= befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6)
         return eigenes(QStringLiteral("unternehmen%1.svg").arg(id - befehl::Unternehmen1 + 1).toLatin1().constData());

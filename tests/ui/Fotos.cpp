@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "model/Meldungen.h"
@@ -13,6 +14,7 @@
 #include "ui/Programm.h"
 #include "ui/SLParErtUndAufDlg.h"
 #include "ui/SLParameterDlg.h"
+#include "ui/SpindoraDlgClient.h"
 #include "ui/TAboutDlg.h"
 #include "ui/TGaugeDlg.h"
 #include "ui/UNParameterDlg.h"
@@ -31,6 +33,8 @@ void Foto(QWidget& fenster, const QDir& ordner, const QString& name) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir konfiguration;  // the folder the program remembers stays here
+    qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
     QApplication anwendung(argc, argv);
     if (argc < 2) return 2;
     const QDir ordner(QString::fromLocal8Bit(argv[1]));
@@ -41,6 +45,21 @@ int main(int argc, char** argv) {
     QTemporaryDir simulation;
     Programm programm(still, simulation.path());
     Foto(programm.Fenster(), ordner, QStringLiteral("hauptfenster"));
+    // A game with three companies in period 1, computed, the company reports
+    // selected: what the README shows.
+    SpindoraDlgClient& dialog = programm.Fenster().Dialog();
+    dialog.Modallauf = [](QDialog& d) {
+        if (auto* einrichten = dynamic_cast<EinrichtenDlg*>(&d)) {
+            einrichten->Knopf(403)->click();
+            einrichten->findChild<QRadioButton*>(QStringLiteral("id314"))->click();
+            einrichten->Knopf(1)->click();
+        }
+        return d.result();
+    };
+    dialog.Befehl(507);
+    dialog.Befehl(505);
+    dialog.Steuerelement(300)->click();
+    Foto(programm.Fenster(), ordner, QStringLiteral("hauptfenster-berechnet"));
     EinrichtenDlg einrichten(nullptr, still, QStringLiteral("/home/dozent/Dokumente/Spindora"));
     Foto(einrichten, ordner, QStringLiteral("einrichten"));
     einrichten.Knopf(403)->click();
