@@ -45,11 +45,10 @@ void SpindoraDlgClient::Melden(const Ergebnis& ergebnis) {
     meldungen_.Zeigen(text + ".", "Information", Symbol::Information);
 }
 
-bool SpindoraDlgClient::OrdnerWechseln(const QString& ordner) {
-    if (ordner == ordner_) return true;
+void SpindoraDlgClient::OrdnerWechseln(const QString& ordner) {
+    if (ordner == ordner_) return;
     ordner_ = ordner;
     spiel_ = std::make_unique<Spiel>(ordner_.toStdString(), meldungen_);
-    return true;
 }
 
 void SpindoraDlgClient::Starten() {

@@ -13,6 +13,7 @@
 
 #include "spiel/Spiel.h"
 
+class EinrichtenDlg;
 class QAbstractButton;
 class QLockFile;
 class Meldungen;
@@ -65,7 +66,7 @@ private:
 
     // The game's commands (Spielbefehle.cpp).
     void Starten();
-    bool Beginnen(const class EinrichtenDlg& einrichten);
+    bool Beginnen(const EinrichtenDlg& einrichten);
     void Spielleitungsdaten();
     void ErtraegeUndAufwendungen();
     void Unternehmensdaten();
@@ -74,7 +75,8 @@ private:
     void Melden(const Ergebnis& ergebnis);
     // Enables and checks the controls as the game's state allows.
     void ZustandZeigen();
-    bool OrdnerWechseln(const QString& ordner);
+    // Another folder, chosen before anything was started: a game on it.
+    void OrdnerWechseln(const QString& ordner);
 
     Meldungen& meldungen_;
     QString ordner_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -145,4 +146,26 @@ TEST_F(Shell, EnterDruecktEndeOderDenKnopfMitFokus) {
     QTest::keyClick(&fenster.Dialog(), Qt::Key_Return);
     ASSERT_EQ(meldungen.Liste.size(), 1u);
     EXPECT_EQ(meldungen.Liste[0].Text, "Wollen Sie die Simulation wirklich beenden?");
+}
+
+TEST(Schrift, ZuGrosseSchriftWirdEingepasst) {
+    // A desktop font too large for the fixed window makes the main dialog's
+    // font smaller until every control fits.
+    const QFont vorher = QApplication::font();
+    QFont gross = vorher;
+    gross.setPointSize(14);
+    QApplication::setFont(gross);
+    {
+        Meldungsrekorder meldungen;
+        TempOrdner ordner;
+        Programm programm(meldungen, QString::fromStdString(ordner.Pfad().string()));
+        Hauptfenster& fenster = programm.Fenster();
+        fenster.show();
+        const SpindoraDlgClient& dialog = fenster.Dialog();
+        EXPECT_LT(dialog.font().pointSizeF(), 14.0);
+        EXPECT_EQ(fenster.size(), QSize(520, 489));
+        EXPECT_GE(dialog.height(), dialog.minimumSizeHint().height());
+        EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
+    }
+    QApplication::setFont(vorher);
 }
