@@ -19,6 +19,7 @@ laeufe = int(sys.argv[2]) if len(sys.argv) > 2 else 20
 programme = {
     "spindora": [os.path.join(bau, "ui", "spindora"), "--quit-when-shown"],
     "spindora --no-splash": [os.path.join(bau, "ui", "spindora"), "--quit-when-shown", "--no-splash"],
+    "minimal with a label": [os.path.join(bau, "bench", "spindora_minimal"), "--mit-text"],
     "minimal": [os.path.join(bau, "bench", "spindora_minimal")],
 }
 
