@@ -10,11 +10,11 @@ static void RessourcenEintragen() { Q_INIT_RESOURCE(ressourcen); }
 
 void RessourcenLaden() { RessourcenEintragen(); }
 
-QIcon Programmsymbol() { return QIcon(QStringLiteral(":/bilder/spindora.svg")); }
+QIcon Programmsymbol() { return QIcon(QStringLiteral(":/bilder/spindora.png")); }
 
-QIcon Startbild() { return QIcon(QStringLiteral(":/bilder/startbild.svg")); }
+QIcon Startbild() { return QIcon(QStringLiteral(":/bilder/startbild.png")); }
 
-QIcon Hauptbild() { return QIcon(QStringLiteral(":/bilder/hauptbild.svg")); }
+QIcon Hauptbild() { return QIcon(QStringLiteral(":/bilder/hauptbild.png")); }
 
 QIcon Befehlssymbol(int id) {
     auto eigenes = [](const char* name) { return QIcon(QStringLiteral(":/bilder/") + QLatin1String(name)); };
@@ -25,24 +25,24 @@ QIcon Befehlssymbol(int id) {
         return mitThema ? QIcon::fromTheme(QLatin1String(themenname), eigenes(name)) : eigenes(name);
     };
     if (id >= befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6)
-        return eigenes(QStringLiteral("unternehmen%1.svg").arg(id - befehl::Unternehmen1 + 1).toLatin1().constData());
+        return eigenes(QStringLiteral("unternehmen%1.png").arg(id - befehl::Unternehmen1 + 1).toLatin1().constData());
     switch (id) {
-        case befehl::Start: return thema("document-new", "start.svg");
-        case befehl::Speichern: return thema("document-save", "speichern.svg");
-        case befehl::Ende: return thema("application-exit", "ende.svg");
-        case befehl::Spielleitungsdaten: return eigenes("spielleitung.svg");
-        case befehl::Berechnen: return eigenes("berechnen.svg");
-        case befehl::Abschliessen: return eigenes("abschliessen.svg");
-        case befehl::Anzeigen: return thema("document-print-preview", "anzeigen.svg");
-        case befehl::Drucken: return thema("document-print", "drucken.svg");
-        case befehl::Info: return thema("help-about", "info.svg");
+        case befehl::Start: return thema("document-new", "start.png");
+        case befehl::Speichern: return thema("document-save", "speichern.png");
+        case befehl::Ende: return thema("application-exit", "ende.png");
+        case befehl::Spielleitungsdaten: return eigenes("spielleitung.png");
+        case befehl::Berechnen: return eigenes("berechnen.png");
+        case befehl::Abschliessen: return eigenes("abschliessen.png");
+        case befehl::Anzeigen: return thema("document-print-preview", "anzeigen.png");
+        case befehl::Drucken: return thema("document-print", "drucken.png");
+        case befehl::Info: return thema("help-about", "info.png");
         default: return {};
     }
 }
 
 QCursor Hilfecursor() {
     // An arrow with a question mark; its tip is the hot spot.
-    const QPixmap bild = QIcon(QStringLiteral(":/bilder/hilfecursor.svg")).pixmap(32, 32);
+    const QPixmap bild = QIcon(QStringLiteral(":/bilder/hilfecursor.png")).pixmap(32, 32);
     return QCursor(bild, 1, 1);
 }
 

@@ -1,6 +1,7 @@
-// The program's pictures, icons and the help cursor, drawn for it as SVG in
-// its resources; where the desktop's icon theme has a fitting icon for a
-// toolbar command, that one is used and ours is the fallback.
+// The program's pictures, icons and the help cursor, drawn for it as SVG and
+// rendered by the build into its resources as PNG (with "@2x" variants for
+// high-resolution screens); where the desktop's icon theme has a fitting icon
+// for a toolbar command, that one is used and ours is the fallback.
 #pragma once
 
 #include <QCursor>

@@ -170,7 +170,7 @@ void SpindoraDlgClient::Aufbauen() {
         auto* klein = new QPushButton(this);
         KnopfAnmelden(klein, b.Knopf);
         klein->setFixedSize(15, 15);
-        klein->setIcon(QIcon(QStringLiteral(":/bilder/nur.svg")));
+        klein->setIcon(QIcon(QStringLiteral(":/bilder/nur.png")));
         klein->setIconSize(QSize(9, 9));
         klein->setFocusPolicy(Qt::TabFocus);
         klein->setToolTip(QStringLiteral("Nur diesen Bericht auswählen"));
