@@ -2,7 +2,10 @@
 # Installs the Debian packages the build and the tests need, but only when one
 # of them is missing. Sourced by run.sh and test.sh.
 
-PAKETE=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev)
+# The desktop program needs Qt 6 Widgets with Qt's German texts, Qt SVG to
+# render its pictures at build time, and a font for the offscreen GUI tests.
+PAKETE=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core)
 
 pakete_installieren() {
     local fehlend=()
