@@ -8,14 +8,17 @@
 
 namespace {
 
+// The separator of the first line: a tab ("Unicode text" and tab-separated
+// sheets), else a semicolon (German spreadsheets), else the comma.
 char TrennerErkennen(std::string_view inhalt) {
-    bool inAnfuehrung = false;
+    bool inAnfuehrung = false, semikolon = false;
     for (char c : inhalt) {
         if (c == '"') inAnfuehrung = !inAnfuehrung;
         else if (!inAnfuehrung && (c == '\n' || c == '\r')) break;
-        else if (!inAnfuehrung && c == ';') return ';';
+        else if (!inAnfuehrung && c == '\t') return '\t';
+        else if (!inAnfuehrung && c == ';') semikolon = true;
     }
-    return ',';
+    return semikolon ? ';' : ',';
 }
 
 std::string Getrimmt(const std::string& s) {
@@ -31,7 +34,6 @@ Entscheidungsbogen CsvLesen(std::string_view inhalt) {
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
     Entscheidungsbogen tabelle;
     const char trenner = TrennerErkennen(inhalt);
-    tabelle.Dezimalkomma = trenner == ';';
 
     Bogenzeile zeile{1, {}};
     std::string zelle;

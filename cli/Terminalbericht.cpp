@@ -32,9 +32,9 @@ int NaechsterStopp(long long x, std::span<const int> stopps) {
 
 // One piece of a line between tabs, at the stop it starts at in the window.
 struct Stueck {
-    int Stopp = 0;      // dialog units; 0 for the start of the line
-    std::string Text;   // as written into the cells
-    int Breite = 0;     // cells it takes
+    int Stopp = 0;     // dialog units; 0 for the start of the line
+    std::string Text;  // as written into the cells
+    int Breite = 0;    // cells it takes
 };
 
 // A number padded for the proportional font ("   5,70", "  -2,32 => 6  "):

@@ -53,6 +53,8 @@ public:
     // The period being played: the first one not closed (7 once period 6 is).
     // Periods selected beyond it are computed out of turn.
     int PeriodeAnDerReihe() const { return anDerReihe_; }
+    // The period in turn has been computed (whichever period is selected).
+    bool AnDerReiheBerechnet() const { return anDerReihe_ >= 0 && anDerReihe_ <= 6 && stand_[anDerReihe_].Berechnet; }
     // The main dialog's reading of its radio buttons: period 0..6 and company
     // 0..n-1 as checked; a closed period, a company that does not take part
     // or -1 (nothing checked in that group) leaves the value.
