@@ -113,6 +113,59 @@ TEST(Bericht, JedeArtAlsFenstertextUndRoh) {
     EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher) << "a report must not write";
 }
 
+TEST(Bericht, DeutscheNamenOhneRuecksichtAufGrossschreibungUndDerHinweisZurMarktforschung) {
+    TempOrdner sim;
+    ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "3"}).Status, 0);
+    ASSERT_EQ(Cli(sim.Pfad(), {"set", "--company", "2", "Marktforschung=0"}).Status, 0);
+    ASSERT_EQ(Cli(sim.Pfad(), {"compute"}).Status, 0);
+    const struct {
+        const char* Name;
+        const char* Art;
+    } namen[] = {{"GUV", "guv"},
+                 {"Gewinn", "guv"},
+                 {"Bilanz", "finanz"},
+                 {"markt", "lager"},
+                 {"Kostentr\xC3\xA4ger", "kostenstellen"},
+                 {"KOSTENTR\xC3\x84GER", "kostenstellen"},
+                 {"Mafo", "mafo"},
+                 {"Bilanzanalyse", "kennzahlen"}};
+    for (const auto& n : namen) {
+        SCOPED_TRACE(n.Name);
+        const CliErgebnis e = Cli(sim.Pfad(), {"report", n.Name, "--raw", "--company", "3"});
+        ASSERT_EQ(e.Status, 0) << e.Fehler;
+        EXPECT_EQ(e.Aus, Cli(sim.Pfad(), {"report", n.Art, "--raw", "--company", "3"}).Aus);
+    }
+
+    // Company 2 did not order the market research report for period 1.
+    const struct {
+        std::vector<std::string> Argumente;
+        std::string Hinweis;
+    } faelle[] = {
+        {{"report", "mafo", "--company", "2"},
+         "Hinweis: das Unternehmen 2 hat den Marktforschungsbericht f\xC3\xBCr die Periode 1 nicht bestellt.\n"},
+        {{"report", "mafo"},
+         "Hinweis: das Unternehmen 2 hat den Marktforschungsbericht f\xC3\xBCr die Periode 1 nicht bestellt.\n"},
+        {{"report", "mafo", "--company", "1"}, ""},
+        // Period 0 was ordered by all (the default decision).
+        {{"report", "mafo", "--company", "2", "--period", "0"}, ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Argumente.size());
+        const CliErgebnis e = Cli(sim.Pfad(), f.Argumente);
+        EXPECT_EQ(e.Status, 0);
+        EXPECT_EQ(e.Fehler, f.Hinweis);
+        EXPECT_NE(e.Aus.find("Marktforschungsbericht"), std::string::npos);
+    }
+    ASSERT_EQ(Cli(sim.Pfad(), {"set", "--company", "3", "Marktforschung=0", "Preis=9"}).Status, 0);
+    const CliErgebnis zwei = Cli(sim.Pfad(), {"report", "mafo"});
+    EXPECT_NE(zwei.Fehler.find("die Unternehmen 2 und 3 haben den Marktforschungsbericht"), std::string::npos)
+        << zwei.Fehler;
+    // The report now mixes the new decisions with the old results, and says so.
+    EXPECT_NE(zwei.Fehler.find("Hinweis: die Eingaben der Periode 1 wurden nach der Berechnung ge\xC3\xA4ndert"),
+              std::string::npos)
+        << zwei.Fehler;
+}
+
 TEST(Bericht, FalscheArtOderFirmaStatus2) {
     TempOrdner sim;
     ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);

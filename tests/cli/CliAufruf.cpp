@@ -97,3 +97,11 @@ std::map<std::string, std::string> Ordnerinhalt(const std::filesystem::path& ord
         if (eintrag.is_regular_file()) inhalt[eintrag.path().filename().string()] = DateiInhalt(eintrag.path());
     return inhalt;
 }
+
+std::map<std::string, std::string> Ordnerbaum(const std::filesystem::path& ordner) {
+    std::map<std::string, std::string> inhalt;
+    for (const auto& eintrag : std::filesystem::recursive_directory_iterator(ordner))
+        if (eintrag.is_regular_file())
+            inhalt[std::filesystem::relative(eintrag.path(), ordner).string()] = DateiInhalt(eintrag.path());
+    return inhalt;
+}

@@ -27,5 +27,7 @@ void Gleichzeitig(const std::vector<std::function<void()>>& aufgaben);
 
 // Every file of the folder by name with its bytes.
 std::map<std::string, std::string> Ordnerinhalt(const std::filesystem::path& ordner);
+// The same for every file below the folder (the backups too), by path relative to it.
+std::map<std::string, std::string> Ordnerbaum(const std::filesystem::path& ordner);
 
 std::string DateiInhalt(const std::filesystem::path& pfad);

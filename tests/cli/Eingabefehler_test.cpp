@@ -30,6 +30,13 @@ const std::pair<const char*, const char*> boegen[] = {
     {"anzahlBruch", "Unternehmen,Vertrieb\n1,30\n2,30.5\n3,30\n"},
     {"offen", "Unternehmen,Preis\n1,\"5.9\n2,6\n"},
     {"leererWert", "Unternehmen,Preis\n1,5.9\n2,\n3,6.1\n"},
+    {"teams", "Unternehmen;Teams;Preis\n1;A;5,9\n2;B;6\n3;C;6,1\n"},
+    {"kommazelle", "Unternehmen;Preis\n1;5,9\n2;5,9x\n3;6,1\n"},
+    {"tausender", "Unternehmen\tVertrieb\n1\t30\n2\t1.000\n3\t30\n"},
+    {"leitungFeld", "Bezeichnung;Wert;Einheit;Feld\nMarkt: Volumen;160;MDM;Marktvolumn\n"},
+    {"leitungSpalte", "Bezeichnung;Wert;Einheit;Feld;Kommentar\nMarkt: Volumen;160;MDM;Marktvolumen;hoch\n"},
+    {"leitungWert", "Bezeichnung;Wert;Einheit;Feld\nMarkt: Volumen;-160;MDM;Marktvolumen\n"},
+    {"leitungDoppelt", "Feld;Wert\nRHB;27\nRHB;28\n"},
 };
 
 const Fall faelle[] = {
@@ -67,6 +74,13 @@ const Fall faelle[] = {
     {"import: fraction of a count", {"import", "@anzahlBruch"}, {"Zeile 3", "Vertrieb", "Nachkommastellen"}},
     {"import: quote never closed", {"import", "@offen"}, {"Zeile 2", "Anführungszeichen"}},
     {"import: empty cell", {"import", "@leererWert"}, {"Zeile 3", "Preis", "fehlt"}},
+    {"import: a column like the team's", {"import", "@teams"}, {"Spalte 2", "\"Teams\"", "unbekannte Spalte"}},
+    {"import: a cell shown as it stands", {"import", "@kommazelle"}, {"Zeile 3", "\"Preis\"", "'5,9x'"}},
+    {"import: a count with a point", {"import", "@tausender"}, {"Zeile 3", "Vertrieb", "'1.000'", "Nachkommastellen"}},
+    {"import: leader sheet, unknown field", {"import", "@leitungFeld"}, {"Zeile 2", "'Marktvolumn'", "Marktvolumen"}},
+    {"import: leader sheet, unknown column", {"import", "@leitungSpalte"}, {"Spalte 5", "\"Kommentar\""}},
+    {"import: leader sheet, a sign", {"import", "@leitungWert"}, {"Zeile 2", "Marktvolumen", "'-160'", "negativ"}},
+    {"import: leader sheet, a field twice", {"import", "@leitungDoppelt"}, {"Zeile 3", "RHB", "Zeile 2"}},
     {"import: no such file", {"import", "/nonexistent/sheet.csv"}, {"/nonexistent/sheet.csv", "gelesen"}},
     {"new: seven companies", {"new", "--companies", "7"}, {"'7'", "1 bis 6"}},
     {"new: lecturer beyond 49 characters", {"new", "--dozent", std::string(50, 'x')}, {"--dozent", "49"}},

@@ -43,7 +43,10 @@ TEST(Terminaltext, ZuBreitWirdInDenHundertZeichenEnger) {
         // Cells 50 and 100 would make 101; at 99 % of the stops' cells it fits.
         {"in proportion", {200, 400}, "A\tB\tC\r\n", "A" + std::string(48, ' ') + "B" + std::string(49, ' ') + "C\n"},
         // A line that cannot fit stays whole, and so does its rule.
-        {"too long", {40}, std::string(120, 'M') + "\r\n----\r\n", std::string(120, 'M') + "\n" + std::string(120, '-') + "\n"},
+        {"too long",
+         {40},
+         std::string(120, 'M') + "\r\n----\r\n",
+         std::string(120, 'M') + "\n" + std::string(120, '-') + "\n"},
         // Beyond the last stop the window has one every 32 dialog units: "xyz" passes 40, lands at 64 (cell 16).
         {"default stops", {8}, "abcdefghijk\txyz\r\n", "abcdefghijk     xyz\n"},
         // Text after a number, and a negative number padded to five digits.
