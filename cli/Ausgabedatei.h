@@ -1,6 +1,7 @@
 // Files a command writes at the user's request (-o FILE): written whole under
 // a temporary name beside the file and renamed over it only when complete,
-// so that a failed write never leaves half a file.
+// so that a failed write never leaves half a file (a device, a pipe or a link
+// is written into directly).
 #pragma once
 
 #include <string>

@@ -20,7 +20,8 @@ void SpielFortsetzen(Spiel& spiel) {
 
 void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view befehl, std::string_view sonst) {
     if (erlaubnis) return;
-    const std::string_view hinweis =
-        spiel.AktuellePhase() == Phase::Beendet ? "; möglich sind nur noch status, dump und report" : sonst;
+    const std::string_view hinweis = spiel.AktuellePhase() == Phase::Beendet
+                                         ? "; möglich sind nur noch status, report, export, dump, backups und restore"
+                                         : sonst;
     throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Grund + std::string(hinweis));
 }

@@ -65,8 +65,11 @@ std::vector<Sicherung> SicherungenListen(const fs::path& ordner) {
     std::vector<Sicherung> liste;
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(ordner / Sicherungsordner, ec)) {
+        // Only folders of their own: a link could make a "backup" of any place.
         const std::string name = e.path().filename().string();
-        if (name.starts_with('.') || !IstDatei(e.path() / Startdatei)) continue;
+        std::error_code art;
+        if (name.starts_with('.') || !fs::is_directory(e.symlink_status(art)) || !IstDatei(e.path() / Startdatei))
+            continue;
         std::error_code zeitfehler;
         liste.push_back({name, e.path(), fs::last_write_time(e.path() / Startdatei, zeitfehler)});
     }
