@@ -8,6 +8,7 @@
 
 #include "model/Feldtabelle.h"
 #include "model/TSLParameter.h"
+#include "persistence/Bitgleich.h"
 #include "support/TempOrdner.h"
 
 namespace {
@@ -263,6 +264,10 @@ TEST(SLVorgaben, IniDateiUeberschreibtEinzelneWerte) {
         f.Pruefen(s);
         EXPECT_EQ(s.aoErtraege[0], 0.0f);
         EXPECT_EQ(s.IniNummer, 3);
+        // A step reads the file once and must find the same values.
+        TSLParameter t;
+        t.DefaultsLaden(3, IniOrte({ordner.Pfad()}).FuerEinenSchritt());
+        EXPECT_TRUE(Bitgleich(s, t));
     }
 }
 
