@@ -8,7 +8,6 @@
 
 #include "model/Feldtabelle.h"
 #include "model/TSLParameter.h"
-#include "persistence/Bitgleich.h"
 #include "support/TempOrdner.h"
 
 namespace {
@@ -267,7 +266,8 @@ TEST(SLVorgaben, IniDateiUeberschreibtEinzelneWerte) {
         // A step reads the file once and must find the same values.
         TSLParameter t;
         t.DefaultsLaden(3, IniOrte({ordner.Pfad()}).FuerEinenSchritt());
-        EXPECT_TRUE(Bitgleich(s, t));
+        EXPECT_EQ(std::memcmp(static_cast<const TSLBlock*>(&s), static_cast<const TSLBlock*>(&t), sizeof(TSLBlock)), 0);
+        EXPECT_EQ(std::memcmp(&s.Altanlagenblock, &t.Altanlagenblock, sizeof(TSLBlock)), 0);
     }
 }
 
