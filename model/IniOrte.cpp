@@ -32,6 +32,7 @@ constexpr char32_t Cp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026,
 // Decodes s as UTF-8; nothing if s is not valid UTF-8.
 std::optional<std::u32string> AlsUtf8(std::string_view s) {
     std::u32string ergebnis;
+    ergebnis.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         std::size_t laenge;
