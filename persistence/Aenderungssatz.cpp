@@ -2,6 +2,7 @@
 // commit, finish, and putting a folder right at a start.
 #include "Aenderungssatz.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <set>
 #include <stdexcept>
@@ -240,6 +241,11 @@ void Aenderungssatz::Entfernen(const std::string& name) {
     Eintraege.push_back({name, false, {}, {}});
 }
 
+bool Aenderungssatz::Vorgemerkt(const std::string& name) const {
+    return std::any_of(Eintraege.begin(), Eintraege.end(),
+                       [&](const Eintrag& e) { return e.Schreiben && e.Name == name; });
+}
+
 std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     const std::vector<Eintrag> eintraege = std::move(Eintraege);
     Eintraege.clear();
@@ -257,6 +263,8 @@ std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     // 1. Intent.
     if (auto fehlschlag = ProtokollSchreiben(Ordner, ProtokollText(false, namen))) {
         Verwerfen(Ordner, {});
+        // The first file of the set is the record: its folder may be missing.
+        if (fehlschlag->Nummer == ENOENT) fehlschlag->Name = Ordner.string();
         return Meldung(protokollmeldung, fehlschlag->Name, fehlschlag->Nummer);
     }
     // 2. Staging. A folder standing at a file's name would stop the finish

@@ -71,6 +71,9 @@ public:
     void Entfernen(const std::string& name);
 
     bool Leer() const { return Eintraege.empty(); }
+    // Whether the set writes name (so that its file on disk is not yet what
+    // the step has written).
+    bool Vorgemerkt(const std::string& name) const;
 
     // Lands the set as described above, first finishing a set an earlier step
     // left committed. Nothing on failure: the folder is then exactly as it was

@@ -158,7 +158,7 @@ TEST(Aenderungssatz, OhneOrdner) {
     Vormerken(satz);
     const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
     ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->Text, "B kann nicht gesichert werden.\naenderungssatz.txt: der Ordner fehlt");
+    EXPECT_EQ(fehler->Text, "B kann nicht gesichert werden.\n" + (ordner / "fehlt").string() + ": der Ordner fehlt");
     EXPECT_FALSE(fs::exists(ordner / "fehlt"));
 }
 
