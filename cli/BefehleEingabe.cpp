@@ -53,7 +53,7 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::vector<Texteingabe> eingaben = EingabenLesen(args.Operanden, spielleitung);
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "set");
     Erlaubt(spiel.DarfEingeben(), spiel, "set");
     Ergebnis gesetzt;
     if (spielleitung) {
@@ -79,7 +79,7 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Entscheidungsbogen bogen = CsvLesen(inhalt);
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");
     Erlaubt(spiel.DarfEingeben(), spiel, "import");
     if (const Ergebnis e = spiel.BogenUebernehmen(bogen); !e) throw Befehlsfehler("import: " + e.Text);
     // The sheet holds every company exactly once.

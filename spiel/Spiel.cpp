@@ -106,6 +106,30 @@ Erlaubnis Spiel::DarfUnternehmenWaehlen(int unternehmen) const {
     return {};
 }
 
+// ------------------------------------------------------------------ folder
+
+Ergebnis Spiel::OrdnerSperren(Ordnernutzung nutzung, std::string_view programm) {
+    // A second lock of this program's own would be refused by the first.
+    sperre_.reset();
+    auto versuch =
+        Ordnersperre::Nehmen(Ordner(), nutzung == Ordnernutzung::Lesen ? Zugriff::Lesen : Zugriff::Aendern, programm);
+    if (const auto* fehler = std::get_if<Fehlermeldung>(&versuch)) {
+        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
+        return Ergebnis::Fehlgeschlagen();
+    }
+    sperre_.emplace(std::move(std::get<Ordnersperre>(versuch)));
+    return Ergebnis::Ok();
+}
+
+Ergebnis Spiel::InEinemSchritt(const std::function<Ergebnis()>& befehle) {
+    Ergebnis ergebnis;
+    const bool gelandet = sim_.Schritt([&] {
+        ergebnis = befehle();
+        return true;
+    });
+    return gelandet ? ergebnis : Ergebnis::Fehlgeschlagen();
+}
+
 // ------------------------------------------------------------------ lifecycle
 
 Ergebnis Spiel::Neu(const Startangaben& angaben, const Fortschritt& fortschritt) {

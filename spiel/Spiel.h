@@ -6,15 +6,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/IniOrte.h"
 #include "model/Meldungen.h"
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "persistence/Ordnersperre.h"
 #include "reports/TBericht.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
@@ -36,6 +40,12 @@ struct Erlaubnis {
     bool Ja = true;
     std::string Grund;
     explicit operator bool() const { return Ja; }
+};
+
+// How a program uses its simulation folder.
+enum class Ordnernutzung {
+    Aendern,  // alone: the desktop program for its whole run, a command that changes the folder
+    Lesen,    // beside other readers only: status, reports, the export
 };
 
 class Spiel {
@@ -74,11 +84,31 @@ public:
     Erlaubnis DarfPeriodeWaehlen(int periode) const;  // closed periods never again
     Erlaubnis DarfUnternehmenWaehlen(int unternehmen) const;
 
+    // --- The folder ------------------------------------------------------
+    // Takes the folder for this program, before anything else is done with
+    // it, and holds it until the Spiel ends (or the process does, in any
+    // way). programm names this program in the message another program gets
+    // ("spindora-cli compute"). Refused when another program holds the
+    // folder: the message ("Der Simulationsordner '...' wird gerade von einem
+    // anderen Programm benutzt (spindora-cli set, Prozess 4711 auf kurs)...")
+    // is shown, nothing in the folder has changed, and the front end stops.
+    // Every front end takes the folder; the commands below do not check it.
+    Ergebnis OrdnerSperren(Ordnernutzung nutzung, std::string_view programm);
+
+    // Several commands as one step: what they change in the folder lands
+    // together when befehle ends, or nothing of it does (Simulation::Schritt);
+    // the command line computes or closes and saves in one step. Returns what
+    // befehle returns, or a failure when the step did not land: its message
+    // is shown once and the game is as it was before the step.
+    Ergebnis InEinemSchritt(const std::function<Ergebnis()>& befehle);
+
     // --- Lifecycle: each returns success or failure ------------------------
     // A command that is not allowed changes nothing and returns the refusal's
     // reason. A failure the core shows itself (a file that cannot be written
     // or read) goes through Meldungen as it always did and returns an empty
-    // text; the command has then done what it could.
+    // text. Each command is one step: when its files do not land, the game
+    // is as it was before it; a file that cannot be read while continuing
+    // leaves the game running with what could be read.
     Ergebnis Neu(const Startangaben& angaben, const Fortschritt& fortschritt = {});
     // A continuation that fails altogether also shows the main dialog's
     // information about it; one that could not read every file is running,
@@ -127,6 +157,8 @@ public:
 
 private:
     Meldungen& meldungen_;
+    // Declared before the simulation, so that it is released last.
+    std::optional<Ordnersperre> sperre_;
     Simulation sim_;
 
     const TPerioden& Slot(int slot) const;
