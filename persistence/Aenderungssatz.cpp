@@ -137,11 +137,37 @@ std::optional<Protokoll> ProtokollLesen(std::string_view text) {
     return p;
 }
 
+// The folder and every sub-folder on the way to a name of the set: their
+// entries change, so each is synced.
 std::set<std::filesystem::path> BeteiligteOrdner(const std::filesystem::path& ordner,
                                                  const std::vector<std::pair<bool, std::string>>& namen) {
     std::set<std::filesystem::path> ergebnis{ordner};
-    for (const auto& eintrag : namen) ergebnis.insert((ordner / eintrag.second).parent_path());
+    for (const auto& eintrag : namen)
+        for (std::filesystem::path o = (ordner / eintrag.second).parent_path(); o != ordner && o.has_relative_path();
+             o = o.parent_path())
+            ergebnis.insert(o);
     return ergebnis;
+}
+
+// Makes the sub-folders on the way to name that are missing (noting them in
+// angelegt, outermost first); 0 or the error number. A part that is not a
+// real folder is ENOTDIR.
+int WegAnlegen(const std::filesystem::path& ordner, const std::string& name,
+               std::vector<std::filesystem::path>& angelegt) {
+    std::filesystem::path weg = ordner;
+    const std::filesystem::path relativ(name);
+    for (auto teil = relativ.begin(); std::next(teil) != relativ.end(); ++teil) {
+        weg /= *teil;
+        struct stat st;
+        if (::lstat(weg.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+            continue;
+        }
+        if (errno != ENOENT) return errno;
+        if (::mkdir(weg.c_str(), 0777) != 0) return errno;
+        angelegt.push_back(weg);
+    }
+    return 0;
 }
 
 struct Fehlschlag {
@@ -270,23 +296,29 @@ std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     // 2. Staging. A folder standing at a file's name would stop the finish
     // after the commit, so it fails the set here.
     std::vector<std::pair<bool, std::string>> angelegt;
+    std::vector<std::filesystem::path> neueOrdner;
+    // What staging made goes again; the sub-folders it made, innermost first.
+    const auto zuruecknehmen = [&] {
+        Verwerfen(Ordner, angelegt);
+        for (auto o = neueOrdner.rbegin(); o != neueOrdner.rend(); ++o) ::rmdir(o->c_str());
+    };
     for (const Eintrag& e : eintraege) {
         if (!e.Schreiben) continue;
         std::optional<Fehlschlag> fehlschlag;
-        if (!WegInnerhalb(Ordner, e.Name)) fehlschlag = Fehlschlag{e.Name, ENOTDIR};
+        if (const int fehler = WegAnlegen(Ordner, e.Name, neueOrdner)) fehlschlag = Fehlschlag{e.Name, fehler};
         else if (IstOrdner(Ordner / e.Name)) fehlschlag = Fehlschlag{e.Name, EISDIR};
         else if (IstOrdner(Ordner / Neu(e.Name))) fehlschlag = Fehlschlag{Neu(e.Name), EISDIR};
         else if (const int fehler = DateiAnlegen(Ordner / Neu(e.Name), e.Inhalt))
             fehlschlag = Fehlschlag{e.Name, fehler};
         if (fehlschlag) {
-            Verwerfen(Ordner, angelegt);
+            zuruecknehmen();
             return Meldung(e.Meldung, fehlschlag->Name, fehlschlag->Nummer);
         }
         angelegt.emplace_back(true, e.Name);
     }
     for (const auto& o : BeteiligteOrdner(Ordner, namen))
         if (const int fehler = OrdnerSynchronisieren(o)) {
-            Verwerfen(Ordner, angelegt);
+            zuruecknehmen();
             return Meldung(protokollmeldung, o.filename().string(), fehler);
         }
     // 3. Commit. If it failed after the rename, the record must go before
@@ -295,7 +327,7 @@ std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     if (auto fehlschlag = ProtokollSchreiben(Ordner, ProtokollText(true, namen))) {
         ::unlink((Ordner / Aenderungsdatei).c_str());
         OrdnerSynchronisieren(Ordner);
-        Verwerfen(Ordner, angelegt);
+        zuruecknehmen();
         return Meldung(protokollmeldung, fehlschlag->Name, fehlschlag->Nummer);
     }
     // 4. Finish. The set has landed; what fails now is finished at the next

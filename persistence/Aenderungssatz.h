@@ -58,8 +58,11 @@ public:
     explicit Aenderungssatz(std::filesystem::path ordner);
 
     // Names are paths relative to the folder made of letters, digits, ".",
-    // "-" and "_" (a sub-folder must exist); a name ending in ".neu" is
-    // refused, as those are the temporary names (std::invalid_argument).
+    // "-" and "_"; a name ending in ".neu" is refused, as those are the
+    // temporary names (std::invalid_argument). Missing sub-folders on the way
+    // to a file are made while it is staged (and removed again when the set
+    // fails; an interruption may leave one empty); one that is a link to
+    // elsewhere is never followed.
     //
     // The file name receives inhalt. If it cannot be written, the step reports
     // meldung, and on a line of its own the name and the system's reason.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <system_error>
 
 #include "model/Feldtabelle.h"
@@ -113,6 +114,11 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
     meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
     Zuruecksetzen(std::move(vorher));
     return false;
+}
+
+Aenderungssatz& Simulation::LaufenderSatz() {
+    if (schrittTiefe_ == 0) throw std::logic_error("no step is running");
+    return satz_;
 }
 
 // ------------------------------------------------------------------ lifecycle

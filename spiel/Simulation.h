@@ -65,6 +65,10 @@ public:
     // read once per step. Returns false when aktion returned false or the set
     // did not land.
     bool Schritt(const std::function<bool()>& aktion);
+    // The set of the running step, for further files of the game layer that
+    // must land with it (copies kept beside the game, say); std::logic_error
+    // outside a step.
+    Aenderungssatz& LaufenderSatz();
 
     // The period being played: the first one not closed (7 once period 6 is).
     // Periods selected beyond it are computed out of turn.

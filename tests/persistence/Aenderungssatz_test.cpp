@@ -87,11 +87,29 @@ TEST(Aenderungssatz, UnterordnerUndReste) {
     Anlegen(ordner.Pfad(), {{"sich/1", "<Ordner>"}, {"c.dat", "alt"}, {"c.dat.neu", "Rest"}, {"d.dat", "<Ordner>"}});
     Aenderungssatz satz(ordner.Pfad());
     satz.Schreiben("sich/1/a.dat", "a", MeldungA);
-    satz.Entfernen("c.dat");  // with what an interrupted save left beside it
-    satz.Entfernen("d.dat");  // a folder at the name stays
+    satz.Schreiben("sich/2/x/b.dat", "b", MeldungB);  // the sub-folders are made
+    satz.Entfernen("c.dat");                          // with what an interrupted save left beside it
+    satz.Entfernen("d.dat");                          // a folder at the name stays
     EXPECT_FALSE(satz.Festschreiben());
-    EXPECT_EQ(Lesen(ordner.Pfad()),
-              (Bestand{{"sich", "<Ordner>"}, {"sich/1", "<Ordner>"}, {"sich/1/a.dat", "a"}, {"d.dat", "<Ordner>"}}));
+    EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"sich", "<Ordner>"},
+                                             {"sich/1", "<Ordner>"},
+                                             {"sich/1/a.dat", "a"},
+                                             {"sich/2", "<Ordner>"},
+                                             {"sich/2/x", "<Ordner>"},
+                                             {"sich/2/x/b.dat", "b"},
+                                             {"d.dat", "<Ordner>"}}));
+
+    // A failing set takes the sub-folders it made away again; a file where a
+    // sub-folder must go fails the set.
+    const Bestand vorher = Lesen(ordner.Pfad());
+    satz.Schreiben("sich/3/c.dat", "c", MeldungA);
+    satz.Schreiben("d.dat/drin/e.dat", "e", MeldungB);
+    satz.Schreiben("sich/1/a.dat/f.dat", "f", MeldungB);
+    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->Text,
+              "B kann nicht gesichert werden.\nsich/1/a.dat/f.dat: ein Teil des Weges dorthin ist kein Ordner");
+    EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
 }
 
 TEST(Aenderungssatz, UngueltigeNamen) {
