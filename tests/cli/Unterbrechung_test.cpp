@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -59,6 +60,9 @@ struct Schritt {
     std::vector<std::string> Aufruf;                     // "@name" stands for the file name in the folder
     std::string Bogen = "";                              // bogen.csv in the folder, if any
 };
+
+// Names the step in the test's name and trace.
+void PrintTo(const Schritt& s, std::ostream* aus) { *aus << s.Name; }
 
 // The call for one folder.
 std::vector<std::string> Aufruf(const Schritt& s, const fs::path& ordner) {
