@@ -54,7 +54,7 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (!args.Operanden.empty()) throw Befehlsfehler("dump: unerwartetes Argument '" + args.Operanden.front() + "'");
     if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "dump: Slot");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "dump");
     const int slot = SlotWaehlen(spiel, args, "dump");
     Ausgeben(SlotAlsJson(spiel, slot));
     return StatusErfolg;
@@ -78,7 +78,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "report: Unternehmen");
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "report");
     // The main dialog's company selection starts at the first company.
     const int unternehmen = args.Hat("--company") ? NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(),
                                                                 "report: Unternehmen")

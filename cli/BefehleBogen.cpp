@@ -45,7 +45,7 @@ int BefehlBogen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "sheet")) return StatusErfolg;
     KeineOperanden(args, "sheet");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "sheet");
     Erlaubt(spiel.DarfEingeben(), spiel, "sheet");
     const int n = spiel.AnzahlUnternehmen();
 
@@ -81,7 +81,7 @@ int BefehlVerlauf(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "export")) return StatusErfolg;
     KeineOperanden(args, "export");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "export");
 
     std::vector<Tabellenzeile> zeilen = {{"Periode",
                                           "Geschäftsjahr",

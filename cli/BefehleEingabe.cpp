@@ -57,7 +57,7 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::vector<Texteingabe> eingaben = EingabenLesen(args.Operanden, spielleitung);
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "set");
     Erlaubt(spiel.DarfEingeben(), spiel, "set");
     Ergebnis gesetzt;
     if (spielleitung) {
@@ -85,7 +85,7 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Entscheidungsbogen bogen = CsvLesen(inhalt);
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");
     Erlaubt(spiel.DarfEingeben(), spiel, "import");
     if (const Ergebnis e = spiel.BogenUebernehmen(bogen); !e) throw Befehlsfehler("import: " + e.Text);
     const std::string periode = std::to_string(spiel.AktuellePeriode());
@@ -129,7 +129,7 @@ int BefehlZeigen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "show")) return StatusErfolg;
     KeineOperanden(args, "show");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "show");
     Erlaubt(spiel.DarfEingeben(), spiel, "show");
     const int n = spiel.AnzahlUnternehmen();
     const bool spielleitung = args.Hat("--leader");

@@ -31,7 +31,8 @@ int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "backups")) return StatusErfolg;
     KeineOperanden(args, "backups");
     OrdnerPruefen(aufruf.Ordner);
-    const Spiel spiel(aufruf.Ordner, meldungen);
+    Spiel spiel(aufruf.Ordner, meldungen);
+    OrdnerNehmen(spiel, Ordnernutzung::Lesen, "backups");
     const std::vector<Sicherung> liste = spiel.Sicherungen();
     if (liste.empty()) {
         Ausgeben("Keine Sicherungen; vor jedem Abschluss einer Periode wird eine angelegt.\n");
@@ -57,6 +58,7 @@ int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::string& name = args.Operanden.front();
     OrdnerPruefen(aufruf.Ordner);
     Spiel spiel(aufruf.Ordner, meldungen);
+    OrdnerNehmen(spiel, Ordnernutzung::Aendern, "restore");
     Erlaubt(spiel.DarfZurueckholen(name), spiel, "restore");
     const std::optional<Spielstand> vorher = Spiel::Vorgefunden(aufruf.Ordner);
     if (!spiel.Zurueckholen(name)) return StatusKernfehler;

@@ -85,14 +85,21 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
     OrdnerPruefen(aufruf.Ordner);
 
     Spiel spiel(aufruf.Ordner, meldungen);
+    OrdnerNehmen(spiel, Ordnernutzung::Aendern, "new");
     if (const Erlaubnis e = spiel.DarfNeuBeginnen(angaben); !e)
         throw Befehlsfehler("new: " + e.Grund + "; mit --force wird es in die Sicherungen gelegt und ersetzt");
-    const Ergebnis neu = spiel.Neu(angaben);
+    // The old game goes (into the backups) and the new one is saved in one
+    // step: a new game that fails to be saved leaves the old one in the folder.
+    Ergebnis neu;
+    const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
+        neu = spiel.Neu(angaben);
+        return neu ? spiel.Speichern() : neu;
+    });
     if (!neu && !neu.Text.empty()) throw Befehlsfehler("new: " + neu.Text);
-    const bool gespeichert = static_cast<bool>(spiel.Speichern());
-    return Bestaetigen(neu && gespeichert, "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) +
-                                               " Unternehmen; Periode " + std::to_string(spiel.AktuellePeriode()) +
-                                               " ist offen." + Sicherungshinweis(spiel, "Das vorige Spiel"));
+    return Bestaetigen(static_cast<bool>(gespeichert),
+                       "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) + " Unternehmen; Periode " +
+                           std::to_string(spiel.AktuellePeriode()) + " ist offen." +
+                           Sicherungshinweis(spiel, "Das vorige Spiel"));
 }
 
 int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -100,7 +107,7 @@ int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "status")) return StatusErfolg;
     KeineOperanden(args, "status");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "status");
     const TPeriodenData& d = spiel.Startdaten(spiel.AktuellePeriode());
     std::string text;
     text += "Periode: " + std::to_string(GezeigtePeriode(spiel)) + "\n";
@@ -117,11 +124,15 @@ int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "compute")) return StatusErfolg;
     KeineOperanden(args, "compute");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "compute");
     Erlaubt(spiel.DarfBerechnen(), spiel, "compute");
     const int periode = spiel.AktuellePeriode();
-    const bool berechnet = static_cast<bool>(spiel.Berechnen());
-    const bool gespeichert = static_cast<bool>(spiel.Speichern());
+    // The snapshot, the computed records and the start data land together.
+    bool berechnet = false;
+    const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
+        berechnet = static_cast<bool>(spiel.Berechnen());
+        return spiel.Speichern();
+    });
     return Bestaetigen(berechnet && gespeichert, "Periode " + std::to_string(periode) + " berechnet.");
 }
 
@@ -130,11 +141,14 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "close")) return StatusErfolg;
     KeineOperanden(args, "close");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "close");
     Erlaubt(spiel.DarfAbschliessen(), spiel, "close", "; erst 'compute', dann 'close'");
     const int periode = spiel.AktuellePeriode();
-    const bool abgeschlossen = static_cast<bool>(spiel.Abschliessen());
-    const bool gespeichert = static_cast<bool>(spiel.Speichern());
+    bool abgeschlossen = false;
+    const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
+        abgeschlossen = static_cast<bool>(spiel.Abschliessen());
+        return spiel.Speichern();
+    });
     return Bestaetigen(abgeschlossen && gespeichert,
                        "Periode " + std::to_string(periode) + " abgeschlossen; " +
                            (spiel.AktuellePhase() == Phase::Beendet

@@ -6,11 +6,12 @@
 
 #include "Befehlsfehler.h"
 
-namespace {
+namespace {}  // namespace
 
 // The separator of the first line: a tab ("Unicode text" and tab-separated
 // sheets), else a semicolon (German spreadsheets), else the comma.
-char TrennerErkennen(std::string_view inhalt) {
+char CsvTrenner(std::string_view inhalt) {
+    if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
     bool inAnfuehrung = false, semikolon = false;
     for (char c : inhalt) {
         if (c == '"') inAnfuehrung = !inAnfuehrung;
@@ -20,6 +21,8 @@ char TrennerErkennen(std::string_view inhalt) {
     }
     return semikolon ? ';' : ',';
 }
+
+namespace {
 
 std::string Getrimmt(const std::string& s) {
     std::size_t a = 0, e = s.size();
@@ -33,7 +36,7 @@ std::string Getrimmt(const std::string& s) {
 Entscheidungsbogen CsvLesen(std::string_view inhalt) {
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
     Entscheidungsbogen tabelle;
-    const char trenner = TrennerErkennen(inhalt);
+    const char trenner = CsvTrenner(inhalt);
 
     Bogenzeile zeile{1, {}};
     std::string zelle;

@@ -14,3 +14,6 @@
 // are all empty left out. A quote that is never closed is refused
 // (Befehlsfehler naming the line).
 Entscheidungsbogen CsvLesen(std::string_view inhalt);
+
+// The separator CsvLesen takes for inhalt.
+char CsvTrenner(std::string_view inhalt);

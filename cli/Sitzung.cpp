@@ -11,10 +11,15 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
         throw Befehlsfehler("den Simulationsordner '" + ordner.string() + "' gibt es nicht");
 }
 
-void SpielFortsetzen(Spiel& spiel) {
+void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
+    if (!spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl))) throw Befehlsfehler("", StatusKernfehler);
+}
+
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
     OrdnerPruefen(spiel.Ordner());
     if (const Erlaubnis e = spiel.DarfFortsetzen(); !e)
         throw Befehlsfehler(e.Grund + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
+    OrdnerNehmen(spiel, nutzung, befehl);
     if (!spiel.Fortsetzen()) throw Befehlsfehler("", StatusKernfehler);
 }
 

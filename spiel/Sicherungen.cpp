@@ -1,12 +1,7 @@
 // Taking, listing and putting back the backups of a game.
 #include "spiel/Sicherungen.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstring>
-#include <optional>
 #include <system_error>
 
 #include "persistence/Dateiablage.h"
@@ -16,36 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A backup is written under this prefix and renamed into place when complete.
-constexpr std::string_view unfertig = ".neu-";
-
 bool IstDatei(const fs::path& p) {
     std::error_code ec;
     return fs::is_regular_file(fs::symlink_status(p, ec));
 }
 
-void OrdnerSynchronisieren(const fs::path& ordner) {
-    const int fd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-Ergebnis Fehler(const std::string& was, const fs::path& pfad, const std::error_code& ec) {
-    return Ergebnis::Abgelehnt(was + " '" + pfad.string() + "': " + ec.message());
-}
-
-// Copies the named files from von into the folder nach (which exists), each
-// written whole and synced.
-Ergebnis Kopieren(const fs::path& von, const std::vector<std::string>& namen, const fs::path& nach) {
-    for (const std::string& n : namen) {
-        const std::optional<std::string> inhalt = DateiLesen(von / n);
-        if (!inhalt) return Ergebnis::Abgelehnt("die Datei '" + (von / n).string() + "' kann nicht gelesen werden");
-        if (!DateiErsetzen(nach / n, *inhalt))
-            return Ergebnis::Abgelehnt("die Datei '" + (nach / n).string() +
-                                       "' kann nicht geschrieben werden: " + std::strerror(errno));
-    }
-    return Ergebnis::Ok();
+std::string Sicherungspfad(std::string_view name, const std::string& datei) {
+    return std::string(Sicherungsordner) + "/" + std::string(name) + "/" + datei;
 }
 
 }  // namespace
@@ -59,6 +31,19 @@ std::vector<std::string> Spieldateien(const fs::path& ordner) {
     namen.push_back(Schnappschussdatei);
     std::erase_if(namen, [&](const std::string& n) { return !IstDatei(ordner / n); });
     return namen;
+}
+
+std::optional<std::vector<Spieldatei>> SpieldateienLesen(const fs::path& ordner, std::string& fehler) {
+    std::vector<Spieldatei> dateien;
+    for (const std::string& n : Spieldateien(ordner)) {
+        std::optional<std::string> inhalt = DateiLesen(ordner / n);
+        if (!inhalt) {
+            fehler = "die Datei '" + (ordner / n).string() + "' kann nicht gelesen werden";
+            return std::nullopt;
+        }
+        dateien.push_back({n, std::move(*inhalt)});
+    }
+    return dateien;
 }
 
 std::vector<Sicherung> SicherungenListen(const fs::path& ordner) {
@@ -79,57 +64,27 @@ std::vector<Sicherung> SicherungenListen(const fs::path& ordner) {
     return liste;
 }
 
-Ergebnis SicherungAnlegen(const fs::path& ordner, std::string_view grundname, std::string& name) {
-    const fs::path sicherungen = ordner / Sicherungsordner;
-    std::error_code ec;
-    fs::create_directory(sicherungen, ec);
-    if (ec) return Fehler("der Ordner kann nicht angelegt werden:", sicherungen, ec);
-    std::string frei(grundname);
-    for (int n = 2; fs::exists(fs::symlink_status(sicherungen / frei, ec)); ++n)
-        frei = std::string(grundname) + "-" + std::to_string(n);
-
-    // What an interrupted backup left is never a backup; it goes now.
-    const fs::path neu = sicherungen / (std::string(unfertig) + frei);
-    fs::remove_all(neu, ec);
-    fs::create_directory(neu, ec);
-    if (ec) return Fehler("der Ordner kann nicht angelegt werden:", neu, ec);
-    if (Ergebnis e = Kopieren(ordner, Spieldateien(ordner), neu); !e) {
-        fs::remove_all(neu, ec);
-        return e;
-    }
-    fs::rename(neu, sicherungen / frei, ec);
-    if (ec) {
-        const Ergebnis e = Fehler("der Ordner kann nicht umbenannt werden:", neu, ec);
-        fs::remove_all(neu, ec);
-        return e;
-    }
-    OrdnerSynchronisieren(sicherungen);
-    name = frei;
-    return Ergebnis::Ok();
+std::string FreierSicherungsname(const fs::path& ordner, std::string_view grundname) {
+    // An interrupted step may leave an empty folder: that name is still free.
+    const auto belegt = [&](const std::string& name) {
+        std::error_code ec;
+        const fs::path p = ordner / Sicherungsordner / name;
+        return fs::exists(fs::symlink_status(p, ec)) && !(fs::is_directory(p, ec) && fs::is_empty(p, ec));
+    };
+    std::string name(grundname);
+    for (int n = 2; belegt(name); ++n) name = std::string(grundname) + "-" + std::to_string(n);
+    return name;
 }
 
-Ergebnis SicherungEinsetzen(const fs::path& ordner, const Sicherung& sicherung) {
-    const std::vector<std::string> namen = Spieldateien(sicherung.Pfad);
-    // The complete state beside the game's files first; the game is not
-    // touched until every file of it is on the disk.
-    for (const std::string& n : namen) {
-        const std::optional<std::string> inhalt = DateiLesen(sicherung.Pfad / n);
-        const fs::path ziel = Zwischendatei(ordner / n);
-        if (!inhalt)
-            return Ergebnis::Abgelehnt("die Datei '" + (sicherung.Pfad / n).string() + "' kann nicht gelesen werden");
-        if (!DateiErsetzen(ziel, *inhalt)) {
-            const std::string grund = std::strerror(errno);
-            for (const std::string& m : namen) ::unlink(Zwischendatei(ordner / m).c_str());
-            return Ergebnis::Abgelehnt("die Datei '" + ziel.string() + "' kann nicht geschrieben werden: " + grund);
-        }
-    }
-    std::error_code ec;
-    for (const std::string& n : namen) {
-        fs::rename(Zwischendatei(ordner / n), ordner / n, ec);
-        if (ec) return Fehler("die Datei kann nicht an ihren Platz gebracht werden:", ordner / n, ec);
-    }
+void SicherungVormerken(Aenderungssatz& satz, std::string_view name, const std::vector<Spieldatei>& dateien,
+                        const Fehlermeldung& meldung) {
+    for (const Spieldatei& d : dateien) satz.Schreiben(Sicherungspfad(name, d.Name), d.Inhalt, meldung);
+}
+
+void SpieldateienErsetzen(Aenderungssatz& satz, const fs::path& ordner, const std::vector<Spieldatei>& dateien,
+                          const Fehlermeldung& meldung) {
     for (const std::string& n : Spieldateien(ordner))
-        if (std::find(namen.begin(), namen.end(), n) == namen.end()) fs::remove(ordner / n, ec);
-    OrdnerSynchronisieren(ordner);
-    return Ergebnis::Ok();
+        if (std::none_of(dateien.begin(), dateien.end(), [&](const Spieldatei& d) { return d.Name == n; }))
+            satz.Entfernen(n);
+    for (const Spieldatei& d : dateien) satz.Schreiben(d.Name, d.Inhalt, meldung);
 }

@@ -2,20 +2,31 @@
 // folder of its own below "Sicherungen" in the simulation folder. The game's
 // files stay where and as they are; the desktop program and older files know
 // nothing of the backups, and a folder without them is an ordinary game.
+// A backup is taken, and put back, as part of a step of the game: its files
+// land with the step's own (persistence/Aenderungssatz.h) or not at all.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/Meldungen.h"
+#include "persistence/Aenderungssatz.h"
 
 inline constexpr const char* Sicherungsordner = "Sicherungen";
 
 // The data files of a game that stand in ordner: start.dat, the game-leader
 // and company files of every slot, temp.dat (by name, in that order).
 std::vector<std::string> Spieldateien(const std::filesystem::path& ordner);
+
+struct Spieldatei {
+    std::string Name;
+    std::string Inhalt;
+};
+// The data files of ordner with their bytes; nothing when one of them cannot
+// be read, and fehler says which.
+std::optional<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::path& ordner, std::string& fehler);
 
 struct Sicherung {
     std::string Name;
@@ -24,18 +35,19 @@ struct Sicherung {
 };
 
 // The backups of ordner, oldest first (by the time their start.dat was
-// written, then by name). A folder without start.dat is none.
+// written, then by name). A folder without start.dat, and a link, is none.
 std::vector<Sicherung> SicherungenListen(const std::filesystem::path& ordner);
 
-// Copies the data files of ordner into a new backup named grundname, or
-// grundname-2, -3, ... when that name is taken, and sets name to it. The
-// copies are written into a hidden folder (".neu-" and the name) that is
-// renamed into place only when every copy is on the disk, so an interrupted
-// backup leaves none. A failure says which file and why.
-Ergebnis SicherungAnlegen(const std::filesystem::path& ordner, std::string_view grundname, std::string& name);
+// The name for a new backup: grundname, or grundname-2, -3, ... when a
+// folder of that name holds anything.
+std::string FreierSicherungsname(const std::filesystem::path& ordner, std::string_view grundname);
 
-// Puts the data files of the backup in place of those of ordner: every file
-// of the backup is first written beside its place under a temporary name,
-// and only when all are on the disk are they renamed into place and the
-// game's files the backup does not hold removed. The backup stays.
-Ergebnis SicherungEinsetzen(const std::filesystem::path& ordner, const Sicherung& sicherung);
+// Puts the files into the set as the backup name; meldung is what the step
+// reports when one of them cannot be written.
+void SicherungVormerken(Aenderungssatz& satz, std::string_view name, const std::vector<Spieldatei>& dateien,
+                        const Fehlermeldung& meldung);
+
+// Puts the files into the set in place of the game's in ordner: each written,
+// every other data file of the game removed.
+void SpieldateienErsetzen(Aenderungssatz& satz, const std::filesystem::path& ordner,
+                          const std::vector<Spieldatei>& dateien, const Fehlermeldung& meldung);

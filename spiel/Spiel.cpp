@@ -192,28 +192,65 @@ Ergebnis Spiel::Zurueckholen(std::string_view name) {
     const std::vector<Sicherung> liste = Sicherungen();
     const Sicherung ziel =
         *std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
-    if (SpielVorhanden() && !Sichern("vor-Wiederherstellung",
-                                     "Der Stand vor dem Zurückholen kann nicht gesichert werden; es wird nichts "
-                                     "zurückgeholt."))
-        return Ergebnis::Fehlgeschlagen();
-    if (const Ergebnis e = SicherungEinsetzen(Ordner(), ziel); !e) {
-        meldungen_.Zeigen("Die Sicherung '" + ziel.Name + "' kann nicht zurückgeholt werden.\n" + e.Text, "Dateifehler",
-                          Symbol::Fehler);
+    const std::string grund =
+        "Die Sicherung '" + ziel.Name + "' kann nicht zurückgeholt werden; das Spiel bleibt, wie es war.";
+    std::string fehler;
+    const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel.Pfad, fehler);
+    if (!dateien) {
+        meldungen_.Zeigen(grund + "\n" + fehler, "Dateifehler", Symbol::Fehler);
         return Ergebnis::Fehlgeschlagen();
     }
-    return Ergebnis::Ok();
+    // The state it replaces is kept first, in the same step.
+    const Ergebnis e = InEinemSchritt([&] {
+        if (!Sichern("vor-Wiederherstellung",
+                     "Der Stand vor dem Zurückholen kann nicht gesichert werden; es wird nichts zurückgeholt."))
+            return Ergebnis::Fehlgeschlagen();
+        SpieldateienErsetzen(sim_.LaufenderSatz(), Ordner(), *dateien, {grund, "Dateifehler", Symbol::Fehler});
+        return Ergebnis::Ok();
+    });
+    if (!e) letzteSicherung_.clear();
+    return e;
 }
 
 const std::string& Spiel::LetzteSicherung() const { return letzteSicherung_; }
 
 bool Spiel::Sichern(std::string_view grundname, const std::string& was) {
-    std::string name;
-    if (const Ergebnis e = SicherungAnlegen(Ordner(), grundname, name); !e) {
-        meldungen_.Zeigen(was + "\n" + e.Text, "Dateifehler", Symbol::Fehler);
+    // Nothing to keep where there is no game yet.
+    if (!SpielVorhanden()) return true;
+    std::string fehler;
+    const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(Ordner(), fehler);
+    if (!dateien) {
+        meldungen_.Zeigen(was + "\n" + fehler, "Dateifehler", Symbol::Fehler);
         return false;
     }
+    const std::string name = FreierSicherungsname(Ordner(), grundname);
+    SicherungVormerken(sim_.LaufenderSatz(), name, *dateien, {was, "Dateifehler", Symbol::Fehler});
     letzteSicherung_ = name;
     return true;
+}
+
+// ------------------------------------------------------------------ folder
+
+Ergebnis Spiel::OrdnerSperren(Ordnernutzung nutzung, std::string_view programm) {
+    // A second lock of this program's own would be refused by the first.
+    sperre_.reset();
+    auto versuch =
+        Ordnersperre::Nehmen(Ordner(), nutzung == Ordnernutzung::Lesen ? Zugriff::Lesen : Zugriff::Aendern, programm);
+    if (const auto* fehler = std::get_if<Fehlermeldung>(&versuch)) {
+        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
+        return Ergebnis::Fehlgeschlagen();
+    }
+    sperre_.emplace(std::move(std::get<Ordnersperre>(versuch)));
+    return Ergebnis::Ok();
+}
+
+Ergebnis Spiel::InEinemSchritt(const std::function<Ergebnis()>& befehle) {
+    Ergebnis ergebnis;
+    const bool gelandet = sim_.Schritt([&] {
+        ergebnis = befehle();
+        return true;
+    });
+    return gelandet ? ergebnis : Ergebnis::Fehlgeschlagen();
 }
 
 // ------------------------------------------------------------------ lifecycle
@@ -230,11 +267,15 @@ Ergebnis Spiel::Neu(const Startangaben& angaben, const Fortschritt& fortschritt)
     if (Ergebnis e = NamenstextPruefen(angaben.Veranstaltungsort, daten.Veranstaltungsort); !e)
         return Ergebnis::Abgelehnt("Veranstaltungsort: " + e.Text);
     if (Erlaubnis e = DarfNeuBeginnen(angaben); !e) return Abgelehnt(e);
-    // The new simulation removes the files of the one before: they are kept first.
-    if (SpielVorhanden() &&
-        !Sichern("vor-Neubeginn", "Das Spiel im Ordner kann nicht gesichert werden; es wird nicht ersetzt."))
-        return Ergebnis::Fehlgeschlagen();
-    return Ausgang(sim_.NeueSimulation(daten, angaben.AusgangsloesungBeibehalten, fortschritt));
+    // The new simulation removes the files of the one before: they go into
+    // the backups in the same step.
+    const Ergebnis e = InEinemSchritt([&] {
+        if (!Sichern("vor-Neubeginn", "Das Spiel im Ordner kann nicht gesichert werden; es wird nicht ersetzt."))
+            return Ergebnis::Fehlgeschlagen();
+        return Ausgang(sim_.NeueSimulation(daten, angaben.AusgangsloesungBeibehalten, fortschritt));
+    });
+    if (!e) letzteSicherung_.clear();
+    return e;
 }
 
 Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
@@ -259,12 +300,16 @@ Ergebnis Spiel::Abschliessen() {
     letzteSicherung_.clear();
     if (Erlaubnis e = DarfAbschliessen(); !e) return Abgelehnt(e);
     const std::string periode = std::to_string(AktuellePeriode());
-    if (sim_.Geaendert && !sim_.Speichern()) return Ergebnis::Fehlgeschlagen();
-    if (!Sichern("vor-Abschluss-Periode-" + periode, "Vor dem Abschluss der Periode " + periode +
-                                                         " kann der Stand nicht gesichert werden; die Periode bleibt "
-                                                         "offen."))
-        return Ergebnis::Fehlgeschlagen();
-    return Ausgang(sim_.PeriodeAbschliessen());
+    // The files as they stand before the close land with it, or nothing does.
+    const Ergebnis e = InEinemSchritt([&] {
+        if (!Sichern("vor-Abschluss-Periode-" + periode, "Vor dem Abschluss der Periode " + periode +
+                                                             " kann der Stand nicht gesichert werden; die Periode "
+                                                             "bleibt offen."))
+            return Ergebnis::Fehlgeschlagen();
+        return Ausgang(sim_.PeriodeAbschliessen());
+    });
+    if (!e) letzteSicherung_.clear();
+    return e;
 }
 
 Ergebnis Spiel::Speichern() {

@@ -6,16 +6,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/IniOrte.h"
 #include "model/Meldungen.h"
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "persistence/Ordnersperre.h"
 #include "reports/TBericht.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
@@ -64,6 +67,12 @@ struct Kennzahlenwerte {
     std::string NoteCashflowRate;
     float Gesamtkapitalrentabilitaet;
     std::string NoteGesamtkapitalrentabilitaet;
+};
+
+// How a program uses its simulation folder.
+enum class Ordnernutzung {
+    Aendern,  // alone: the desktop program for its whole run, a command that changes the folder
+    Lesen,    // beside other readers only: status, reports, the export
 };
 
 class Spiel {
@@ -120,21 +129,41 @@ public:
     // exists and opens as a game.
     Erlaubnis DarfZurueckholen(std::string_view name) const;
     // Puts the game back into the state of the backup; the state it replaces
-    // is backed up first ("vor-Wiederherstellung"), so a restore can itself
-    // be undone. A failure to write says what and why; the folder then holds
-    // the state before (or both states stand in backups, see SicherungEinsetzen).
+    // is backed up in the same step ("vor-Wiederherstellung"), so a restore
+    // can itself be undone. A failure says what and why, and the folder is
+    // as it was.
     Ergebnis Zurueckholen(std::string_view name);
     // The name of the backup the last Neu, Abschliessen or Zurueckholen took;
     // empty when it took none.
     const std::string& LetzteSicherung() const;
 
+    // --- The folder ------------------------------------------------------
+    // Takes the folder for this program, before anything else is done with
+    // it, and holds it until the Spiel ends (or the process does, in any
+    // way). programm names this program in the message another program gets
+    // ("spindora-cli compute"). Refused when another program holds the
+    // folder: the message ("Der Simulationsordner '...' wird gerade von einem
+    // anderen Programm benutzt (spindora-cli set, Prozess 4711 auf kurs)...")
+    // is shown, nothing in the folder has changed, and the front end stops.
+    // Every front end takes the folder; the commands below do not check it.
+    Ergebnis OrdnerSperren(Ordnernutzung nutzung, std::string_view programm);
+
+    // Several commands as one step: what they change in the folder lands
+    // together when befehle ends, or nothing of it does (Simulation::Schritt);
+    // the command line computes or closes and saves in one step. Returns what
+    // befehle returns, or a failure when the step did not land: its message
+    // is shown once and the game is as it was before the step.
+    Ergebnis InEinemSchritt(const std::function<Ergebnis()>& befehle);
+
     // --- Lifecycle: each returns success or failure ------------------------
     // A command that is not allowed changes nothing and returns the refusal's
     // reason. A failure the core shows itself (a file that cannot be written
     // or read) goes through Meldungen as it always did and returns an empty
-    // text; the command has then done what it could.
+    // text. Each command is one step: when its files do not land, the game
+    // is as it was before it; a file that cannot be read while continuing
+    // leaves the game running with what could be read.
     // A game found in the folder (DarfNeuBeginnen) is backed up first as
-    // "vor-Neubeginn" and then replaced.
+    // "vor-Neubeginn" and then replaced, in the same step.
     Ergebnis Neu(const Startangaben& angaben, const Fortschritt& fortschritt = {});
     // A continuation that fails altogether also shows the main dialog's
     // information about it; one that could not read every file is running,
@@ -142,9 +171,8 @@ public:
     Ergebnis Fortsetzen(const Fortschritt& fortschritt = {});
     Ergebnis Berechnen();
     // A close cannot be undone in the game itself: the files as they stand
-    // before it are kept as the backup "vor-Abschluss-Periode-q" (saved
-    // first when the run has unsaved changes, so the backup holds the state
-    // the close starts from). Without that backup the period is not closed.
+    // before it (the state last saved) land with it as the backup
+    // "vor-Abschluss-Periode-q". Without that backup the period is not closed.
     Ergebnis Abschliessen();
     Ergebnis Speichern();
     // The main dialog's reading of its radio buttons: the period and company
@@ -213,11 +241,15 @@ public:
 
 private:
     Meldungen& meldungen_;
+    // Declared before the simulation, so that it is released last.
+    std::optional<Ordnersperre> sperre_;
     Simulation sim_;
     std::string letzteSicherung_;
 
-    // Backs the folder's files up under grundname; a failure is shown
-    // through Meldungen with was, and false returned.
+    // Puts a backup of the folder's files under grundname into the running
+    // step (none when the folder holds no game). A file that cannot be read
+    // is shown through Meldungen with was, and false returned; was is also
+    // what the step reports when the backup cannot be written.
     bool Sichern(std::string_view grundname, const std::string& was);
 
     const TPerioden& Slot(int slot) const;

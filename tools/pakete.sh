@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the tests need, but only when one
 # of them is missing. Sourced by run.sh and test.sh.
 
-PAKETE=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev)
+# clang-14 with its runtime builds the libFuzzer targets; strace drives the
+# fault-injection tests.
+PAKETE=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev strace)
 
 pakete_installieren() {
     local fehlend=()
