@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test through CTest. Exits with CTest's result.
+# every test through CTest; then, with clang, runs each fuzz target for a
+# bounded time. Exits with the first failure. SPINDORA_JOBS limits the
+# parallel build and test jobs (default: all processors); SPINDORA_FUZZ_SEKUNDEN
+# sets each fuzz target's time (default 15, 0 skips fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/pakete.sh
 pakete_installieren
 
+jobs=${SPINDORA_JOBS:-$(nproc)}
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSPINDORA_SANITIZE=ON >/dev/null
-cmake --build build-test -j"$(nproc)"
-cd build-test
-ctest --output-on-failure -j"$(nproc)"
+cmake --build build-test -j"$jobs"
+(cd build-test && ctest --output-on-failure -j"$jobs")
+
+sekunden=${SPINDORA_FUZZ_SEKUNDEN:-15}
+if [ "$sekunden" -gt 0 ] && command -v clang++-14 >/dev/null 2>&1; then
+    CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINDORA_FUZZ=ON \
+        -DSPINDORA_SANITIZE=ON -DSPINDORA_TESTS=OFF -DSPINDORA_BENCH=OFF >/dev/null
+    ziele=$(cmake --build build-fuzz --target help | sed -n 's/^\.\.\. \([a-z_]*_fuzz\)$/\1/p')
+    # shellcheck disable=SC2086
+    cmake --build build-fuzz -j"$jobs" --target $ziele
+    tools/fuzzlauf.sh build-fuzz build-test "$sekunden"
+fi

@@ -15,7 +15,14 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlZeigen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlBogen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlVerlauf(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen);
 
+// Befehlsfehler (status 2) when the command was given operands.
+void KeineOperanden(const Befehlsargumente& args, std::string_view befehl);
 // Prints the command's usage when --help was given; returns whether it did.
 bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl);
 // Writes bytes to standard output unchanged (Befehlsfehler, status 1, if that fails).

@@ -1,11 +1,14 @@
 // The commands that only read: dump and report.
-#include <fstream>
+#include <cstdio>
 #include <optional>
+#include <vector>
 
+#include "Ausgabedatei.h"
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "JsonAusgabe.h"
 #include "Sitzung.h"
+#include "Terminalbericht.h"
 #include "model/Zeichensatz.h"
 
 namespace {
@@ -26,14 +29,21 @@ std::string Artenliste() {
     return liste;
 }
 
-// The window text as a terminal shows it: UTF-8 with "\n" line ends.
-std::string Fenstertext(const std::string& cp1252) {
-    std::string utf8 = Cp1252NachUtf8(cp1252);
-    std::string aus;
-    aus.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i)
-        if (!(utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')) aus += utf8[i];
-    return aus;
+void Hinweisen(const std::string& text) { std::fprintf(stderr, "Hinweis: %s.\n", text.c_str()); }
+
+// A company that did not order the market research report does not get it
+// printed; the lecturer handing it out should know. Without a company named,
+// every company of the game that did not order it is named.
+void MarktforschungHinweisen(const Spiel& spiel, int periode, int unternehmen) {
+    std::vector<int> ohne;
+    for (int u = 1; u <= spiel.AnzahlUnternehmen(); ++u)
+        if ((unternehmen == 0 || u == unternehmen) && !spiel.MarktforschungBestellt(periode, u - 1)) ohne.push_back(u);
+    if (ohne.empty()) return;
+    std::string namen;
+    for (std::size_t i = 0; i < ohne.size(); ++i)
+        namen += (i == 0 ? "" : i + 1 == ohne.size() ? " und " : ", ") + std::to_string(ohne[i]);
+    Hinweisen((ohne.size() == 1 ? "das Unternehmen " + namen + " hat" : "die Unternehmen " + namen + " haben") +
+              " den Marktforschungsbericht für die Periode " + std::to_string(periode) + " nicht bestellt");
 }
 
 }  // namespace
@@ -44,42 +54,50 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (!args.Operanden.empty()) throw Befehlsfehler("dump: unerwartetes Argument '" + args.Operanden.front() + "'");
     if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "dump: Slot");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "dump");
     const int slot = SlotWaehlen(spiel, args, "dump");
     Ausgeben(SlotAlsJson(spiel, slot));
     return StatusErfolg;
 }
 
 int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
-    const Befehlsargumente args =
-        BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--slot", true}, {"--raw", false}, {"-o", true}});
+    const Befehlsargumente args = BefehlsargumenteLesen(
+        aufruf, {{"--company", true}, {"--period", true}, {"--slot", true}, {"--raw", false}, {"-o", true}});
     if (HilfeGezeigt(args, "report")) return StatusErfolg;
+    // Slots are the program's inside: one slot holds one period's results
+    // only until the next period is computed.
+    if (args.Hat("--slot"))
+        throw Befehlsfehler("report: --slot gibt es nicht mehr; Berichte werden nach Perioden gewählt: --period K");
     if (args.Operanden.size() != 1) throw Befehlsfehler("report: erwartet genau eine Berichtsart: " + Artenliste());
     const std::string& name = args.Operanden.front();
-    const std::optional<Berichtsart> art = BerichtsartMitNamen(name);
-    if (!art) throw Befehlsfehler("report: unbekannte Berichtsart '" + name + "'; erwartet " + Artenliste());
-    if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "report: Slot");
+    const std::optional<Berichtsart> art = BerichtsartSuchen(name);
+    if (!art)
+        throw Befehlsfehler("report: unbekannte Berichtsart '" + name + "'; erwartet " + Artenliste() +
+                            " (siehe spindora-cli help report)");
+    if (const auto k = args.Wert("--period")) NummerLesen(*k, 0, 6, "report: Periode");
     if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "report: Unternehmen");
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "report");
     // The main dialog's company selection starts at the first company.
     const int unternehmen = args.Hat("--company") ? NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(),
                                                                 "report: Unternehmen")
                                                   : 1;
-    const int slot = SlotWaehlen(spiel, args, "report");
-    const std::unique_ptr<TBericht> bericht = spiel.BerichtErzeugen(*art, unternehmen - 1, slot);
+    const int periode =
+        args.Hat("--period") ? NummerLesen(*args.Wert("--period"), 0, 6, "report: Periode") : spiel.Berichtsperiode();
+    Erlaubt(spiel.DarfBerichtDerPeriode(periode), spiel, "report");
+    const std::unique_ptr<TBericht> bericht = spiel.BerichtDerPeriode(*art, unternehmen - 1, periode);
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
-    const std::string text = args.Hat("--raw") ? bericht->GetText() : Fenstertext(bericht->GetText());
+    const std::string fenstertext = bericht->GetText();
+    const std::string text =
+        args.Hat("--raw") ? fenstertext : Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps));
 
-    if (const auto datei = args.Wert("-o")) {
-        std::ofstream aus(*datei, std::ios::binary | std::ios::trunc);
-        aus.write(text.data(), static_cast<std::streamsize>(text.size()));
-        aus.close();
-        if (!aus)
-            throw Befehlsfehler("report: die Datei '" + *datei + "' kann nicht geschrieben werden", StatusKernfehler);
-    } else {
-        Ausgeben(text);
-    }
+    if (*art == Berichtsart::Mafo) MarktforschungHinweisen(spiel, periode, args.Hat("--company") ? unternehmen : 0);
+    if (periode == spiel.PeriodeAnDerReihe() && spiel.SeitBerechnungGeaendert())
+        Hinweisen("die Eingaben der Periode " + std::to_string(periode) +
+                  " wurden nach der Berechnung geändert; der Bericht zeigt die Ergebnisse der letzten Berechnung");
+
+    if (const auto datei = args.Wert("-o")) InDateiSchreiben(*datei, text, "report", true);
+    else Ausgeben(text);
     return StatusErfolg;
 }

@@ -1,11 +1,15 @@
-// The commands that enter inputs of the current period: set and import.
+// The commands of the inputs of the current period: set and import enter
+// them, show lists them.
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "CsvLeser.h"
 #include "Sitzung.h"
+#include "Utf16.h"
 #include "model/Zeichensatz.h"
 
 namespace {
@@ -53,7 +57,7 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::vector<Texteingabe> eingaben = EingabenLesen(args.Operanden, spielleitung);
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "set");
     Erlaubt(spiel.DarfEingeben(), spiel, "set");
     Ergebnis gesetzt;
     if (spielleitung) {
@@ -73,17 +77,99 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (args.Operanden.size() != 1)
         throw Befehlsfehler("import: erwartet genau eine CSV-Datei (siehe spindora-cli help import)");
     std::string inhalt = DateiLesen(args.Operanden.front());
-    // A German spreadsheet saves its CSV in Windows-1252 unless told to use
-    // UTF-8; such a sheet is not UTF-8 once it holds an umlaut ("Ökologie:").
-    if (!IstUtf8(inhalt)) inhalt = Cp1252NachUtf8(inhalt);
+    // "Unicode text" is UTF-16 with a byte-order mark. A German spreadsheet
+    // saves its CSV in Windows-1252 unless told to use UTF-8; such a sheet is
+    // not UTF-8 once it holds an umlaut ("Ökologie:").
+    if (std::optional<std::string> utf8 = Utf16NachUtf8(inhalt)) inhalt = std::move(*utf8);
+    else if (!IstUtf8(inhalt)) inhalt = Cp1252NachUtf8(inhalt);
     const Entscheidungsbogen bogen = CsvLesen(inhalt);
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");
     Erlaubt(spiel.DarfEingeben(), spiel, "import");
     if (const Ergebnis e = spiel.BogenUebernehmen(bogen); !e) throw Befehlsfehler("import: " + e.Text);
-    // The sheet holds every company exactly once.
-    return Bestaetigen(static_cast<bool>(spiel.Speichern()),
-                       "Entscheidungen von " + std::to_string(spiel.AnzahlUnternehmen()) + " Unternehmen für Periode " +
-                           std::to_string(spiel.AktuellePeriode()) + " übernommen.");
+    const std::string periode = std::to_string(spiel.AktuellePeriode());
+    // A team sheet holds every company exactly once; the game leader's one
+    // value a row.
+    const std::string bestaetigung =
+        BogenartErkennen(bogen) == Bogenart::Spielleitung
+            ? std::to_string(bogen.Zeilen.size() - 1) + " Spielleitungswert(e) für Periode " + periode + " übernommen."
+            : "Entscheidungen von " + std::to_string(spiel.AnzahlUnternehmen()) + " Unternehmen für Periode " +
+                  periode + " übernommen.";
+    return Bestaetigen(static_cast<bool>(spiel.Speichern()), bestaetigung);
+}
+
+namespace {
+
+// Characters, not bytes, so that labels with umlauts line up.
+std::size_t Utf8Laenge(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Links(const std::string& text, std::size_t breite) {
+    return text + std::string(breite > Utf8Laenge(text) ? breite - Utf8Laenge(text) : 0, ' ');
+}
+
+std::string Rechts(const std::string& text, std::size_t breite) {
+    return std::string(breite > text.size() ? breite - text.size() : 0, ' ') + text;
+}
+
+// A row of the listing: the label, the unit, the values written exactly (as
+// a sheet holds them, with the command line's decimal point).
+struct Zeile {
+    std::string Bezeichnung, Einheit;
+    std::vector<std::string> Werte;
+};
+
+}  // namespace
+
+int BefehlZeigen(Aufruf& aufruf, StderrMeldungen& meldungen) {
+    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--leader", false}});
+    if (HilfeGezeigt(args, "show")) return StatusErfolg;
+    KeineOperanden(args, "show");
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "show");
+    Erlaubt(spiel.DarfEingeben(), spiel, "show");
+    const int n = spiel.AnzahlUnternehmen();
+    const bool spielleitung = args.Hat("--leader");
+
+    // The rows: a game leader's value of a company that does not take part is
+    // left out, as its dialog column stands unused.
+    std::vector<Zeile> zeilen;
+    for (const Eingabefeld& f : spielleitung ? SLEingaben() : UNEingaben()) {
+        if (spielleitung && f.Feld->Anzahl > 1 && static_cast<int>(f.Index) >= n) continue;
+        Zeile z{f.Bezeichnung, f.Art == Eingabeart::Schalter ? "1 = bestellt" : f.Einheit, {}};
+        if (spielleitung) z.Werte.push_back(spiel.SLBogentext(f));
+        else
+            for (int u = 0; u < n; ++u) z.Werte.push_back(spiel.UNBogentext(u, f));
+        zeilen.push_back(std::move(z));
+    }
+    std::size_t links = std::string("Unternehmen").size(), einheit = 0, spalte = 3;
+    for (const Zeile& z : zeilen) {
+        links = std::max(links, Utf8Laenge(z.Bezeichnung));
+        einheit = std::max(einheit, Utf8Laenge(z.Einheit));
+        for (const std::string& w : z.Werte) spalte = std::max(spalte, w.size());
+    }
+
+    std::string text = (spielleitung ? "Spielleitungsdaten, " : "Entscheidungen, ") + Standtext(spiel.Stand()) + "\n";
+    if (spielleitung) {
+        // Value and unit read together: "155 MDM".
+        for (const Zeile& z : zeilen) {
+            std::string zeile = Links(z.Bezeichnung, links) + Rechts(z.Werte.front(), spalte + 2) + " " + z.Einheit;
+            zeile.erase(zeile.find_last_not_of(' ') + 1);
+            text += zeile + "\n";
+        }
+    } else {
+        std::string kopf = Links("Unternehmen", links + 2 + einheit);
+        for (int u = 1; u <= n; ++u) kopf += Rechts(std::to_string(u), spalte + 2);
+        text += kopf + "\n";
+        for (const Zeile& z : zeilen) {
+            std::string zeile = Links(z.Bezeichnung, links + 2) + Links(z.Einheit, einheit);
+            for (const std::string& w : z.Werte) zeile += Rechts(w, spalte + 2);
+            text += zeile + "\n";
+        }
+    }
+    Ausgeben(text);
+    return StatusErfolg;
 }

@@ -19,12 +19,6 @@ std::string Starttext(std::string_view utf8, std::string_view option) {
     return std::string(utf8);
 }
 
-void KeineOperanden(const Befehlsargumente& args, std::string_view befehl) {
-    if (!args.Operanden.empty())
-        throw Befehlsfehler(std::string(befehl) + ": unerwartetes Argument '" + args.Operanden.front() +
-                            "' (siehe spindora-cli help " + std::string(befehl) + ")");
-}
-
 std::string Zustand(const Spiel& spiel) {
     switch (spiel.AktuellePhase()) {
         case Phase::Beendet: return "beendet (Periode 6 abgeschlossen)";
@@ -36,12 +30,24 @@ std::string Zustand(const Spiel& spiel) {
     return "offen";
 }
 
+// A second line naming the backup the command took, if it took one.
+std::string Sicherungshinweis(const Spiel& spiel, const std::string& was) {
+    if (spiel.LetzteSicherung().empty()) return {};
+    return "\n" + was + " liegt in " + Sicherungsordner + "/" + spiel.LetzteSicherung() + ".";
+}
+
 // After period 6 is closed the status names the last period played.
 int GezeigtePeriode(const Spiel& spiel) {
     return spiel.AktuellePhase() == Phase::Beendet ? 6 : spiel.AktuellePeriode();
 }
 
 }  // namespace
+
+void KeineOperanden(const Befehlsargumente& args, std::string_view befehl) {
+    if (!args.Operanden.empty())
+        throw Befehlsfehler(std::string(befehl) + ": unerwartetes Argument '" + args.Operanden.front() +
+                            "' (siehe spindora-cli help " + std::string(befehl) + ")");
+}
 
 bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl) {
     if (args.Hilfe) Ausgeben(Befehlshilfe(befehl));
@@ -62,7 +68,7 @@ int Bestaetigen(bool gelungen, const std::string& bestaetigung) {
 
 int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(
-        aufruf, {{"--companies", true}, {"--modify", false}, {"--dozent", true}, {"--ort", true}});
+        aufruf, {{"--companies", true}, {"--modify", false}, {"--dozent", true}, {"--ort", true}, {"--force", false}});
     if (HilfeGezeigt(args, "new")) return StatusErfolg;
     KeineOperanden(args, "new");
 
@@ -72,18 +78,28 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
     angaben.Dozent = Starttext(args.Wert("--dozent").value_or(""), "--dozent");
     angaben.Veranstaltungsort = Starttext(args.Wert("--ort").value_or(""), "--ort");
     angaben.AusgangsloesungBeibehalten = !args.Hat("--modify");
+    angaben.VorhandenesSpielErsetzen = args.Hat("--force");
 
     std::error_code ec;
     std::filesystem::create_directories(aufruf.Ordner, ec);
     OrdnerPruefen(aufruf.Ordner);
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    const Ergebnis neu = spiel.Neu(angaben);
+    OrdnerNehmen(spiel, Ordnernutzung::Aendern, "new");
+    if (const Erlaubnis e = spiel.DarfNeuBeginnen(angaben); !e)
+        throw Befehlsfehler("new: " + e.Grund + "; mit --force wird es in die Sicherungen gelegt und ersetzt");
+    // The old game goes (into the backups) and the new one is saved in one
+    // step: a new game that fails to be saved leaves the old one in the folder.
+    Ergebnis neu;
+    const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
+        neu = spiel.Neu(angaben);
+        return neu ? spiel.Speichern() : neu;
+    });
     if (!neu && !neu.Text.empty()) throw Befehlsfehler("new: " + neu.Text);
-    const bool gespeichert = static_cast<bool>(spiel.Speichern());
-    return Bestaetigen(neu && gespeichert, "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) +
-                                               " Unternehmen; Periode " + std::to_string(spiel.AktuellePeriode()) +
-                                               " ist offen.");
+    return Bestaetigen(static_cast<bool>(gespeichert),
+                       "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) + " Unternehmen; Periode " +
+                           std::to_string(spiel.AktuellePeriode()) + " ist offen." +
+                           Sicherungshinweis(spiel, "Das vorige Spiel"));
 }
 
 int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -91,7 +107,7 @@ int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "status")) return StatusErfolg;
     KeineOperanden(args, "status");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "status");
     const TPeriodenData& d = spiel.Startdaten(spiel.AktuellePeriode());
     std::string text;
     text += "Periode: " + std::to_string(GezeigtePeriode(spiel)) + "\n";
@@ -108,11 +124,15 @@ int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "compute")) return StatusErfolg;
     KeineOperanden(args, "compute");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "compute");
     Erlaubt(spiel.DarfBerechnen(), spiel, "compute");
     const int periode = spiel.AktuellePeriode();
-    const bool berechnet = static_cast<bool>(spiel.Berechnen());
-    const bool gespeichert = static_cast<bool>(spiel.Speichern());
+    // The snapshot, the computed records and the start data land together.
+    bool berechnet = false;
+    const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
+        berechnet = static_cast<bool>(spiel.Berechnen());
+        return spiel.Speichern();
+    });
     return Bestaetigen(berechnet && gespeichert, "Periode " + std::to_string(periode) + " berechnet.");
 }
 
@@ -121,14 +141,18 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "close")) return StatusErfolg;
     KeineOperanden(args, "close");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel);
+    SpielFortsetzen(spiel, Ordnernutzung::Aendern, "close");
     Erlaubt(spiel.DarfAbschliessen(), spiel, "close", "; erst 'compute', dann 'close'");
     const int periode = spiel.AktuellePeriode();
-    const bool abgeschlossen = static_cast<bool>(spiel.Abschliessen());
-    const bool gespeichert = static_cast<bool>(spiel.Speichern());
+    bool abgeschlossen = false;
+    const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
+        abgeschlossen = static_cast<bool>(spiel.Abschliessen());
+        return spiel.Speichern();
+    });
     return Bestaetigen(abgeschlossen && gespeichert,
                        "Periode " + std::to_string(periode) + " abgeschlossen; " +
                            (spiel.AktuellePhase() == Phase::Beendet
                                 ? std::string("das Spiel ist beendet.")
-                                : "Periode " + std::to_string(spiel.AktuellePeriode()) + " ist offen."));
+                                : "Periode " + std::to_string(spiel.AktuellePeriode()) + " ist offen.") +
+                           Sicherungshinweis(spiel, "Der Stand davor"));
 }

@@ -6,17 +6,23 @@
 
 #include "Befehlsfehler.h"
 
-namespace {
+namespace {}  // namespace
 
-char TrennerErkennen(std::string_view inhalt) {
-    bool inAnfuehrung = false;
+// The separator of the first line: a tab ("Unicode text" and tab-separated
+// sheets), else a semicolon (German spreadsheets), else the comma.
+char CsvTrenner(std::string_view inhalt) {
+    if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
+    bool inAnfuehrung = false, semikolon = false;
     for (char c : inhalt) {
         if (c == '"') inAnfuehrung = !inAnfuehrung;
         else if (!inAnfuehrung && (c == '\n' || c == '\r')) break;
-        else if (!inAnfuehrung && c == ';') return ';';
+        else if (!inAnfuehrung && c == '\t') return '\t';
+        else if (!inAnfuehrung && c == ';') semikolon = true;
     }
-    return ',';
+    return semikolon ? ';' : ',';
 }
+
+namespace {
 
 std::string Getrimmt(const std::string& s) {
     std::size_t a = 0, e = s.size();
@@ -30,8 +36,7 @@ std::string Getrimmt(const std::string& s) {
 Entscheidungsbogen CsvLesen(std::string_view inhalt) {
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
     Entscheidungsbogen tabelle;
-    const char trenner = TrennerErkennen(inhalt);
-    tabelle.Dezimalkomma = trenner == ';';
+    const char trenner = CsvTrenner(inhalt);
 
     Bogenzeile zeile{1, {}};
     std::string zelle;

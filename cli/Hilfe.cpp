@@ -1,6 +1,10 @@
 // Usage texts.
 #include "Hilfe.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 
 namespace {
@@ -13,19 +17,39 @@ struct Befehlstext {
 };
 
 constexpr Befehlstext befehle[] = {
-    {"new", "new [--companies N] [--modify] [--dozent TEXT] [--ort TEXT]", "beginnt eine neue Simulation",
-     "Beginnt im Simulationsordner eine neue Simulation und speichert sie; die Dateien einer\n"
-     "früheren Simulation im Ordner werden gelöscht.\n"
+    {"new", "new [--companies N] [--modify] [--dozent TEXT] [--ort TEXT] [--force]", "beginnt eine neue Simulation",
+     "Beginnt im Simulationsordner eine neue Simulation und speichert sie. Liegt dort schon ein\n"
+     "Spiel, lehnt new ab und nennt es; mit --force werden seine Dateien erst in die Sicherungen\n"
+     "gelegt (Sicherungen/vor-Neubeginn) und dann ersetzt.\n"
      "  --companies N   Zahl der Unternehmen, 1 bis 6 (Vorgabe 6)\n"
      "  --modify        die Ausgangslösung modifizieren: Periode 0 bleibt offen; ohne diese\n"
      "                  Option wird die vordefinierte Ausgangslösung berechnet und\n"
      "                  abgeschlossen, das Spiel beginnt mit Periode 1\n"
      "  --dozent TEXT   Name(n) des/der Dozenten (höchstens 49 Zeichen)\n"
-     "  --ort TEXT      Veranstaltungsort (höchstens 49 Zeichen)\n"},
+     "  --ort TEXT      Veranstaltungsort (höchstens 49 Zeichen)\n"
+     "  --force         ein Spiel im Ordner ersetzen (es bleibt in den Sicherungen)\n"},
     {"status", "status", "zeigt Periode, Zustand, Unternehmen, Dozent und Ort",
      "Zeigt die aktuelle Periode, ob sie offen, berechnet oder das Spiel beendet ist (und ob\n"
      "Eingaben seit der Berechnung geändert wurden), die Zahl der Unternehmen, Dozent und\n"
      "Veranstaltungsort. Ändert nichts.\n"},
+    {"sheet", "sheet [--leader] [-o DATEI] [--force]", "schreibt den Entscheidungsbogen der Periode",
+     "Schreibt den Entscheidungsbogen der aktuellen Periode für eine Tabellenkalkulation: je\n"
+     "Unternehmen eine Zeile, je Entscheidung eine Spalte mit der Beschriftung des Dialogs,\n"
+     "vorausgefüllt mit den aktuellen Werten, dazu eine leere Spalte Team für den Namen des\n"
+     "Teams. Form: UTF-8 mit Byte-Order-Mark, Semikolon als Trenner, Dezimalkomma; import liest\n"
+     "ihn zurück, unverändert ändert er nichts.\n"
+     "  --leader    den Bogen der Spielleitungsdaten: je Wert eine Zeile mit Bezeichnung, Wert,\n"
+     "              Einheit und Feld\n"
+     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"
+     "  --force     eine vorhandene Datei ersetzen\n"},
+    {"import", "import DATEI", "übernimmt einen ausgefüllten Bogen",
+     "Liest einen Entscheidungsbogen (eine Zeile je Unternehmen, jedes genau einmal) oder den\n"
+     "Bogen der Spielleitung (sheet --leader) und übernimmt seine Werte für die aktuelle Periode.\n"
+     "Die Datei darf UTF-8, Windows-1252 oder UTF-16 mit Byte-Order-Mark (\"Unicode-Text\") sein,\n"
+     "die Zellen durch Tabulator, Semikolon oder Komma getrennt; ein Dezimalkomma ist erlaubt\n"
+     "(bei Kommas als Trenner steht die Zelle in Anführungszeichen). Prüft alles, bevor etwas\n"
+     "geändert wird; ein falscher Wert wird mit Zeile, Spalte und der Zelle genannt, wie sie in\n"
+     "der Datei steht.\n"},
     {"set", "set (--company N | --leader) FELD=WERT ...", "setzt Entscheidungen oder Spielleitungsdaten",
      "Setzt Eingaben der aktuellen Periode und speichert.\n"
      "  --company N   Entscheidungen des Unternehmens N (1 bis Zahl der Unternehmen)\n"
@@ -33,31 +57,113 @@ constexpr Befehlstext befehle[] = {
      "Werte wie im Dialog: Ziffern und ein Dezimalpunkt, bei Anzahlen nur Ziffern, höchstens\n"
      "9 Zeichen, kein Vorzeichen; Marktforschung 0 oder 1; Elastizitaet 0.1, 0.01, 0.001,\n"
      "0.0001 oder 0.00001.\n"},
-    {"import", "import DATEI", "setzt die Entscheidungen mehrerer Unternehmen aus einer CSV-Datei",
-     "Liest eine CSV-Datei: erste Zeile die Spaltenköpfe, eine Spalte \"Unternehmen\" mit der\n"
-     "Nummer 1 bis n und je Entscheidung eine Spalte, benannt wie das Feld (Preis, Werbung, ...)\n"
-     "oder wie im Dialog beschriftet (\"Geplante Menge\", \"Geplante Dividende\", ...); danach je\n"
-     "Unternehmen eine Zeile, jedes Unternehmen genau einmal. Trenner Komma oder Semikolon; beim\n"
-     "Semikolon ist ein Dezimalkomma erlaubt. Die Datei darf UTF-8 oder Windows-1252 sein.\n"
-     "Prüft alles, bevor etwas geändert wird.\n"},
+    {"show", "show [--leader]", "zeigt die Eingaben der Periode",
+     "Zeigt die Entscheidungen aller Unternehmen der aktuellen Periode nebeneinander, mit\n"
+     "Beschriftung und Einheit (mit --leader die Spielleitungsdaten), so wie sie gespeichert\n"
+     "sind. Ändert nichts.\n"},
     {"compute", "compute", "berechnet die aktuelle Periode (\"Periode berechnen\")",
      "Berechnet die aktuelle Periode und speichert. Jede weitere Berechnung beginnt wieder mit dem\n"
      "Stand vor der ersten, mit den inzwischen gesetzten Eingaben.\n"},
     {"close", "close", "schließt die berechnete Periode ab (\"Periode abschließen\")",
-     "Schließt die berechnete aktuelle Periode ab (unwiderruflich), übernimmt die Ergebnisse in\n"
-     "die nächste Periode und speichert. Wurde nach der Berechnung eine Eingabe geändert, muss\n"
-     "die Periode erst wieder berechnet werden.\n"},
+     "Schließt die berechnete aktuelle Periode ab, übernimmt die Ergebnisse in die nächste\n"
+     "Periode und speichert. Wurde nach der Berechnung eine Eingabe geändert, muss die Periode\n"
+     "erst wieder berechnet werden. Vorher wird der Stand gesichert\n"
+     "(Sicherungen/vor-Abschluss-Periode-K); restore holt ihn zurück.\n"},
+    {"backups", "backups", "listet die Sicherungen",
+     "Listet die Sicherungen des Spiels, die älteste zuerst, mit Zeitpunkt und Stand. Ändert\n"
+     "nichts.\n"},
+    {"restore", "restore NAME", "holt eine Sicherung zurück",
+     "Setzt das Spiel auf den Stand der Sicherung NAME (siehe backups). Der Stand davor wird\n"
+     "selbst gesichert (Sicherungen/vor-Wiederherstellung), so dass auch ein restore\n"
+     "zurückgenommen werden kann.\n"},
+    {"report", "report ART [--company N] [--period K] [--raw] [-o DATEI]", "gibt den Text eines Berichts aus",
+     "Gibt einen Bericht der Periode K aus (Vorgabe: die letzte berechnete), so wie er nach ihrer\n"
+     "Berechnung lautete; Unternehmensberichte für das Unternehmen N (Vorgabe 1). Ohne --raw\n"
+     "für ein Terminal gesetzt: Spalten an den Tabstopps des Berichtsfensters, Zahlen rechtsbündig.\n"
+     "  --raw       genau der Fenstertext (Windows-1252, CRLF)\n"
+     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"},
+    {"export", "export [-o DATEI] [--force]", "schreibt den Verlauf des Spiels als Tabelle",
+     "Schreibt den Verlauf aller berechneten Perioden für eine Tabellenkalkulation (Form wie\n"
+     "sheet): je Periode und Unternehmen eine Zeile mit Preis, Absatz, Marktanteilen, Umsatz,\n"
+     "Jahresüberschuss vor und nach Steuern, Kasse, Eigenkapital, Bilanzsumme, den vier\n"
+     "Kennzahlen der Bilanzanalyse mit ihren Noten, Personal und Maschinen. Ändert nichts.\n"
+     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"
+     "  --force     eine vorhandene Datei ersetzen\n"},
     {"dump", "dump [--slot K]", "gibt die Daten einer Periode als JSON aus",
      "Schreibt alle Werte der Datensätze des Berichtsslots (oder des Slots K, 0 bis 7) als JSON\n"
      "(spindora-dump/1) auf die Standardausgabe. Ändert nichts.\n"},
-    {"report", "report ART [--company N] [--slot K] [--raw] [-o DATEI]", "gibt den Text eines Berichts aus",
-     "Gibt den Text eines Berichts für den Berichtsslot (oder Slot K) aus, für Unternehmensberichte\n"
-     "des Unternehmens N (Vorgabe 1). ART: lager, guv, finanz, mafo, kosten, kostenstellen,\n"
-     "deckungsbeitrag, spielleitung, auswertung, kennzahlen.\n"
-     "  --raw       genau die Bytes des Berichts (Windows-1252, CRLF) statt UTF-8 mit LF\n"
-     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},
 };
+
+std::size_t Zeichen(const std::string& text) {
+    std::size_t n = 0;
+    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// Rows of cells as lines, each column two blanks wider than its widest cell.
+std::string Tabelle(const std::vector<std::vector<std::string>>& zeilen) {
+    std::vector<std::size_t> breite;
+    for (const auto& z : zeilen)
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            if (breite.size() <= i) breite.push_back(0);
+            breite[i] = std::max(breite[i], Zeichen(z[i]));
+        }
+    std::string text;
+    for (const auto& z : zeilen) {
+        std::string zeile = " ";
+        for (std::size_t i = 0; i < z.size(); ++i)
+            zeile += " " + z[i] + (i + 1 < z.size() ? std::string(breite[i] + 1 - Zeichen(z[i]), ' ') : "");
+        zeile.erase(zeile.find_last_not_of(' ') + 1);
+        text += zeile + "\n";
+    }
+    return text;
+}
+
+std::string Form(const Eingabefeld& feld) {
+    switch (feld.Art) {
+        case Eingabeart::Dezimal: return "Dezimalzahl";
+        case Eingabeart::Anzahl: return "ganze Zahl";
+        case Eingabeart::Schalter: return "1 (bestellt) oder 0";
+        case Eingabeart::Elastizitaet: return "5 Werte (unten)";
+    }
+    return {};
+}
+
+// Every column a team sheet may have and every value of the game leader's
+// sheet, with unit and form, from the input table itself.
+std::string Spaltenliste() {
+    std::vector<std::vector<std::string>> un = {{"Unternehmen", "", "Pflicht: Nummer 1 bis n"},
+                                                {"Team, Teamname, Name", "", "wird nicht gelesen"}};
+    for (const Eingabefeld& f : UNEingaben())
+        un.push_back({f.Beschriftung == f.Name ? f.Name : f.Beschriftung + " / " + f.Name, f.Einheit, Form(f)});
+    std::vector<std::vector<std::string>> sl;
+    for (const Eingabefeld& f : SLEingaben()) sl.push_back({f.Name, f.Einheit, f.Bezeichnung, Form(f)});
+    return "\nSpalten eines Entscheidungsbogens (Beschriftung im Dialog oder Name des Feldes; Groß- und\n"
+           "Kleinschreibung, Leerzeichen und ein Doppelpunkt am Ende zählen nicht):\n" +
+           Tabelle(un) +
+           "\nZeilen des Spielleitungsbogens (Spalten Bezeichnung, Wert, Einheit, Feld; das Feld nennt den\n"
+           "Wert, wo es leer ist die Bezeichnung):\n" +
+           Tabelle(sl) +
+           "\nDezimalzahl: Ziffern mit höchstens einem Dezimalkomma oder -punkt; ganze Zahl: nur Ziffern;\n"
+           "jeweils höchstens 9 Zeichen, kein Vorzeichen; die 5 Werte der Elastizität: 0,1, 0,01, 0,001,\n"
+           "0,0001, 0,00001. Eine Zelle, die den gespeicherten Wert so zeigt, wie sheet ihn schreibt,\n"
+           "wird unverändert übernommen.\n";
+}
+
+// The report kinds with their other names and window captions.
+std::string Artenliste() {
+    std::vector<std::vector<std::string>> zeilen;
+    for (std::size_t i = 0; i < kBerichtsarten.size(); ++i) {
+        const Berichtsart art = static_cast<Berichtsart>(i);
+        std::string namen(kBerichtsarten[i]);
+        for (std::string_view b : Beinamen(art)) namen += ", " + std::string(b);
+        zeilen.push_back(
+            {namen, std::string(Fenster(art).Titel) + (IstUnternehmensbericht(art) ? "" : " (Spielleitung)")});
+    }
+    return "\nBerichtsarten (Groß- und Kleinschreibung zählen nicht; ohne \"(Spielleitung)\" je Unternehmen):\n" +
+           Tabelle(zeilen);
+}
 
 const Befehlstext* Suche(std::string_view befehl) {
     for (const Befehlstext& b : befehle)
@@ -93,7 +199,11 @@ std::string Befehlshilfe(std::string_view befehl) {
     if (!b) return {};
     std::string text = "Aufruf: spindora-cli [-C ORDNER] " + std::string(b->Aufruf) + "\n";
     text += b->Lang.empty() ? std::string(b->Kurz) + "\n" : std::string(b->Lang);
-    if (befehl == "set" || befehl == "import") text += "Entscheidungsfelder: " + Namensliste(UNEingaben()) + "\n";
-    if (befehl == "set") text += "Spielleitungsfelder: " + Namensliste(SLEingaben()) + "\n";
+    if (befehl == "set") {
+        text += "Entscheidungsfelder: " + Namensliste(UNEingaben()) + "\n";
+        text += "Spielleitungsfelder: " + Namensliste(SLEingaben()) + "\n";
+    }
+    if (befehl == "import") text += Spaltenliste();
+    if (befehl == "report") text += Artenliste();
     return text;
 }

@@ -11,16 +11,22 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
         throw Befehlsfehler("den Simulationsordner '" + ordner.string() + "' gibt es nicht");
 }
 
-void SpielFortsetzen(Spiel& spiel) {
+void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
+    if (!spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl))) throw Befehlsfehler("", StatusKernfehler);
+}
+
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
     OrdnerPruefen(spiel.Ordner());
     if (const Erlaubnis e = spiel.DarfFortsetzen(); !e)
         throw Befehlsfehler(e.Grund + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
+    OrdnerNehmen(spiel, nutzung, befehl);
     if (!spiel.Fortsetzen()) throw Befehlsfehler("", StatusKernfehler);
 }
 
 void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view befehl, std::string_view sonst) {
     if (erlaubnis) return;
-    const std::string_view hinweis =
-        spiel.AktuellePhase() == Phase::Beendet ? "; möglich sind nur noch status, dump und report" : sonst;
+    const std::string_view hinweis = spiel.AktuellePhase() == Phase::Beendet
+                                         ? "; möglich sind nur noch status, report, export, dump, backups und restore"
+                                         : sonst;
     throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Grund + std::string(hinweis));
 }

@@ -8,13 +8,20 @@
 
 #include "spiel/Spiel.h"
 
-// Continues the simulation saved in the folder of spiel. Befehlsfehler with
-// status 2 when the folder or its start.dat is missing (checked before the
-// core is asked, so nothing is shown by the core); with status 1 and no text
-// when the core reported a failure while loading (its messages are on
-// standard error already; a continuation that fails altogether adds the main
-// dialog's "Information" about it). Loading changes nothing on disk.
-void SpielFortsetzen(Spiel& spiel);
+// Continues the simulation saved in the folder of spiel, for the command
+// befehl that uses the folder as nutzung says. Befehlsfehler with status 2
+// when the folder or its start.dat is missing (checked before the core is
+// asked, so nothing is shown by the core); with status 1 and no text when
+// another program holds the folder or the core reported a failure while
+// loading (its messages are on standard error already; a continuation that
+// fails altogether adds the main dialog's "Information" about it). Loading
+// changes nothing on disk but what an interrupted step left to be finished
+// or discarded.
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
+
+// Takes the folder of spiel for the command befehl (Spiel::OrdnerSperren);
+// Befehlsfehler with status 1 and no text when another program holds it.
+void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
 
 // Befehlsfehler (status 2) when the action is not allowed now: "BEFEHL: " and
 // the game's reason; once the game is over with what remains possible, else

@@ -37,6 +37,11 @@ int Ausfuehren(int argc, char** argv) {
     if (b == "close") return BefehlAbschliessen(aufruf, meldungen);
     if (b == "dump") return BefehlDump(aufruf, meldungen);
     if (b == "report") return BefehlBericht(aufruf, meldungen);
+    if (b == "show") return BefehlZeigen(aufruf, meldungen);
+    if (b == "sheet") return BefehlBogen(aufruf, meldungen);
+    if (b == "export") return BefehlVerlauf(aufruf, meldungen);
+    if (b == "backups") return BefehlSicherungen(aufruf, meldungen);
+    if (b == "restore") return BefehlZurueckholen(aufruf, meldungen);
     if (b == "help") {
         if (aufruf.Argumente.empty()) {
             Ausgeben(Uebersicht());

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "Saat.h"
 #include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
 #include "persistence/Klassenregister.h"
@@ -89,4 +91,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
         Pruefen(std::string(fehler.what()).rfind("Attempt to stream unregistered type '", 0) == 0, "unexpected error");
     }
     return 0;
+}
+
+std::vector<std::string> FuzzSaat() {
+    TSLParameter sl{LeerFuerLeser{}};
+    sl.Periode = 2;
+    sl.IniNummer = 3;
+    sl.Marktvolumen = 40.0f;
+    sl.Periodenverlauf[1][2][3] = -1.5f;
+    TUNParameter un{LeerFuerLeser{}};
+    un.Unternehmen = 4;
+    un.Preis = 7.25f;
+    un.Fertigungsmenge = 3.0f;
+    TPeriodenDataObjekt start(TPeriodenData{3, 1, 2, true, "Dozent", "Ort"});
+
+    Ausgabestrom a, b, c, d;
+    a.SchreibeObjekt(sl);
+    b.SchreibeObjekt(un);
+    c.SchreibeObjekt(start);
+    d.SchreibeZeiger(&sl);
+    d.SchreibeZeiger(&un);
+    d.SchreibeZeiger(&un);
+    d.SchreibeZeiger(nullptr);
+    return {
+        '\0' + a.Bytes(),
+        '\1' + b.Bytes(),
+        '\2' + c.Bytes(),
+        '\3' + d.Bytes(),
+        // A version-0 company record (no header, 16-bit words) and a foreign class.
+        std::string("\1[\x0CTUNParameter\x01\x00\x02\x00", 18),
+        std::string("\0\x3A\x01\x01\x00\x00[\x06\x00\x00\x00TFremd", 17),
+    };
 }

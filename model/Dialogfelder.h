@@ -14,6 +14,12 @@ struct Dialogfeld {
     std::string_view Beschriftung;  // label in the company decision dialog; empty in the game leader's dialogs
     int Dialog;                     // resource id of the dialog: 400 the company's, 200 and 250 the game leader's
     int Steuerelement;              // id of the control that shows the value in that dialog
+    std::string_view Einheit;       // the unit the dialog shows beside it ("Mio DM"); empty where it shows none
+    // How a sheet names a game-leader value: its dialog's group, row and
+    // column ("Gebäude: Laufzeit: Lageranbauten"); empty for a decision,
+    // which goes by its label.
+    std::string_view Bezeichnung;
+    bool Gesperrt = false;  // shown in an edit the dialog keeps disabled: not a team's decision
 };
 
 // The company decision dialog, in the order of its OK.

@@ -2,9 +2,10 @@
 // rules of the platform's profile files.
 #include "IniOrte.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -31,6 +32,7 @@ constexpr char32_t Cp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026,
 // Decodes s as UTF-8; nothing if s is not valid UTF-8.
 std::optional<std::u32string> AlsUtf8(std::string_view s) {
     std::u32string ergebnis;
+    ergebnis.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         std::size_t laenge;
@@ -77,23 +79,34 @@ std::u32string Vergleichsform(std::string_view name) {
     return zeichen;
 }
 
+// An INI file is a few kilobytes; a file beyond this is read only this far,
+// so a foreign file cannot make the reader take in gigabytes.
+constexpr std::size_t GroessteIniDatei = 1 << 20;
+
 std::optional<std::string> DateiLesen(const std::filesystem::path& datei) {
     std::ifstream ein(datei, std::ios::binary);
     if (!ein) return std::nullopt;
-    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    std::string inhalt;
+    char block[4096];
+    while (inhalt.size() < GroessteIniDatei && ein.read(block, sizeof block).gcount() > 0)
+        inhalt.append(block, std::min(static_cast<std::size_t>(ein.gcount()), GroessteIniDatei - inhalt.size()));
     if (ein.bad()) return std::nullopt;
     return inhalt;
 }
 
-// The value of the key in the first section of that name; nothing if the
-// section or the key is missing. Lines that are neither a section header nor
-// hold an "=" (comments, junk, a header without "]") are skipped.
-std::optional<std::string> WertSuchen(std::string_view inhalt, std::string_view abschnitt,
-                                      std::string_view schluessel) {
+// One file as the lookup sees it: for the first section of each name, the
+// value of the first line of each key. Names in their comparable form.
+struct IniInhalt {
+    std::map<std::u32string, std::map<std::u32string, std::string>> Abschnitte;
+};
+
+// Lines that are neither a section header nor hold an "=" (comments, junk, a
+// header without "]") are skipped, and so is everything before the first
+// section.
+IniInhalt Zerlegen(std::string_view inhalt) {
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
-    const std::u32string gesuchterAbschnitt = Vergleichsform(Getrimmt(abschnitt));
-    const std::u32string gesuchterSchluessel = Vergleichsform(Getrimmt(schluessel));
-    bool imAbschnitt = false;
+    IniInhalt datei;
+    std::map<std::u32string, std::string>* abschnitt = nullptr;
     while (!inhalt.empty()) {
         const std::size_t ende = inhalt.find('\n');
         std::string_view zeile = inhalt.substr(0, ende);
@@ -104,19 +117,32 @@ std::optional<std::string> WertSuchen(std::string_view inhalt, std::string_view 
             const std::size_t zu = zeile.find(']');
             if (zu == std::string_view::npos) continue;
             // Only the first section of a name counts, as with the profile files.
-            if (imAbschnitt) return std::nullopt;
-            imAbschnitt = Vergleichsform(Getrimmt(zeile.substr(1, zu - 1))) == gesuchterAbschnitt;
+            auto [eintrag, neu] = datei.Abschnitte.try_emplace(Vergleichsform(Getrimmt(zeile.substr(1, zu - 1))));
+            abschnitt = neu ? &eintrag->second : nullptr;
             continue;
         }
-        if (!imAbschnitt) continue;
+        if (!abschnitt) continue;
         const std::size_t gleich = zeile.find('=');
         if (gleich == std::string_view::npos) continue;
-        if (Vergleichsform(Getrimmt(zeile.substr(0, gleich))) != gesuchterSchluessel) continue;
         std::string_view wert = Getrimmt(zeile.substr(gleich + 1));
         // As with the profile files, one pair of quotes around the value goes.
         if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front())
             wert = wert.substr(1, wert.size() - 2);
-        return std::string(wert);
+        abschnitt->try_emplace(Vergleichsform(Getrimmt(zeile.substr(0, gleich))), wert);
+    }
+    return datei;
+}
+
+// The file of that name in the first folder that holds one; nothing when no
+// folder has it. The first folder that holds the file decides, even if a key
+// is missing there; an unreadable file counts as a missing one.
+std::optional<IniInhalt> Finden(const std::vector<std::filesystem::path>& ordner, std::string_view name) {
+    for (const auto& o : ordner) {
+        const std::filesystem::path pfad = o / std::filesystem::path(std::string(name));
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(pfad, ec)) continue;
+        if (auto inhalt = DateiLesen(pfad)) return Zerlegen(*inhalt);
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -135,18 +161,35 @@ IniOrte IniOrte::FuerSimulation(const std::filesystem::path& simulationsordner) 
     return IniOrte(std::move(ordner));
 }
 
+// What one step has read: each file name once, found or not.
+struct IniOrte::Gelesen {
+    std::map<std::string, std::optional<IniInhalt>, std::less<>> Dateien;
+};
+
+IniOrte IniOrte::FuerEinenSchritt() const {
+    IniOrte kopie(Ordner);
+    kopie.Schritt = std::make_shared<Gelesen>();
+    return kopie;
+}
+
 std::string IniOrte::Wert(std::string_view datei, std::string_view abschnitt, std::string_view schluessel,
                           std::string_view fallback) const {
+    std::optional<IniInhalt> einmal;
+    const std::optional<IniInhalt>* inhalt = &einmal;
+    if (Schritt) {
+        auto gefunden = Schritt->Dateien.find(datei);
+        if (gefunden == Schritt->Dateien.end())
+            gefunden = Schritt->Dateien.emplace(std::string(datei), Finden(Ordner, datei)).first;
+        inhalt = &gefunden->second;
+    } else {
+        einmal = Finden(Ordner, datei);
+    }
     std::string ergebnis(fallback);
-    for (const auto& ordner : Ordner) {
-        const std::filesystem::path pfad = ordner / std::filesystem::path(std::string(datei));
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(pfad, ec)) continue;
-        // The first folder that holds the file decides, even if the key is
-        // missing there; an unreadable file counts as a missing one.
-        if (auto inhalt = DateiLesen(pfad))
-            if (auto wert = WertSuchen(*inhalt, abschnitt, schluessel)) ergebnis = std::move(*wert);
-        break;
+    if (*inhalt) {
+        const auto& abschnitte = (*inhalt)->Abschnitte;
+        if (auto a = abschnitte.find(Vergleichsform(Getrimmt(abschnitt))); a != abschnitte.end())
+            if (auto w = a->second.find(Vergleichsform(Getrimmt(schluessel))); w != a->second.end())
+                ergebnis = w->second;
     }
     if (ergebnis.size() > WertLaenge) ergebnis.resize(WertLaenge);
     return ergebnis;

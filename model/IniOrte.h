@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,14 @@
 // An ordered list of folders. A bare INI file name ("planor3.ini") is resolved
 // to the first folder that holds a file of that name; with no folders (the
 // default) only the built-in defaults apply.
+//
+// Creating the slots of a simulation looks up some 2 600 keys in two files.
+// A copy made by FuerEinenSchritt finds and reads each file once, at its first
+// key, and answers every later key from what it read; copies made from that
+// copy share it. A lifecycle step (continuing, closing a period) takes such a
+// copy and drops it at its end, so a file the game leader edits while the
+// desktop program runs is read afresh at the next step. An IniOrte made
+// directly reads the file again at every key.
 class IniOrte {
 public:
     IniOrte() = default;
@@ -17,6 +26,9 @@ public:
     // The simulation folder first, then $XDG_CONFIG_HOME/spindora/
     // (default ~/.config/spindora/).
     static IniOrte FuerSimulation(const std::filesystem::path& simulationsordner);
+
+    // The same folders, reading each file at most once (see above).
+    IniOrte FuerEinenSchritt() const;
 
     // Looks up key in section of the file named datei and returns its value text
     // (after the first "=", trimmed, cut after 16 characters), or fallback when
@@ -28,5 +40,7 @@ public:
     const std::vector<std::filesystem::path>& Verzeichnisse() const { return Ordner; }
 
 private:
+    struct Gelesen;
     std::vector<std::filesystem::path> Ordner;
+    std::shared_ptr<Gelesen> Schritt;  // null: every key reads its file again
 };

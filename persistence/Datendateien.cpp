@@ -3,10 +3,11 @@
 #include "Datendateien.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
+#include <stdexcept>
 #include <system_error>
 
-#include "Dateiablage.h"
 #include "Klassenregister.h"
 #include "Objektstrom.h"
 
@@ -15,26 +16,35 @@ namespace {
 const std::string Dateifehler = "Dateifehler";
 const std::string Fehler = "Fehler";
 
-// One object by reference, then the file replaced in one step: when writing
-// fails the previous file stays as it was.
-bool ObjektAblegen(const std::filesystem::path& datei, const TStreamableBase& objekt) {
+const Fehlermeldung SLNichtGesichert{"Spielleitungsdaten können nicht gesichert werden.", Dateifehler,
+                                     Symbol::Ausrufezeichen};
+const Fehlermeldung UNNichtGesichert{"Unternehmensdaten können nicht gesichert werden.", Dateifehler,
+                                     Symbol::Ausrufezeichen};
+const Fehlermeldung StartNichtGesichert{"Startdaten können nicht gesichert werden.", Dateifehler, Symbol::Fehler};
+const Fehlermeldung SchnappschussNichtGesichert{"Spielleitungsdaten können nicht gesichert werden.", Dateifehler,
+                                                Symbol::Fehler};
+
+// The bytes of a stream written in memory. Writing to memory cannot fall
+// short; a failed stream means a record the registry does not know.
+std::string Bytes(const Ausgabestrom& strom) {
+    if (!strom.Gut()) throw std::logic_error("a record could not be streamed");
+    return strom.Bytes();
+}
+
+std::string ObjektBytes(const TStreamableBase& objekt) {
     Ausgabestrom strom;
     strom.SchreibeObjekt(objekt);
-    return strom.Gut() && DateiErsetzen(datei, strom.Bytes());
+    return Bytes(strom);
 }
 
-// Removes a regular file (or link); a folder standing at the name is left alone.
-void EinzelnEntfernen(const std::filesystem::path& datei) {
-    std::error_code ec;
-    const auto status = std::filesystem::symlink_status(datei, ec);
-    if (ec || status.type() == std::filesystem::file_type::directory) return;
-    std::filesystem::remove(datei, ec);
-}
-
-// A data file and the temporary file an interrupted save may have left beside it.
-void DateiEntfernen(const std::filesystem::path& datei) {
-    EinzelnEntfernen(datei);
-    EinzelnEntfernen(Zwischendatei(datei));
+// One file written alone: a set of one, its failure shown.
+bool Einzeln(const std::filesystem::path& ordner, Meldungen& meldungen,
+             const std::function<void(Aenderungssatz&)>& vormerken) {
+    Aenderungssatz satz(ordner);
+    vormerken(satz);
+    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
+    if (fehler) meldungen.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
+    return !fehler;
 }
 
 // One record file read into ziel, with the record's own messages. Running
@@ -64,10 +74,12 @@ std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iU
 
 // ---------------------------------------------------------------- records
 
+void SLDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iPer) {
+    satz.Schreiben(SLDateiname(iPer), ObjektBytes(sl), SLNichtGesichert);
+}
+
 bool SLDateiSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl, int iPer, Meldungen& meldungen) {
-    if (ObjektAblegen(ordner / SLDateiname(iPer), sl)) return true;
-    meldungen.Zeigen("Spielleitungsdaten können nicht gesichert werden.", Dateifehler, Symbol::Ausrufezeichen);
-    return false;
+    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { SLDateiVormerken(satz, sl, iPer); });
 }
 
 bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen) {
@@ -76,11 +88,13 @@ bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPe
                           "Lesefehler in Spielleitungsdatei.");
 }
 
+void UNDateiVormerken(Aenderungssatz& satz, const TUNParameter& un, int iUn, int iPer) {
+    satz.Schreiben(UNDateiname(iUn, iPer), ObjektBytes(un), UNNichtGesichert);
+}
+
 bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& un, int iUn, int iPer,
                       Meldungen& meldungen) {
-    if (ObjektAblegen(ordner / UNDateiname(iUn, iPer), un)) return true;
-    meldungen.Zeigen("Unternehmensdaten können nicht gesichert werden.", Dateifehler, Symbol::Ausrufezeichen);
-    return false;
+    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { UNDateiVormerken(satz, un, iUn, iPer); });
 }
 
 bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen) {
@@ -92,10 +106,12 @@ bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn
 
 // ---------------------------------------------------------------- start data
 
+void StartdatenVormerken(Aenderungssatz& satz, const TPeriodenData& daten) {
+    satz.Schreiben(Startdatei, ObjektBytes(TPeriodenDataObjekt(daten)), StartNichtGesichert);
+}
+
 bool StartdatenSchreiben(const std::filesystem::path& ordner, const TPeriodenData& daten, Meldungen& meldungen) {
-    if (ObjektAblegen(ordner / Startdatei, TPeriodenDataObjekt(daten))) return true;
-    meldungen.Zeigen("Startdaten können nicht gesichert werden.", Dateifehler, Symbol::Fehler);
-    return false;
+    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { StartdatenVormerken(satz, daten); });
 }
 
 bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen) {
@@ -122,18 +138,16 @@ bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, 
 
 // ---------------------------------------------------------------- snapshot
 
-bool SchnappschussSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl,
-                            std::span<const TUNParameter* const> firmen, Meldungen& meldungen) {
+void SchnappschussVormerken(Aenderungssatz& satz, const TSLParameter& sl, std::span<const TUNParameter* const> firmen) {
     Ausgabestrom strom;
     strom.SchreibeZeiger(&sl);
     for (const TUNParameter* f : firmen) strom.SchreibeZeiger(f);
-    const std::filesystem::path datei = ordner / Schnappschussdatei;
-    if (strom.Gut() && DateiErsetzen(datei, strom.Bytes())) return true;
-    // An older snapshot belongs to another period (or simulation) and must
-    // never be restored as this period's opening state.
-    DateiEntfernen(datei);
-    meldungen.Zeigen("Spielleitungsdaten können nicht gesichert werden.", Dateifehler, Symbol::Fehler);
-    return false;
+    satz.Schreiben(Schnappschussdatei, Bytes(strom), SchnappschussNichtGesichert);
+}
+
+bool SchnappschussSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl,
+                            std::span<const TUNParameter* const> firmen, Meldungen& meldungen) {
+    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { SchnappschussVormerken(satz, sl, firmen); });
 }
 
 std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen) {
@@ -160,15 +174,15 @@ Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl) {
 
 // ---------------------------------------------------------------- new simulation
 
-void SlotdateienLoeschen(const std::filesystem::path& ordner, int iPer) {
-    DateiEntfernen(ordner / SLDateiname(iPer));
-    for (int i = 0; i < 6; ++i) DateiEntfernen(ordner / UNDateiname(i, iPer));
+void SlotdateienEntfernen(Aenderungssatz& satz, int iPer) {
+    satz.Entfernen(SLDateiname(iPer));
+    for (int i = 0; i < 6; ++i) satz.Entfernen(UNDateiname(i, iPer));
 }
 
-void AlteDateienLoeschen(const std::filesystem::path& ordner) {
-    DateiEntfernen(ordner / Startdatei);
-    for (int k = 0; k < 8; ++k) SlotdateienLoeschen(ordner, k);
+void AlteDateienEntfernen(Aenderungssatz& satz) {
+    satz.Entfernen(Startdatei);
+    for (int k = 0; k < 8; ++k) SlotdateienEntfernen(satz, k);
     // A snapshot left behind would otherwise be taken as the opening state of
     // the new simulation's first computation.
-    DateiEntfernen(ordner / Schnappschussdatei);
+    satz.Entfernen(Schnappschussdatei);
 }

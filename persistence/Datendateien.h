@@ -15,6 +15,7 @@
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "persistence/Aenderungssatz.h"
 
 inline constexpr const char* Startdatei = "start.dat";
 inline constexpr const char* Schnappschussdatei = "temp.dat";
@@ -22,18 +23,22 @@ inline constexpr const char* Schnappschussdatei = "temp.dat";
 std::string SLDateiname(int iPer);           // "leitung<iPer>.dat"
 std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
 
-// Every write below replaces its file in one step (temporary file, sync,
-// rename): when writing fails the previous file is kept unchanged, except
-// temp.dat, which is then removed because an older snapshot belongs to
-// another period.
+// A step of the game writes its files as one set (Aenderungssatz): each
+// Vormerken function puts one file into the set with the message that its
+// failure shows, so that the whole step lands or nothing of it does. The
+// Schreiben functions write one file alone as such a set; on failure they
+// show its message, with the file's name and the system's reason on a line of
+// its own, keep the previous file and return false.
 
-// Writes the game-leader file "leitung<iPer>.dat". On failure shows
+// The game-leader file "leitung<iPer>.dat"; its failure shows
 // "Spielleitungsdaten können nicht gesichert werden." ("Dateifehler",
-// exclamation mark) and returns false.
+// exclamation mark).
+void SLDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iPer);
 bool SLDateiSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl, int iPer, Meldungen& meldungen);
-// Writes the company file "untern<iUn><iPer>.dat". On failure shows
+// The company file "untern<iUn><iPer>.dat"; its failure shows
 // "Unternehmensdaten können nicht gesichert werden." ("Dateifehler",
-// exclamation mark) and returns false.
+// exclamation mark).
+void UNDateiVormerken(Aenderungssatz& satz, const TUNParameter& un, int iUn, int iPer);
 bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& un, int iUn, int iPer,
                       Meldungen& meldungen);
 
@@ -47,15 +52,18 @@ bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& u
 bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen);
 bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen);
 
-// Writes start.dat as given (the caller sets Reserviert); on failure shows the
-// message and returns false.
+// start.dat as given (the caller sets Reserviert); its failure shows
+// "Startdaten können nicht gesichert werden." ("Dateifehler", stop).
+void StartdatenVormerken(Aenderungssatz& satz, const TPeriodenData& daten);
 bool StartdatenSchreiben(const std::filesystem::path& ordner, const TPeriodenData& daten, Meldungen& meldungen);
 // Reads start.dat into daten; on failure shows the message and returns false.
 // Never throws: a foreign class in the file is a read failure.
 bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen);
 
-// Writes temp.dat: the game-leader record, then the company records, each by
-// pointer. On failure removes the file, shows the message, returns false.
+// temp.dat: the game-leader record, then the company records, each by
+// pointer; its failure shows "Spielleitungsdaten können nicht gesichert
+// werden." ("Dateifehler", stop).
+void SchnappschussVormerken(Aenderungssatz& satz, const TSLParameter& sl, std::span<const TUNParameter* const> firmen);
 bool SchnappschussSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl,
                             std::span<const TUNParameter* const> firmen, Meldungen& meldungen);
 
@@ -78,10 +86,10 @@ std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ord
 class Eingabestrom;
 Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl);
 
-// Removes the game-leader and company files of slot iPer; missing files are
+// The game-leader and company files of slot iPer go; missing files are
 // skipped.
-void SlotdateienLoeschen(const std::filesystem::path& ordner, int iPer);
+void SlotdateienEntfernen(Aenderungssatz& satz, int iPer);
 
-// Removes the files of an earlier simulation (start.dat, leitung0..7.dat,
+// The files of an earlier simulation go (start.dat, leitung0..7.dat,
 // untern00..57.dat and temp.dat); missing files are skipped.
-void AlteDateienLoeschen(const std::filesystem::path& ordner);
+void AlteDateienEntfernen(Aenderungssatz& satz);

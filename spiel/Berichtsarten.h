@@ -1,9 +1,11 @@
 // The ten kinds of report, in the order in which the main dialog shows the
-// checked ones, with their names on the command line and their check boxes.
+// checked ones, with their names on the command line, their check boxes and
+// their report windows.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 enum class Berichtsart {
@@ -35,6 +37,27 @@ inline std::optional<Berichtsart> BerichtsartMitNamen(std::string_view name) {
         if (kBerichtsarten[i] == name) return static_cast<Berichtsart>(i);
     return std::nullopt;
 }
+
+// The kind a user means by name: its name or one of its German other names
+// ("bilanz" for the finance report, "markt" for the market, personnel and
+// stock report), whatever the letter case; nothing for any other text.
+std::optional<Berichtsart> BerichtsartSuchen(std::string_view name);
+// The other names of the kind, in the order help lists them.
+std::span<const std::string_view> Beinamen(Berichtsart art);
+
+// The report window of a kind: its caption, the tab stops of its text field
+// (dialog units, four to an average character), the most characters the
+// field takes, the id of the field and the size of the window's template
+// (dialog units).
+struct Berichtsfenster {
+    std::string_view Titel;
+    std::span<const int> Tabstopps;
+    int Textgrenze;
+    int Textfeld;
+    int Breite;
+    int Hoehe;
+};
+const Berichtsfenster& Fenster(Berichtsart art);
 
 // The seven kinds of the main dialog's company group ("Unt. Berichte"), the
 // market research report among them, are shown per company; the other three

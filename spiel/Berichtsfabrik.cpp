@@ -14,18 +14,20 @@
 #include "reports/TMafoBericht.h"
 #include "reports/TSpielleitungBericht.h"
 
-std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots, int b,
-                                          int unternehmen) {
-    if (b < 0 || b >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(b)]) return nullptr;
-    TPerioden& slot = *slots[static_cast<std::size_t>(b)];
+namespace {
+
+// Builds art from the records of slot quelle with kopf for the page header and
+// n as the period number the game-leader reports count to (the balance
+// analysis lists the periods 0 to n - 1 from the slots of those periods).
+std::unique_ptr<TBericht> Bauen(std::string_view art, const std::array<std::unique_ptr<TPerioden>, 8>& slots,
+                                const TPerioden& slot, const TPeriodenData& daten, int n, int unternehmen) {
     const int anzahl = slot.Anzahl();
 
-    // Company reports: the company's record of slot b and slot b's start data.
+    // Company reports: the company's record of the slot.
     const bool firma = unternehmen >= 0 && unternehmen < anzahl && unternehmen < 6 &&
                        slot.Firmen[static_cast<std::size_t>(unternehmen)] != nullptr;
     if (firma) {
         const TUNParameter& un = slot.GetUNParameter(unternehmen);
-        const TPeriodenData& daten = slot.Daten;
         if (art == "lager") return std::make_unique<TLagerBericht>(un, daten);
         if (art == "guv") return std::make_unique<TGundVBericht>(un, daten);
         if (art == "finanz") return std::make_unique<TFinanzBericht>(un, daten);
@@ -34,12 +36,12 @@ std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::
         if (art == "deckungsbeitrag") return std::make_unique<TDBeitragBericht>(un, daten);
     }
 
-    // Game-leader reports: the game leader's record of slot b, slot b's start
-    // data, the number of companies and b (kennzahlen also all slots).
-    if (art == "mafo") return std::make_unique<TMafoBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
-    if (art == "spielleitung")
-        return std::make_unique<TSpielleitungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
-    if (art == "auswertung") return std::make_unique<TAuswertungBericht>(slot.GetSLParameter(), slot.Daten, anzahl, b);
+    // Game-leader reports: the game leader's record of the slot, the number
+    // of companies and n (kennzahlen also all slots).
+    const TSLParameter& sl = slot.GetSLParameter();
+    if (art == "mafo") return std::make_unique<TMafoBericht>(sl, daten, anzahl, n);
+    if (art == "spielleitung") return std::make_unique<TSpielleitungBericht>(sl, daten, anzahl, n);
+    if (art == "auswertung") return std::make_unique<TAuswertungBericht>(sl, daten, anzahl, n);
     if (art == "kennzahlen") {
         // Every slot in period order; a missing slot holds no company.
         std::vector<Periodenfirmen> perioden;
@@ -49,7 +51,28 @@ std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::
                 if (s->Firmen[static_cast<std::size_t>(c)]) firmen[static_cast<std::size_t>(c)] = &s->GetUNParameter(c);
             perioden.push_back(firmen);
         }
-        return std::make_unique<TKennzahlenBericht>(slot.GetSLParameter(), std::move(perioden), slot.Daten, anzahl, b);
+        return std::make_unique<TKennzahlenBericht>(sl, std::move(perioden), daten, anzahl, n);
     }
     return nullptr;
+}
+
+bool Vorhanden(const std::array<std::unique_ptr<TPerioden>, 8>& slots, int k) {
+    return k >= 0 && k < static_cast<int>(slots.size()) && slots[static_cast<std::size_t>(k)];
+}
+
+}  // namespace
+
+std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots, int b,
+                                          int unternehmen) {
+    if (!Vorhanden(slots, b)) return nullptr;
+    const TPerioden& slot = *slots[static_cast<std::size_t>(b)];
+    return Bauen(art, slots, slot, slot.Daten, b, unternehmen);
+}
+
+std::unique_ptr<TBericht> BerichtDerPeriode(std::string_view art,
+                                            const std::array<std::unique_ptr<TPerioden>, 8>& slots, int periode,
+                                            int unternehmen) {
+    if (periode < 0 || periode > 6 || !Vorhanden(slots, periode) || !Vorhanden(slots, periode + 1)) return nullptr;
+    return Bauen(art, slots, *slots[static_cast<std::size_t>(periode)],
+                 slots[static_cast<std::size_t>(periode + 1)]->Daten, periode + 1, unternehmen);
 }

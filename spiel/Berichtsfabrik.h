@@ -24,3 +24,16 @@
 // Adding a kind: one branch in Berichtsfabrik.cpp, in the kind's section.
 std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots, int b,
                                           int unternehmen);
+
+// Builds report art of period 0..6 as it read right after that period was
+// computed. The main dialog then showed slot periode + 1, which had just
+// received a copy of slot periode; that copy is gone once the next period is
+// computed, but slot periode itself keeps its computed records: closing it
+// only applies the next period's game-leader defaults to its period block,
+// which no report reads (they read its tables and the company records). So
+// the report is built from slot periode, with the start data of slot
+// periode + 1 for the header and periode + 1 as the period number, exactly
+// the arguments of that moment. nullptr as for BerichtErzeugen.
+std::unique_ptr<TBericht> BerichtDerPeriode(std::string_view art,
+                                            const std::array<std::unique_ptr<TPerioden>, 8>& slots, int periode,
+                                            int unternehmen);

@@ -21,7 +21,17 @@ Eingabefeld Eintrag(const Dialogfeld& d, const Feldbeschreibung& feld) {
     // An element of an array field is named by its company number.
     std::string name(d.Name);
     if (feld.Anzahl > 1) name += "[" + std::to_string(d.Index + 1) + "]";
-    return {name, std::string(d.Beschriftung), ArtVon(d, feld), &feld, d.Index, d.Dialog, d.Steuerelement};
+    const std::string_view bezeichnung = d.Bezeichnung.empty() ? d.Beschriftung : d.Bezeichnung;
+    return {name,
+            std::string(d.Beschriftung),
+            ArtVon(d, feld),
+            &feld,
+            d.Index,
+            d.Dialog,
+            d.Steuerelement,
+            std::string(d.Einheit),
+            std::string(bezeichnung),
+            d.Gesperrt};
 }
 
 std::vector<Eingabefeld> Eintraege(std::span<const Dialogfeld> dialog,
@@ -119,7 +129,8 @@ const Eingabefeld* UNEingabe(std::string_view name) {
 const Eingabefeld* SLEingabe(std::string_view name) {
     const std::string gesucht = OhneUmlaute(Vergleichsform(name));
     for (const Eingabefeld& e : SLEingaben())
-        if (OhneUmlaute(Vergleichsform(e.Name)) == gesucht) return &e;
+        if (OhneUmlaute(Vergleichsform(e.Name)) == gesucht || OhneUmlaute(Vergleichsform(e.Bezeichnung)) == gesucht)
+            return &e;
     return nullptr;
 }
 

@@ -27,6 +27,11 @@ struct Eingabefeld {
     std::size_t Index;             // element of an array field (company number - 1), else 0
     int Dialog;                    // resource id of its dialog: 400 the company's, 200 and 250 the game leader's
     int Steuerelement;             // id of its control there (403 the price, 101 the elasticity's scroll bar)
+    std::string Einheit;           // the unit the dialog shows beside it ("Mio DM"); empty where it shows none
+    // How sheets and listings name it: the decision's label, a game-leader
+    // value's group, row and column ("Gebäude: Laufzeit: Lageranbauten").
+    std::string Bezeichnung;
+    bool Gesperrt;  // shown in a disabled edit (bought-in goods, working time): no team decides it
 };
 
 // The sixteen company decisions in the order of the dialog's OK.
@@ -43,7 +48,7 @@ const Eingabefeld* EingabeMitSteuerelement(int dialog, int id);
 // nullptr if there is none.
 const Eingabefeld* UNEingabe(std::string_view name);
 // Looks a game-leader input up by its record name (umlauts may be written as
-// "ae", "oe", "ue"); nullptr if there is none.
+// "ae", "oe", "ue") or its designation; nullptr if there is none.
 const Eingabefeld* SLEingabe(std::string_view name);
 
 // The names, comma separated, for messages and help.

@@ -1,7 +1,8 @@
-// Reading a team sheet: its columns mapped onto the decision fields, every
-// row checked and converted before anything is stored.
+// Reading a sheet: its columns mapped onto the input fields, every row
+// checked and converted before anything is stored.
 #include "spiel/Importtabelle.h"
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 
@@ -11,16 +12,57 @@ std::string Spaltenname(std::size_t spalte, const std::string& kopf) {
     return "Spalte " + std::to_string(spalte + 1) + " (\"" + kopf + "\")";
 }
 
-bool IstUnternehmensspalte(const std::string& kopf) {
+// A column head without the colon and blanks at its end, in small ASCII letters.
+std::string Kopfform(const std::string& kopf) {
     std::string k = kopf;
     while (!k.empty() && (k.back() == ':' || k.back() == ' ')) k.pop_back();
     for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return k == "unternehmen";
+    return k;
+}
+
+bool IstUnternehmensspalte(const std::string& kopf) { return Kopfform(kopf) == "unternehmen"; }
+
+// Teams write their name beside the company number; it is theirs, not the game's.
+bool IstNamensspalte(const std::string& kopf) {
+    const std::string k = Kopfform(kopf);
+    return k == "team" || k == "teamname" || k == "name";
+}
+
+std::optional<std::size_t> Spalte(const Bogenzeile& kopf, std::string_view name) {
+    for (std::size_t s = 0; s < kopf.Zellen.size(); ++s)
+        if (Kopfform(kopf.Zellen[s]) == name) return s;
+    return std::nullopt;
+}
+
+std::string Zelle(const Bogenzeile& zeile, std::size_t s) { return s < zeile.Zellen.size() ? zeile.Zellen[s] : ""; }
+
+Ergebnis Kopfzeilenfehler(const Bogenzeile& kopf, std::size_t s, const std::string& text) {
+    return Ergebnis::Abgelehnt("Zeile " + std::to_string(kopf.Zeilennummer) + ", " + Spaltenname(s, kopf.Zellen[s]) +
+                               ": " + text);
+}
+
+// Cells beyond the head, or under an empty head, must be empty.
+Ergebnis OhneKopfPruefen(const Bogenzeile& kopf, const Bogenzeile& zeile) {
+    for (std::size_t s = 0; s < zeile.Zellen.size(); ++s)
+        if ((s >= kopf.Zellen.size() || kopf.Zellen[s].empty()) && !zeile.Zellen[s].empty())
+            return Ergebnis::Abgelehnt("Zeile " + std::to_string(zeile.Zeilennummer) + ", Spalte " +
+                                       std::to_string(s + 1) + ": ein Wert ohne Spaltenkopf ('" + zeile.Zellen[s] +
+                                       "')");
+    return Ergebnis::Ok();
 }
 
 }  // namespace
 
-Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, std::vector<Importzeile>& ergebnis) {
+Bogenart BogenartErkennen(const Entscheidungsbogen& bogen) {
+    if (bogen.Zeilen.empty()) return Bogenart::Entscheidungen;
+    const Bogenzeile& kopf = bogen.Zeilen.front();
+    const bool unternehmen = std::any_of(kopf.Zellen.begin(), kopf.Zellen.end(), IstUnternehmensspalte);
+    return !unternehmen && Spalte(kopf, "feld") && Spalte(kopf, "wert") ? Bogenart::Spielleitung
+                                                                        : Bogenart::Entscheidungen;
+}
+
+Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, const BisherigerWert& bisher,
+                           std::vector<Importzeile>& ergebnis) {
     if (tabelle.Zeilen.empty())
         return Ergebnis::Abgelehnt("die Datei ist leer, erwartet eine Kopfzeile mit den Spalten");
     const Bogenzeile& kopf = tabelle.Zeilen.front();
@@ -28,30 +70,23 @@ Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, std::v
     // The columns: one for the company number, one per decision field.
     std::optional<std::size_t> unternehmensspalte;
     std::vector<const Eingabefeld*> spalten(kopf.Zellen.size(), nullptr);
-    std::vector<bool> leereSpalte(kopf.Zellen.size(), false);
     for (std::size_t s = 0; s < kopf.Zellen.size(); ++s) {
         const std::string& name = kopf.Zellen[s];
-        if (name.empty()) {
-            leereSpalte[s] = true;  // allowed only while the column holds nothing
-            continue;
-        }
+        if (name.empty() || IstNamensspalte(name)) continue;
         if (IstUnternehmensspalte(name)) {
-            if (unternehmensspalte)
-                return Ergebnis::Abgelehnt("Zeile " + std::to_string(kopf.Zeilennummer) + ", " + Spaltenname(s, name) +
-                                           ": die Spalte Unternehmen steht doppelt da");
+            if (unternehmensspalte) return Kopfzeilenfehler(kopf, s, "die Spalte Unternehmen steht doppelt da");
             unternehmensspalte = s;
             continue;
         }
         const Eingabefeld* feld = UNEingabe(name);
         if (!feld)
-            return Ergebnis::Abgelehnt("Zeile " + std::to_string(kopf.Zeilennummer) + ", " + Spaltenname(s, name) +
-                                       ": unbekannte Spalte; erwartet Unternehmen und Entscheidungsfelder (" +
-                                       Namensliste(UNEingaben()) + " oder ihre Beschriftungen im Dialog)");
+            return Kopfzeilenfehler(kopf, s,
+                                    "unbekannte Spalte; erwartet Unternehmen, Team und Entscheidungsfelder (" +
+                                        Namensliste(UNEingaben()) + " oder ihre Beschriftungen im Dialog)");
         for (std::size_t t = 0; t < s; ++t)
             if (spalten[t] == feld)
-                return Ergebnis::Abgelehnt("Zeile " + std::to_string(kopf.Zeilennummer) + ", " + Spaltenname(s, name) +
-                                           ": das Feld " + feld->Name + " steht schon in " +
-                                           Spaltenname(t, kopf.Zellen[t]));
+                return Kopfzeilenfehler(kopf, s,
+                                        "das Feld " + feld->Name + " steht schon in " + Spaltenname(t, kopf.Zellen[t]));
         spalten[s] = feld;
     }
     if (!unternehmensspalte)
@@ -63,14 +98,10 @@ Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, std::v
     for (std::size_t z = 1; z < tabelle.Zeilen.size(); ++z) {
         const Bogenzeile& zeile = tabelle.Zeilen[z];
         const std::string ort = "Zeile " + std::to_string(zeile.Zeilennummer);
-        for (std::size_t s = kopf.Zellen.size(); s < zeile.Zellen.size(); ++s)
-            if (!zeile.Zellen[s].empty())
-                return Ergebnis::Abgelehnt(ort + ", Spalte " + std::to_string(s + 1) +
-                                           ": ein Wert ohne Spaltenkopf ('" + zeile.Zellen[s] + "')");
-        auto zelle = [&](std::size_t s) { return s < zeile.Zellen.size() ? zeile.Zellen[s] : std::string(); };
+        if (Ergebnis e = OhneKopfPruefen(kopf, zeile); !e) return e;
 
         Importzeile import{zeile.Zeilennummer, 0, {}};
-        const std::string nummer = zelle(*unternehmensspalte);
+        const std::string nummer = Zelle(zeile, *unternehmensspalte);
         const std::string unternehmensort =
             ort + ", " + Spaltenname(*unternehmensspalte, kopf.Zellen[*unternehmensspalte]);
         if (nummer.empty()) return Ergebnis::Abgelehnt(unternehmensort + ": die Nummer des Unternehmens fehlt");
@@ -82,19 +113,11 @@ Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, std::v
         zeileVon[import.Unternehmen] = zeile.Zeilennummer;
 
         for (std::size_t s = 0; s < kopf.Zellen.size(); ++s) {
-            if (leereSpalte[s]) {
-                if (!zelle(s).empty())
-                    return Ergebnis::Abgelehnt(ort + ", Spalte " + std::to_string(s + 1) +
-                                               ": ein Wert ohne Spaltenkopf ('" + zelle(s) + "')");
-                continue;
-            }
             if (!spalten[s]) continue;
-            std::string text = zelle(s);
-            if (tabelle.Dezimalkomma)
-                for (char& c : text)
-                    if (c == ',') c = '.';
             uint32_t bits = 0;
-            if (Ergebnis e = WertUmwandeln(*spalten[s], text, Eingabeform::Befehlszeile, bits); !e)
+            if (Ergebnis e =
+                    ZellwertUmwandeln(*spalten[s], Zelle(zeile, s), bisher(import.Unternehmen, *spalten[s]), bits);
+                !e)
                 return Ergebnis::Abgelehnt(ort + ", " + Spaltenname(s, kopf.Zellen[s]) + ": " + e.Text);
             import.Werte.push_back({spalten[s], bits});
         }
@@ -106,5 +129,48 @@ Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, std::v
                                        " fehlt; erwartet je Unternehmen 1 bis " + std::to_string(anzahl) +
                                        " genau eine Zeile");
     ergebnis = std::move(zeilen);
+    return Ergebnis::Ok();
+}
+
+Ergebnis SpielleitungsbogenLesen(const Entscheidungsbogen& tabelle,
+                                 const std::function<uint32_t(const Eingabefeld&)>& bisher,
+                                 std::vector<Zuweisung>& ergebnis) {
+    if (tabelle.Zeilen.empty())
+        return Ergebnis::Abgelehnt("die Datei ist leer, erwartet eine Kopfzeile mit den Spalten");
+    const Bogenzeile& kopf = tabelle.Zeilen.front();
+    for (std::size_t s = 0; s < kopf.Zellen.size(); ++s) {
+        const std::string k = Kopfform(kopf.Zellen[s]);
+        if (!k.empty() && k != "feld" && k != "wert" && k != "bezeichnung" && k != "einheit")
+            return Kopfzeilenfehler(kopf, s, "unbekannte Spalte; erwartet Bezeichnung, Wert, Einheit und Feld");
+        for (std::size_t t = 0; t < s && !k.empty(); ++t)
+            if (Kopfform(kopf.Zellen[t]) == k) return Kopfzeilenfehler(kopf, s, "die Spalte steht doppelt da");
+    }
+    const std::size_t feldspalte = *Spalte(kopf, "feld"), wertspalte = *Spalte(kopf, "wert");
+    const std::optional<std::size_t> bezeichnungsspalte = Spalte(kopf, "bezeichnung");
+
+    std::vector<Zuweisung> zuweisungen;
+    std::vector<int> zeileVon(SLEingaben().size(), 0);
+    for (std::size_t z = 1; z < tabelle.Zeilen.size(); ++z) {
+        const Bogenzeile& zeile = tabelle.Zeilen[z];
+        const std::string ort = "Zeile " + std::to_string(zeile.Zeilennummer);
+        if (Ergebnis e = OhneKopfPruefen(kopf, zeile); !e) return e;
+        std::string name = Zelle(zeile, feldspalte);
+        if (name.empty() && bezeichnungsspalte) name = Zelle(zeile, *bezeichnungsspalte);
+        const Eingabefeld* feld = SLEingabe(name);
+        if (!feld)
+            return Ergebnis::Abgelehnt(ort + ", " + Spaltenname(feldspalte, kopf.Zellen[feldspalte]) +
+                                       ": unbekanntes Feld '" + name + "'; erlaubt sind " + Namensliste(SLEingaben()));
+        const std::size_t nummer = static_cast<std::size_t>(feld - SLEingaben().data());
+        if (zeileVon[nummer])
+            return Ergebnis::Abgelehnt(ort + ": das Feld " + feld->Name + " steht schon in Zeile " +
+                                       std::to_string(zeileVon[nummer]));
+        zeileVon[nummer] = zeile.Zeilennummer;
+        uint32_t bits = 0;
+        if (Ergebnis e = ZellwertUmwandeln(*feld, Zelle(zeile, wertspalte), bisher(*feld), bits); !e)
+            return Ergebnis::Abgelehnt(ort + ", " + Spaltenname(wertspalte, kopf.Zellen[wertspalte]) + ", Feld " +
+                                       feld->Name + ": " + e.Text);
+        zuweisungen.push_back({feld, bits});
+    }
+    ergebnis = std::move(zuweisungen);
     return Ergebnis::Ok();
 }

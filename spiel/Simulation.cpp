@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <system_error>
 
 #include "model/Feldtabelle.h"
@@ -30,23 +31,114 @@ bool GleicheHerkunft(const TSLParameter& a, const TSLParameter& b, int q) {
                        sizeof(TSLBlock)) == 0;
 }
 
+std::optional<Schnappschuss> Kopie(const std::optional<Schnappschuss>& s) {
+    if (!s) return std::nullopt;
+    Schnappschuss k;
+    if (s->Spielleitung) k.Spielleitung = std::make_unique<TSLParameter>(*s->Spielleitung);
+    for (const auto& f : s->Firmen) k.Firmen.push_back(f ? std::make_unique<TUNParameter>(*f) : nullptr);
+    k.Lesefehler = s->Lesefehler;
+    return k;
+}
+
 }  // namespace
 
 Simulation::Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen)
-    : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen) {}
+    : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_) {}
+
+// ------------------------------------------------------------------ steps
+
+struct Simulation::Zustand {
+    std::array<std::unique_ptr<TPerioden>, 8> Slots;
+    int AktuellePeriode, AnzahlUnternehmen, AktuellesUnternehmen, AnDerReihe;
+    bool PeriodeAbgeschlossen, PeriodeBerechnet, Geaendert, SimulationAktiv, SeitBerechnungGeaendert, AllesGelesen;
+    std::array<Rechenstand, 8> Stand;
+};
+
+Simulation::Zustand Simulation::Merken() const {
+    Zustand z{{},
+              AktuellePeriode,
+              AnzahlUnternehmen,
+              AktuellesUnternehmen,
+              anDerReihe_,
+              PeriodeAbgeschlossen,
+              PeriodeBerechnet,
+              Geaendert,
+              SimulationAktiv,
+              SeitBerechnungGeaendert,
+              allesGelesen_,
+              {}};
+    for (std::size_t k = 0; k < Slots.size(); ++k) {
+        if (Slots[k]) z.Slots[k] = std::make_unique<TPerioden>(*Slots[k]);
+        z.Stand[k] = {stand_[k].Berechnet, Kopie(stand_[k].Eroeffnung), stand_[k].Veraltet};
+    }
+    return z;
+}
+
+void Simulation::Zuruecksetzen(Zustand&& z) {
+    Slots = std::move(z.Slots);
+    AktuellePeriode = z.AktuellePeriode;
+    AnzahlUnternehmen = z.AnzahlUnternehmen;
+    AktuellesUnternehmen = z.AktuellesUnternehmen;
+    anDerReihe_ = z.AnDerReihe;
+    PeriodeAbgeschlossen = z.PeriodeAbgeschlossen;
+    PeriodeBerechnet = z.PeriodeBerechnet;
+    Geaendert = z.Geaendert;
+    SimulationAktiv = z.SimulationAktiv;
+    SeitBerechnungGeaendert = z.SeitBerechnungGeaendert;
+    allesGelesen_ = z.AllesGelesen;
+    stand_ = std::move(z.Stand);
+}
+
+bool Simulation::Schritt(const std::function<bool()>& aktion) {
+    if (schrittTiefe_ > 0) return aktion();
+    Zustand vorher = Merken();
+    schrittOrte_ = orte_.FuerEinenSchritt();
+    // The step ends here even when aktion throws: nothing of it lands then.
+    struct Ende {
+        Simulation& sim;
+        ~Ende() {
+            sim.schrittTiefe_ = 0;
+            sim.schrittOrte_.reset();
+        }
+    } ende{*this};
+    ++schrittTiefe_;
+    bool gelungen;
+    try {
+        gelungen = aktion();
+    } catch (...) {
+        satz_ = Aenderungssatz(ordner_);
+        throw;
+    }
+    const std::optional<Fehlermeldung> fehler = satz_.Festschreiben();
+    if (!fehler) return gelungen;
+    meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
+    Zuruecksetzen(std::move(vorher));
+    return false;
+}
+
+Aenderungssatz& Simulation::LaufenderSatz() {
+    if (schrittTiefe_ == 0) throw std::logic_error("no step is running");
+    return satz_;
+}
+
+// ------------------------------------------------------------------ lifecycle
 
 Simulation::Simulation(Meldungen& meldungen)
     : Simulation(std::filesystem::current_path(), IniOrte::FuerSimulation(std::filesystem::current_path()), meldungen) {
 }
 
 bool Simulation::PeriodenAnlegen(const TPeriodenData& data, const Fortschritt& fortschritt) {
+    return Schritt([&] { return SlotsAnlegen(data, fortschritt); });
+}
+
+bool Simulation::SlotsAnlegen(const TPeriodenData& data, const Fortschritt& fortschritt) {
     try {
         for (int k = 0; k < 8; ++k) {
             // k * 100 / 8 rounded half up: 0, 13, 25, 38, 50, 63, 75, 88.
             if (fortschritt) fortschritt((k * 100 + 4) / 8);
             TPeriodenData d = data;
             d.Periodennummer = static_cast<int16_t>(k + 1);
-            Slots[k] = std::make_unique<TPerioden>(d, orte_);
+            Slots[k] = std::make_unique<TPerioden>(d, SchrittOrte());
         }
     } catch (const std::exception& e) {
         for (auto& slot : Slots) slot.reset();
@@ -58,14 +150,19 @@ bool Simulation::PeriodenAnlegen(const TPeriodenData& data, const Fortschritt& f
 }
 
 bool Simulation::NeueSimulation(TPeriodenData data, bool ausgangsloesungBeibehalten, const Fortschritt& fortschritt) {
+    return Schritt([&] { return NeuAnlegen(std::move(data), ausgangsloesungBeibehalten, fortschritt); });
+}
+
+bool Simulation::NeuAnlegen(TPeriodenData data, bool ausgangsloesungBeibehalten, const Fortschritt& fortschritt) {
     SimulationAktiv = true;
-    // The earlier simulation's files go, its snapshot temp.dat included.
-    AlteDateienLoeschen(ordner_);
     data.Reserviert = 0;
-    if (!PeriodenAnlegen(data, fortschritt)) {
+    if (!SlotsAnlegen(data, fortschritt)) {
         SimulationAktiv = false;
         return false;
     }
+    // The earlier simulation's files go with the step, its snapshot temp.dat
+    // included.
+    AlteDateienEntfernen(satz_);
     AnzahlUnternehmen = Slots[0]->Anzahl();
     AktuellePeriode = anDerReihe_ = 0;
     AktuellesUnternehmen = 0;
@@ -77,11 +174,21 @@ bool Simulation::NeueSimulation(TPeriodenData data, bool ausgangsloesungBeibehal
 }
 
 bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
+    return Schritt([&] { return Fortsetzen(fortschritt); });
+}
+
+bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     allesGelesen_ = false;
+    // A step an interruption left behind lands or goes before anything is
+    // read, so the files are the state before or after it, never a mixture.
+    if (const std::optional<Fehlermeldung> fehler = AenderungenAbschliessen(ordner_)) {
+        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
+        return false;
+    }
     const std::optional<TPeriodenData> start = StartdatenLesenUndPruefen();
     if (!start) return false;
     SimulationAktiv = true;
-    if (!PeriodenAnlegen(*start, fortschritt)) {
+    if (!SlotsAnlegen(*start, fortschritt)) {
         SimulationAktiv = false;
         return false;
     }
@@ -115,7 +222,7 @@ bool Simulation::GespeicherteSlotsLaden(const TPeriodenData& start) {
     AktuellePeriode = anDerReihe_ = start.Periodennummer - 1 - (PeriodeAbgeschlossen ? 0 : 1);
     const int letzter = PeriodeAbgeschlossen ? AktuellePeriode : AktuellePeriode + 1;
     bool alle = true;
-    for (int k = 0; k <= letzter; ++k) alle = Slots[k]->SlotdateienLaden(ordner_, k, orte_, meldungen_) && alle;
+    for (int k = 0; k <= letzter; ++k) alle = Slots[k]->SlotdateienLaden(ordner_, k, SchrittOrte(), meldungen_) && alle;
     AnzahlUnternehmen = start.AnzahlUnternehmen;
     AktuellesUnternehmen = 0;
     stand_[AktuellePeriode].Berechnet = !PeriodeAbgeschlossen;
@@ -234,6 +341,10 @@ bool Simulation::ErgebnisseVeraltet(int k) {
 }
 
 bool Simulation::PeriodeBerechnen() {
+    return Schritt([this] { return Berechnen(); });
+}
+
+bool Simulation::Berechnen() {
     const int q = AktuellePeriode;
     if (q < 0 || q > 6 || !Slots[q]) return false;
     Rechenstand& stand = stand_[q];
@@ -244,7 +355,10 @@ bool Simulation::PeriodeBerechnen() {
     // SimulationFortsetzen); otherwise the current records are the opening
     // state and are snapshot now.
     if (stand.Berechnet && stand.Eroeffnung) {
-        if (inDerReihe) gelungen = Slots[q]->SchnappschussZurueckholen(ordner_, meldungen_);
+        // temp.dat is read back, unless this step has only just written it
+        // and the folder does not hold it yet.
+        if (inDerReihe && !satz_.Vorgemerkt(Schnappschussdatei))
+            gelungen = Slots[q]->SchnappschussZurueckholen(ordner_, meldungen_);
         else Slots[q]->Einsetzen(*stand.Eroeffnung);
     } else if (stand.Berechnet) {
         // As when temp.dat cannot be opened: the records stay as they are and
@@ -256,14 +370,11 @@ bool Simulation::PeriodeBerechnen() {
         stand.Eroeffnung = Slots[q]->Abbild();
         // temp.dat holds the opening state of the period being played; a
         // period computed out of turn keeps its own in memory only, so that
-        // it never replaces the other one's.
-        if (inDerReihe && !Slots[q]->SchnappschussSichern(ordner_, meldungen_)) {
-            // The failed write removed the file: the opening state is lost,
-            // and the next computation says so instead of snapshotting
-            // computed records as the opening state.
-            stand.Eroeffnung.reset();
-            gelungen = false;
-        }
+        // it never replaces the other one's. If the snapshot cannot be
+        // written, the step does not land and the period stays uncomputed:
+        // a computation without its opening state on disk could not be
+        // repeated after a continuation.
+        if (inDerReihe) Slots[q]->SchnappschussVormerken(satz_);
     }
     Slots[q]->Berechnen(meldungen_);
     stand.Berechnet = true;
@@ -275,47 +386,53 @@ bool Simulation::PeriodeBerechnen() {
 }
 
 bool Simulation::PeriodeAbschliessen() {
-    const int q = AktuellePeriode;
-    if (q < 0 || q > 6 || !Slots[q]) return false;
-    PeriodeAbgeschlossen = true;
-    Geaendert = true;
-    Tragen(q + 1, true);
-    stand_[q] = {};  // a closed period is never computed again
-    AktuellePeriode = anDerReihe_ = q + 1;
-    AuswahlzustandSetzen();
-    return Speichern();
+    return Schritt([this] {
+        const int q = AktuellePeriode;
+        if (q < 0 || q > 6 || !Slots[q]) return false;
+        PeriodeAbgeschlossen = true;
+        Geaendert = true;
+        Tragen(q + 1, true);
+        stand_[q] = {};  // a closed period is never computed again
+        AktuellePeriode = anDerReihe_ = q + 1;
+        AuswahlzustandSetzen();
+        return Speichern();
+    });
 }
 
 bool Simulation::Speichern() {
-    // The files describe the game as it stands, whatever period is selected:
-    // the start data name the period in turn, so that a continuation resumes
-    // there and not at a period looked at or computed out of turn.
-    const int p = anDerReihe_;
-    if (p < 0 || p > 7 || !Slots[p]) return true;  // no simulation: nothing to save
-    int letzter = p;
-    if (!PeriodeAbgeschlossen && p < 7) {
-        Tragen(p + 1, false);
-        letzter = p + 1;
-    }
-    // After period 6 is closed, slot 6 is the last one saved. A computed but
-    // unclosed period 6 saves slot 7 as well: its start data then name slot 7
-    // unclosed, so a continuation finds period 6 computed, as for any other
-    // period, instead of taking its computed records for an opening state.
-    if (PeriodeAbgeschlossen && letzter >= 7) {
-        letzter = 6;
-        // Slot 7's files only ever stood for that computed period 6; once it
-        // is closed they are stale, and a game finished with or without a save
-        // in between leaves the same files.
-        SlotdateienLoeschen(ordner_, 7);
-    }
-    bool gelungen = true;
-    for (int k = 0; k <= letzter; ++k) gelungen = Slots[k]->SlotdateienSichern(ordner_, meldungen_) && gelungen;
-    TPeriodenData start = Slots[letzter]->Daten;
-    start.Reserviert = 1;
-    gelungen = StartdatenSchreiben(ordner_, start, meldungen_) && gelungen;
-    // What could not be written is still unsaved: "&Speichern" stays offered.
-    if (gelungen) Geaendert = false;
-    return gelungen;
+    return Schritt([this] {
+        // The files describe the game as it stands, whatever period is
+        // selected: the start data name the period in turn, so that a
+        // continuation resumes there and not at a period looked at or
+        // computed out of turn.
+        const int p = anDerReihe_;
+        if (p < 0 || p > 7 || !Slots[p]) return true;  // no simulation: nothing to save
+        int letzter = p;
+        if (!PeriodeAbgeschlossen && p < 7) {
+            Tragen(p + 1, false);
+            letzter = p + 1;
+        }
+        // After period 6 is closed, slot 6 is the last one saved. A computed
+        // but unclosed period 6 saves slot 7 as well: its start data then name
+        // slot 7 unclosed, so a continuation finds period 6 computed, as for
+        // any other period, instead of taking its computed records for an
+        // opening state.
+        if (PeriodeAbgeschlossen && letzter >= 7) {
+            letzter = 6;
+            // Slot 7's files only ever stood for that computed period 6; once
+            // it is closed they are stale, and a game finished with or without
+            // a save in between leaves the same files.
+            SlotdateienEntfernen(satz_, 7);
+        }
+        for (int k = 0; k <= letzter; ++k) Slots[k]->SlotdateienVormerken(satz_);
+        TPeriodenData start = Slots[letzter]->Daten;
+        start.Reserviert = 1;
+        StartdatenVormerken(satz_, start);
+        // If the files do not land, the step puts this back: "&Speichern"
+        // stays offered.
+        Geaendert = false;
+        return true;
+    });
 }
 
 int Simulation::Berichtsslot() {
@@ -349,7 +466,7 @@ void Simulation::EingabenGeaendert() {
 }
 
 void Simulation::Tragen(int ziel, bool mitDefaults) {
-    Uebernehmen(*Slots[ziel], *Slots[ziel - 1], mitDefaults, orte_);
+    Uebernehmen(*Slots[ziel], *Slots[ziel - 1], mitDefaults, SchrittOrte());
     stand_[ziel] = {};
     AuswahlzustandSetzen();
 }

@@ -9,6 +9,7 @@
 
 #include "model/IniOrte.h"
 #include "model/Meldungen.h"
+#include "persistence/Aenderungssatz.h"
 #include "spiel/TPerioden.h"
 
 // Receives the progress in percent while the slots are created.
@@ -37,7 +38,8 @@ public:
     bool SeitBerechnungGeaendert = false;
 
     // Each operation returns false when it reported a failure through
-    // Meldungen; it has then done what it could, as the messages say.
+    // Meldungen; it has then done what it could, as the messages say. Each is
+    // one step of the game (see Schritt), unless it runs inside one.
     bool PeriodenAnlegen(const TPeriodenData& data, const Fortschritt& fortschritt = {});
     bool NeueSimulation(TPeriodenData data, bool ausgangsloesungBeibehalten, const Fortschritt& fortschritt = {});
     // False when nothing could be continued (start data missing or unreadable,
@@ -50,9 +52,29 @@ public:
     bool Speichern();
     int Berichtsslot();
 
+    // Runs aktion as one step of the game. What the operations above change
+    // in the folder while it runs (they may be called inside it, and steps
+    // nest) goes into one set, which lands when the outermost step ends,
+    // whole or not at all (persistence/Aenderungssatz.h): the snapshot and
+    // the records of a computation, a close with its save, a new simulation
+    // with the removal of the old files. If the set does not land, its
+    // failure (the message of the file that failed, its name and the
+    // system's reason) is shown once, and the simulation in memory is put
+    // back as it was before the step, so that it agrees with the folder; the
+    // step can then be repeated once the cause is gone. The INI files are
+    // read once per step. Returns false when aktion returned false or the set
+    // did not land.
+    bool Schritt(const std::function<bool()>& aktion);
+    // The set of the running step, for further files of the game layer that
+    // must land with it (copies kept beside the game, say); std::logic_error
+    // outside a step.
+    Aenderungssatz& LaufenderSatz();
+
     // The period being played: the first one not closed (7 once period 6 is).
     // Periods selected beyond it are computed out of turn.
     int PeriodeAnDerReihe() const { return anDerReihe_; }
+    // The period in turn has been computed (whichever period is selected).
+    bool AnDerReiheBerechnet() const { return anDerReihe_ >= 0 && anDerReihe_ <= 6 && stand_[anDerReihe_].Berechnet; }
     // The main dialog's reading of its radio buttons: period 0..6 and company
     // 0..n-1 as checked; a closed period, a company that does not take part
     // or -1 (nothing checked in that group) leaves the value.
@@ -69,6 +91,17 @@ private:
     std::filesystem::path ordner_;
     IniOrte orte_;
     Meldungen& meldungen_;
+    // The running step: the folder changes it collects, how deep steps are
+    // nested, and the INI files as it reads them.
+    Aenderungssatz satz_;
+    int schrittTiefe_ = 0;
+    std::optional<IniOrte> schrittOrte_;
+    const IniOrte& SchrittOrte() const { return schrittOrte_ ? *schrittOrte_ : orte_; }
+    // Everything of the simulation in memory, for putting it back after a
+    // step whose files did not land.
+    struct Zustand;
+    Zustand Merken() const;
+    void Zuruecksetzen(Zustand&& zustand);
     int anDerReihe_ = 0;
     bool allesGelesen_ = false;
 
@@ -86,6 +119,12 @@ private:
         bool Veraltet = false;
     };
     std::array<Rechenstand, 8> stand_;
+
+    // The operations' work inside their step.
+    bool SlotsAnlegen(const TPeriodenData& data, const Fortschritt& fortschritt);
+    bool NeuAnlegen(TPeriodenData data, bool ausgangsloesungBeibehalten, const Fortschritt& fortschritt);
+    bool Fortsetzen(const Fortschritt& fortschritt);
+    bool Berechnen();
 
     // The steps of SimulationFortsetzen.
     std::optional<TPeriodenData> StartdatenLesenUndPruefen();

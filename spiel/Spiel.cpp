@@ -1,12 +1,15 @@
 // The game façade: every rule of what may be done when, over the simulation.
 #include "spiel/Spiel.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "model/Zeichensatz.h"
 #include "persistence/Datendateien.h"
+#include "reports/Kennzahlen.h"
 #include "spiel/Berichtsfabrik.h"
 
 namespace {
@@ -106,9 +109,154 @@ Erlaubnis Spiel::DarfUnternehmenWaehlen(int unternehmen) const {
     return {};
 }
 
+// ------------------------------------------------------------------ the folder's game and its backups
+
+namespace {
+
+std::string Beschreibung(const Spielstand& stand) {
+    return std::to_string(stand.AnzahlUnternehmen) + " Unternehmen, " + Standtext(stand) + ", " +
+           (stand.Dozent.empty() ? std::string("ohne Dozent") : "Dozent: " + stand.Dozent);
+}
+
+}  // namespace
+
+std::string Standtext(const Spielstand& stand) {
+    switch (stand.Spielphase) {
+        case Phase::Beendet: return "beendet (Periode 6 abgeschlossen)";
+        case Phase::PeriodeBerechnet:
+            return "Periode " + std::to_string(stand.Periode) + " berechnet" +
+                   (stand.SeitBerechnungGeaendert ? ", Eingaben seit der Berechnung geändert" : "");
+        case Phase::PeriodeOffen:
+        case Phase::KeineSimulation: break;
+    }
+    return "Periode " + std::to_string(stand.Periode) + " offen";
+}
+
+Spielstand Spiel::Stand() const {
+    Spielstand stand;
+    stand.Spielphase = AktuellePhase();
+    if (stand.Spielphase == Phase::KeineSimulation) return stand;
+    stand.Periode = std::min(PeriodeAnDerReihe(), 6);
+    stand.AnzahlUnternehmen = AnzahlUnternehmen();
+    stand.SeitBerechnungGeaendert = SeitBerechnungGeaendert();
+    stand.Dozent = Cp1252NachUtf8(Startdaten(AktuellePeriode()).Dozent);
+    return stand;
+}
+
+std::optional<Spielstand> Spiel::Vorgefunden(const std::filesystem::path& ordner) {
+    // Reading a folder to describe it shows nothing: what cannot be read is
+    // said by the description itself. No INI file is read: the records a
+    // continuation reads replace every default.
+    StilleMeldungen still;
+    Spiel probe(ordner, IniOrte(std::vector<std::filesystem::path>{}), still);
+    if (!probe.DarfFortsetzen()) return std::nullopt;
+    const Ergebnis gelesen = probe.Fortsetzen();
+    if (probe.AktuellePhase() == Phase::KeineSimulation) return std::nullopt;
+    Spielstand stand = probe.Stand();
+    stand.Vollstaendig = gelesen.Erfolg;
+    return stand;
+}
+
+bool Spiel::SpielVorhanden() const { return !Spieldateien(Ordner()).empty(); }
+
+Erlaubnis Spiel::DarfNeuBeginnen(const Startangaben& angaben) const {
+    if (Erlaubnis e = DarfStarten(); !e) return e;
+    if (!SpielVorhanden() || angaben.VorhandenesSpielErsetzen) return {};
+    const std::optional<Spielstand> stand = Vorgefunden(Ordner());
+    const std::string ort = "im Ordner '" + Ordner().string() + "'";
+    if (!stand) return Nein(ort + " liegen Dateien eines Spiels (" + Startdatei + " fehlt oder ist nicht lesbar)");
+    return Nein(ort + " liegt schon ein Spiel (" + Beschreibung(*stand) + ")");
+}
+
+std::vector<Sicherung> Spiel::Sicherungen() const { return SicherungenListen(Ordner()); }
+
+Erlaubnis Spiel::DarfZurueckholen(std::string_view name) const {
+    if (Erlaubnis e = DarfStarten(); !e) return e;
+    const std::vector<Sicherung> liste = Sicherungen();
+    const auto gefunden = std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
+    if (gefunden == liste.end()) {
+        std::string namen;
+        for (const Sicherung& s : liste) namen += (namen.empty() ? "" : ", ") + s.Name;
+        return Nein("eine Sicherung '" + std::string(name) + "' gibt es nicht" +
+                    (namen.empty() ? std::string("; es gibt noch keine") : "; vorhanden: " + namen));
+    }
+    const std::optional<Spielstand> stand = Vorgefunden(gefunden->Pfad);
+    if (!stand || !stand->Vollstaendig)
+        return Nein("die Sicherung '" + std::string(name) + "' lässt sich nicht als Spiel öffnen");
+    return {};
+}
+
+Ergebnis Spiel::Zurueckholen(std::string_view name) {
+    letzteSicherung_.clear();
+    if (Erlaubnis e = DarfZurueckholen(name); !e) return Abgelehnt(e);
+    const std::vector<Sicherung> liste = Sicherungen();
+    const Sicherung ziel =
+        *std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
+    const std::string grund =
+        "Die Sicherung '" + ziel.Name + "' kann nicht zurückgeholt werden; das Spiel bleibt, wie es war.";
+    std::string fehler;
+    const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel.Pfad, fehler);
+    if (!dateien) {
+        meldungen_.Zeigen(grund + "\n" + fehler, "Dateifehler", Symbol::Fehler);
+        return Ergebnis::Fehlgeschlagen();
+    }
+    // The state it replaces is kept first, in the same step.
+    const Ergebnis e = InEinemSchritt([&] {
+        if (!Sichern("vor-Wiederherstellung",
+                     "Der Stand vor dem Zurückholen kann nicht gesichert werden; es wird nichts zurückgeholt."))
+            return Ergebnis::Fehlgeschlagen();
+        SpieldateienErsetzen(sim_.LaufenderSatz(), Ordner(), *dateien, {grund, "Dateifehler", Symbol::Fehler});
+        return Ergebnis::Ok();
+    });
+    if (!e) letzteSicherung_.clear();
+    return e;
+}
+
+const std::string& Spiel::LetzteSicherung() const { return letzteSicherung_; }
+
+bool Spiel::Sichern(std::string_view grundname, const std::string& was) {
+    // Nothing to keep where there is no game yet.
+    if (!SpielVorhanden()) return true;
+    std::string fehler;
+    const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(Ordner(), fehler);
+    if (!dateien) {
+        meldungen_.Zeigen(was + "\n" + fehler, "Dateifehler", Symbol::Fehler);
+        return false;
+    }
+    const std::string name = FreierSicherungsname(Ordner(), grundname);
+    SicherungVormerken(sim_.LaufenderSatz(), name, *dateien, {was, "Dateifehler", Symbol::Fehler});
+    letzteSicherung_ = name;
+    return true;
+}
+
+// ------------------------------------------------------------------ folder
+
+Ergebnis Spiel::OrdnerSperren(Ordnernutzung nutzung, std::string_view programm) {
+    // A second lock of this program's own would be refused by the first.
+    sperre_.reset();
+    auto versuch =
+        Ordnersperre::Nehmen(Ordner(), nutzung == Ordnernutzung::Lesen ? Zugriff::Lesen : Zugriff::Aendern, programm);
+    if (const auto* fehler = std::get_if<Fehlermeldung>(&versuch)) {
+        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
+        return Ergebnis::Fehlgeschlagen();
+    }
+    sperre_.emplace(std::move(std::get<Ordnersperre>(versuch)));
+    return Ergebnis::Ok();
+}
+
+Ergebnis Spiel::InEinemSchritt(const std::function<Ergebnis()>& befehle) {
+    Ergebnis ergebnis;
+    const bool gelandet = sim_.Schritt([&] {
+        ergebnis = befehle();
+        return true;
+    });
+    return gelandet ? ergebnis : Ergebnis::Fehlgeschlagen();
+}
+
 // ------------------------------------------------------------------ lifecycle
 
 Ergebnis Spiel::Neu(const Startangaben& angaben, const Fortschritt& fortschritt) {
+    letzteSicherung_.clear();
     if (Erlaubnis e = DarfStarten(); !e) return Abgelehnt(e);
     if (angaben.AnzahlUnternehmen < 1 || angaben.AnzahlUnternehmen > HoechstzahlUnternehmen)
         return Ergebnis::Abgelehnt("Unternehmen: erwartet 1 bis " + std::to_string(HoechstzahlUnternehmen));
@@ -118,7 +266,16 @@ Ergebnis Spiel::Neu(const Startangaben& angaben, const Fortschritt& fortschritt)
         return Ergebnis::Abgelehnt("Dozent: " + e.Text);
     if (Ergebnis e = NamenstextPruefen(angaben.Veranstaltungsort, daten.Veranstaltungsort); !e)
         return Ergebnis::Abgelehnt("Veranstaltungsort: " + e.Text);
-    return Ausgang(sim_.NeueSimulation(daten, angaben.AusgangsloesungBeibehalten, fortschritt));
+    if (Erlaubnis e = DarfNeuBeginnen(angaben); !e) return Abgelehnt(e);
+    // The new simulation removes the files of the one before: they go into
+    // the backups in the same step.
+    const Ergebnis e = InEinemSchritt([&] {
+        if (!Sichern("vor-Neubeginn", "Das Spiel im Ordner kann nicht gesichert werden; es wird nicht ersetzt."))
+            return Ergebnis::Fehlgeschlagen();
+        return Ausgang(sim_.NeueSimulation(daten, angaben.AusgangsloesungBeibehalten, fortschritt));
+    });
+    if (!e) letzteSicherung_.clear();
+    return e;
 }
 
 Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
@@ -140,8 +297,19 @@ Ergebnis Spiel::Berechnen() {
 }
 
 Ergebnis Spiel::Abschliessen() {
+    letzteSicherung_.clear();
     if (Erlaubnis e = DarfAbschliessen(); !e) return Abgelehnt(e);
-    return Ausgang(sim_.PeriodeAbschliessen());
+    const std::string periode = std::to_string(AktuellePeriode());
+    // The files as they stand before the close land with it, or nothing does.
+    const Ergebnis e = InEinemSchritt([&] {
+        if (!Sichern("vor-Abschluss-Periode-" + periode, "Vor dem Abschluss der Periode " + periode +
+                                                             " kann der Stand nicht gesichert werden; die Periode "
+                                                             "bleibt offen."))
+            return Ergebnis::Fehlgeschlagen();
+        return Ausgang(sim_.PeriodeAbschliessen());
+    });
+    if (!e) letzteSicherung_.clear();
+    return e;
 }
 
 Ergebnis Spiel::Speichern() {
@@ -186,16 +354,35 @@ Ergebnis Spiel::SLEingabenSetzen(std::span<const Texteingabe> eingaben, Eingabef
 
 Ergebnis Spiel::BogenUebernehmen(const Entscheidungsbogen& bogen) {
     if (Erlaubnis e = DarfEingeben(); !e) return Abgelehnt(e);
-    std::vector<Importzeile> zeilen;
-    if (Ergebnis e = ImportzeilenLesen(bogen, AnzahlUnternehmen(), zeilen); !e) return e;
     TPerioden& slot = Slot(AktuellePeriode());
     bool anders = false;
-    for (const Importzeile& z : zeilen) {
-        TUNParameter& un = slot.GetUNParameter(z.Unternehmen - 1);
-        for (const Zuweisung& w : z.Werte) anders = WertSetzen(un, *w.Feld, w.Bits) || anders;
+    if (BogenartErkennen(bogen) == Bogenart::Spielleitung) {
+        std::vector<Zuweisung> zuweisungen;
+        TSLParameter& sl = slot.GetSLParameter();
+        const auto bisher = [&sl](const Eingabefeld& f) { return LeseBits(FeldZeiger(sl, *f.Feld, f.Index)); };
+        if (Ergebnis e = SpielleitungsbogenLesen(bogen, bisher, zuweisungen); !e) return e;
+        for (const Zuweisung& z : zuweisungen) anders = WertSetzen(sl, *z.Feld, z.Bits) || anders;
+    } else {
+        std::vector<Importzeile> zeilen;
+        const auto bisher = [&slot](int u, const Eingabefeld& f) {
+            return LeseBits(FeldZeiger(slot.GetUNParameter(u - 1), *f.Feld, f.Index));
+        };
+        if (Ergebnis e = ImportzeilenLesen(bogen, AnzahlUnternehmen(), bisher, zeilen); !e) return e;
+        for (const Importzeile& z : zeilen) {
+            TUNParameter& un = slot.GetUNParameter(z.Unternehmen - 1);
+            for (const Zuweisung& w : z.Werte) anders = WertSetzen(un, *w.Feld, w.Bits) || anders;
+        }
     }
     if (anders) sim_.EingabenGeaendert();
     return Ergebnis::Ok();
+}
+
+std::string Spiel::UNBogentext(int unternehmen, const Eingabefeld& feld) const {
+    return Bogentext(UNParameter(AktuellePeriode(), unternehmen), feld);
+}
+
+std::string Spiel::SLBogentext(const Eingabefeld& feld) const {
+    return Bogentext(SLParameter(AktuellePeriode()), feld);
 }
 
 std::string Spiel::UNAnzeigetext(int unternehmen, const Eingabefeld& feld) const {
@@ -216,6 +403,50 @@ int Spiel::Berichtsslot() {
 std::unique_ptr<TBericht> Spiel::BerichtErzeugen(Berichtsart art, int unternehmen, int slot) {
     if (!DarfBerichteZeigen()) return nullptr;
     return ::BerichtErzeugen(Berichtsname(art), sim_.Slots, slot, unternehmen);
+}
+
+Erlaubnis Spiel::DarfBerichtDerPeriode(int periode) const {
+    if (Erlaubnis e = SimulationLaeuft(); !e) return e;
+    if (periode < 0 || periode > 6)
+        return Nein("eine Periode " + std::to_string(periode) + " gibt es nicht (gespielt wird 0 bis 6)");
+    const int letzte = Berichtsperiode();
+    if (periode > letzte)
+        return Nein(
+            Periode(periode) + " ist noch nicht berechnet; Berichte gibt es " +
+            (letzte == 0 ? std::string("für die Periode 0") : "für die Perioden 0 bis " + std::to_string(letzte)));
+    return {};
+}
+
+int Spiel::LetzteBerechnetePeriode() const {
+    const int r = PeriodeAnDerReihe();
+    if (r >= 7) return 6;
+    return sim_.AnDerReiheBerechnet() ? r : r - 1;
+}
+
+int Spiel::Berichtsperiode() const { return std::max(LetzteBerechnetePeriode(), 0); }
+
+Kennzahlenwerte Spiel::Kennzahlen(int periode, int unternehmen) const {
+    const TUNParameter& un = UNParameter(periode, unternehmen);
+    Kennzahlenwerte k;
+    bool nettoschuldNegativ = false;
+    k.Eigenkapitalquote = kennzahlen::Eigenkapitalquote(un);
+    k.NoteEigenkapitalquote = kennzahlen::NoteEigenkapitalquote(k.Eigenkapitalquote);
+    k.Schuldentilgungsdauer = kennzahlen::Schuldentilgungsdauer(un, nettoschuldNegativ);
+    k.NoteSchuldentilgungsdauer = kennzahlen::NoteSchuldentilgungsdauer(k.Schuldentilgungsdauer, nettoschuldNegativ);
+    k.CashflowRate = kennzahlen::CashflowRate(un);
+    k.NoteCashflowRate = kennzahlen::NoteCashflowRate(k.CashflowRate);
+    k.Gesamtkapitalrentabilitaet = kennzahlen::Gesamtkapitalrentabilitaet(un);
+    k.NoteGesamtkapitalrentabilitaet = kennzahlen::NoteGesamtkapitalrentabilitaet(k.Gesamtkapitalrentabilitaet);
+    return k;
+}
+
+std::unique_ptr<TBericht> Spiel::BerichtDerPeriode(Berichtsart art, int unternehmen, int periode) const {
+    if (!DarfBerichtDerPeriode(periode)) return nullptr;
+    return ::BerichtDerPeriode(Berichtsname(art), sim_.Slots, periode, unternehmen);
+}
+
+bool Spiel::MarktforschungBestellt(int periode, int unternehmen) const {
+    return UNParameter(periode, unternehmen).Marktforschung == 1;
 }
 
 // ------------------------------------------------------------------ records

@@ -6,19 +6,24 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/IniOrte.h"
 #include "model/Meldungen.h"
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "persistence/Ordnersperre.h"
 #include "reports/TBericht.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 #include "spiel/Importtabelle.h"
+#include "spiel/Sicherungen.h"
 #include "spiel/Simulation.h"
 #include "spiel/Startangaben.h"
 #include "spiel/Werteingabe.h"
@@ -36,6 +41,38 @@ struct Erlaubnis {
     bool Ja = true;
     std::string Grund;
     explicit operator bool() const { return Ja; }
+};
+
+// What the data files in a folder describe.
+struct Spielstand {
+    Phase Spielphase = Phase::KeineSimulation;
+    int Periode = 0;  // the period in turn; 6 once the game is finished
+    int AnzahlUnternehmen = 0;
+    bool SeitBerechnungGeaendert = false;
+    bool Vollstaendig = true;  // every file of the game could be read
+    std::string Dozent;        // UTF-8
+};
+
+// "Periode 3 offen", "Periode 3 berechnet", "beendet (Periode 6 abgeschlossen)".
+std::string Standtext(const Spielstand& stand);
+
+// The four key figures of the balance analysis with their grades (as the
+// report prints them, trailing blanks included).
+struct Kennzahlenwerte {
+    float Eigenkapitalquote;
+    std::string NoteEigenkapitalquote;
+    float Schuldentilgungsdauer;
+    std::string NoteSchuldentilgungsdauer;
+    float CashflowRate;
+    std::string NoteCashflowRate;
+    float Gesamtkapitalrentabilitaet;
+    std::string NoteGesamtkapitalrentabilitaet;
+};
+
+// How a program uses its simulation folder.
+enum class Ordnernutzung {
+    Aendern,  // alone: the desktop program for its whole run, a command that changes the folder
+    Lesen,    // beside other readers only: status, reports, the export
 };
 
 class Spiel {
@@ -74,17 +111,68 @@ public:
     Erlaubnis DarfPeriodeWaehlen(int periode) const;  // closed periods never again
     Erlaubnis DarfUnternehmenWaehlen(int unternehmen) const;
 
+    // What the game stands at now (as Vorgefunden describes a folder).
+    Spielstand Stand() const;
+
+    // --- The folder's game and its backups ---------------------------------
+    // What the data files of a folder describe, read as a continuation reads
+    // them and without changing anything; nothing when no game's start data
+    // stand there or they cannot be read.
+    static std::optional<Spielstand> Vorgefunden(const std::filesystem::path& ordner);
+    // Whether the folder holds a game's data files at all.
+    bool SpielVorhanden() const;
+    // A new simulation in a folder that holds a game only when it is to be
+    // replaced; the refusal names the game found (companies, period, lecturer).
+    Erlaubnis DarfNeuBeginnen(const Startangaben& angaben) const;
+    std::vector<Sicherung> Sicherungen() const;
+    // Before a simulation is started or continued, and only a backup that
+    // exists and opens as a game.
+    Erlaubnis DarfZurueckholen(std::string_view name) const;
+    // Puts the game back into the state of the backup; the state it replaces
+    // is backed up in the same step ("vor-Wiederherstellung"), so a restore
+    // can itself be undone. A failure says what and why, and the folder is
+    // as it was.
+    Ergebnis Zurueckholen(std::string_view name);
+    // The name of the backup the last Neu, Abschliessen or Zurueckholen took;
+    // empty when it took none.
+    const std::string& LetzteSicherung() const;
+
+    // --- The folder ------------------------------------------------------
+    // Takes the folder for this program, before anything else is done with
+    // it, and holds it until the Spiel ends (or the process does, in any
+    // way). programm names this program in the message another program gets
+    // ("spindora-cli compute"). Refused when another program holds the
+    // folder: the message ("Der Simulationsordner '...' wird gerade von einem
+    // anderen Programm benutzt (spindora-cli set, Prozess 4711 auf kurs)...")
+    // is shown, nothing in the folder has changed, and the front end stops.
+    // Every front end takes the folder; the commands below do not check it.
+    Ergebnis OrdnerSperren(Ordnernutzung nutzung, std::string_view programm);
+
+    // Several commands as one step: what they change in the folder lands
+    // together when befehle ends, or nothing of it does (Simulation::Schritt);
+    // the command line computes or closes and saves in one step. Returns what
+    // befehle returns, or a failure when the step did not land: its message
+    // is shown once and the game is as it was before the step.
+    Ergebnis InEinemSchritt(const std::function<Ergebnis()>& befehle);
+
     // --- Lifecycle: each returns success or failure ------------------------
     // A command that is not allowed changes nothing and returns the refusal's
     // reason. A failure the core shows itself (a file that cannot be written
     // or read) goes through Meldungen as it always did and returns an empty
-    // text; the command has then done what it could.
+    // text. Each command is one step: when its files do not land, the game
+    // is as it was before it; a file that cannot be read while continuing
+    // leaves the game running with what could be read.
+    // A game found in the folder (DarfNeuBeginnen) is backed up first as
+    // "vor-Neubeginn" and then replaced, in the same step.
     Ergebnis Neu(const Startangaben& angaben, const Fortschritt& fortschritt = {});
     // A continuation that fails altogether also shows the main dialog's
     // information about it; one that could not read every file is running,
     // with the messages shown, and returns a failure.
     Ergebnis Fortsetzen(const Fortschritt& fortschritt = {});
     Ergebnis Berechnen();
+    // A close cannot be undone in the game itself: the files as they stand
+    // before it (the state last saved) land with it as the backup
+    // "vor-Abschluss-Periode-q". Without that backup the period is not closed.
     Ergebnis Abschliessen();
     Ergebnis Speichern();
     // The main dialog's reading of its radio buttons: the period and company
@@ -99,8 +187,13 @@ public:
     Ergebnis UNEingabenSetzen(int unternehmen, std::span<const Texteingabe> eingaben,
                               Eingabeform form = Eingabeform::Befehlszeile);
     Ergebnis SLEingabenSetzen(std::span<const Texteingabe> eingaben, Eingabeform form = Eingabeform::Befehlszeile);
-    // All companies' decisions from a team sheet (ImportzeilenLesen).
+    // All companies' decisions from a team sheet (ImportzeilenLesen), or
+    // game-leader values from the game leader's sheet (SpielleitungsbogenLesen).
     Ergebnis BogenUebernehmen(const Entscheidungsbogen& bogen);
+    // The text a sheet writes for a field of the selected slot: exactly the
+    // value, so that the sheet reads back unchanged (Bogentext).
+    std::string UNBogentext(int unternehmen, const Eingabefeld& feld) const;
+    std::string SLBogentext(const Eingabefeld& feld) const;
     // The text a dialog's control shows for a field of the selected slot (the
     // three-digit form for decimals, "%u" for counts, "0"/"1" for the flag).
     std::string UNAnzeigetext(int unternehmen, const Eingabefeld& feld) const;
@@ -116,6 +209,27 @@ public:
     // command.
     std::unique_ptr<TBericht> BerichtErzeugen(Berichtsart art, int unternehmen, int slot);
 
+    // Reports by period, each as it read right after its period was
+    // computed: every closed period, the period in turn once computed, and
+    // the initial situation before its first computation (its opening data,
+    // as the main dialog shows them then).
+    Erlaubnis DarfBerichtDerPeriode(int periode) const;
+    // The period shown when none is asked for: the latest one with results
+    // (0 before the initial situation is first computed).
+    int Berichtsperiode() const;
+    // The latest period with results, -1 before the initial situation is
+    // first computed; the periods 0 to it each hold their own.
+    int LetzteBerechnetePeriode() const;
+    // The balance analysis's key figures of a company's results in a period
+    // 0..LetzteBerechnetePeriode().
+    Kennzahlenwerte Kennzahlen(int periode, int unternehmen) const;
+    // nullptr when the period may not be shown (DarfBerichtDerPeriode). Reads
+    // the records only; delete it before the next command.
+    std::unique_ptr<TBericht> BerichtDerPeriode(Berichtsart art, int unternehmen, int periode) const;
+    // The company ordered the market research report with its decisions for
+    // the period (a front end prints the report only for such a company).
+    bool MarktforschungBestellt(int periode, int unternehmen) const;
+
     // --- Read-only records ---------------------------------------------------
     // With their slot's period (and company) as the data files receive them.
     // std::out_of_range without a simulation or for a slot or company that
@@ -127,7 +241,16 @@ public:
 
 private:
     Meldungen& meldungen_;
+    // Declared before the simulation, so that it is released last.
+    std::optional<Ordnersperre> sperre_;
     Simulation sim_;
+    std::string letzteSicherung_;
+
+    // Puts a backup of the folder's files under grundname into the running
+    // step (none when the folder holds no game). A file that cannot be read
+    // is shown through Meldungen with was, and false returned; was is also
+    // what the step reports when the backup cannot be written.
+    bool Sichern(std::string_view grundname, const std::string& was);
 
     const TPerioden& Slot(int slot) const;
     TPerioden& Slot(int slot);

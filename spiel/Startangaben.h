@@ -19,6 +19,9 @@ struct Startangaben {
     std::string Dozent;
     std::string Veranstaltungsort;
     bool AusgangsloesungBeibehalten = true;
+    // A game found in the folder is replaced (after a backup of it) only
+    // when the user said so; otherwise the new simulation is refused.
+    bool VorhandenesSpielErsetzen = false;
 };
 
 // Checks a lecturer's or venue's name and sets cp1252 to its Windows-1252

@@ -19,6 +19,12 @@ TPerioden::TPerioden(const TPeriodenData& dat, const IniOrte& orte) : Daten(dat)
     Stempeln();
 }
 
+TPerioden::TPerioden(const TPerioden& andere)
+    : Daten(andere.Daten), Spielleitung(std::make_unique<TSpielleitung>(*andere.Spielleitung)), Markt(andere.Markt) {
+    for (std::size_t i = 0; i < Firmen.size(); ++i)
+        if (andere.Firmen[i]) Firmen[i] = std::make_unique<TUnternehmen>(*andere.Firmen[i]);
+}
+
 void TPerioden::Stempeln() {
     Spielleitung->Parameter.SetPeriode(Daten.Periodennummer);
     for (int i = 0; i < Anzahl(); ++i) {
@@ -43,12 +49,10 @@ void TPerioden::Berechnen(Meldungen& meldungen) {
     PeriodeRechnen(sicht, meldungen);
 }
 
-bool TPerioden::SlotdateienSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const {
+void TPerioden::SlotdateienVormerken(Aenderungssatz& satz) const {
     const int k = Daten.Periodennummer - 1;
-    // A failed file is reported; the others are still written.
-    bool alle = true;
-    for (int i = 0; i < Anzahl(); ++i) alle = UNDateiSchreiben(ordner, GetUNParameter(i), i, k, meldungen) && alle;
-    return SLDateiSchreiben(ordner, GetSLParameter(), k, meldungen) && alle;
+    for (int i = 0; i < Anzahl(); ++i) UNDateiVormerken(satz, GetUNParameter(i), i, k);
+    SLDateiVormerken(satz, GetSLParameter(), k);
 }
 
 bool TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte,
@@ -73,10 +77,10 @@ bool TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, 
     return alle;
 }
 
-bool TPerioden::SchnappschussSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const {
+void TPerioden::SchnappschussVormerken(Aenderungssatz& satz) const {
     std::vector<const TUNParameter*> firmen;
     for (int i = 0; i < Anzahl(); ++i) firmen.push_back(&GetUNParameter(i));
-    return SchnappschussSchreiben(ordner, GetSLParameter(), firmen, meldungen);
+    ::SchnappschussVormerken(satz, GetSLParameter(), firmen);
 }
 
 bool TPerioden::SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen) {

@@ -34,6 +34,9 @@ public:
 class TPerioden {
 public:
     TPerioden(const TPeriodenData& dat, const IniOrte& orte);
+    // A slot of its own with the same records and values.
+    TPerioden(const TPerioden& andere);
+    TPerioden& operator=(const TPerioden&) = delete;
 
     TPeriodenData Daten;
     std::unique_ptr<TSpielleitung> Spielleitung;
@@ -60,19 +63,21 @@ public:
     // records, accounting objects and working values.
     void Berechnen(Meldungen& meldungen);
 
-    // The slot's own files in ordner, those of slot index Periodennummer - 1
-    // when saving: "untern<i><k>.dat" for each company, then "leitung<k>.dat".
-    // Loading reads the files of slot iPer into the records. Each returns
-    // whether every file was written or read; failures are shown.
-    bool SlotdateienSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const;
+    // The slot's own files, those of slot index Periodennummer - 1 when
+    // saving: "untern<i><k>.dat" for each company, then "leitung<k>.dat", put
+    // into the set of the step that saves. Loading reads the files of slot
+    // iPer in ordner into the records, returns whether every file was read
+    // and shows the failures.
+    void SlotdateienVormerken(Aenderungssatz& satz) const;
     bool SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
 
     // The snapshot temp.dat, shared by all slots: the opening state of the
-    // current period before its first computation, and taking it back before
-    // a further one, keeping the inputs entered since. Each returns whether it
-    // succeeded; failures are shown, and a record that could not be taken
-    // back stays as it is.
-    bool SchnappschussSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const;
+    // current period before its first computation (into the set of the step
+    // that computes), and taking it back before a further one, keeping the
+    // inputs entered since. Taking it back returns whether it succeeded;
+    // failures are shown, and a record that could not be taken back stays as
+    // it is.
+    void SchnappschussVormerken(Aenderungssatz& satz) const;
     bool SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen);
 
     // The slot's records as a snapshot in memory, and putting such an opening

@@ -60,51 +60,55 @@ float AlsFloat(uint32_t bits) {
     return f;
 }
 
-Ergebnis VorzeichenPruefen(std::string_view text, bool anzahl) {
+Ergebnis VorzeichenPruefen(std::string_view text, bool anzahl, std::string_view gezeigt) {
     if (text.front() == '-')
-        return Ablehnen(text, anzahl ? "eine Anzahl kann nicht negativ sein (erwartet nur Ziffern 0-9)"
+        return Ablehnen(gezeigt, anzahl
+                                     ? "eine Anzahl kann nicht negativ sein (erwartet nur Ziffern 0-9)"
                                      : "negative Werte sind nicht möglich (das Eingabefeld nimmt kein Vorzeichen an)");
-    if (text.front() == '+') return Ablehnen(text, "ohne Vorzeichen angeben (das Eingabefeld nimmt keines an)");
+    if (text.front() == '+') return Ablehnen(gezeigt, "ohne Vorzeichen angeben (das Eingabefeld nimmt keines an)");
     return Ergebnis::Ok();
 }
 
-Ergebnis LaengePruefen(std::string_view text) {
+Ergebnis LaengePruefen(std::string_view text, std::string_view gezeigt) {
     if (text.size() > textgrenze)
-        return Ablehnen(text,
+        return Ablehnen(gezeigt,
                         "höchstens " + std::to_string(textgrenze) + " Zeichen (mehr nimmt das Eingabefeld nicht auf)");
     return Ergebnis::Ok();
 }
 
 const char* const schalterErwartet = "erwartet 1 (Bericht bestellt) oder 0 (nicht bestellt)";
 
-Ergebnis AusBefehlszeile(const Eingabefeld& feld, std::string_view text, uint32_t& bits) {
-    if (text.empty()) return Ablehnen(text, "ein Wert fehlt, erwartet eine Zahl");
+// gezeigt is the text as the user wrote it, for the refusal (a sheet's cell
+// with its decimal comma).
+Ergebnis AusBefehlszeile(const Eingabefeld& feld, std::string_view text, std::string_view gezeigt, uint32_t& bits) {
+    if (text.empty()) return Ablehnen(gezeigt, "ein Wert fehlt, erwartet eine Zahl");
     switch (feld.Art) {
         case Eingabeart::Schalter:
-            if (text != "0" && text != "1") return Ablehnen(text, schalterErwartet);
+            if (text != "0" && text != "1") return Ablehnen(gezeigt, schalterErwartet);
             bits = text == "1" ? 1u : 0u;
             return Ergebnis::Ok();
         case Eingabeart::Anzahl: {
-            if (Ergebnis e = VorzeichenPruefen(text, true); !e) return e;
+            if (Ergebnis e = VorzeichenPruefen(text, true, gezeigt); !e) return e;
             if (!NurZiffern(text)) {
                 std::string mitPunkt(text);
                 std::replace(mitPunkt.begin(), mitPunkt.end(), ',', '.');
-                return Ablehnen(text, IstDezimaltext(mitPunkt)
-                                          ? "eine Anzahl hat keine Nachkommastellen (erwartet nur Ziffern 0-9)"
-                                          : "keine ganze Zahl, erwartet nur Ziffern 0-9");
+                return Ablehnen(gezeigt, IstDezimaltext(mitPunkt)
+                                             ? "eine Anzahl hat keine Nachkommastellen (erwartet nur Ziffern 0-9)"
+                                             : "keine ganze Zahl, erwartet nur Ziffern 0-9");
             }
-            if (Ergebnis e = LaengePruefen(text); !e) return e;
+            if (Ergebnis e = LaengePruefen(text, gezeigt); !e) return e;
             bits = static_cast<uint32_t>(GanzzahlWert(text));
             return Ergebnis::Ok();
         }
         case Eingabeart::Dezimal: {
-            if (Ergebnis e = VorzeichenPruefen(text, false); !e) return e;
+            if (Ergebnis e = VorzeichenPruefen(text, false, gezeigt); !e) return e;
             if (!IstDezimaltext(text)) {
                 const bool komma = text.find(',') != std::string_view::npos;
-                return Ablehnen(text, std::string("keine Zahl, erwartet Ziffern 0-9 und höchstens einen Dezimalpunkt") +
-                                          (komma ? " (Punkt statt Komma)" : ""));
+                return Ablehnen(gezeigt,
+                                std::string("keine Zahl, erwartet Ziffern 0-9 und höchstens einen Dezimalpunkt") +
+                                    (komma ? " (Punkt statt Komma)" : ""));
             }
-            if (Ergebnis e = LaengePruefen(text); !e) return e;
+            if (Ergebnis e = LaengePruefen(text, gezeigt); !e) return e;
             bits = Bits(DezimalWert(text));
             return Ergebnis::Ok();
         }
@@ -119,14 +123,14 @@ Ergebnis AusBefehlszeile(const Eingabefeld& feld, std::string_view text, uint32_
                         bits = Bits(DezimalWert(w));
                         return Ergebnis::Ok();
                     }
-            return Ablehnen(text, "erwartet einen der Werte 0.1, 0.01, 0.001, 0.0001, 0.00001");
+            return Ablehnen(gezeigt, "erwartet einen der Werte 0.1, 0.01, 0.001, 0.0001, 0.00001");
         }
     }
-    return Ablehnen(text, "unbekannte Eingabeart");
+    return Ablehnen(gezeigt, "unbekannte Eingabeart");
 }
 
 Ergebnis AusDialog(const Eingabefeld& feld, std::string_view text, uint32_t& bits) {
-    if (Ergebnis e = LaengePruefen(text); !e) return e;
+    if (Ergebnis e = LaengePruefen(text, text); !e) return e;
     // The read-only edit beside the scroll bar always shows a value.
     if (text.empty() && feld.Art == Eingabeart::Elastizitaet)
         return Ablehnen(text, "ein Wert fehlt, erwartet eine Zahl");
@@ -140,13 +144,13 @@ Ergebnis AusDialog(const Eingabefeld& feld, std::string_view text, uint32_t& bit
             bits = text == "1" ? 1u : 0u;
             return Ergebnis::Ok();
         case Eingabeart::Anzahl:
-            if (Ergebnis e = VorzeichenPruefen(text, true); !e) return e;
+            if (Ergebnis e = VorzeichenPruefen(text, true, text); !e) return e;
             if (!NurZiffern(text)) return Ablehnen(text, "keine ganze Zahl, erwartet nur Ziffern 0-9");
             bits = static_cast<uint32_t>(GanzzahlWert(text));
             return Ergebnis::Ok();
         case Eingabeart::Dezimal:
         case Eingabeart::Elastizitaet:
-            if (Ergebnis e = VorzeichenPruefen(text, false); !e) return e;
+            if (Ergebnis e = VorzeichenPruefen(text, false, text); !e) return e;
             if (!IstDialogdezimaltext(text))
                 return Ablehnen(text, "keine Zahl, erwartet Ziffern 0-9 und Dezimalpunkte");
             bits = Bits(DezimalWert(text));
@@ -210,7 +214,18 @@ std::string Dreistellig(float wert) {
 }  // namespace
 
 Ergebnis WertUmwandeln(const Eingabefeld& feld, std::string_view text, Eingabeform form, uint32_t& bits) {
-    return form == Eingabeform::Dialog ? AusDialog(feld, text, bits) : AusBefehlszeile(feld, text, bits);
+    return form == Eingabeform::Dialog ? AusDialog(feld, text, bits) : AusBefehlszeile(feld, text, text, bits);
+}
+
+Ergebnis ZellwertUmwandeln(const Eingabefeld& feld, std::string_view zelle, uint32_t bisher, uint32_t& bits) {
+    std::string text(zelle);
+    std::replace(text.begin(), text.end(), ',', '.');
+    // The sheet's own text for the value stored now: the cell was left as written.
+    if (text == Bogentext(feld, bisher)) {
+        bits = bisher;
+        return Ergebnis::Ok();
+    }
+    return AusBefehlszeile(feld, text, zelle, bits);
 }
 
 Ergebnis UNZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form,
@@ -245,6 +260,32 @@ std::string Anzeigetext(const Eingabefeld& feld, uint32_t bits) {
         case Eingabeart::Dezimal: return Dreistellig(AlsFloat(bits));
     }
     return {};
+}
+
+std::string Bogentext(const Eingabefeld& feld, uint32_t bits) {
+    switch (feld.Art) {
+        case Eingabeart::Schalter: return std::to_string(static_cast<int32_t>(bits));
+        case Eingabeart::Anzahl: return std::to_string(bits);
+        case Eingabeart::Elastizitaet:
+        case Eingabeart::Dezimal: break;
+    }
+    const float wert = AlsFloat(bits);
+    if (!std::isfinite(wert)) return "n.def.";
+    // The shortest digits that give the float back through the program's own
+    // decimal conversion; more where a rounding of the conversion needs them.
+    char puffer[128];
+    std::string text(puffer, std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed).ptr);
+    for (int stellen = 1; Bits(DezimalWert(text)) != bits && stellen <= 60; ++stellen)
+        text.assign(puffer, std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen).ptr);
+    return text;
+}
+
+std::string Bogentext(const TUNWerte& werte, const Eingabefeld& feld) {
+    return Bogentext(feld, LeseBits(FeldZeiger(werte, *feld.Feld, feld.Index)));
+}
+
+std::string Bogentext(const TSLBlock& block, const Eingabefeld& feld) {
+    return Bogentext(feld, LeseBits(FeldZeiger(block, *feld.Feld, feld.Index)));
 }
 
 std::string Anzeigetext(const TUNWerte& werte, const Eingabefeld& feld) {

@@ -52,6 +52,16 @@ struct Zuweisung {
 // leading-integer conversion.
 Ergebnis WertUmwandeln(const Eingabefeld& feld, std::string_view text, Eingabeform form, uint32_t& bits);
 
+// A value in a team's or the game leader's sheet: checked as on the command
+// line, with a decimal comma taken as the point (a comma within a cell is
+// always a decimal comma: a sheet that separates its cells with commas
+// quotes such a cell). The sheet's own text for the value stored now
+// (Bogentext of bisher) is taken back as it stands, whatever its form, so
+// that a sheet read back unchanged changes nothing even where an INI file
+// gave a value the dialog could not hold. A refusal shows the cell as it
+// stands in the file.
+Ergebnis ZellwertUmwandeln(const Eingabefeld& feld, std::string_view zelle, uint32_t bisher, uint32_t& bits);
+
 // Looks the inputs up (UNEingabe, SLEingabe) and converts them. A refusal
 // names the field: "Feld Preis: " and the refusal of WertUmwandeln, an
 // unknown field with the names allowed, or a field given twice; zuweisungen
@@ -78,6 +88,15 @@ bool WertSetzen(TSLBlock& block, const Eingabefeld& feld, uint32_t bits);
 std::string Anzeigetext(const Eingabefeld& feld, uint32_t bits);
 std::string Anzeigetext(const TUNWerte& werte, const Eingabefeld& feld);
 std::string Anzeigetext(const TSLBlock& block, const Eingabefeld& feld);
+
+// The text a sheet writes for the stored bytes: exactly the value, so that
+// the sheet reads back unchanged. A count in decimal, the market research
+// flag as the number it holds, a decimal with the fewest digits that read
+// back to the same float, with a point and without an exponent ("5.7",
+// "0.00001", "123.715"); a value a damaged file left non-finite is "n.def.".
+std::string Bogentext(const Eingabefeld& feld, uint32_t bits);
+std::string Bogentext(const TUNWerte& werte, const Eingabefeld& feld);
+std::string Bogentext(const TSLBlock& block, const Eingabefeld& feld);
 
 // A number typed as text (company, slot, number of companies): digits only,
 // at most 9, between von and bis. The refusal reads "<was> '<text>' ist

@@ -3,9 +3,12 @@
 # of them is missing. Sourced by run.sh and test.sh.
 
 # The desktop program needs Qt 6 Widgets with Qt's German texts, Qt SVG to
-# render its pictures at build time, and a font for the offscreen GUI tests.
+# render its pictures at build time, and a font for the offscreen GUI tests;
+# clang-14 with its runtime builds the libFuzzer targets; strace drives the
+# fault-injection tests.
 PAKETE=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core)
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
+    clang-14 libclang-rt-14-dev strace)
 
 pakete_installieren() {
     local fehlend=()

@@ -25,8 +25,12 @@ std::string DateiInhalt(const std::filesystem::path& pfad) {
     return s.str();
 }
 
-CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::string>& argumente) {
-    std::vector<std::string> alle{SPINDORA_CLI};
+namespace {
+
+CliErgebnis Ausfuehren(const std::vector<std::string>& vorne, const std::filesystem::path& ordner,
+                       const std::vector<std::string>& argumente) {
+    std::vector<std::string> alle = vorne;
+    alle.push_back(SPINDORA_CLI);
     if (!ordner.empty()) {
         alle.push_back("-C");
         alle.push_back(ordner.string());
@@ -40,8 +44,12 @@ CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::stri
     // a program with several threads may only make calls that take no lock.
     // No planor*.ini from the user's configuration may change the figures.
     std::vector<std::string> umgebung{"XDG_CONFIG_HOME=/nonexistent-spindora-test-config"};
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).substr(0, 16) != "XDG_CONFIG_HOME=") umgebung.emplace_back(*e);
+    if (!vorne.empty()) umgebung.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    for (char** e = environ; *e; ++e) {
+        const std::string_view eintrag(*e);
+        if (eintrag.substr(0, 16) != "XDG_CONFIG_HOME=" && (vorne.empty() || eintrag.substr(0, 13) != "ASAN_OPTIONS="))
+            umgebung.emplace_back(*e);
+    }
     std::vector<char*> envp;
     for (std::string& e : umgebung) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -78,6 +86,17 @@ CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::stri
     return e;
 }
 
+}  // namespace
+
+CliErgebnis Cli(const std::filesystem::path& ordner, const std::vector<std::string>& argumente) {
+    return Ausfuehren({}, ordner, argumente);
+}
+
+CliErgebnis CliUnter(const std::vector<std::string>& vorne, const std::filesystem::path& ordner,
+                     const std::vector<std::string>& argumente) {
+    return Ausfuehren(vorne, ordner, argumente);
+}
+
 void Gleichzeitig(const std::vector<std::function<void()>>& aufgaben) {
     // A few threads take the tasks in turn: each call is a whole process, and
     // the machine is shared with other builds.
@@ -94,6 +113,15 @@ void Gleichzeitig(const std::vector<std::function<void()>>& aufgaben) {
 std::map<std::string, std::string> Ordnerinhalt(const std::filesystem::path& ordner) {
     std::map<std::string, std::string> inhalt;
     for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
-        if (eintrag.is_regular_file()) inhalt[eintrag.path().filename().string()] = DateiInhalt(eintrag.path());
+        if (eintrag.is_regular_file() && eintrag.path().filename() != ".spindora-sperre")
+            inhalt[eintrag.path().filename().string()] = DateiInhalt(eintrag.path());
+    return inhalt;
+}
+
+std::map<std::string, std::string> Ordnerbaum(const std::filesystem::path& ordner) {
+    std::map<std::string, std::string> inhalt;
+    for (const auto& eintrag : std::filesystem::recursive_directory_iterator(ordner))
+        if (eintrag.is_regular_file())
+            inhalt[std::filesystem::relative(eintrag.path(), ordner).string()] = DateiInhalt(eintrag.path());
     return inhalt;
 }

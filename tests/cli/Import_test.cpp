@@ -7,8 +7,34 @@
 
 namespace {
 
+// A sheet saved as "Unicode text": UTF-16 with its byte-order mark (the text
+// here holds characters below U+0800 only).
+std::string Utf16(const std::string& utf8, bool kleinZuerst) {
+    std::string aus = kleinZuerst ? "\xFF\xFE" : "\xFE\xFF";
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        unsigned z = static_cast<unsigned char>(utf8[i]);
+        if (z >= 0xC0) z = ((z & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
+        const char a = static_cast<char>(z & 0xFF), b = static_cast<char>(z >> 8);
+        aus += kleinZuerst ? std::string{a, b} : std::string{b, a};
+    }
+    return aus;
+}
+
+const std::string unicodeText =
+    "Unternehmen\tTeam\tPreis\tWerbung\tGeplante Menge\tVertrieb\tMarktforschungsbericht\t\xC3\x96kologie\r\n"
+    "1\tDie Weber\t5,9\t1,25\t4,2\t31\t0\t0,35\r\n"
+    "2\tTuchwerk\t6,05\t0,8\t4,4\t29\t1\t0,15\r\n";
+
 TEST(Import, GleicheEntscheidungenAusJederTabellenform) {
+    const std::string utf16klein = Utf16(unicodeText, true), utf16gross = Utf16(unicodeText, false);
     const char* const formen[] = {
+        // "Unicode text" of a spreadsheet: UTF-16 little- and big-endian, tabs, team names
+        utf16klein.c_str(),
+        utf16gross.c_str(),
+        // commas as separators, decimal commas in quotes, a column of team names
+        "Unternehmen,Teamname,Preis,Werbung,Menge,Vertrieb,Marktforschung,Oekologie\n"
+        "1,\"Weber, Tuch & Co\",\"5,9\",\"1,25\",\"4,2\",31,0,\"0,35\"\n"
+        "2,,\"6,05\",\"0,8\",\"4,4\",29,1,\"0,15\"\n",
         "Unternehmen,Preis,Werbung,Menge,Vertrieb,Marktforschung,Oekologie\n"
         "1,5.9,1.25,4.2,31,0,0.35\n"
         "2,6.05,0.8,4.4,29,1,0.15\n",
@@ -25,9 +51,9 @@ TEST(Import, GleicheEntscheidungenAusJederTabellenform) {
         "\",\"Geplante\nMenge\",\"Vertrieb\",\"marktforschung\",\"\xC3\xB6kologie\"\n"
         "\"2\",\"6.05\",\"0.8\",\"4.4\",\"29\",\"1\",\"0.15\"\n"
         "\"1\",\"5.9\",\"1.25\",\"4.2\",\"31\",\"0\",\"0.35\"\n",
-        // an empty column at the end and empty rows, as spreadsheets export a wider range
-        "Unternehmen;Preis;Werbung;Menge;Vertrieb;Marktforschung;Oekologie;;\n"
-        "1;5,9;1,25;4,2;31;0;0,35;;\n"
+        // an empty column at the end and empty rows, as spreadsheets export a wider range; a Name column
+        "Unternehmen;Preis;Werbung;Menge;Vertrieb;Marktforschung;Oekologie;Name;\n"
+        "1;5,9;1,25;4,2;31;0;0,35;Spinnerei;\n"
         ";;;;;;;;\n"
         "2;6,05;0,8;4,4;29;1;0,15;;\n"
         ";;;;;;;;\n",
@@ -35,13 +61,15 @@ TEST(Import, GleicheEntscheidungenAusJederTabellenform) {
     TempOrdner boegenordner;
     // Each sheet goes into a simulation of its own; they run at the same time.
     std::vector<std::function<void()>> aufgaben;
+    const std::size_t laengen[] = {utf16klein.size(), utf16gross.size()};
     for (std::size_t f = 0; f < std::size(formen); ++f)
         aufgaben.push_back([&, f] {
             SCOPED_TRACE("sheet " + std::to_string(f));
             TempOrdner sim;
             ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
             const std::string name = "bogen" + std::to_string(f) + ".csv";
-            boegenordner.Schreiben(name, formen[f]);
+            // The UTF-16 sheets hold NUL bytes.
+            boegenordner.Schreiben(name, f < 2 ? std::string(formen[f], laengen[f]) : std::string(formen[f]));
             const CliErgebnis e = Cli(sim.Pfad(), {"import", (boegenordner / name).string()});
             ASSERT_EQ(e.Status, 0) << e.Fehler;
             const CliErgebnis d = Cli(sim.Pfad(), {"dump", "--slot", "1"});

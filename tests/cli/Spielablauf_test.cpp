@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "CliAufruf.h"
 #include "JsonLeser.h"
 #include "model/Feldtabelle.h"
+#include "spiel/Berichtsfabrik.h"
 #include "spiel/Simulation.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
@@ -75,13 +77,37 @@ void BoegenSchreiben(const TempOrdner& bogenordner) {
     for (int p = 1; p <= 6; ++p) bogenordner.Schreiben("periode" + std::to_string(p) + ".csv", bogen[p]);
 }
 
+// The reports of every kind and company by period: "guv 2 3" is the profit
+// and loss statement of company 2 for period 3.
+using Berichte = std::map<std::string, std::string>;
+
+const char* const berichtsarten[] = {"lager",      "guv",           "finanz",          "mafo",
+                                     "kosten",     "kostenstellen", "deckungsbeitrag", "spielleitung",
+                                     "auswertung", "kennzahlen"};
+
+std::string Berichtsname(const char* art, int unternehmen, int periode) {
+    return std::string(art) + " " + std::to_string(unternehmen) + " " + std::to_string(periode);
+}
+
+// How Spielen plays: this period is first closed by mistake before its sheet
+// is read, then taken back with restore.
+struct Spielweise {
+    int Irrtum = 0;
+};
+
 // Plays the six periods in ordner with the sheets of bogenordner.
-void Spielen(const std::filesystem::path& ordner, const TempOrdner& bogenordner) {
+void Spielen(const std::filesystem::path& ordner, const TempOrdner& bogenordner, Spielweise weise = {}) {
     Erfolgreich(Cli(ordner, {"new", "--companies", "3", "--dozent", "Dr. M\xC3\xBCller", "--ort", "K\xC3\xB6ln"}),
                 "new");
     for (int p = 1; p <= 6; ++p) {
         const std::string name = "periode" + std::to_string(p) + ".csv";
         const std::string wo = "period " + std::to_string(p);
+        if (p == weise.Irrtum) {
+            // Closed with last period's decisions, the teams' sheet not yet read.
+            Erfolgreich(Cli(ordner, {"compute"}), wo + " compute too early");
+            Erfolgreich(Cli(ordner, {"close"}), wo + " close too early");
+            Erfolgreich(Cli(ordner, {"restore", "vor-Abschluss-Periode-" + std::to_string(p)}), wo + " restore");
+        }
         Erfolgreich(Cli(ordner, {"import", (bogenordner / name).string()}), wo + " import");
         if (!leitung[p].empty()) {
             std::vector<std::string> args{"set", "--leader"};
@@ -97,8 +123,10 @@ void Spielen(const std::filesystem::path& ordner, const TempOrdner& bogenordner)
 
 float Dezimal(const char* text) { return static_cast<float>(std::strtod(text, nullptr)); }
 
-// The same steps in one program run, through the core.
-void ImProgrammSpielen(const std::filesystem::path& ordner) {
+// The same steps in one program run, through the core. With berichte, the
+// reports the main dialog shows right after each period's computation (from
+// its report slot) are kept.
+void ImProgrammSpielen(const std::filesystem::path& ordner, Berichte* berichte = nullptr) {
     Meldungsrekorder meldungen;
     Simulation sim(ordner, IniOrte({ordner}), meldungen);
     TPeriodenData daten;
@@ -106,6 +134,14 @@ void ImProgrammSpielen(const std::filesystem::path& ordner) {
     daten.Dozent = "Dr. M\xFCller";
     daten.Veranstaltungsort = "K\xF6ln";
     sim.NeueSimulation(daten, true);
+    auto berichteHalten = [&](int periode) {
+        if (!berichte) return;
+        for (const char* art : berichtsarten)
+            for (int u = 1; u <= 3; ++u)
+                (*berichte)[Berichtsname(art, u, periode)] =
+                    BerichtErzeugen(art, sim.Slots, sim.Berichtsslot(), u - 1)->GetText();
+    };
+    berichteHalten(0);
     struct Wert {
         const char* Feld;
         int Unternehmen;
@@ -216,6 +252,7 @@ void ImProgrammSpielen(const std::filesystem::path& ordner) {
         sim.PeriodeBerechnen();
         setzen(slot, "Preis", 2, zweiterPreis[p]);
         sim.PeriodeBerechnen();
+        berichteHalten(p);
         sim.PeriodeAbschliessen();
     }
     sim.Speichern();
@@ -289,6 +326,47 @@ TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
         });
     Gleichzeitig(slots);
     EXPECT_TRUE(Ordnerinhalt(a.Pfad()) == dateien) << "dump must not write";
+}
+
+TEST(Spielablauf, EinIrrtuemlicherAbschlussZurueckgeholtGibtDieDateienDesRichtigenSpiels) {
+    TempOrdner richtig, irrtum, boegen;
+    BoegenSchreiben(boegen);
+    Gleichzeitig({[&] { Spielen(richtig.Pfad(), boegen); }, [&] { Spielen(irrtum.Pfad(), boegen, {3}); }});
+    const auto dateien = Ordnerinhalt(richtig.Pfad());
+    ASSERT_TRUE(dateien.count("leitung6.dat"));
+    EXPECT_TRUE(Ordnerinhalt(irrtum.Pfad()) == dateien) << "the game replayed after the restore differs";
+    // The mistaken close and the restore left their backups beside the game.
+    const CliErgebnis liste = Cli(irrtum.Pfad(), {"backups"});
+    for (const char* name : {"vor-Abschluss-Periode-3 ", "vor-Wiederherstellung ", "vor-Abschluss-Periode-3-2 "})
+        EXPECT_NE(liste.Aus.find(name), std::string::npos) << name << " in " << liste.Aus;
+}
+
+TEST(Spielablauf, JederBerichtJederPeriodeNachDemSpielWieNachDerBerechnung) {
+    TempOrdner o, einLauf, boegen;
+    BoegenSchreiben(boegen);
+    Berichte nachDerBerechnung;
+    Gleichzeitig({[&] { Spielen(o.Pfad(), boegen); }, [&] { ImProgrammSpielen(einLauf.Pfad(), &nachDerBerechnung); }});
+    // After the game every report of every period, asked for by period.
+    std::vector<Berichte> spaeter(7);
+    std::vector<std::function<void()>> aufgaben;
+    for (int p = 0; p <= 6; ++p)
+        aufgaben.push_back([&, p] {
+            for (const char* art : berichtsarten)
+                for (int u = 1; u <= 3; ++u) {
+                    const CliErgebnis e = Cli(o.Pfad(), {"report", art, "--company", std::to_string(u), "--period",
+                                                         std::to_string(p), "--raw"});
+                    EXPECT_EQ(e.Status, 0) << art << " " << p << ": " << e.Fehler;
+                    spaeter[p][Berichtsname(art, u, p)] = e.Aus;
+                }
+        });
+    Gleichzeitig(aufgaben);
+    Berichte alle;
+    for (const Berichte& b : spaeter) alle.insert(b.begin(), b.end());
+    ASSERT_EQ(alle.size(), nachDerBerechnung.size());
+    for (const auto& [wer, text] : nachDerBerechnung) EXPECT_TRUE(alle.at(wer) == text) << wer;
+    // Different periods read differently.
+    EXPECT_NE(alle.at("spielleitung 1 1"), alle.at("spielleitung 1 6"));
+    EXPECT_NE(alle.at("guv 2 0"), alle.at("guv 2 1"));
 }
 
 // Four bytes of a data file as a float or a word.

@@ -70,3 +70,32 @@ TEST(IniOrte, SimulationsordnerVorKonfigurationsordner) {
     EXPECT_EQ(orte.Wert("planor2.ini", "a", "K", "f"), "zwei");
     EXPECT_EQ(orte.Wert("planor3.ini", "A", "k", "f"), "f");
 }
+
+TEST(IniOrte, EinSchrittLiestJedeDateiEinmal) {
+    TempOrdner ordner;
+    ordner.Schreiben("planor.ini", "[A]\nk=vorher\n");
+    const IniOrte orte({ordner.Pfad()});
+    const IniOrte schritt = orte.FuerEinenSchritt();
+    EXPECT_EQ(schritt.Wert("planor.ini", "A", "k", "f"), "vorher");
+    EXPECT_EQ(schritt.Wert("planor2.ini", "A", "k", "f"), "f");
+
+    // Edited, created and removed while the step runs: the step keeps what it
+    // found at its first key, and so do its copies; the next step sees the
+    // files as they are then.
+    ordner.Schreiben("planor.ini", "[A]\nk=nachher\nneu=1\n");
+    ordner.Schreiben("planor2.ini", "[A]\nk=zwei\n");
+    const IniOrte kopie = schritt;
+    for (const IniOrte* o : {&schritt, &kopie}) {
+        EXPECT_EQ(o->Wert("planor.ini", "A", "k", "f"), "vorher");
+        EXPECT_EQ(o->Wert("planor.ini", "A", "neu", "f"), "f");
+        EXPECT_EQ(o->Wert("planor2.ini", "A", "k", "f"), "f");
+    }
+    EXPECT_EQ(orte.Wert("planor.ini", "A", "k", "f"), "nachher") << "without a step every key reads the file";
+    const IniOrte naechster = orte.FuerEinenSchritt();
+    EXPECT_EQ(naechster.Wert("planor.ini", "A", "neu", "f"), "1");
+    EXPECT_EQ(naechster.Wert("planor2.ini", "a", "K", "f"), "zwei");
+
+    std::filesystem::remove(ordner / "planor.ini");
+    EXPECT_EQ(naechster.Wert("planor.ini", "A", "k", "f"), "nachher");
+    EXPECT_EQ(orte.FuerEinenSchritt().Wert("planor.ini", "A", "k", "f"), "f");
+}

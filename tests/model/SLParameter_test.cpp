@@ -263,6 +263,11 @@ TEST(SLVorgaben, IniDateiUeberschreibtEinzelneWerte) {
         f.Pruefen(s);
         EXPECT_EQ(s.aoErtraege[0], 0.0f);
         EXPECT_EQ(s.IniNummer, 3);
+        // A step reads the file once and must find the same values.
+        TSLParameter t;
+        t.DefaultsLaden(3, IniOrte({ordner.Pfad()}).FuerEinenSchritt());
+        EXPECT_EQ(std::memcmp(static_cast<const TSLBlock*>(&s), static_cast<const TSLBlock*>(&t), sizeof(TSLBlock)), 0);
+        EXPECT_EQ(std::memcmp(&s.Altanlagenblock, &t.Altanlagenblock, sizeof(TSLBlock)), 0);
     }
 }
 

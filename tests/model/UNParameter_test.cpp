@@ -116,6 +116,7 @@ TEST(UNVorgaben, PlanorIni) {
         TempOrdner ordner;
         ordner.Schreiben("planor.ini", "[Unternehmenparameter default]\n" + f.Zeilen);
         VorgabenErwarten(TUNParameter(IniOrte({ordner.Pfad()})), f.Erwartet);
+        VorgabenErwarten(TUNParameter(IniOrte({ordner.Pfad()}).FuerEinenSchritt()), f.Erwartet);
     }
 }
 

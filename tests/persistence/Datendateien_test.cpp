@@ -267,6 +267,8 @@ TEST(Datendateien, BeschaedigterSchnappschuss) {
 
 // A save that cannot be completed shows its message and leaves the previous
 // file exactly as it was; no temporary file stays behind.
+// A file written alone is a set of one: its failure shows the file's message
+// and, on a line of its own, where and why, and keeps the previous file.
 TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
     TSLParameter sl{LeerFuerLeser{}};
     TUNParameter un{LeerFuerLeser{}};
@@ -277,7 +279,7 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
     struct Fall {
         const char* datei;
         std::function<bool(const fs::path&, Meldungen&)> schreiben;
-        const char* text;
+        std::string text;
         Symbol symbol;
     };
     const Fall faelle[] = {
@@ -287,15 +289,18 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
          "Unternehmensdaten können nicht gesichert werden.", Symbol::Ausrufezeichen},
         {"start.dat", [&](const fs::path& o, Meldungen& m) { return StartdatenSchreiben(o, d, m); },
          "Startdaten können nicht gesichert werden.", Symbol::Fehler},
+        {"temp.dat", [&](const fs::path& o, Meldungen& m) { return SchnappschussSchreiben(o, sl, firmen, m); },
+         "Spielleitungsdaten können nicht gesichert werden.", Symbol::Fehler},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
         TempOrdner ordner;
         Meldungsrekorder m;
+        const std::string ordnerImWeg = ": an dieser Stelle steht ein Ordner";
         {
             SCOPED_TRACE("Ordner fehlt");
             EXPECT_FALSE(f.schreiben(ordner / "fehlt", m));
-            GenauEine(m, f.text, "Dateifehler", f.symbol);
+            GenauEine(m, f.text + "\n" + (ordner / "fehlt").string() + ": der Ordner fehlt", "Dateifehler", f.symbol);
         }
         {
             SCOPED_TRACE("Ordner an der Stelle der Datei");
@@ -303,7 +308,7 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
             fs::create_directory(ordner / f.datei);
             ordner.Schreiben(std::string(f.datei) + "/drin", "x");
             EXPECT_FALSE(f.schreiben(ordner.Pfad(), m));
-            GenauEine(m, f.text, "Dateifehler", f.symbol);
+            GenauEine(m, f.text + "\n" + f.datei + ordnerImWeg, "Dateifehler", f.symbol);
             EXPECT_TRUE(fs::is_directory(ordner / f.datei));
             fs::remove_all(ordner / f.datei);
         }
@@ -317,7 +322,7 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
             fs::create_directory(neu);
             ordner.Schreiben(std::string(f.datei) + ".neu/drin", "x");
             EXPECT_FALSE(f.schreiben(ordner.Pfad(), m));
-            GenauEine(m, f.text, "Dateifehler", f.symbol);
+            GenauEine(m, f.text + "\n" + f.datei + ".neu" + ordnerImWeg, "Dateifehler", f.symbol);
             EXPECT_EQ(Inhalt(ordner / f.datei), "alter Stand");
             fs::remove_all(neu);
             // A leftover of an interrupted save does not block the next one.
@@ -327,24 +332,14 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
             EXPECT_TRUE(m.Liste.empty());
             EXPECT_NE(Inhalt(ordner / f.datei), "alter Stand");
         }
-        // Only the data file is left: no temporary file behind.
+        // Only the data file is left: no temporary file or record behind.
         std::vector<std::string> namen;
         for (const auto& e : fs::directory_iterator(ordner.Pfad())) namen.push_back(e.path().filename().string());
         EXPECT_EQ(namen, std::vector<std::string>{f.datei});
     }
-    // The snapshot is the exception: an older temp.dat belongs to another
-    // period, so a failed snapshot removes it rather than keeping it.
-    TempOrdner ordner;
-    Meldungsrekorder m;
-    ordner.Schreiben("temp.dat", "alter Schnappschuss");
-    fs::create_directory(ordner / "temp.dat.neu");
-    ordner.Schreiben("temp.dat.neu/drin", "x");
-    EXPECT_FALSE(SchnappschussSchreiben(ordner.Pfad(), sl, firmen, m));
-    GenauEine(m, "Spielleitungsdaten können nicht gesichert werden.", "Dateifehler", Symbol::Fehler);
-    EXPECT_FALSE(fs::exists(ordner / "temp.dat"));
 }
 
-TEST(Datendateien, AlteDateienLoeschen) {
+TEST(Datendateien, AlteDateienEntfernen) {
     TempOrdner ordner;
     std::vector<std::string> alt = {"start.dat", "temp.dat"};
     for (int k = 0; k < 8; ++k) {
@@ -355,11 +350,15 @@ TEST(Datendateien, AlteDateienLoeschen) {
     ordner.Schreiben("leitung4.dat.neu", "Rest eines abgebrochenen Sicherns");
     ordner.Schreiben("untern68.dat", "fremd");
     ordner.Schreiben("planor.ini", "ini");
-    AlteDateienLoeschen(ordner.Pfad());
+    const auto entfernen = [](const fs::path& o) {
+        Aenderungssatz satz(o);
+        AlteDateienEntfernen(satz);
+        return satz.Festschreiben();
+    };
+    EXPECT_FALSE(entfernen(ordner.Pfad()));
     for (const auto& n : alt) EXPECT_FALSE(fs::exists(ordner / n)) << n;
     EXPECT_FALSE(fs::exists(ordner / "leitung4.dat.neu"));
     EXPECT_TRUE(fs::exists(ordner / "untern68.dat"));
     EXPECT_TRUE(fs::exists(ordner / "planor.ini"));
-    AlteDateienLoeschen(ordner.Pfad());  // nothing left to delete: no error
-    AlteDateienLoeschen(ordner / "fehlt");
+    EXPECT_FALSE(entfernen(ordner.Pfad())) << "nothing left to remove: no error";
 }

@@ -14,7 +14,7 @@ set(schichten_darf_spiel model engine persistence reports)
 set(schichten_darf_cli model spiel)
 set(schichten_darf_ui model spiel)
 set(schichten_darf_bench model engine persistence reports spiel)
-set(schichten_darf_fuzz model persistence)
+set(schichten_darf_fuzz model persistence spiel cli)
 set(schichten_darf_tests/support model reports)
 # The report headers a front end may include: painting on its own device.
 set(schichten_zeichnen reports/Zeichenflaeche.h reports/TBericht.h)

@@ -114,16 +114,21 @@ TEST(FassadeGeaendert, UeberstehtSpeichernUndFortsetzen) {
 }
 
 TEST(FassadeGeaendert, OhneBekanntenEroeffnungsstandZaehltJedeAenderung) {
-    // The snapshot could not be written (a folder stands at its name), so
-    // the opening state is lost: any change of a value holds the close.
+    // The computed period's snapshot is gone from the folder, so the
+    // continuation knows no opening state: any change of a value holds the
+    // close, even one that no computation reads.
     TempOrdner o;
-    Partie p(o.Pfad());
-    ASSERT_TRUE(p.S.Neu(Angaben(4)));
+    {
+        Partie p(o.Pfad());
+        ASSERT_TRUE(p.S.Neu(Angaben(4)));
+        ASSERT_TRUE(p.S.Berechnen());
+        ASSERT_TRUE(p.S.Speichern());
+    }
     std::filesystem::remove(o / "temp.dat");
-    std::filesystem::create_directory(o / "temp.dat");
-    EXPECT_FALSE(p.S.Berechnen());
-    ASSERT_EQ(p.Meldungen.Liste.size(), 1u);
-    EXPECT_EQ(p.Meldungen.Liste[0].Text, "Spielleitungsdaten können nicht gesichert werden.");
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Fortsetzen());
+    EXPECT_FALSE(p.S.SeitBerechnungGeaendert());
     EXPECT_TRUE(Leitung(p.S, "aoErtraege[6]", "1"));
     EXPECT_TRUE(p.S.SeitBerechnungGeaendert());
+    EXPECT_TRUE(p.Meldungen.Liste.empty());
 }

@@ -130,7 +130,8 @@ TEST(FassadePhasen, FehlschlaegeKommenAlsErgebnisOhneText) {
     EXPECT_FALSE(gespeichert);
     EXPECT_EQ(gespeichert.Text, "");
     ASSERT_EQ(p.Meldungen.Liste.size(), 1u);
-    EXPECT_EQ(p.Meldungen.Liste[0].Text, "Unternehmensdaten können nicht gesichert werden.");
+    EXPECT_EQ(p.Meldungen.Liste[0].Text,
+              "Unternehmensdaten können nicht gesichert werden.\nuntern01.dat: an dieser Stelle steht ein Ordner");
     EXPECT_TRUE(p.S.Geaendert()) << "what could not be written is still unsaved";
     std::filesystem::remove(o / "untern01.dat");
     EXPECT_TRUE(p.S.Speichern());

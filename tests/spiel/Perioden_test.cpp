@@ -55,8 +55,9 @@ TEST(Perioden, LadenMitFehlendenDateien) {
     gespeichert.GetUNParameter(0).Preis = 6.5f;
     gespeichert.GetUNParameter(2).Preis = 7.5f;
     gespeichert.GetSLParameter().RHB = 40.0f;
-    EXPECT_TRUE(gespeichert.SlotdateienSichern(ordner.Pfad(), m));
-    ASSERT_TRUE(m.Liste.empty());
+    Aenderungssatz satz(ordner.Pfad());
+    gespeichert.SlotdateienVormerken(satz);
+    ASSERT_FALSE(satz.Festschreiben());
     std::filesystem::remove(ordner / "untern12.dat");
     std::filesystem::remove(ordner / "leitung2.dat");
 
@@ -97,31 +98,39 @@ TEST(Perioden, Uebernehmen) {
     }
 }
 
+// A computation whose snapshot cannot be written does not land: the
+// message once, with the file and the reason; the period stays uncomputed in
+// memory as on disk, and computes once the cause is gone.
 TEST(Perioden, SchnappschussNichtGeschrieben) {
     TempOrdner ordner;
     Meldungsrekorder m;
     Simulation sim(ordner.Pfad(), IniOrte({ordner.Pfad()}), m);
     sim.NeueSimulation(Daten(1, 2), false);
     std::filesystem::create_directory(ordner / "temp.dat");  // nothing can be written there
-    sim.PeriodeBerechnen();
+    const float kasse = sim.Slots[0]->GetUNParameter(1).Kasse;
+    EXPECT_FALSE(sim.PeriodeBerechnen());
     ASSERT_EQ(m.Liste.size(), 1u);
-    EXPECT_EQ(m.Liste[0].Text, "Spielleitungsdaten können nicht gesichert werden.");
+    EXPECT_EQ(m.Liste[0].Text,
+              "Spielleitungsdaten können nicht gesichert werden.\ntemp.dat: an dieser Stelle steht ein Ordner");
     EXPECT_EQ(m.Liste[0].Titel, "Dateifehler");
     EXPECT_EQ(m.Liste[0].Icon, Symbol::Fehler);
-    EXPECT_TRUE(sim.PeriodeBerechnet) << "the computation goes on";
-    // The next computation looks for the snapshot and reports it missing; it
-    // never takes the computed records as a new opening state unannounced.
-    sim.PeriodeBerechnen();
-    ASSERT_EQ(m.Liste.size(), 2u);
-    EXPECT_EQ(m.Liste[1].Text, "Spielleitungsdatei kann nicht geöffnet werden.");
-    EXPECT_EQ(m.Liste[1].Titel, "Dateifehler");
+    EXPECT_FALSE(sim.PeriodeBerechnet) << "the state before the step";
+    EXPECT_EQ(sim.Slots[0]->GetUNParameter(1).Kasse, kasse);
+
+    std::filesystem::remove(ordner / "temp.dat");
+    EXPECT_TRUE(sim.PeriodeBerechnen());
+    EXPECT_EQ(m.Liste.size(), 1u);
+    EXPECT_TRUE(sim.PeriodeBerechnet);
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner / "temp.dat"));
 }
 
 TEST(Perioden, SchnappschussZurueckholenBehaeltDieEingaben) {
     TempOrdner ordner;
     Meldungsrekorder m;
     TPerioden slot(Daten(1, 2), IniOrte());
-    ASSERT_TRUE(slot.SchnappschussSichern(ordner.Pfad(), m));
+    Aenderungssatz satz(ordner.Pfad());
+    slot.SchnappschussVormerken(satz);
+    ASSERT_FALSE(satz.Festschreiben());
     const float kasse = slot.GetUNParameter(1).Kasse;
     slot.GetUNParameter(1).Kasse = kasse + 1.0f;  // as a computation leaves it
     slot.GetUNParameter(1).Preis = 7.25f;         // a decision typed since

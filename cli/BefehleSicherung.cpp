@@ -1,0 +1,70 @@
+// The commands of the backups: backups lists them, restore puts one back.
+#include <chrono>
+#include <ctime>
+#include <optional>
+
+#include "Befehle.h"
+#include "Befehlsfehler.h"
+#include "Sitzung.h"
+
+namespace {
+
+// Local date and time as a German reader writes them ("18.12.2026 22:40").
+std::string Datumszeit(std::filesystem::file_time_type zeit) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(zeit));
+    std::tm lokal{};
+    localtime_r(&t, &lokal);
+    char text[32];
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &lokal);
+    return text;
+}
+
+std::string Beschreiben(const std::optional<Spielstand>& stand) {
+    if (!stand) return "nicht lesbar";
+    return Standtext(*stand) + (stand->Vollstaendig ? "" : " (nicht alle Dateien lesbar)");
+}
+
+}  // namespace
+
+int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen) {
+    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {});
+    if (HilfeGezeigt(args, "backups")) return StatusErfolg;
+    KeineOperanden(args, "backups");
+    OrdnerPruefen(aufruf.Ordner);
+    Spiel spiel(aufruf.Ordner, meldungen);
+    OrdnerNehmen(spiel, Ordnernutzung::Lesen, "backups");
+    const std::vector<Sicherung> liste = spiel.Sicherungen();
+    if (liste.empty()) {
+        Ausgeben("Keine Sicherungen; vor jedem Abschluss einer Periode wird eine angelegt.\n");
+        return StatusErfolg;
+    }
+    std::size_t breite = 0;
+    for (const Sicherung& s : liste) breite = std::max(breite, s.Name.size());
+    std::string text;
+    for (const Sicherung& s : liste) {
+        std::string name = s.Name;
+        name.resize(breite + 2, ' ');
+        text += name + Datumszeit(s.Angelegt) + "  " + Beschreiben(Spiel::Vorgefunden(s.Pfad)) + "\n";
+    }
+    Ausgeben(text);
+    return StatusErfolg;
+}
+
+int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen) {
+    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {});
+    if (HilfeGezeigt(args, "restore")) return StatusErfolg;
+    if (args.Operanden.size() != 1)
+        throw Befehlsfehler("restore: erwartet den Namen einer Sicherung (die Liste zeigt spindora-cli backups)");
+    const std::string& name = args.Operanden.front();
+    OrdnerPruefen(aufruf.Ordner);
+    Spiel spiel(aufruf.Ordner, meldungen);
+    OrdnerNehmen(spiel, Ordnernutzung::Aendern, "restore");
+    Erlaubt(spiel.DarfZurueckholen(name), spiel, "restore");
+    const std::optional<Spielstand> vorher = Spiel::Vorgefunden(aufruf.Ordner);
+    if (!spiel.Zurueckholen(name)) return StatusKernfehler;
+    std::string text = "Sicherung " + name + " zurückgeholt: " + Beschreiben(Spiel::Vorgefunden(aufruf.Ordner)) + ".";
+    if (!spiel.LetzteSicherung().empty())
+        text += "\nDer Stand davor (" + Beschreiben(vorher) + ") liegt in " + Sicherungsordner + "/" +
+                spiel.LetzteSicherung() + ".";
+    return Bestaetigen(true, text);
+}

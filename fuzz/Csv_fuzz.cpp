@@ -1,0 +1,122 @@
+// Fuzz target for the team sheets: the CSV reader of the command line and the
+// import checks of the game layer. The first byte of an input picks the
+// number of companies (1 to 6), the rest is the file as import reads it.
+// Besides not crashing: the reader throws nothing but its refusal of the file
+// (Befehlsfehler), the checks throw nothing at all and give exactly one row
+// per company, and every cell written again in quotes reads back the same.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Saat.h"
+#include "cli/Befehlsfehler.h"
+#include "cli/CsvLeser.h"
+#include "cli/Utf16.h"
+#include "model/Feldtabelle.h"
+#include "model/TUNParameter.h"
+#include "model/Zeichensatz.h"
+#include "spiel/Importtabelle.h"
+
+namespace {
+
+void Pruefen(bool bedingung, const char* was) {
+    if (!bedingung) {
+        std::fprintf(stderr, "team sheet: %s\n", was);
+        std::abort();
+    }
+}
+
+// Every cell in double quotes (inner quotes doubled), with the separator the
+// sheet was read with.
+std::string Zitiert(const Entscheidungsbogen& bogen, char trenner) {
+    std::string text;
+    for (const Bogenzeile& zeile : bogen.Zeilen) {
+        for (std::size_t s = 0; s < zeile.Zellen.size(); ++s) {
+            if (s > 0) text += trenner;
+            text += '"';
+            for (char c : zeile.Zellen[s]) text += c == '"' ? std::string("\"\"") : std::string(1, c);
+            text += '"';
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool GleicheZellen(const Entscheidungsbogen& a, const Entscheidungsbogen& b) {
+    if (a.Zeilen.size() != b.Zeilen.size()) return false;
+    for (std::size_t z = 0; z < a.Zeilen.size(); ++z)
+        if (a.Zeilen[z].Zellen != b.Zeilen[z].Zellen) return false;
+    return true;
+}
+
+void Importieren(const Entscheidungsbogen& bogen, int anzahl) {
+    std::vector<Importzeile> zeilen;
+    // Every stored value 0: no cell of a fuzzed sheet is the sheet's own text of it by chance alone.
+    const auto bisher = [](int, const Eingabefeld&) { return 0u; };
+    if (!ImportzeilenLesen(bogen, anzahl, bisher, zeilen)) {
+        Pruefen(zeilen.empty(), "a refused sheet still gives rows");
+        return;
+    }
+    Pruefen(zeilen.size() == static_cast<std::size_t>(anzahl), "not one row per company");
+    std::vector<bool> gesehen(static_cast<std::size_t>(anzahl) + 1, false);
+    TUNParameter un;
+    for (const Importzeile& z : zeilen) {
+        Pruefen(z.Unternehmen >= 1 && z.Unternehmen <= anzahl && !gesehen[z.Unternehmen], "company twice or unknown");
+        gesehen[z.Unternehmen] = true;
+        for (const Zuweisung& w : z.Werte) {
+            Pruefen(w.Feld != nullptr, "a value without its field");
+            WertSetzen(un, *w.Feld, w.Bits);
+        }
+    }
+    for (const Feldbeschreibung& f : UNFelder()) {
+        if (f.Typ != Feldtyp::Gleitkomma) continue;
+        for (std::size_t k = 0; k < f.Anzahl; ++k) {
+            float x;
+            std::memcpy(&x, FeldZeiger(static_cast<const TUNWerte&>(un), f, k), 4);
+            Pruefen(std::isfinite(x), "an imported value is not finite");
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse) {
+    if (groesse == 0) return 0;
+    const int anzahl = 1 + daten[0] % 6;
+    std::string inhalt(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
+    // As the import command reads a sheet saved as UTF-16 or in Windows-1252.
+    if (std::optional<std::string> utf8 = Utf16NachUtf8(inhalt)) inhalt = std::move(*utf8);
+    else if (!IstUtf8(inhalt)) inhalt = Cp1252NachUtf8(inhalt);
+    Entscheidungsbogen bogen;
+    try {
+        bogen = CsvLesen(inhalt);
+    } catch (const Befehlsfehler&) {
+        return 0;  // a quote never closed: the one refusal of the reader
+    }
+    // A first row of one cell holds no separator to tell a tab or semicolon sheet by.
+    const char trenner = CsvTrenner(inhalt);
+    if (bogen.Zeilen.empty() || bogen.Zeilen.front().Zellen.size() > 1 || trenner == ',') {
+        const std::string zitiert = Zitiert(bogen, trenner);
+        Pruefen(CsvTrenner(zitiert) == trenner || bogen.Zeilen.empty(), "the separator changed");
+        Pruefen(GleicheZellen(bogen, CsvLesen(zitiert)), "quoted cells read back differently");
+    }
+    Importieren(bogen, anzahl);
+    return 0;
+}
+
+std::vector<std::string> FuzzSaat() {
+    return {
+        '\2' + std::string("Unternehmen;Preis;Werbung;Geplante Menge\n1;5,9;1,2;4,2\n2;5,5;0,9;4,4\n3;6,1;1,5;3,9\n"),
+        '\2' + std::string("\xEF\xBB\xBF\"Unternehmen\";\"Preis:\";\"\xC3\x96kologie\";Technologie\r\n"
+                           "3;\"6,05\";0,2;0,5\r\n1;5,95;0,1;0,4\r\n2;5,6;0,15;0,45\r\n"),
+        '\1' + std::string("\"Kauf von Wertpapieren\",Unternehmen,\"Einstellungen (Personal)\",\"freiwil. "
+                           "Sozialleistungen\"\n1.0,1,2,5\n0.5,2,0,6\n\n"),
+        '\0' + std::string("Unternehmen,Preis,Vertrieb,Marktforschung,Investitionen\n1,6.4,31,1,2\n"),
+        '\5' + std::string("Unternehmen,Preis\n1,5\n2,5\n3,5\n4,5\n5,5\n6,\"5\"\"\"\n"),
+        '\3' + std::string("Unternehmen;\xD6kologie;;Menge\n1;0,1;;4\n2;0,2;x;4\n3;\"a\nb\";;4\n4;1;;\"4\n"),
+    };
+}

@@ -1,0 +1,360 @@
+// Sets of file changes that land whole or not at all: the record, staging,
+// commit, finish, and putting a folder right at a start.
+#include "Aenderungssatz.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Dateiablage.h"
+
+namespace {
+
+constexpr std::string_view Kopfzeile = "Spindora-Aenderungssatz 1";
+constexpr std::string_view Offen = "offen";
+constexpr std::string_view Festgeschrieben = "festgeschrieben";
+
+// Plain names only, so that a record from elsewhere can never make the repair
+// rename or remove anything outside the folder.
+bool GueltigerName(std::string_view name) {
+    if (name.empty() || name.size() > 1000) return false;
+    std::size_t anfang = 0;
+    while (true) {
+        const std::size_t ende = std::min(name.find('/', anfang), name.size());
+        const std::string_view teil = name.substr(anfang, ende - anfang);
+        if (teil.empty() || teil == "." || teil == ".." || teil.size() > 255) return false;
+        for (char c : teil)
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+                  c == '_'))
+                return false;
+        if (ende == name.size()) return true;
+        anfang = ende + 1;
+    }
+}
+
+// A name a set may write or remove: not a temporary name, not the record.
+bool Zulaessig(std::string_view name) {
+    const bool temporaer = name.size() >= 4 && name.substr(name.size() - 4) == ".neu";
+    return GueltigerName(name) && !temporaer && name != Aenderungsdatei;
+}
+
+std::string Neu(const std::string& name) { return name + ".neu"; }
+
+// Whether every folder on the way to name inside ordner is a real folder (not
+// a link that leads elsewhere).
+bool WegInnerhalb(const std::filesystem::path& ordner, const std::string& name) {
+    std::filesystem::path weg = ordner;
+    const std::filesystem::path relativ(name);
+    for (auto teil = relativ.begin(); std::next(teil) != relativ.end(); ++teil) {
+        weg /= *teil;
+        struct stat st;
+        if (::lstat(weg.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    }
+    return true;
+}
+
+bool IstOrdner(const std::filesystem::path& pfad) {
+    struct stat st;
+    return ::lstat(pfad.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// 0 or the error number; ENOENT counts as done.
+int Loeschen(const std::filesystem::path& pfad) {
+    if (::unlink(pfad.c_str()) == 0 || errno == ENOENT) return 0;
+    return errno;
+}
+
+int OrdnerSynchronisieren(const std::filesystem::path& ordner) {
+    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int fehler = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder; the renames stand anyway.
+    return fehler == EINVAL ? 0 : fehler;
+}
+
+// Creates pfad afresh (never through a link) with inhalt, synced to the disk.
+// 0 or the error number; on failure nothing is left at pfad.
+int DateiAnlegen(const std::filesystem::path& pfad, std::string_view inhalt) {
+    if (const int fehler = Loeschen(pfad)) return fehler;
+    const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int fehler = 0;
+    while (!inhalt.empty() && !fehler) {
+        const ssize_t n = ::write(fd, inhalt.data(), inhalt.size());
+        if (n > 0) inhalt.remove_prefix(static_cast<std::size_t>(n));
+        else if (n < 0 && errno != EINTR) fehler = errno;
+        else if (n == 0) fehler = EIO;
+    }
+    if (!fehler && ::fsync(fd) != 0) fehler = errno;
+    if (::close(fd) != 0 && !fehler) fehler = errno;
+    if (fehler) ::unlink(pfad.c_str());
+    return fehler;
+}
+
+struct Protokoll {
+    bool Festgeschrieben = false;
+    std::vector<std::pair<bool, std::string>> Namen;  // (written, name)
+};
+
+std::string ProtokollText(bool festgeschrieben, const std::vector<std::pair<bool, std::string>>& namen) {
+    std::string text(Kopfzeile);
+    text += '\n';
+    text += festgeschrieben ? Festgeschrieben : Offen;
+    text += '\n';
+    for (const auto& [geschrieben, name] : namen) text += (geschrieben ? "schreiben " : "entfernen ") + name + '\n';
+    text += "ende " + std::to_string(namen.size()) + '\n';
+    return text;
+}
+
+std::optional<Protokoll> ProtokollLesen(std::string_view text) {
+    std::vector<std::string_view> zeilen;
+    while (!text.empty()) {
+        const std::size_t ende = text.find('\n');
+        if (ende == std::string_view::npos) return std::nullopt;  // cut off
+        zeilen.push_back(text.substr(0, ende));
+        text.remove_prefix(ende + 1);
+    }
+    if (zeilen.size() < 3 || zeilen.front() != Kopfzeile) return std::nullopt;
+    Protokoll p;
+    if (zeilen[1] == Festgeschrieben) p.Festgeschrieben = true;
+    else if (zeilen[1] != Offen) return std::nullopt;
+    for (std::size_t i = 2; i + 1 < zeilen.size(); ++i) {
+        const std::string_view z = zeilen[i];
+        const bool geschrieben = z.substr(0, 10) == "schreiben ";
+        if (!geschrieben && z.substr(0, 10) != "entfernen ") return std::nullopt;
+        const std::string name(z.substr(10));
+        if (!Zulaessig(name)) return std::nullopt;
+        p.Namen.emplace_back(geschrieben, name);
+    }
+    if (zeilen.back() != "ende " + std::to_string(p.Namen.size())) return std::nullopt;
+    return p;
+}
+
+// The folder and every sub-folder on the way to a name of the set: their
+// entries change, so each is synced.
+std::set<std::filesystem::path> BeteiligteOrdner(const std::filesystem::path& ordner,
+                                                 const std::vector<std::pair<bool, std::string>>& namen) {
+    std::set<std::filesystem::path> ergebnis{ordner};
+    for (const auto& eintrag : namen)
+        for (std::filesystem::path o = (ordner / eintrag.second).parent_path(); o != ordner && o.has_relative_path();
+             o = o.parent_path())
+            ergebnis.insert(o);
+    return ergebnis;
+}
+
+// Makes the sub-folders on the way to name that are missing (noting them in
+// angelegt, outermost first); 0 or the error number. A part that is not a
+// real folder is ENOTDIR.
+int WegAnlegen(const std::filesystem::path& ordner, const std::string& name,
+               std::vector<std::filesystem::path>& angelegt) {
+    std::filesystem::path weg = ordner;
+    const std::filesystem::path relativ(name);
+    for (auto teil = relativ.begin(); std::next(teil) != relativ.end(); ++teil) {
+        weg /= *teil;
+        struct stat st;
+        if (::lstat(weg.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+            continue;
+        }
+        if (errno != ENOENT) return errno;
+        if (::mkdir(weg.c_str(), 0777) != 0) return errno;
+        angelegt.push_back(weg);
+    }
+    return 0;
+}
+
+struct Fehlschlag {
+    std::string Name;
+    int Nummer;
+};
+
+// Writes the record under its temporary name and renames it into place.
+std::optional<Fehlschlag> ProtokollSchreiben(const std::filesystem::path& ordner, const std::string& text) {
+    const std::filesystem::path datei = ordner / Aenderungsdatei;
+    const std::filesystem::path neu = ordner / Neu(Aenderungsdatei);
+    if (IstOrdner(neu)) return Fehlschlag{Neu(Aenderungsdatei), EISDIR};
+    if (IstOrdner(datei)) return Fehlschlag{Aenderungsdatei, EISDIR};
+    if (const int fehler = DateiAnlegen(neu, text)) return Fehlschlag{Aenderungsdatei, fehler};
+    if (::rename(neu.c_str(), datei.c_str()) != 0) {
+        const int fehler = errno;
+        ::unlink(neu.c_str());
+        return Fehlschlag{Aenderungsdatei, fehler};
+    }
+    if (const int fehler = OrdnerSynchronisieren(ordner)) return Fehlschlag{Aenderungsdatei, fehler};
+    return std::nullopt;
+}
+
+// Stage 4: every temporary file over its file, every removal, then the
+// record goes. Done again after an interruption, it finds what is done.
+std::optional<Fehlschlag> Abschliessen(const std::filesystem::path& ordner,
+                                       const std::vector<std::pair<bool, std::string>>& namen) {
+    for (const auto& [geschrieben, name] : namen) {
+        if (!WegInnerhalb(ordner, name)) return Fehlschlag{name, ENOTDIR};
+        const std::filesystem::path ziel = ordner / name;
+        const std::filesystem::path neu = ordner / Neu(name);
+        if (geschrieben) {
+            if (::rename(neu.c_str(), ziel.c_str()) != 0 && errno != ENOENT) return Fehlschlag{name, errno};
+        } else {
+            for (const auto& pfad : {ziel, neu})
+                if (!IstOrdner(pfad))
+                    if (const int fehler = Loeschen(pfad)) return Fehlschlag{name, fehler};
+        }
+    }
+    for (const auto& o : BeteiligteOrdner(ordner, namen))
+        if (const int fehler = OrdnerSynchronisieren(o)) return Fehlschlag{o.filename().string(), fehler};
+    if (const int fehler = Loeschen(ordner / Aenderungsdatei)) return Fehlschlag{Aenderungsdatei, fehler};
+    OrdnerSynchronisieren(ordner);
+    return std::nullopt;
+}
+
+// An uncommitted set goes: its temporary files, then the record (so that an
+// interruption leaves the record to finish the job).
+void Verwerfen(const std::filesystem::path& ordner, const std::vector<std::pair<bool, std::string>>& namen) {
+    for (const auto& [geschrieben, name] : namen)
+        if (geschrieben && WegInnerhalb(ordner, name)) ::unlink((ordner / Neu(name)).c_str());
+    ::unlink((ordner / Aenderungsdatei).c_str());
+    ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
+    OrdnerSynchronisieren(ordner);
+}
+
+Fehlermeldung Meldung(const Fehlermeldung& basis, const std::string& name, int nummer) {
+    return {basis.Text + "\n" + name + ": " + Systemgrund(nummer), basis.Titel, basis.Icon};
+}
+
+// For a set that only removes files (the files of an old simulation).
+const Fehlermeldung NurEntfernen{"Der Ordner kann nicht geändert werden.", "Dateifehler", Symbol::Fehler};
+
+const Fehlermeldung Unterbrochen{"Eine unterbrochene Sicherung kann nicht abgeschlossen werden.", "Dateifehler",
+                                 Symbol::Fehler};
+
+}  // namespace
+
+std::string Systemgrund(int fehlernummer) {
+    switch (fehlernummer) {
+        case ENOSPC: return "kein Platz mehr auf dem Datenträger";
+        case EDQUOT: return "das Speicherkontingent ist erschöpft";
+        case EFBIG: return "die Datei würde größer, als das System erlaubt";
+        case EROFS: return "der Datenträger ist schreibgeschützt";
+        case EACCES:
+        case EPERM: return "keine Berechtigung";
+        case EISDIR:
+        case ENOTEMPTY: return "an dieser Stelle steht ein Ordner";
+        case ENOENT: return "der Ordner fehlt";
+        case ENOTDIR: return "ein Teil des Weges dorthin ist kein Ordner";
+        case EIO: return "Ein-/Ausgabefehler des Datenträgers";
+        default: return std::generic_category().message(fehlernummer);
+    }
+}
+
+Aenderungssatz::Aenderungssatz(std::filesystem::path ordner) : Ordner(std::move(ordner)) {}
+
+void Aenderungssatz::Schreiben(const std::string& name, std::string inhalt, Fehlermeldung meldung) {
+    if (!Zulaessig(name)) throw std::invalid_argument("not a name for a set: " + name);
+    std::erase_if(Eintraege, [&](const Eintrag& e) { return e.Name == name; });
+    Eintraege.push_back({name, true, std::move(inhalt), std::move(meldung)});
+}
+
+void Aenderungssatz::Entfernen(const std::string& name) {
+    if (!Zulaessig(name)) throw std::invalid_argument("not a name for a set: " + name);
+    std::erase_if(Eintraege, [&](const Eintrag& e) { return e.Name == name; });
+    Eintraege.push_back({name, false, {}, {}});
+}
+
+bool Aenderungssatz::Vorgemerkt(const std::string& name) const {
+    return std::any_of(Eintraege.begin(), Eintraege.end(),
+                       [&](const Eintrag& e) { return e.Schreiben && e.Name == name; });
+}
+
+std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
+    const std::vector<Eintrag> eintraege = std::move(Eintraege);
+    Eintraege.clear();
+    if (eintraege.empty()) return std::nullopt;
+    if (auto fehler = AenderungenAbschliessen(Ordner)) return fehler;
+
+    std::vector<std::pair<bool, std::string>> namen;
+    const Fehlermeldung* letzte = nullptr;
+    for (const Eintrag& e : eintraege) {
+        namen.emplace_back(e.Schreiben, e.Name);
+        if (e.Schreiben) letzte = &e.Meldung;
+    }
+    const Fehlermeldung protokollmeldung = letzte ? *letzte : NurEntfernen;
+
+    // 1. Intent.
+    if (auto fehlschlag = ProtokollSchreiben(Ordner, ProtokollText(false, namen))) {
+        Verwerfen(Ordner, {});
+        // The first file of the set is the record: its folder may be missing.
+        if (fehlschlag->Nummer == ENOENT) fehlschlag->Name = Ordner.string();
+        return Meldung(protokollmeldung, fehlschlag->Name, fehlschlag->Nummer);
+    }
+    // 2. Staging. A folder standing at a file's name would stop the finish
+    // after the commit, so it fails the set here.
+    std::vector<std::pair<bool, std::string>> angelegt;
+    std::vector<std::filesystem::path> neueOrdner;
+    // What staging made goes again; the sub-folders it made, innermost first.
+    const auto zuruecknehmen = [&] {
+        Verwerfen(Ordner, angelegt);
+        for (auto o = neueOrdner.rbegin(); o != neueOrdner.rend(); ++o) ::rmdir(o->c_str());
+    };
+    for (const Eintrag& e : eintraege) {
+        if (!e.Schreiben) continue;
+        std::optional<Fehlschlag> fehlschlag;
+        if (const int fehler = WegAnlegen(Ordner, e.Name, neueOrdner)) fehlschlag = Fehlschlag{e.Name, fehler};
+        else if (IstOrdner(Ordner / e.Name)) fehlschlag = Fehlschlag{e.Name, EISDIR};
+        else if (IstOrdner(Ordner / Neu(e.Name))) fehlschlag = Fehlschlag{Neu(e.Name), EISDIR};
+        else if (const int fehler = DateiAnlegen(Ordner / Neu(e.Name), e.Inhalt))
+            fehlschlag = Fehlschlag{e.Name, fehler};
+        if (fehlschlag) {
+            zuruecknehmen();
+            return Meldung(e.Meldung, fehlschlag->Name, fehlschlag->Nummer);
+        }
+        angelegt.emplace_back(true, e.Name);
+    }
+    for (const auto& o : BeteiligteOrdner(Ordner, namen))
+        if (const int fehler = OrdnerSynchronisieren(o)) {
+            zuruecknehmen();
+            return Meldung(protokollmeldung, o.filename().string(), fehler);
+        }
+    // 3. Commit. If it failed after the rename, the record must go before
+    // the temporary files, or an interruption would leave a committed set
+    // with files missing.
+    if (auto fehlschlag = ProtokollSchreiben(Ordner, ProtokollText(true, namen))) {
+        ::unlink((Ordner / Aenderungsdatei).c_str());
+        OrdnerSynchronisieren(Ordner);
+        zuruecknehmen();
+        return Meldung(protokollmeldung, fehlschlag->Name, fehlschlag->Nummer);
+    }
+    // 4. Finish. The set has landed; what fails now is finished at the next
+    // step or start.
+    Abschliessen(Ordner, namen);
+    return std::nullopt;
+}
+
+std::optional<Fehlermeldung> AenderungenAbschliessen(const std::filesystem::path& ordner) {
+    const std::filesystem::path datei = ordner / Aenderungsdatei;
+    struct stat st;
+    if (::lstat(datei.c_str(), &st) != 0) {
+        // No record: at most a record that never got renamed into place.
+        ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = S_ISREG(st.st_mode) ? DateiLesen(datei) : std::nullopt;
+    const std::optional<Protokoll> protokoll = text ? ProtokollLesen(*text) : std::nullopt;
+    if (!protokoll)
+        return Fehlermeldung{Unterbrochen.Text + "\n" + Aenderungsdatei + ": die Datei ist beschädigt",
+                             Unterbrochen.Titel, Unterbrochen.Icon};
+    if (!protokoll->Festgeschrieben) {
+        Verwerfen(ordner, protokoll->Namen);
+        return std::nullopt;
+    }
+    ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
+    if (auto fehlschlag = Abschliessen(ordner, protokoll->Namen))
+        return Meldung(Unterbrochen, fehlschlag->Name, fehlschlag->Nummer);
+    return std::nullopt;
+}

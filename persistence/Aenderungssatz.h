@@ -1,0 +1,109 @@
+// A change of the simulation folder that lands whole or not at all: the files
+// one step of the game writes and removes, committed together.
+//
+// A step of the game (a computation with its snapshot and records, a close, a
+// save, a new simulation, an input on the command line) changes up to some
+// sixty files. Each file alone could be replaced atomically by a rename, but
+// a kill, a crash, a power cut or a full disk between two renames would leave
+// a folder that is neither the state before the step nor the state after it,
+// and the next step would compute from that mixture. So a step's files form
+// one set, which lands in four stages, each made durable (fsync of the files
+// and of their folders) before the next begins:
+//
+//   1. Intent. The record "aenderungssatz.txt" is written with the state
+//      "offen" and the list of every name the set writes or removes.
+//   2. Staging. Every file is written whole under its temporary name, the
+//      name with ".neu" added, beside the file it replaces. Nothing a reader
+//      of the data files looks at has changed yet.
+//   3. Commit. The record is replaced by one with the state
+//      "festgeschrieben" (written under "aenderungssatz.txt.neu", then
+//      renamed over the record). This rename is the moment the set lands.
+//   4. Finish. Every temporary file is renamed over its file, every file to
+//      be removed is removed, and last the record goes.
+//
+// At every start, before anything is read, the folder is put right: a
+// committed set is finished (stage 4 again: a temporary file that is no
+// longer there was renamed already, a removed file is gone already), an
+// uncommitted one is discarded (its temporary files and the record are
+// removed, so the folder holds the state before the step). A failure before
+// the commit undoes stages 1 and 2 at once, so the folder is as it was; a
+// failure after it only delays the finish to the next step or start.
+//
+// The data files keep their names, their bytes and one file per record; a
+// reader that knows nothing of this sees the state before a step until the
+// finish, and the record is a small text file it can ignore. The folder must
+// be locked (Ordnersperre) for every use of a set and of the repair.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Meldungen.h"
+
+// The name of the record of a set while it lands.
+inline constexpr const char* Aenderungsdatei = "aenderungssatz.txt";
+
+// A message for the user: text, caption and icon.
+struct Fehlermeldung {
+    std::string Text;
+    std::string Titel;
+    Symbol Icon = Symbol::Fehler;
+};
+
+class Aenderungssatz {
+public:
+    explicit Aenderungssatz(std::filesystem::path ordner);
+
+    // Names are paths relative to the folder made of letters, digits, ".",
+    // "-" and "_"; a name ending in ".neu" is refused, as those are the
+    // temporary names (std::invalid_argument). Missing sub-folders on the way
+    // to a file are made while it is staged (and removed again when the set
+    // fails; an interruption may leave one empty); one that is a link to
+    // elsewhere is never followed.
+    //
+    // The file name receives inhalt. If it cannot be written, the step reports
+    // meldung, and on a line of its own the name and the system's reason.
+    // A later write or removal of the same name replaces an earlier one.
+    void Schreiben(const std::string& name, std::string inhalt, Fehlermeldung meldung);
+    // The file name goes, with a temporary file an interrupted save of an
+    // earlier version may have left beside it; a missing file and a folder
+    // standing at the name are left alone.
+    void Entfernen(const std::string& name);
+
+    bool Leer() const { return Eintraege.empty(); }
+    // Whether the set writes name (so that its file on disk is not yet what
+    // the step has written).
+    bool Vorgemerkt(const std::string& name) const;
+
+    // Lands the set as described above, first finishing a set an earlier step
+    // left committed. Nothing on failure: the folder is then exactly as it was
+    // before, and the message names the file that failed and why (a set that
+    // cannot be recorded reports with the message of its last file). The set
+    // is empty afterwards either way.
+    std::optional<Fehlermeldung> Festschreiben();
+
+private:
+    struct Eintrag {
+        std::string Name;
+        bool Schreiben;
+        std::string Inhalt;
+        Fehlermeldung Meldung;
+    };
+    std::filesystem::path Ordner;
+    std::vector<Eintrag> Eintraege;
+};
+
+// Puts the folder right at a start, as described above. Nothing when the
+// folder holds no set or the set was finished or discarded; a message when a
+// committed set cannot be finished or a record cannot be read, in which case
+// the data files must not be used until it is resolved. A set that is only
+// staged and cannot be discarded (a read-only folder) leaves the data files
+// as they were before it: nothing to report.
+std::optional<Fehlermeldung> AenderungenAbschliessen(const std::filesystem::path& ordner);
+
+// The system's reason for a failed file operation in the user's words, for
+// the line under a message ("kein Platz mehr auf dem Datenträger").
+std::string Systemgrund(int fehlernummer);

@@ -1,0 +1,90 @@
+// Taking, listing and putting back the backups of a game.
+#include "spiel/Sicherungen.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "persistence/Dateiablage.h"
+#include "persistence/Datendateien.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IstDatei(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(p, ec));
+}
+
+std::string Sicherungspfad(std::string_view name, const std::string& datei) {
+    return std::string(Sicherungsordner) + "/" + std::string(name) + "/" + datei;
+}
+
+}  // namespace
+
+std::vector<std::string> Spieldateien(const fs::path& ordner) {
+    std::vector<std::string> namen{Startdatei};
+    for (int k = 0; k < 8; ++k) {
+        namen.push_back(SLDateiname(k));
+        for (int i = 0; i < 6; ++i) namen.push_back(UNDateiname(i, k));
+    }
+    namen.push_back(Schnappschussdatei);
+    std::erase_if(namen, [&](const std::string& n) { return !IstDatei(ordner / n); });
+    return namen;
+}
+
+std::optional<std::vector<Spieldatei>> SpieldateienLesen(const fs::path& ordner, std::string& fehler) {
+    std::vector<Spieldatei> dateien;
+    for (const std::string& n : Spieldateien(ordner)) {
+        std::optional<std::string> inhalt = DateiLesen(ordner / n);
+        if (!inhalt) {
+            fehler = "die Datei '" + (ordner / n).string() + "' kann nicht gelesen werden";
+            return std::nullopt;
+        }
+        dateien.push_back({n, std::move(*inhalt)});
+    }
+    return dateien;
+}
+
+std::vector<Sicherung> SicherungenListen(const fs::path& ordner) {
+    std::vector<Sicherung> liste;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(ordner / Sicherungsordner, ec)) {
+        // Only folders of their own: a link could make a "backup" of any place.
+        const std::string name = e.path().filename().string();
+        std::error_code art;
+        if (name.starts_with('.') || !fs::is_directory(e.symlink_status(art)) || !IstDatei(e.path() / Startdatei))
+            continue;
+        std::error_code zeitfehler;
+        liste.push_back({name, e.path(), fs::last_write_time(e.path() / Startdatei, zeitfehler)});
+    }
+    std::sort(liste.begin(), liste.end(), [](const Sicherung& a, const Sicherung& b) {
+        return a.Angelegt != b.Angelegt ? a.Angelegt < b.Angelegt : a.Name < b.Name;
+    });
+    return liste;
+}
+
+std::string FreierSicherungsname(const fs::path& ordner, std::string_view grundname) {
+    // An interrupted step may leave an empty folder: that name is still free.
+    const auto belegt = [&](const std::string& name) {
+        std::error_code ec;
+        const fs::path p = ordner / Sicherungsordner / name;
+        return fs::exists(fs::symlink_status(p, ec)) && !(fs::is_directory(p, ec) && fs::is_empty(p, ec));
+    };
+    std::string name(grundname);
+    for (int n = 2; belegt(name); ++n) name = std::string(grundname) + "-" + std::to_string(n);
+    return name;
+}
+
+void SicherungVormerken(Aenderungssatz& satz, std::string_view name, const std::vector<Spieldatei>& dateien,
+                        const Fehlermeldung& meldung) {
+    for (const Spieldatei& d : dateien) satz.Schreiben(Sicherungspfad(name, d.Name), d.Inhalt, meldung);
+}
+
+void SpieldateienErsetzen(Aenderungssatz& satz, const fs::path& ordner, const std::vector<Spieldatei>& dateien,
+                          const Fehlermeldung& meldung) {
+    for (const std::string& n : Spieldateien(ordner))
+        if (std::none_of(dateien.begin(), dateien.end(), [&](const Spieldatei& d) { return d.Name == n; }))
+            satz.Entfernen(n);
+    for (const Spieldatei& d : dateien) satz.Schreiben(d.Name, d.Inhalt, meldung);
+}

@@ -1,0 +1,53 @@
+// Backups of a game: copies of its data files as they stood, each in a
+// folder of its own below "Sicherungen" in the simulation folder. The game's
+// files stay where and as they are; the desktop program and older files know
+// nothing of the backups, and a folder without them is an ordinary game.
+// A backup is taken, and put back, as part of a step of the game: its files
+// land with the step's own (persistence/Aenderungssatz.h) or not at all.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/Aenderungssatz.h"
+
+inline constexpr const char* Sicherungsordner = "Sicherungen";
+
+// The data files of a game that stand in ordner: start.dat, the game-leader
+// and company files of every slot, temp.dat (by name, in that order).
+std::vector<std::string> Spieldateien(const std::filesystem::path& ordner);
+
+struct Spieldatei {
+    std::string Name;
+    std::string Inhalt;
+};
+// The data files of ordner with their bytes; nothing when one of them cannot
+// be read, and fehler says which.
+std::optional<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::path& ordner, std::string& fehler);
+
+struct Sicherung {
+    std::string Name;
+    std::filesystem::path Pfad;
+    std::filesystem::file_time_type Angelegt;  // when its copies were written
+};
+
+// The backups of ordner, oldest first (by the time their start.dat was
+// written, then by name). A folder without start.dat, and a link, is none.
+std::vector<Sicherung> SicherungenListen(const std::filesystem::path& ordner);
+
+// The name for a new backup: grundname, or grundname-2, -3, ... when a
+// folder of that name holds anything.
+std::string FreierSicherungsname(const std::filesystem::path& ordner, std::string_view grundname);
+
+// Puts the files into the set as the backup name; meldung is what the step
+// reports when one of them cannot be written.
+void SicherungVormerken(Aenderungssatz& satz, std::string_view name, const std::vector<Spieldatei>& dateien,
+                        const Fehlermeldung& meldung);
+
+// Puts the files into the set in place of the game's in ordner: each written,
+// every other data file of the game removed.
+void SpieldateienErsetzen(Aenderungssatz& satz, const std::filesystem::path& ordner,
+                          const std::vector<Spieldatei>& dateien, const Fehlermeldung& meldung);

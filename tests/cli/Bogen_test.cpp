@@ -1,0 +1,214 @@
+// Sheets out and in: sheet writes the period's decisions (or the game
+// leader's values) for a spreadsheet, import reads them back unchanged, show
+// lists them; export writes the history.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "CliAufruf.h"
+#include "JsonLeser.h"
+#include "support/TempOrdner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string bom = "\xEF\xBB\xBF";
+
+void Erfolgreich(const fs::path& ordner, const std::vector<std::string>& args) {
+    const CliErgebnis e = Cli(ordner, args);
+    ASSERT_EQ(e.Status, 0) << args.front() << ": " << e.Fehler;
+}
+
+std::vector<std::string> Zeilen(const std::string& text, const std::string& ende = "\r\n") {
+    std::vector<std::string> z;
+    for (std::size_t von = 0; von < text.size();) {
+        std::size_t bis = text.find(ende, von);
+        if (bis == std::string::npos) bis = text.size();
+        z.push_back(text.substr(von, bis - von));
+        von = bis + ende.size();
+    }
+    return z;
+}
+
+// The defaults of a company's decisions, one row per company.
+TEST(Bogen, EntscheidungsbogenVorausgefuelltImFormDeutscherTabellen) {
+    TempOrdner sim;
+    Erfolgreich(sim.Pfad(), {"new", "--companies", "2"});
+    const CliErgebnis e = Cli(sim.Pfad(), {"sheet"});
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_EQ(e.Aus, bom +
+                         "Unternehmen;Team;Preis;Werbung;Vertrieb;Marktforschungsbericht;Technologie;\xC3\x96kologie;"
+                         "Geplante Menge;Investitionen (Maschinen);Desinvestitionen (Maschinen);Einstellungen "
+                         "(Personal);Entlassungen (Personal);freiwil. Sozialleistungen;Kauf von Wertpapieren;Geplante "
+                         "Dividende\r\n"
+                         "1;;5,7;1;30;1;0,4;0,1;4;0;0;3;0;5;1,5;0,2\r\n"
+                         "2;;5,7;1;30;1;0,4;0,1;4;0;0;3;0;5;1,5;0,2\r\n");
+}
+
+TEST(Bogen, UnveraendertZurueckgelesenAendertNichts) {
+    TempOrdner sim, boegen;
+    // An INI value the dialog could not hold comes back as it stands: eleven
+    // digits, stored as the nearest float 12345678848 (a multiple of 1024).
+    sim.Schreiben("planor.ini", "[Unternehmenparameter default]\nWerbung=12345678901\n");
+    Erfolgreich(sim.Pfad(), {"new", "--companies", "3"});
+    Erfolgreich(sim.Pfad(), {"set", "--company", "2", "Preis=5.123", "Oekologie=0.00001", "Vertrieb=123456789"});
+    Erfolgreich(sim.Pfad(), {"set", "--leader", "Marktvolumen=123.715", "aoErtraege[3]=0.25"});
+    Erfolgreich(sim.Pfad(), {"compute"});
+    const fs::path bogen = boegen / "bogen.csv", leitung = boegen / "leitung.csv";
+    Erfolgreich(sim.Pfad(), {"sheet", "-o", bogen.string()});
+    Erfolgreich(sim.Pfad(), {"sheet", "--leader", "-o", leitung.string()});
+    EXPECT_NE(DateiInhalt(bogen).find("\r\n2;;5,123;12345678848;123456789;1;0,4;0,00001;"), std::string::npos)
+        << DateiInhalt(bogen);
+    const auto vorher = Ordnerinhalt(sim.Pfad());
+    for (const fs::path& datei : {bogen, leitung}) {
+        SCOPED_TRACE(datei.filename().string());
+        Erfolgreich(sim.Pfad(), {"import", datei.string()});
+        EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher);
+        EXPECT_NE(Cli(sim.Pfad(), {"status"}).Aus.find("Zustand: berechnet\n"), std::string::npos)
+            << "an unchanged sheet does not make the computation stale";
+    }
+    // A value in that form that is not the stored one is refused as usual.
+    std::string anders = DateiInhalt(bogen);
+    anders.replace(anders.find("12345678848"), 11, "12345678849");
+    boegen.Schreiben("anders.csv", anders);
+    const CliErgebnis e = Cli(sim.Pfad(), {"import", (boegen / "anders.csv").string()});
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_NE(e.Fehler.find("'12345678849'"), std::string::npos) << e.Fehler;
+    EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher);
+}
+
+TEST(Bogen, SpielleitungsbogenMitEinheitenLesenUndSchreiben) {
+    TempOrdner sim, boegen;
+    Erfolgreich(sim.Pfad(), {"new", "--companies", "2"});
+    const CliErgebnis e = Cli(sim.Pfad(), {"sheet", "--leader"});
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    const std::vector<std::string> z = Zeilen(e.Aus.substr(bom.size()));
+    // Period 1 has the second column of the defaults; the extraordinary items
+    // of the two companies are 0.
+    ASSERT_EQ(z.size(), 1u + 35u + 4u) << e.Aus;
+    EXPECT_EQ(z[0], "Bezeichnung;Wert;Einheit;Feld");
+    EXPECT_EQ(z[1], "Markt: Volumen;155;MDM;Marktvolumen");
+    EXPECT_EQ(z[2], "Markt: Elastizit\xC3\xA4t;0,001;;Elastizitaet");
+    EXPECT_EQ(z[3], "Personal: L\xC3\xB6hne und Geh\xC3\xA4lter: L\xC3\xB6hne;51000;DM;LuG_P");
+    EXPECT_EQ(z[14], "Fertigung: Roh- Hilfs- u. Betriebsstoffe;26,5;DM/EH;RHB");
+    EXPECT_EQ(z[37],
+              "Au\xC3\x9F"
+              "erordentliche Ertr\xC3\xA4ge: Unternehmen 2;0;MDM;aoErtraege[2]");
+    EXPECT_EQ(z[38],
+              "Au\xC3\x9F"
+              "erordentliche Aufwendungen: Unternehmen 1;0;MDM;aoAufwendungen[1]");
+
+    // A sheet of a few rows; a row without its field is named by its designation.
+    boegen.Schreiben("leitung.csv",
+                     "Bezeichnung;Wert;Einheit;Feld\r\n"
+                     "Markt: Volumen;160,5;MDM;Marktvolumen\r\n"
+                     "Au\xC3\x9F"
+                     "erordentliche Ertr\xC3\xA4ge: Unternehmen 2;0,3;MDM;\r\n");
+    const CliErgebnis i = Cli(sim.Pfad(), {"import", (boegen / "leitung.csv").string()});
+    ASSERT_EQ(i.Status, 0) << i.Fehler;
+    EXPECT_EQ(i.Aus, "2 Spielleitungswert(e) für Periode 1 übernommen.\n");
+    const JsonWert j = JsonLeser::Lesen(Cli(sim.Pfad(), {"dump", "--slot", "1"}).Aus);
+    EXPECT_EQ(j["Spielleitung"]["Marktvolumen"].AlsFloat(), 160.5f);
+    EXPECT_EQ(j["Spielleitung"]["aoErtraege"][1].AlsFloat(), 0.3f);
+    EXPECT_EQ(j["Spielleitung"]["RHB"].AlsFloat(), 26.5f);
+}
+
+TEST(Bogen, ShowZeigtDieEingabenNebeneinander) {
+    TempOrdner sim;
+    Erfolgreich(sim.Pfad(), {"new", "--companies", "2"});
+    Erfolgreich(sim.Pfad(), {"set", "--company", "2", "Preis=5.95", "Investitionen=12"});
+    const CliErgebnis e = Cli(sim.Pfad(), {"show"});
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    // The columns: the widest label and two blanks, the widest unit, then
+    // each company right-aligned in two blanks more than the widest value.
+    EXPECT_EQ(e.Aus,
+              "Entscheidungen, Periode 1 offen\n"
+              "Unternehmen                                    1     2\n"
+              "Preis                         DM             5.7  5.95\n"
+              "Werbung                       Mio DM           1     1\n"
+              "Vertrieb                      Anzahl          30    30\n"
+              "Marktforschungsbericht        1 = bestellt     1     1\n"
+              "Technologie                   Mio DM         0.4   0.4\n"
+              "\xC3\x96kologie                      Mio DM         0.1   0.1\n"
+              "Geplante Menge                Mio. m           4     4\n"
+              "Zukauf von Fertigprodukten    Mio. m           0     0\n"
+              "Investitionen (Maschinen)     Anzahl           0    12\n"
+              "Desinvestitionen (Maschinen)  Anzahl           0     0\n"
+              "Einstellungen (Personal)      Anzahl           3     3\n"
+              "Entlassungen (Personal)       Anzahl           0     0\n"
+              "freiwil. Sozialleistungen     %                5     5\n"
+              "Arbeitszeit                   Std/Tag         24    24\n"
+              "Kauf von Wertpapieren         Mio DM         1.5   1.5\n"
+              "Geplante Dividende            Mio DM         0.2   0.2\n");
+    Erfolgreich(sim.Pfad(), {"compute"});
+    Erfolgreich(sim.Pfad(), {"set", "--leader", "RHB=28"});
+    const CliErgebnis l = Cli(sim.Pfad(), {"show", "--leader"});
+    ASSERT_EQ(l.Status, 0) << l.Fehler;
+    const std::vector<std::string> z = Zeilen(l.Aus, "\n");
+    EXPECT_EQ(z[0], "Spielleitungsdaten, Periode 1 berechnet, Eingaben seit der Berechnung ge\xC3\xA4ndert");
+    // The widest label (47 characters), the values right-aligned in the widest
+    // (6, "110000") and two blanks, then the unit.
+    EXPECT_EQ(z[1], "Markt: Volumen                                      155 MDM");
+    EXPECT_EQ(z[2], "Markt: Elastizit\xC3\xA4t                                0.001");
+    EXPECT_EQ(z[14], "Fertigung: Roh- Hilfs- u. Betriebsstoffe             28 DM/EH");
+    EXPECT_EQ(z.size(), 1u + 35u + 4u);
+}
+
+// Reads a number of the sheet's form ("4,0000167").
+float Dezimal(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    return std::strtof(text.c_str(), nullptr);
+}
+
+TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
+    TempOrdner sim;
+    Erfolgreich(sim.Pfad(), {"new", "--companies", "6"});
+    const CliErgebnis e = Cli(sim.Pfad(), {"export"});
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    ASSERT_EQ(e.Aus.substr(0, 3), bom);
+    const std::vector<std::string> z = Zeilen(e.Aus.substr(bom.size()));
+    ASSERT_EQ(z.size(), 1u + 6u) << "period 0 only, six companies";
+    EXPECT_EQ(z[0],
+              "Periode;Gesch\xC3\xA4"
+              "ftsjahr;Unternehmen;Preis (DM/m);Absatz (Mio. m);Marktanteil Menge (%);Marktanteil "
+              "Wert (%);Umsatz (Mio. DM);Jahres\xC3\xBC"
+              "berschuss vor Steuern (Mio. DM);Jahres\xC3\xBC"
+              "berschuss nach "
+              "Steuern (Mio. DM);Kasse (Mio. DM);Eigenkapital (Mio. DM);Bilanzsumme (Mio. DM);Eigenkapitalquote "
+              "(%);Note Eigenkapitalquote;Schuldentilgungsdauer (Jahre);Note Schuldentilgungsdauer;Cash-flow-Rate "
+              "(%);Note Cash-flow-Rate;Gesamtkapitalrentabilit\xC3\xA4t (%);Note "
+              "Gesamtkapitalrentabilit\xC3\xA4t;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen");
+    std::vector<std::string> zellen;
+    for (std::size_t von = 0;;) {
+        const std::size_t bis = z[3].find(';', von);
+        zellen.push_back(z[3].substr(von, bis - von));
+        if (bis == std::string::npos) break;
+        von = bis + 1;
+    }
+    ASSERT_EQ(zellen.size(), 25u) << z[3];
+    // The initial situation of six equal companies, as worked out for the engine.
+    EXPECT_EQ(zellen[0], "0");
+    EXPECT_EQ(zellen[1], "2000");
+    EXPECT_EQ(zellen[2], "3");
+    EXPECT_EQ(zellen[3], "5,7");
+    EXPECT_EQ(zellen[4], "4,0000167");
+    EXPECT_EQ(zellen[5], "16,666668");
+    EXPECT_EQ(zellen[7], "22,800095");
+    EXPECT_EQ(zellen[9], "0,28125882");
+    EXPECT_EQ(zellen[10], "0,21132973");
+    EXPECT_EQ(zellen[12], "19,731258");
+    // Equity ratio: equity over the balance-sheet total, graded "1" from 31,66 %.
+    EXPECT_FLOAT_EQ(Dezimal(zellen[13]), Dezimal(zellen[11]) * 100.0f / Dezimal(zellen[12]));
+    EXPECT_EQ(zellen[14], "1");
+    EXPECT_EQ(zellen[21], "70");
+    EXPECT_EQ(zellen[24], "100");
+    // The grades as the balance analysis prints them for company 3.
+    const CliErgebnis k = Cli(sim.Pfad(), {"report", "kennzahlen"});
+    for (std::size_t i : {14u, 16u, 18u, 20u})
+        EXPECT_NE(k.Aus.find("=> " + zellen[i]), std::string::npos) << zellen[i] << " in " << k.Aus;
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+// Sets of file changes: they land whole or leave the folder as it was, and a
+// folder left by an interruption is put right at the next start.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "persistence/Aenderungssatz.h"
+#include "support/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Everything in a folder: files with their bytes, folders as "<Ordner>".
+using Bestand = std::map<std::string, std::string>;
+
+Bestand Lesen(const fs::path& ordner) {
+    Bestand b;
+    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+        const std::string name = fs::relative(e.path(), ordner).string();
+        if (e.is_directory()) {
+            b[name] = "<Ordner>";
+        } else {
+            std::ifstream f(e.path(), std::ios::binary);
+            b[name] = std::string(std::istreambuf_iterator<char>(f), {});
+        }
+    }
+    return b;
+}
+
+void Anlegen(const fs::path& ordner, const Bestand& bestand) {
+    for (const auto& [name, inhalt] : bestand) {
+        if (inhalt == "<Ordner>") {
+            fs::create_directories(ordner / name);
+        } else {
+            fs::create_directories((ordner / name).parent_path());
+            std::ofstream(ordner / name, std::ios::binary) << inhalt;
+        }
+    }
+}
+
+const Fehlermeldung MeldungA{"A kann nicht gesichert werden.", "Dateifehler", Symbol::Ausrufezeichen};
+const Fehlermeldung MeldungB{"B kann nicht gesichert werden.", "Dateifehler", Symbol::Fehler};
+
+// The set of the tests: a.dat and b.dat written, c.dat removed.
+void Vormerken(Aenderungssatz& satz) {
+    satz.Schreiben("a.dat", "neu a", MeldungA);
+    satz.Schreiben("b.dat", "neu b", MeldungB);
+    satz.Entfernen("c.dat");
+}
+
+const Bestand Vorher{{"a.dat", "alt a"}, {"c.dat", "alt c"}, {"x.dat", "bleibt"}};
+const Bestand Nachher{{"a.dat", "neu a"}, {"b.dat", "neu b"}, {"x.dat", "bleibt"}};
+
+std::string Protokoll(const std::string& zustand, const std::string& eintraege, int anzahl) {
+    return "Spindora-Aenderungssatz 1\n" + zustand + "\n" + eintraege + "ende " + std::to_string(anzahl) + "\n";
+}
+
+}  // namespace
+
+TEST(Aenderungssatz, LandetGanz) {
+    TempOrdner ordner;
+    Anlegen(ordner.Pfad(), Vorher);
+    Aenderungssatz satz(ordner.Pfad());
+    satz.Schreiben("b.dat", "erst", MeldungB);
+    satz.Entfernen("a.dat");
+    Vormerken(satz);  // the later entry of a name replaces the earlier one
+    satz.Entfernen("fehlt.dat");
+    EXPECT_FALSE(satz.Festschreiben());
+    EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
+    EXPECT_TRUE(satz.Leer());
+    EXPECT_FALSE(satz.Festschreiben()) << "an empty set changes nothing";
+    EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
+}
+
+TEST(Aenderungssatz, UnterordnerUndReste) {
+    TempOrdner ordner;
+    Anlegen(ordner.Pfad(), {{"sich/1", "<Ordner>"}, {"c.dat", "alt"}, {"c.dat.neu", "Rest"}, {"d.dat", "<Ordner>"}});
+    Aenderungssatz satz(ordner.Pfad());
+    satz.Schreiben("sich/1/a.dat", "a", MeldungA);
+    satz.Schreiben("sich/2/x/b.dat", "b", MeldungB);  // the sub-folders are made
+    satz.Entfernen("c.dat");                          // with what an interrupted save left beside it
+    satz.Entfernen("d.dat");                          // a folder at the name stays
+    EXPECT_FALSE(satz.Festschreiben());
+    EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"sich", "<Ordner>"},
+                                             {"sich/1", "<Ordner>"},
+                                             {"sich/1/a.dat", "a"},
+                                             {"sich/2", "<Ordner>"},
+                                             {"sich/2/x", "<Ordner>"},
+                                             {"sich/2/x/b.dat", "b"},
+                                             {"d.dat", "<Ordner>"}}));
+
+    // A failing set takes the sub-folders it made away again; a file where a
+    // sub-folder must go fails the set.
+    const Bestand vorher = Lesen(ordner.Pfad());
+    satz.Schreiben("sich/3/c.dat", "c", MeldungA);
+    satz.Schreiben("d.dat/drin/e.dat", "e", MeldungB);
+    satz.Schreiben("sich/1/a.dat/f.dat", "f", MeldungB);
+    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->Text,
+              "B kann nicht gesichert werden.\nsich/1/a.dat/f.dat: ein Teil des Weges dorthin ist kein Ordner");
+    EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
+}
+
+TEST(Aenderungssatz, UngueltigeNamen) {
+    TempOrdner ordner;
+    Aenderungssatz satz(ordner.Pfad());
+    for (const char* name : {"", "/etc/passwd", "../a.dat", "a/../../b", "a//b", "./a", "a b", "a.dat.neu",
+                             "aenderungssatz.txt", "a\nschreiben b"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(satz.Schreiben(name, "x", MeldungA), std::invalid_argument);
+        EXPECT_THROW(satz.Entfernen(name), std::invalid_argument);
+    }
+    EXPECT_TRUE(satz.Leer());
+}
+
+// Whatever stands in the way, the set fails as a whole: the folder is exactly
+// as it was, and the message of the file that failed says where and why.
+TEST(Aenderungssatz, FehlerLaesstDenOrdnerWieVorher) {
+    const struct {
+        const char* Name;
+        Bestand ImWeg;
+        std::string Erwartet;  // the message's text
+        std::string Titel;
+    } faelle[] = {
+        {"Ordner an der Datei",
+         {{"b.dat", "<Ordner>"}},
+         "B kann nicht gesichert werden.\nb.dat: an dieser Stelle steht ein Ordner",
+         "Dateifehler"},
+        {"Ordner mit Inhalt an der Datei",
+         {{"b.dat/x", "1"}},
+         "B kann nicht gesichert werden.\nb.dat: an dieser Stelle steht ein Ordner",
+         "Dateifehler"},
+        {"Ordner an der temporaeren ersten Datei",
+         {{"a.dat.neu/x", "1"}},
+         "A kann nicht gesichert werden.\na.dat.neu: an dieser Stelle steht ein Ordner",
+         "Dateifehler"},
+        {"Ordner an der temporaeren Datei",
+         {{"b.dat.neu", "<Ordner>"}},
+         "B kann nicht gesichert werden.\nb.dat.neu: an dieser Stelle steht ein Ordner",
+         "Dateifehler"},
+        {"Ordner am Protokoll",
+         {{"aenderungssatz.txt.neu", "<Ordner>"}},
+         "B kann nicht gesichert werden.\naenderungssatz.txt.neu: an dieser Stelle steht ein Ordner",
+         "Dateifehler"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TempOrdner ordner;
+        Anlegen(ordner.Pfad(), Vorher);
+        Anlegen(ordner.Pfad(), f.ImWeg);
+        const Bestand vorher = Lesen(ordner.Pfad());
+        Aenderungssatz satz(ordner.Pfad());
+        Vormerken(satz);
+        const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->Text, f.Erwartet);
+        EXPECT_EQ(fehler->Titel, f.Titel);
+        EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
+    }
+}
+
+TEST(Aenderungssatz, OhneOrdner) {
+    TempOrdner ordner;
+    Aenderungssatz satz(ordner / "fehlt");
+    Vormerken(satz);
+    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->Text, "B kann nicht gesichert werden.\n" + (ordner / "fehlt").string() + ": der Ordner fehlt");
+    EXPECT_FALSE(fs::exists(ordner / "fehlt"));
+}
+
+// A file-size limit of 200 bytes stops the write of b.dat (300 bytes) but not
+// of the record before it: in a child process, with SIGXFSZ ignored, as a full
+// disk would. After the limit is gone, the same set lands.
+TEST(Aenderungssatz, DateigroessenGrenze) {
+    TempOrdner ordner;
+    Anlegen(ordner.Pfad(), Vorher);
+    const Bestand vorher = Lesen(ordner.Pfad());
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{200, 200};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        Aenderungssatz satz(ordner.Pfad());
+        satz.Schreiben("a.dat", "1234", MeldungA);
+        satz.Schreiben("b.dat", std::string(300, 'b'), MeldungB);
+        const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
+        const std::string text = fehler ? fehler->Text : "kein Fehler";
+        if (write(rohr[1], text.data(), text.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(rohr[1]);
+    std::string text;
+    char puffer[256];
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) text.append(puffer, static_cast<std::size_t>(n));
+    close(rohr[0]);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(text, "B kann nicht gesichert werden.\nb.dat: die Datei würde größer, als das System erlaubt");
+    EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
+
+    Aenderungssatz satz(ordner.Pfad());
+    Vormerken(satz);
+    EXPECT_FALSE(satz.Festschreiben());
+    EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
+}
+
+// The states an interruption can leave, put right at the next start: a
+// committed set is finished from wherever it stopped, an uncommitted one
+// discarded.
+TEST(Aenderungssatz, AbschliessenNachUnterbrechung) {
+    const std::string eintraege = "schreiben a.dat\nschreiben b.dat\nentfernen c.dat\n";
+    const std::string festgeschrieben = Protokoll("festgeschrieben", eintraege, 3);
+    const std::string offen = Protokoll("offen", eintraege, 3);
+    const struct {
+        const char* Name;
+        Bestand Ordner;
+        Bestand Erwartet;
+    } faelle[] = {
+        {"nichts offen", Vorher, Vorher},
+        {"Absicht halb geschrieben",
+         {{"a.dat", "alt a"}, {"aenderungssatz.txt.neu", "Spindora-Aend"}},
+         {{"a.dat", "alt a"}}},
+        {"offen, nichts angelegt",
+         {{"a.dat", "alt a"}, {"c.dat", "alt c"}, {"aenderungssatz.txt", offen}},
+         {{"a.dat", "alt a"}, {"c.dat", "alt c"}}},
+        {"offen, angelegt",
+         {{"a.dat", "alt a"},
+          {"a.dat.neu", "neu a"},
+          {"b.dat.neu", "ne"},
+          {"c.dat", "alt c"},
+          {"aenderungssatz.txt", offen}},
+         {{"a.dat", "alt a"}, {"c.dat", "alt c"}}},
+        {"Festschreiben halb geschrieben",
+         {{"a.dat", "alt a"},
+          {"a.dat.neu", "neu a"},
+          {"b.dat.neu", "neu b"},
+          {"c.dat", "alt c"},
+          {"aenderungssatz.txt", offen},
+          {"aenderungssatz.txt.neu", "Spindora"}},
+         {{"a.dat", "alt a"}, {"c.dat", "alt c"}}},
+        {"festgeschrieben, nichts umbenannt",
+         {{"a.dat", "alt a"},
+          {"a.dat.neu", "neu a"},
+          {"b.dat.neu", "neu b"},
+          {"c.dat", "alt c"},
+          {"aenderungssatz.txt", festgeschrieben}},
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}}},
+        {"festgeschrieben, halb umbenannt",
+         {{"a.dat", "neu a"}, {"b.dat.neu", "neu b"}, {"c.dat", "alt c"}, {"aenderungssatz.txt", festgeschrieben}},
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}}},
+        {"festgeschrieben, nur das Protokoll fehlt noch",
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}, {"aenderungssatz.txt", festgeschrieben}},
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TempOrdner ordner;
+        Anlegen(ordner.Pfad(), f.Ordner);
+        EXPECT_FALSE(AenderungenAbschliessen(ordner.Pfad()));
+        EXPECT_EQ(Lesen(ordner.Pfad()), f.Erwartet);
+    }
+}
+
+// A record that is damaged or comes from elsewhere is never acted on: the
+// folder stays as it is, and the start is refused with a message.
+TEST(Aenderungssatz, FremdesProtokoll) {
+    const struct {
+        const char* Name;
+        std::string Protokoll;
+    } faelle[] = {
+        {"abgeschnitten", Protokoll("festgeschrieben", "schreiben a.dat\n", 1).substr(0, 50)},
+        {"Anzahl falsch", Protokoll("festgeschrieben", "schreiben a.dat\n", 2)},
+        {"unbekannter Zustand", Protokoll("fertig", "schreiben a.dat\n", 1)},
+        {"unbekannte Art", Protokoll("festgeschrieben", "kopieren a.dat\n", 1)},
+        {"aus dem Ordner hinaus", Protokoll("festgeschrieben", "entfernen ../aussen.dat\n", 1)},
+        {"absoluter Weg", Protokoll("festgeschrieben", "entfernen /tmp/aussen.dat\n", 1)},
+        {"temporaerer Name", Protokoll("festgeschrieben", "entfernen a.dat.neu\n", 1)},
+        {"das Protokoll selbst", Protokoll("festgeschrieben", "entfernen aenderungssatz.txt\n", 1)},
+        {"andere Kopfzeile", "Spindora-Aenderungssatz 2\nfestgeschrieben\nentfernen a.dat\nende 1\n"},
+        {"leer", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TempOrdner ordner;
+        Anlegen(ordner.Pfad(), {{"a.dat", "alt a"}, {"a.dat.neu", "neu a"}, {"aenderungssatz.txt", f.Protokoll}});
+        const Bestand vorher = Lesen(ordner.Pfad());
+        const std::optional<Fehlermeldung> fehler = AenderungenAbschliessen(ordner.Pfad());
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->Text,
+                  "Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\n"
+                  "aenderungssatz.txt: die Datei ist beschädigt");
+        EXPECT_EQ(fehler->Titel, "Dateifehler");
+        EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
+        // A set waits for the folder to be put right, too.
+        Aenderungssatz satz(ordner.Pfad());
+        Vormerken(satz);
+        ASSERT_TRUE(satz.Festschreiben());
+        EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
+    }
+}
+
+// A sub-folder that is a link to elsewhere is not followed.
+TEST(Aenderungssatz, VerknuepfterUnterordner) {
+    TempOrdner ordner, aussen;
+    Anlegen(aussen.Pfad(), {{"a.dat", "aussen"}});
+    fs::create_directory_symlink(aussen.Pfad(), ordner / "sich");
+    Anlegen(ordner.Pfad(), {{"aenderungssatz.txt", Protokoll("festgeschrieben", "entfernen sich/a.dat\n", 1)}});
+    const std::optional<Fehlermeldung> fehler = AenderungenAbschliessen(ordner.Pfad());
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->Text,
+              "Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\n"
+              "sich/a.dat: ein Teil des Weges dorthin ist kein Ordner");
+    EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}}));
+
+    Aenderungssatz satz(aussen.Pfad());
+    EXPECT_FALSE(satz.Festschreiben());
+    Aenderungssatz hinein(ordner.Pfad());
+    fs::remove(ordner / "aenderungssatz.txt");
+    hinein.Schreiben("sich/b.dat", "x", MeldungA);
+    const std::optional<Fehlermeldung> verweigert = hinein.Festschreiben();
+    ASSERT_TRUE(verweigert);
+    EXPECT_EQ(verweigert->Text,
+              "A kann nicht gesichert werden.\nsich/b.dat: ein Teil des Weges dorthin ist kein Ordner");
+    EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}}));
+}
+
+TEST(Aenderungssatz, Systemgruende) {
+    EXPECT_EQ(Systemgrund(ENOSPC), "kein Platz mehr auf dem Datenträger");
+    EXPECT_EQ(Systemgrund(EROFS), "der Datenträger ist schreibgeschützt");
+    EXPECT_EQ(Systemgrund(EACCES), "keine Berechtigung");
+    EXPECT_EQ(Systemgrund(EISDIR), "an dieser Stelle steht ein Ordner");
+}

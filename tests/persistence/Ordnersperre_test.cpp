@@ -1,0 +1,123 @@
+// The folder lock: one program that changes a folder, or any number that only
+// read it; a refused program learns who has the folder and changes nothing.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "persistence/Ordnersperre.h"
+#include "support/TempOrdner.h"
+
+namespace {
+
+std::string Rechner() {
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+std::string Sperrinhalt(const TempOrdner& ordner) {
+    std::ifstream f(ordner / Sperrdatei, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::string Belegt(const TempOrdner& ordner, const std::string& wer) {
+    return "Der Simulationsordner '" + ordner.Pfad().string() + "' wird gerade von einem anderen Programm benutzt" +
+           wer + ". Erst wenn es beendet ist, kann dieses Programm den Ordner öffnen.";
+}
+
+// The message of a refused lock; empty if it was granted.
+std::string Verweigerung(const std::variant<Ordnersperre, Fehlermeldung>& versuch) {
+    if (const auto* meldung = std::get_if<Fehlermeldung>(&versuch)) {
+        EXPECT_EQ(meldung->Titel, "Fehler");
+        return meldung->Text;
+    }
+    return "";
+}
+
+}  // namespace
+
+// Every pair of accesses: the second is refused unless both only read. Two
+// locks in one process are as separate as two programs (flock belongs to the
+// open file).
+TEST(Ordnersperre, ZweiZugriffe) {
+    const std::string ich = " (test erster, Prozess " + std::to_string(getpid()) + " auf " + Rechner() + ")";
+    const struct {
+        const char* Name;
+        Zugriff Erster, Zweiter;
+        std::optional<std::string> Wer;  // who the refusal names; nothing when the second gets the folder too
+    } faelle[] = {
+        {"aendern, aendern", Zugriff::Aendern, Zugriff::Aendern, ich},
+        {"aendern, lesen", Zugriff::Aendern, Zugriff::Lesen, ich},
+        {"lesen, aendern", Zugriff::Lesen, Zugriff::Aendern, ""},  // readers leave no name
+        {"lesen, lesen", Zugriff::Lesen, Zugriff::Lesen, std::nullopt},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TempOrdner ordner;
+        auto erster = Ordnersperre::Nehmen(ordner.Pfad(), f.Erster, "test erster");
+        ASSERT_EQ(Verweigerung(erster), "");
+        const std::string inhalt = Sperrinhalt(ordner);
+        auto zweiter = Ordnersperre::Nehmen(ordner.Pfad(), f.Zweiter, "test zweiter");
+        EXPECT_EQ(Verweigerung(zweiter), f.Wer ? Belegt(ordner, *f.Wer) : "");
+        EXPECT_EQ(Sperrinhalt(ordner), inhalt) << "the second program writes nothing";
+    }
+}
+
+TEST(Ordnersperre, FreigabeUndInhaber) {
+    TempOrdner ordner;
+    {
+        auto sperre = Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "spindora-cli\ncompute");
+        ASSERT_EQ(Verweigerung(sperre), "");
+        EXPECT_EQ(Sperrinhalt(ordner), "spindora-clicompute\n" + std::to_string(getpid()) + "\n" + Rechner() + "\n");
+        auto verschoben = std::move(std::get<Ordnersperre>(sperre));
+        EXPECT_NE(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Lesen, "x")), "");
+    }
+    EXPECT_EQ(Sperrinhalt(ordner), "") << "nobody is named after the release";
+    EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "x")), "");
+
+    // A name left by a holder of this computer that has ended is not shown.
+    std::ofstream(ordner / Sperrdatei) << "spindora-cli set\n999999999\n" << Rechner() << "\n";
+    auto leser = Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Lesen, "x");
+    EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "y")), Belegt(ordner, ""));
+}
+
+// Held by another process, which then dies without releasing it: the system
+// releases the lock, so the folder is free again at once.
+TEST(Ordnersperre, ZweiProzesse) {
+    TempOrdner ordner;
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        auto sperre = Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "kind");
+        const char bereit = std::holds_alternative<Ordnersperre>(sperre) ? 'j' : 'n';
+        if (write(rohr[1], &bereit, 1) != 1) _exit(2);
+        pause();
+        _exit(0);
+    }
+    close(rohr[1]);
+    char bereit = 0;
+    ASSERT_EQ(read(rohr[0], &bereit, 1), 1);
+    close(rohr[0]);
+    EXPECT_EQ(bereit, 'j');
+    EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "ich")),
+              Belegt(ordner, " (kind, Prozess " + std::to_string(kind) + " auf " + Rechner() + ")"));
+    kill(kind, SIGKILL);
+    waitpid(kind, nullptr, 0);
+    EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "ich")), "");
+}
+
+TEST(Ordnersperre, OhneOrdner) {
+    TempOrdner ordner;
+    EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner / "fehlt", Zugriff::Aendern, "x")),
+              "Der Simulationsordner '" + (ordner / "fehlt").string() +
+                  "' kann nicht gesperrt werden.\n.spindora-sperre: der Ordner fehlt");
+}

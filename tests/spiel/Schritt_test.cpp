@@ -1,0 +1,142 @@
+// Steps of the game in one program run: a step whose files do not land leaves
+// the game in memory as it was before it, and works once the cause is gone;
+// commands grouped into one step land together; INI files are read afresh at
+// every step.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "Fassadenhilfen.h"
+#include "support/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, std::string> Dateien(const fs::path& ordner) {
+    std::map<std::string, std::string> d;
+    for (const auto& e : fs::directory_iterator(ordner))
+        if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            d[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+        }
+    return d;
+}
+
+void Versperren(const fs::path& pfad) {
+    fs::create_directory(pfad);
+    std::ofstream(pfad / "drin") << "x";
+}
+
+}  // namespace
+
+TEST(Schritt, GescheiterterAbschlussLaesstDasSpielWieVorher) {
+    TempOrdner o;
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Neu(Angaben(3)));
+    ASSERT_TRUE(p.S.Berechnen());
+    const auto vorher = Dateien(o.Pfad());
+    const float kasse = p.S.UNParameter(2, 1).Kasse;
+    Versperren(o / "untern12.dat.neu");
+
+    EXPECT_FALSE(p.S.Abschliessen());
+    ASSERT_EQ(p.Meldungen.Liste.size(), 1u);
+    EXPECT_EQ(p.Meldungen.Liste[0].Text,
+              "Unternehmensdaten können nicht gesichert werden.\nuntern12.dat.neu: an dieser Stelle steht ein Ordner");
+    EXPECT_EQ(p.Meldungen.Liste[0].Titel, "Dateifehler");
+    EXPECT_EQ(p.S.AktuellePhase(), Phase::PeriodeBerechnet);
+    EXPECT_EQ(p.S.AktuellePeriode(), 1);
+    EXPECT_EQ(p.S.UNParameter(2, 1).Kasse, kasse) << "slot 2 was not carried on";
+    EXPECT_EQ(Dateien(o.Pfad()), vorher);
+
+    fs::remove_all(o / "untern12.dat.neu");
+    EXPECT_TRUE(p.S.Abschliessen());
+    EXPECT_EQ(p.Meldungen.Liste.size(), 1u);
+    EXPECT_EQ(p.S.AktuellePeriode(), 2);
+    EXPECT_EQ(p.S.AktuellePhase(), Phase::PeriodeOffen);
+}
+
+TEST(Schritt, BerechnenUndSpeichernLandenZusammen) {
+    TempOrdner o;
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Neu(Angaben(2)));
+    const auto vorher = Dateien(o.Pfad());
+    Versperren(o / "start.dat.neu");  // the last file of the save
+    const auto beides = [&] {
+        return p.S.InEinemSchritt([&] {
+            if (Ergebnis e = p.S.Berechnen(); !e) return e;
+            return p.S.Speichern();
+        });
+    };
+    EXPECT_FALSE(beides());
+    ASSERT_EQ(p.Meldungen.Liste.size(), 1u);
+    EXPECT_EQ(p.Meldungen.Liste[0].Text,
+              "Startdaten können nicht gesichert werden.\nstart.dat.neu: an dieser Stelle steht ein Ordner");
+    EXPECT_EQ(Dateien(o.Pfad()), vorher) << "not even the snapshot of the computation";
+    EXPECT_EQ(p.S.AktuellePhase(), Phase::PeriodeOffen);
+    EXPECT_FALSE(p.S.Geaendert());
+
+    fs::remove_all(o / "start.dat.neu");
+    EXPECT_TRUE(beides());
+    EXPECT_EQ(p.S.AktuellePhase(), Phase::PeriodeBerechnet);
+    EXPECT_FALSE(p.S.Geaendert());
+    EXPECT_NE(Dateien(o.Pfad()).at("temp.dat"), vorher.at("temp.dat"));
+}
+
+TEST(Schritt, GescheiterterNeubeginnBehaeltDasAlteSpiel) {
+    TempOrdner o;
+    {
+        Partie alt(o.Pfad());
+        ASSERT_TRUE(alt.S.Neu(Angaben(2)));
+        ASSERT_TRUE(alt.S.Speichern());
+    }
+    const auto vorher = Dateien(o.Pfad());
+    Versperren(o / "leitung1.dat.neu");
+    Partie p(o.Pfad());
+    Startangaben ersetzen = Angaben(4);
+    ersetzen.VorhandenesSpielErsetzen = true;
+    EXPECT_FALSE(p.S.Neu(ersetzen));
+    EXPECT_EQ(p.Meldungen.Liste.size(), 1u);
+    EXPECT_EQ(Dateien(o.Pfad()), vorher) << "the old game's files are all there";
+    EXPECT_EQ(p.S.AktuellePhase(), Phase::KeineSimulation);
+    EXPECT_TRUE(p.S.DarfStarten()) << "the start may be tried again";
+    EXPECT_FALSE(fs::exists(o / "Sicherungen/vor-Neubeginn/start.dat")) << "nor the backup of it";
+    fs::remove_all(o / "leitung1.dat.neu");
+    EXPECT_TRUE(p.S.Neu(ersetzen));
+    EXPECT_EQ(Dateien(o / "Sicherungen/vor-Neubeginn"), vorher) << "the old game kept";
+    EXPECT_NE(Dateien(o.Pfad()).at("start.dat"), vorher.at("start.dat")) << "the new game's, saved by its close";
+    EXPECT_TRUE(fs::exists(o / "untern30.dat")) << "the fourth company";
+}
+
+TEST(Schritt, EigeneDateienLandenMitDemSchritt) {
+    TempOrdner o;
+    Meldungsrekorder m;
+    Simulation sim(o.Pfad(), IniOrte(), m);
+    EXPECT_THROW(sim.LaufenderSatz(), std::logic_error);
+    EXPECT_TRUE(sim.Schritt([&] {
+        sim.LaufenderSatz().Schreiben("kopien/1/notiz.txt", "mit dem Schritt", {"Notiz", "Dateifehler"});
+        return sim.NeueSimulation(TPeriodenData{1, 0, 2, false, "", ""}, true);
+    }));
+    EXPECT_TRUE(fs::is_regular_file(o / "start.dat"));
+    EXPECT_TRUE(fs::is_regular_file(o / "kopien" / "1" / "notiz.txt"));
+}
+
+// The desktop program runs for hours: a default file the game leader edits
+// in between is read by the next step, not kept from an earlier one.
+TEST(Schritt, IniDateienJedenSchrittNeu) {
+    TempOrdner o;
+    Partie p(o.Pfad());
+    o.Schreiben("planor2.ini", "[Spielleitungsparameter default]\nRHB=40\n");
+    o.Schreiben("planor3.ini", "[Spielleitungsparameter default]\nRHB=41\n");
+    ASSERT_TRUE(p.S.Neu(Angaben(2)));  // closes period 0: slot 1 takes column 2
+    EXPECT_EQ(p.S.SLParameter(1).RHB, 40.0f);
+    o.Schreiben("planor3.ini", "[Spielleitungsparameter default]\nRHB=42\n");
+    ASSERT_TRUE(p.S.Berechnen());
+    ASSERT_TRUE(p.S.Abschliessen());
+    EXPECT_EQ(p.S.SLParameter(2).RHB, 42.0f);
+}
