@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, but only when one
 # of them is missing. Sourced by run.sh and test.sh.
 
-PAKETE=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev)
+PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev libfontconfig-dev fonts-urw-base35 poppler-utils)
 
 pakete_installieren() {
     local fehlend=()
