@@ -4,13 +4,27 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 
 #include "druck/Berichtsseite.h"
+#include "druck/Druckauftrag.h"
 
 namespace {
+
+// One report per page; a null entry is an empty page.
+class Berichtsseiten final : public Druckauftrag {
+public:
+    explicit Berichtsseiten(std::span<TBericht* const> seiten) : seiten_(seiten) {}
+    bool HasPage(int seite) const override { return seite >= 1 && static_cast<std::size_t>(seite) <= seiten_.size(); }
+    void PrintPage(int seite, QPainter& maler, QSizeF groesse) override {
+        if (TBericht* bericht = seiten_[static_cast<std::size_t>(seite - 1)])
+            BerichtsseiteMalen(maler, groesse, *bericht);
+    }
+
+private:
+    std::span<TBericht* const> seiten_;
+};
 
 Druckergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
     return {false, "Die Datei '" + datei.string() + "' kann nicht geschrieben werden: " + grund.toStdString()};
@@ -29,15 +43,10 @@ Druckergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kPdfRandMm, kPdfRandMm, kPdfRandMm, kPdfRandMm),
                                       QPageLayout::Millimeter));
-        QPainter maler;
-        if (!maler.begin(&pdf)) return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
-        bool erste = true;
-        for (TBericht* bericht : seiten) {
-            if (!erste) pdf.newPage();
-            erste = false;
-            if (bericht) BerichtsseiteMalen(maler, QSizeF(pdf.width(), pdf.height()), *bericht);
+        Berichtsseiten auftrag(seiten);
+        if (Drucken(auftrag, pdf) != Druckausgang::Fertig) {
+            return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
         }
-        maler.end();
     }
     if (!ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
     return {};
