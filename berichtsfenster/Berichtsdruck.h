@@ -15,10 +15,14 @@
 
 class QWidget;
 
-// The reports of the report slot for the main dialog's current company.
+// The reports of the report slot for the main dialog's current company, and
+// what their windows show above and below the text.
 class Berichtsquelle {
 public:
     virtual ~Berichtsquelle() = default;
+    // The current company's record and the start data of the report slot.
+    virtual const TUNParameter& Firma() = 0;
+    virtual const TPeriodenData& Startdaten() = 0;
     // Report kind art (0..9 in the order of the report list); nullptr when
     // there is nothing to build it from.
     virtual std::unique_ptr<TBericht> BerichtBauen(int art) = 0;

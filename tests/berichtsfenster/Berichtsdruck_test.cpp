@@ -9,9 +9,8 @@
 
 #include "berichtsfenster/Berichtsdruck.h"
 #include "berichtsfenster/Druckabbruchdialog.h"
-#include "druck/Spielstand.h"
+#include "berichtsfenster/Spielquelle.h"
 #include "qt/Pdfwerkzeuge.h"
-#include "reports/Berichtsfabrik.h"
 
 namespace {
 
@@ -30,26 +29,6 @@ struct PdfDruckerwahl final : Druckerwahl {
         return true;
     }
 };
-
-// Reports of company 1 from the computed game; whether it ordered market
-// research is the test's to say.
-struct Spielquelle final : Berichtsquelle {
-    Spielstand& Spiel;
-    bool Bestellt = true;
-    std::function<void()> BeimBauen;
-    explicit Spielquelle(Spielstand& spiel) : Spiel(spiel) {}
-    std::unique_ptr<TBericht> BerichtBauen(int art) override {
-        if (BeimBauen) BeimBauen();
-        return Spiel.Bericht(kBerichtsarten[static_cast<std::size_t>(art)], 0);
-    }
-    bool MarktforschungBestellt() override { return Bestellt; }
-};
-
-Berichtsauswahl Auswahl(std::initializer_list<int> arten) {
-    Berichtsauswahl a{};
-    for (int k : arten) a[static_cast<std::size_t>(k)] = true;
-    return a;
-}
 
 constexpr const char* kTitel = "Computergestützte Unternehmenssimulation 'Spindora 2.0' Berichte";
 

@@ -1,0 +1,35 @@
+// The reports of the computed test game as the main dialog hands them to the
+// windows and the print job: from the report slot, for one company.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "berichtsfenster/Berichtsdruck.h"
+#include "druck/Spielstand.h"
+#include "reports/Berichtsfabrik.h"
+
+struct Spielquelle final : Berichtsquelle {
+    Spielstand& Spiel;
+    int Unternehmen = 0;
+    bool Bestellt = true;             // whether the company ordered market research
+    int Gebaut = 0;                   // reports built so far
+    std::function<void()> BeimBauen;  // called before each report is built
+    explicit Spielquelle(Spielstand& spiel) : Spiel(spiel) {}
+
+    std::unique_ptr<TBericht> BerichtBauen(int art) override {
+        if (BeimBauen) BeimBauen();
+        ++Gebaut;
+        return Spiel.Bericht(kBerichtsarten[static_cast<std::size_t>(art)], Unternehmen);
+    }
+    bool MarktforschungBestellt() override { return Bestellt; }
+    const TUNParameter& Firma() override { return Slot().GetUNParameter(Unternehmen); }
+    const TPeriodenData& Startdaten() override { return Slot().Daten; }
+    TPerioden& Slot() { return *Spiel.Sim.Slots[static_cast<std::size_t>(Spiel.Sim.Berichtsslot())]; }
+};
+
+inline Berichtsauswahl Auswahl(std::initializer_list<int> arten) {
+    Berichtsauswahl a{};
+    for (int k : arten) a[static_cast<std::size_t>(k)] = true;
+    return a;
+}
