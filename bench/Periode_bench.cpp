@@ -6,8 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Periodenrechnung.h"
-#include "model/TPerioden.h"
+#include "spiel/TPerioden.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ void EinePeriode(benchmark::State& state) {
     for (auto _ : state) {
         slot.Spielleitung->Parameter = sl0;
         for (int i = 0; i < 6; ++i) slot.Firmen[i]->Parameter = un0[i];
-        PeriodeRechnen(slot, meldungen);
+        slot.Berechnen(meldungen);
         benchmark::DoNotOptimize(slot.Firmen[5]->Parameter.SelbstkostenProM);
     }
 }
@@ -47,7 +46,7 @@ void GanzesSpiel(benchmark::State& state) {
         std::array<std::unique_ptr<TPerioden>, 8> slots;
         for (int s = 0; s < 8; ++s) slots[s] = std::make_unique<TPerioden>(Startdaten(s + 1), orte);
         for (int s = 0; s < 7; ++s) {
-            PeriodeRechnen(*slots[s], meldungen);
+            slots[s]->Berechnen(meldungen);
             Uebernehmen(*slots[s + 1], *slots[s], true, orte);
         }
         benchmark::DoNotOptimize(slots[7]->Firmen[0]->Parameter.Kasse);

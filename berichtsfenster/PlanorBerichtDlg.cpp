@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "berichtsfenster/Berichtsfensterdialog.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Befehlsfehler.h"
+#include "spiel/Werteingabe.h"
 
 Aufruf AufrufLesen(int argc, char** argv) {
     Aufruf aufruf;
@@ -78,12 +79,7 @@ Befehlsargumente BefehlsargumenteLesen(Aufruf& aufruf, std::initializer_list<Opt
 }
 
 int NummerLesen(std::string_view text, int von, int bis, std::string_view was) {
-    const bool ziffern = !text.empty() && text.size() <= 9 &&
-                         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const int zahl = ziffern ? std::stoi(std::string(text)) : -1;
-    if (zahl < von || zahl > bis)
-        throw Befehlsfehler(std::string(was) + " '" + std::string(text) +
-                            "' ist nicht zulässig: erwartet eine Zahl von " + std::to_string(von) + " bis " +
-                            std::to_string(bis));
+    int zahl = 0;
+    if (const Ergebnis e = NummerPruefen(text, von, bis, was, zahl); !e) throw Befehlsfehler(e.Text);
     return zahl;
 }

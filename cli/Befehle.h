@@ -20,8 +20,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen);
 bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl);
 // Writes bytes to standard output unchanged (Befehlsfehler, status 1, if that fails).
 void Ausgeben(std::string_view bytes);
-// The exit status after the core has run: 1 if it reported a failure.
-inline int Endstatus(const StderrMeldungen& meldungen) { return meldungen.FehlerGemeldet() ? 1 : 0; }
 // Ends a changing command: its confirmation goes to standard output only when
-// the core reported no failure, so a failed save is never also confirmed.
-int Bestaetigen(const StderrMeldungen& meldungen, const std::string& bestaetigung);
+// every step of the game succeeded, so a failed save is never also confirmed;
+// otherwise the exit status is 1 (the core's messages are on standard error).
+int Bestaetigen(bool gelungen, const std::string& bestaetigung);

@@ -1,21 +1,20 @@
 // The commands that only read: dump and report.
-#include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "JsonAusgabe.h"
 #include "Sitzung.h"
-#include "reports/Berichtsfabrik.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 
 // The slot named by --slot, or the report slot. Berichtsslot may carry the
 // current slot into the next one in memory; nothing of that is saved.
-int SlotWaehlen(Sitzung& s, const Befehlsargumente& args, std::string_view befehl) {
+int SlotWaehlen(Spiel& spiel, const Befehlsargumente& args, std::string_view befehl) {
     if (const auto k = args.Wert("--slot")) return NummerLesen(*k, 0, 7, std::string(befehl) + ": Slot");
-    return s.Sim.Berichtsslot();
+    return spiel.Berichtsslot();
 }
 
 std::string Artenliste() {
@@ -44,10 +43,11 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "dump")) return StatusErfolg;
     if (!args.Operanden.empty()) throw Befehlsfehler("dump: unerwartetes Argument '" + args.Operanden.front() + "'");
     if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "dump: Slot");
-    Sitzung s(aufruf.Ordner, meldungen);
-    const int slot = SlotWaehlen(s, args, "dump");
-    Ausgeben(SlotAlsJson(*s.Sim.Slots[slot], slot));
-    return Endstatus(meldungen);
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel);
+    const int slot = SlotWaehlen(spiel, args, "dump");
+    Ausgeben(SlotAlsJson(spiel, slot));
+    return StatusErfolg;
 }
 
 int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -55,20 +55,21 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
         BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--slot", true}, {"--raw", false}, {"-o", true}});
     if (HilfeGezeigt(args, "report")) return StatusErfolg;
     if (args.Operanden.size() != 1) throw Befehlsfehler("report: erwartet genau eine Berichtsart: " + Artenliste());
-    const std::string& art = args.Operanden.front();
-    if (std::find(kBerichtsarten.begin(), kBerichtsarten.end(), art) == kBerichtsarten.end())
-        throw Befehlsfehler("report: unbekannte Berichtsart '" + art + "'; erwartet " + Artenliste());
+    const std::string& name = args.Operanden.front();
+    const std::optional<Berichtsart> art = BerichtsartMitNamen(name);
+    if (!art) throw Befehlsfehler("report: unbekannte Berichtsart '" + name + "'; erwartet " + Artenliste());
     if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "report: Slot");
-    if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, 6, "report: Unternehmen");
+    if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "report: Unternehmen");
 
-    Sitzung s(aufruf.Ordner, meldungen);
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel);
     // The main dialog's company selection starts at the first company.
-    const int unternehmen =
-        args.Hat("--company") ? NummerLesen(*args.Wert("--company"), 1, s.Sim.AnzahlUnternehmen, "report: Unternehmen")
-                              : 1;
-    const int slot = SlotWaehlen(s, args, "report");
-    const std::unique_ptr<TBericht> bericht = BerichtErzeugen(art, s.Sim.Slots, slot, unternehmen - 1);
-    if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + art + "' gibt es in dieser Version nicht");
+    const int unternehmen = args.Hat("--company") ? NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(),
+                                                                "report: Unternehmen")
+                                                  : 1;
+    const int slot = SlotWaehlen(spiel, args, "report");
+    const std::unique_ptr<TBericht> bericht = spiel.BerichtErzeugen(*art, unternehmen - 1, slot);
+    if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
     const std::string text = args.Hat("--raw") ? bericht->GetText() : Fenstertext(bericht->GetText());
 
     if (const auto datei = args.Wert("-o")) {
@@ -80,5 +81,5 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     } else {
         Ausgeben(text);
     }
-    return Endstatus(meldungen);
+    return StatusErfolg;
 }

@@ -5,34 +5,33 @@
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "CsvLeser.h"
-#include "Importtabelle.h"
 #include "Sitzung.h"
-#include "Textpruefung.h"
-#include "Werteingabe.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 
 // FELD=WERT for every operand; all are checked and converted before the
-// simulation is touched.
-std::vector<Zuweisung> ZuweisungenLesen(const std::vector<std::string>& operanden, bool spielleitung) {
+// simulation is touched, in the order they stand.
+std::vector<Texteingabe> EingabenLesen(const std::vector<std::string>& operanden, bool spielleitung) {
     if (operanden.empty())
         throw Befehlsfehler("set: keine Eingabe angegeben, erwartet FELD=WERT (siehe spindora-cli help set)");
-    std::vector<Zuweisung> zuweisungen;
+    auto pruefen = [spielleitung](const std::vector<Texteingabe>& eingaben) {
+        std::vector<Zuweisung> zuweisungen;
+        const Ergebnis e = spielleitung ? SLZuweisungenLesen(eingaben, Eingabeform::Befehlszeile, zuweisungen)
+                                        : UNZuweisungenLesen(eingaben, Eingabeform::Befehlszeile, zuweisungen);
+        if (!e) throw Befehlsfehler("set: " + e.Text);
+    };
+    std::vector<Texteingabe> eingaben;
     for (const std::string& op : operanden) {
         const std::size_t gleich = op.find('=');
-        if (gleich == std::string::npos)
+        if (gleich == std::string::npos) {
+            pruefen(eingaben);  // a wrong value before it is named first
             throw Befehlsfehler("set: '" + op + "' ist keine Zuweisung, erwartet FELD=WERT");
-        const std::string name = op.substr(0, gleich);
-        const Eingabefeld* feld = spielleitung ? SLEingabe(name) : UNEingabe(name);
-        if (!feld)
-            throw Befehlsfehler("set: unbekanntes Feld '" + name + "'; erlaubt sind " +
-                                Namensliste(spielleitung ? SLEingaben() : UNEingaben()));
-        for (const Zuweisung& z : zuweisungen)
-            if (z.Feld == feld) throw Befehlsfehler("set: das Feld " + feld->Name + " ist doppelt angegeben");
-        zuweisungen.push_back({feld, WertUmwandeln(*feld, op.substr(gleich + 1), "set: Feld " + feld->Name)});
+        }
+        eingaben.push_back({op.substr(0, gleich), op.substr(gleich + 1)});
     }
-    return zuweisungen;
+    pruefen(eingaben);
+    return eingaben;
 }
 
 std::string DateiLesen(const std::filesystem::path& pfad) {
@@ -51,22 +50,21 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "set")) return StatusErfolg;
     const bool spielleitung = args.Hat("--leader");
     if (spielleitung == args.Hat("--company")) throw Befehlsfehler("set: erwartet entweder --company N oder --leader");
-    const std::vector<Zuweisung> zuweisungen = ZuweisungenLesen(args.Operanden, spielleitung);
+    const std::vector<Texteingabe> eingaben = EingabenLesen(args.Operanden, spielleitung);
 
-    Sitzung s(aufruf.Ordner, meldungen);
-    s.NichtBeendetPruefen("set");
-    TPerioden& slot = s.AktuellerSlot();
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel);
+    Erlaubt(spiel.DarfEingeben(), spiel, "set");
+    Ergebnis gesetzt;
     if (spielleitung) {
-        TSLParameter& sl = slot.GetSLParameter();
-        for (const Zuweisung& z : zuweisungen) WertSetzen(sl, *z.Feld, z.Bits);
+        gesetzt = spiel.SLEingabenSetzen(eingaben);
     } else {
-        const int nummer = NummerLesen(*args.Wert("--company"), 1, s.Sim.AnzahlUnternehmen, "set: Unternehmen");
-        TUNParameter& un = slot.GetUNParameter(nummer - 1);
-        for (const Zuweisung& z : zuweisungen) WertSetzen(un, *z.Feld, z.Bits);
+        const int nummer = NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(), "set: Unternehmen");
+        gesetzt = spiel.UNEingabenSetzen(nummer - 1, eingaben);
     }
-    s.Speichern();
-    return Bestaetigen(meldungen, std::to_string(zuweisungen.size()) + " Wert(e) für Periode " +
-                                      std::to_string(s.Sim.AktuellePeriode) + " gesetzt.");
+    if (!gesetzt) throw Befehlsfehler("set: " + gesetzt.Text);
+    return Bestaetigen(static_cast<bool>(spiel.Speichern()), std::to_string(eingaben.size()) + " Wert(e) für Periode " +
+                                                                 std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -78,17 +76,14 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     // A German spreadsheet saves its CSV in Windows-1252 unless told to use
     // UTF-8; such a sheet is not UTF-8 once it holds an umlaut ("Ökologie:").
     if (!IstUtf8(inhalt)) inhalt = Cp1252NachUtf8(inhalt);
-    const CsvTabelle tabelle = CsvLesen(inhalt);
+    const Entscheidungsbogen bogen = CsvLesen(inhalt);
 
-    Sitzung s(aufruf.Ordner, meldungen);
-    s.NichtBeendetPruefen("import");
-    const std::vector<Importzeile> zeilen = ImportzeilenLesen(tabelle, s.Sim.AnzahlUnternehmen);
-    TPerioden& slot = s.AktuellerSlot();
-    for (const Importzeile& z : zeilen) {
-        TUNParameter& un = slot.GetUNParameter(z.Unternehmen - 1);
-        for (const Zuweisung& w : z.Werte) WertSetzen(un, *w.Feld, w.Bits);
-    }
-    s.Speichern();
-    return Bestaetigen(meldungen, "Entscheidungen von " + std::to_string(zeilen.size()) + " Unternehmen für Periode " +
-                                      std::to_string(s.Sim.AktuellePeriode) + " übernommen.");
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel);
+    Erlaubt(spiel.DarfEingeben(), spiel, "import");
+    if (const Ergebnis e = spiel.BogenUebernehmen(bogen); !e) throw Befehlsfehler("import: " + e.Text);
+    // The sheet holds every company exactly once.
+    return Bestaetigen(static_cast<bool>(spiel.Speichern()),
+                       "Entscheidungen von " + std::to_string(spiel.AnzahlUnternehmen()) + " Unternehmen für Periode " +
+                           std::to_string(spiel.AktuellePeriode()) + " übernommen.");
 }

@@ -6,29 +6,17 @@
 #include "Befehlsfehler.h"
 #include "Hilfe.h"
 #include "Sitzung.h"
-#include "Textpruefung.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 
-// The setup dialog's edits for lecturer and venue hold at most 49 characters.
-constexpr std::size_t namensgrenze = 49;
-
-std::string StartText(std::string_view utf8, std::string_view option) {
-    std::string unzulaessig;
-    const std::optional<std::string> text = Cp1252Verlustfrei(utf8, unzulaessig);
-    if (!text)
-        throw Befehlsfehler(std::string(option) + ": " + unzulaessig +
-                            " (die Dateien halten nur Windows-1252-Zeichen)");
-    for (char c : *text) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
-            throw Befehlsfehler(std::string(option) + ": Steuerzeichen (etwa Zeilenumbrüche) sind nicht möglich");
-    }
-    if (text->size() > namensgrenze)
-        throw Befehlsfehler(std::string(option) + ": höchstens " + std::to_string(namensgrenze) + " Zeichen, nicht " +
-                            std::to_string(text->size()));
-    return *text;
+// The name checked as the setup dialog's edit and the files take it; the
+// game keeps it in UTF-8 until it starts.
+std::string Starttext(std::string_view utf8, std::string_view option) {
+    std::string cp1252;
+    if (const Ergebnis e = NamenstextPruefen(utf8, cp1252); !e)
+        throw Befehlsfehler(std::string(option) + ": " + e.Text);
+    return std::string(utf8);
 }
 
 void KeineOperanden(const Befehlsargumente& args, std::string_view befehl) {
@@ -37,9 +25,20 @@ void KeineOperanden(const Befehlsargumente& args, std::string_view befehl) {
                             "' (siehe spindora-cli help " + std::string(befehl) + ")");
 }
 
-std::string Zustand(const Sitzung& s) {
-    if (s.Beendet()) return "beendet (Periode 6 abgeschlossen)";
-    return s.Sim.PeriodeBerechnet ? "berechnet" : "offen";
+std::string Zustand(const Spiel& spiel) {
+    switch (spiel.AktuellePhase()) {
+        case Phase::Beendet: return "beendet (Periode 6 abgeschlossen)";
+        case Phase::PeriodeBerechnet:
+            return spiel.SeitBerechnungGeaendert() ? "berechnet, Eingaben seit der Berechnung geändert" : "berechnet";
+        case Phase::PeriodeOffen:
+        case Phase::KeineSimulation: break;
+    }
+    return "offen";
+}
+
+// After period 6 is closed the status names the last period played.
+int GezeigtePeriode(const Spiel& spiel) {
+    return spiel.AktuellePhase() == Phase::Beendet ? 6 : spiel.AktuellePeriode();
 }
 
 }  // namespace
@@ -55,8 +54,8 @@ void Ausgeben(std::string_view bytes) {
         throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
 }
 
-int Bestaetigen(const StderrMeldungen& meldungen, const std::string& bestaetigung) {
-    if (meldungen.FehlerGemeldet()) return StatusKernfehler;
+int Bestaetigen(bool gelungen, const std::string& bestaetigung) {
+    if (!gelungen) return StatusKernfehler;
     Ausgeben(bestaetigung + "\n");
     return StatusErfolg;
 }
@@ -67,66 +66,69 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "new")) return StatusErfolg;
     KeineOperanden(args, "new");
 
-    TPeriodenData daten;
-    daten.AnzahlUnternehmen = static_cast<int16_t>(
-        args.Hat("--companies") ? NummerLesen(*args.Wert("--companies"), 1, 6, "new: --companies") : 6);
-    daten.Dozent = StartText(args.Wert("--dozent").value_or(""), "--dozent");
-    daten.Veranstaltungsort = StartText(args.Wert("--ort").value_or(""), "--ort");
-    const bool beibehalten = !args.Hat("--modify");
+    Startangaben angaben;
+    if (const auto n = args.Wert("--companies"))
+        angaben.AnzahlUnternehmen = NummerLesen(*n, 1, HoechstzahlUnternehmen, "new: --companies");
+    angaben.Dozent = Starttext(args.Wert("--dozent").value_or(""), "--dozent");
+    angaben.Veranstaltungsort = Starttext(args.Wert("--ort").value_or(""), "--ort");
+    angaben.AusgangsloesungBeibehalten = !args.Hat("--modify");
 
     std::error_code ec;
     std::filesystem::create_directories(aufruf.Ordner, ec);
     OrdnerPruefen(aufruf.Ordner);
 
-    Simulation sim(aufruf.Ordner, IniOrte::FuerSimulation(aufruf.Ordner), meldungen);
-    sim.NeueSimulation(daten, beibehalten);
-    sim.Speichern();
-    return Bestaetigen(meldungen, "Neue Simulation mit " + std::to_string(daten.AnzahlUnternehmen) +
-                                      " Unternehmen; Periode " + std::to_string(sim.AktuellePeriode) + " ist offen.");
+    Spiel spiel(aufruf.Ordner, meldungen);
+    const Ergebnis neu = spiel.Neu(angaben);
+    if (!neu && !neu.Text.empty()) throw Befehlsfehler("new: " + neu.Text);
+    const bool gespeichert = static_cast<bool>(spiel.Speichern());
+    return Bestaetigen(neu && gespeichert, "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) +
+                                               " Unternehmen; Periode " + std::to_string(spiel.AktuellePeriode()) +
+                                               " ist offen.");
 }
 
 int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {});
     if (HilfeGezeigt(args, "status")) return StatusErfolg;
     KeineOperanden(args, "status");
-    Sitzung s(aufruf.Ordner, meldungen);
-    const TPeriodenData& d = s.AktuellerSlot().Daten;
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel);
+    const TPeriodenData& d = spiel.Startdaten(spiel.AktuellePeriode());
     std::string text;
-    text += "Periode: " + std::to_string(s.Beendet() ? 6 : s.Sim.AktuellePeriode) + "\n";
-    text += "Zustand: " + Zustand(s) + "\n";
-    text += "Unternehmen: " + std::to_string(s.Sim.AnzahlUnternehmen) + "\n";
+    text += "Periode: " + std::to_string(GezeigtePeriode(spiel)) + "\n";
+    text += "Zustand: " + Zustand(spiel) + "\n";
+    text += "Unternehmen: " + std::to_string(spiel.AnzahlUnternehmen()) + "\n";
     text += "Dozent: " + Cp1252NachUtf8(d.Dozent) + "\n";
     text += "Veranstaltungsort: " + Cp1252NachUtf8(d.Veranstaltungsort) + "\n";
     Ausgeben(text);
-    return Endstatus(meldungen);
+    return StatusErfolg;
 }
 
 int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {});
     if (HilfeGezeigt(args, "compute")) return StatusErfolg;
     KeineOperanden(args, "compute");
-    Sitzung s(aufruf.Ordner, meldungen);
-    s.NichtBeendetPruefen("compute");
-    const int periode = s.Sim.AktuellePeriode;
-    s.Sim.PeriodeBerechnen();
-    s.Speichern();
-    return Bestaetigen(meldungen, "Periode " + std::to_string(periode) + " berechnet.");
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel);
+    Erlaubt(spiel.DarfBerechnen(), spiel, "compute");
+    const int periode = spiel.AktuellePeriode();
+    const bool berechnet = static_cast<bool>(spiel.Berechnen());
+    const bool gespeichert = static_cast<bool>(spiel.Speichern());
+    return Bestaetigen(berechnet && gespeichert, "Periode " + std::to_string(periode) + " berechnet.");
 }
 
 int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {});
     if (HilfeGezeigt(args, "close")) return StatusErfolg;
     KeineOperanden(args, "close");
-    Sitzung s(aufruf.Ordner, meldungen);
-    s.NichtBeendetPruefen("close");
-    const int periode = s.Sim.AktuellePeriode;
-    if (!s.Sim.PeriodeBerechnet)
-        throw Befehlsfehler("close: die Periode " + std::to_string(periode) +
-                            " ist nicht berechnet; erst 'compute', dann 'close'");
-    s.Sim.PeriodeAbschliessen();
-    s.Speichern();
-    return Bestaetigen(meldungen,
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel);
+    Erlaubt(spiel.DarfAbschliessen(), spiel, "close", "; erst 'compute', dann 'close'");
+    const int periode = spiel.AktuellePeriode();
+    const bool abgeschlossen = static_cast<bool>(spiel.Abschliessen());
+    const bool gespeichert = static_cast<bool>(spiel.Speichern());
+    return Bestaetigen(abgeschlossen && gespeichert,
                        "Periode " + std::to_string(periode) + " abgeschlossen; " +
-                           (s.Beendet() ? std::string("das Spiel ist beendet.")
-                                        : "Periode " + std::to_string(s.Sim.AktuellePeriode) + " ist offen."));
+                           (spiel.AktuellePhase() == Phase::Beendet
+                                ? std::string("das Spiel ist beendet.")
+                                : "Periode " + std::to_string(spiel.AktuellePeriode()) + " ist offen."));
 }

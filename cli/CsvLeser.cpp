@@ -27,12 +27,13 @@ std::string Getrimmt(const std::string& s) {
 
 }  // namespace
 
-CsvTabelle CsvLesen(std::string_view inhalt) {
+Entscheidungsbogen CsvLesen(std::string_view inhalt) {
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
-    CsvTabelle tabelle;
-    tabelle.Trenner = TrennerErkennen(inhalt);
+    Entscheidungsbogen tabelle;
+    const char trenner = TrennerErkennen(inhalt);
+    tabelle.Dezimalkomma = trenner == ';';
 
-    CsvZeile zeile{1, {}};
+    Bogenzeile zeile{1, {}};
     std::string zelle;
     bool zitiert = false;  // the current cell was quoted: keep its blanks
     bool inAnfuehrung = false;
@@ -49,7 +50,7 @@ CsvTabelle CsvLesen(std::string_view inhalt) {
         const bool leer =
             std::all_of(zeile.Zellen.begin(), zeile.Zellen.end(), [](const std::string& z) { return z.empty(); });
         if (!leer) tabelle.Zeilen.push_back(std::move(zeile));
-        zeile = CsvZeile{nummer, {}};
+        zeile = Bogenzeile{nummer, {}};
     };
 
     for (std::size_t i = 0; i < inhalt.size(); ++i) {
@@ -76,7 +77,7 @@ CsvTabelle CsvLesen(std::string_view inhalt) {
             } else {
                 zelle += c;
             }
-        } else if (c == tabelle.Trenner) {
+        } else if (c == trenner) {
             zelleAbschliessen();
         } else if (c == '\r' || c == '\n') {
             if (c == '\r' && i + 1 < inhalt.size() && inhalt[i + 1] == '\n') ++i;

@@ -1,7 +1,7 @@
 // Usage texts.
 #include "Hilfe.h"
 
-#include "Eingabefelder.h"
+#include "spiel/Eingabefelder.h"
 
 namespace {
 
@@ -23,8 +23,9 @@ constexpr Befehlstext befehle[] = {
      "  --dozent TEXT   Name(n) des/der Dozenten (höchstens 49 Zeichen)\n"
      "  --ort TEXT      Veranstaltungsort (höchstens 49 Zeichen)\n"},
     {"status", "status", "zeigt Periode, Zustand, Unternehmen, Dozent und Ort",
-     "Zeigt die aktuelle Periode, ob sie offen, berechnet oder das Spiel beendet ist, die Zahl\n"
-     "der Unternehmen, Dozent und Veranstaltungsort. Ändert nichts.\n"},
+     "Zeigt die aktuelle Periode, ob sie offen, berechnet oder das Spiel beendet ist (und ob\n"
+     "Eingaben seit der Berechnung geändert wurden), die Zahl der Unternehmen, Dozent und\n"
+     "Veranstaltungsort. Ändert nichts.\n"},
     {"set", "set (--company N | --leader) FELD=WERT ...", "setzt Entscheidungen oder Spielleitungsdaten",
      "Setzt Eingaben der aktuellen Periode und speichert.\n"
      "  --company N   Entscheidungen des Unternehmens N (1 bis Zahl der Unternehmen)\n"
@@ -44,7 +45,8 @@ constexpr Befehlstext befehle[] = {
      "Stand vor der ersten, mit den inzwischen gesetzten Eingaben.\n"},
     {"close", "close", "schließt die berechnete Periode ab (\"Periode abschließen\")",
      "Schließt die berechnete aktuelle Periode ab (unwiderruflich), übernimmt die Ergebnisse in\n"
-     "die nächste Periode und speichert.\n"},
+     "die nächste Periode und speichert. Wurde nach der Berechnung eine Eingabe geändert, muss\n"
+     "die Periode erst wieder berechnet werden.\n"},
     {"dump", "dump [--slot K]", "gibt die Daten einer Periode als JSON aus",
      "Schreibt alle Werte der Datensätze des Berichtsslots (oder des Slots K, 0 bis 7) als JSON\n"
      "(spindora-dump/1) auf die Standardausgabe. Ändert nichts.\n"},

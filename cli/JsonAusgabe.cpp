@@ -8,7 +8,7 @@
 #include <span>
 
 #include "model/Feldtabelle.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 
@@ -171,9 +171,9 @@ void SpielleitungSchreiben(JsonText& j, const TSLParameter& sl) {
     j.ListeZu();
     j.Schluessel("Firmendaten");
     j.ListeAuf();
-    for (int reihe = 0; reihe < 31; ++reihe) {
-        // Rows 7 to 12 hold counts (machines, staff, hirings, dismissals, turnover, sales force).
-        const bool anzahl = reihe >= 7 && reihe <= 12;
+    for (int reihe = 0; reihe < Firmendatenzeile::Zeilenzahl; ++reihe) {
+        // The count rows (machines, staff, hirings, dismissals, turnover, sales force).
+        const bool anzahl = Firmendatenzeile::IstAnzahl(reihe);
         j.ListeAuf();
         for (const TFirmenwert& w : sl.Firmendaten[reihe]) {
             if (anzahl) j.Ganzzahl(w.Anzahl);
@@ -205,19 +205,19 @@ void UnternehmenSchreiben(JsonText& j, const TUNParameter& un) {
 
 }  // namespace
 
-std::string SlotAlsJson(TPerioden& slot, int slotIndex) {
+std::string SlotAlsJson(const Spiel& spiel, int slot) {
     JsonText j;
     j.ObjektAuf();
     j.Schluessel("format");
     j.Zeichenkette("spindora-dump/1");
     j.Schluessel("slot");
-    j.Ganzzahl(slotIndex);
-    DatenSchreiben(j, slot.Daten);
-    SpielleitungSchreiben(j, slot.GetSLParameter());
+    j.Ganzzahl(slot);
+    const TPeriodenData& daten = spiel.Startdaten(slot);
+    DatenSchreiben(j, daten);
+    SpielleitungSchreiben(j, spiel.SLParameter(slot));
     j.Schluessel("Unternehmen");
     j.ListeAuf();
-    for (int i = 0; i < slot.Anzahl() && i < 6; ++i)
-        if (slot.Firmen[i]) UnternehmenSchreiben(j, slot.GetUNParameter(i));
+    for (int i = 0; i < daten.AnzahlUnternehmen; ++i) UnternehmenSchreiben(j, spiel.UNParameter(slot, i));
     j.ListeZu();
     j.ObjektZu();
     j.Text += '\n';

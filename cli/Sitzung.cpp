@@ -1,10 +1,9 @@
-// Continuing a saved simulation for one call.
+// Continuing a saved simulation for one call, and the game's refusals.
 #include "Sitzung.h"
 
 #include <system_error>
 
 #include "Befehlsfehler.h"
-#include "persistence/Datendateien.h"
 
 void OrdnerPruefen(const std::filesystem::path& ordner) {
     std::error_code ec;
@@ -12,39 +11,16 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
         throw Befehlsfehler("den Simulationsordner '" + ordner.string() + "' gibt es nicht");
 }
 
-namespace {
-
-const std::filesystem::path& GeprueftesOrdner(const std::filesystem::path& ordner) {
-    OrdnerPruefen(ordner);
-    std::error_code ec;
-    if (!std::filesystem::exists(ordner / Startdatei, ec))
-        throw Befehlsfehler("im Ordner '" + ordner.string() + "' gibt es keine Simulation (" + Startdatei +
-                            " fehlt); eine neue beginnt mit: spindora-cli -C '" + ordner.string() + "' new");
-    return ordner;
+void SpielFortsetzen(Spiel& spiel) {
+    OrdnerPruefen(spiel.Ordner());
+    if (const Erlaubnis e = spiel.DarfFortsetzen(); !e)
+        throw Befehlsfehler(e.Grund + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
+    if (!spiel.Fortsetzen()) throw Befehlsfehler("", StatusKernfehler);
 }
 
-}  // namespace
-
-Sitzung::Sitzung(const std::filesystem::path& ordner, StderrMeldungen& meldungen)
-    : Sim(GeprueftesOrdner(ordner), IniOrte::FuerSimulation(ordner), meldungen) {
-    if (!Sim.SimulationFortsetzen()) {
-        // What the main dialog says when the continuation of its start fails.
-        meldungen.Zeigen(
-            "Es gab ein Problem beim laden einer alten Simulation.\nBetätigen sie den 'Start'-Schalter "
-            "erneut und legen Sie eine neue Simulation an",
-            "Information", Symbol::Information);
-        throw Befehlsfehler("", StatusKernfehler);
-    }
-    if (meldungen.FehlerGemeldet()) throw Befehlsfehler("", StatusKernfehler);
-    if (Sim.AktuellePeriode < 0 || Sim.AktuellePeriode > 7 || !Sim.Slots[Sim.AktuellePeriode])
-        throw Befehlsfehler("die gespeicherte Simulation nennt keine gültige Periode", StatusKernfehler);
-}
-
-bool Sitzung::Beendet() const { return Sim.AktuellePeriode >= 7; }
-
-void Sitzung::NichtBeendetPruefen(std::string_view befehl) const {
-    if (Beendet())
-        throw Befehlsfehler(std::string(befehl) +
-                            ": die Periode 6 ist abgeschlossen, das Spiel ist beendet; möglich sind nur noch "
-                            "status, dump und report");
+void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view befehl, std::string_view sonst) {
+    if (erlaubnis) return;
+    const std::string_view hinweis =
+        spiel.AktuellePhase() == Phase::Beendet ? "; möglich sind nur noch status, dump und report" : sonst;
+    throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Grund + std::string(hinweis));
 }

@@ -1,36 +1,25 @@
-// One call's access to the simulation saved in a folder: continue it from its
-// files, and save it at the end as the program's end does.
+// One call's access to the simulation saved in a folder: continuing it from
+// its files, and the refusals of the game as the command line words them.
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
-#include "StderrMeldungen.h"
-#include "model/Simulation.h"
+#include "spiel/Spiel.h"
 
-class Sitzung {
-public:
-    // Continues the simulation saved in ordner (SimulationFortsetzen).
-    // Befehlsfehler with status 2 when the folder or its start.dat is missing
-    // (checked before the core is asked, so nothing is shown by the core);
-    // with status 1 and no text when the core reported a failure while loading
-    // (its messages are on standard error already; a continuation that fails
-    // altogether adds the main dialog's "Information" about it). Loading
-    // changes nothing on disk.
-    Sitzung(const std::filesystem::path& ordner, StderrMeldungen& meldungen);
+// Continues the simulation saved in the folder of spiel. Befehlsfehler with
+// status 2 when the folder or its start.dat is missing (checked before the
+// core is asked, so nothing is shown by the core); with status 1 and no text
+// when the core reported a failure while loading (its messages are on
+// standard error already; a continuation that fails altogether adds the main
+// dialog's "Information" about it). Loading changes nothing on disk.
+void SpielFortsetzen(Spiel& spiel);
 
-    Simulation Sim;
-
-    // Period 6 has been closed: only reports and the export remain.
-    bool Beendet() const;
-    // The slot of the current period.
-    TPerioden& AktuellerSlot() { return *Sim.Slots[Sim.AktuellePeriode]; }
-
-    // Befehlsfehler (status 2) when the game is over, naming the command.
-    void NichtBeendetPruefen(std::string_view befehl) const;
-
-    // Saves as the program does when it ends (Speichern).
-    void Speichern() { Sim.Speichern(); }
-};
+// Befehlsfehler (status 2) when the action is not allowed now: "BEFEHL: " and
+// the game's reason; once the game is over with what remains possible, else
+// with sonst.
+void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view befehl, std::string_view sonst = {});
 
 // Befehlsfehler (status 2) when ordner does not exist or is no folder.
 void OrdnerPruefen(const std::filesystem::path& ordner);

@@ -33,7 +33,7 @@ bool DateiSchreiben(const std::filesystem::path& datei, const std::string& titel
     for (const auto& b : berichte) {
         if (b) seiten.push_back(b.get());
     }
-    const Druckergebnis geschrieben = PdfSchreiben(datei, titel, seiten);
+    const Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten);
     if (!geschrieben.Erfolg) {
         ergebnis.Erfolg = false;
         ergebnis.Text = geschrieben.Text;

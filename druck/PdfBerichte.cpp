@@ -26,14 +26,13 @@ private:
     std::span<TBericht* const> seiten_;
 };
 
-Druckergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
+Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
     return {false, "Die Datei '" + datei.string() + "' kann nicht geschrieben werden: " + grund.toStdString()};
 }
 
 }  // namespace
 
-Druckergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel,
-                           std::span<TBericht* const> seiten) {
+Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten) {
     QSaveFile ausgabe(QString::fromStdString(datei.string()));
     if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
     {

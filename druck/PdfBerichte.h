@@ -6,12 +6,8 @@
 #include <span>
 #include <string>
 
+#include "model/Meldungen.h"
 #include "reports/TBericht.h"
-
-struct Druckergebnis {
-    bool Erfolg = true;
-    std::string Text;  // UTF-8; why it failed
-};
 
 // The margin of every PDF page, in millimetres: about what a printer cannot
 // print at the edge of the sheet, so that a PDF page looks like a printed one.
@@ -21,5 +17,4 @@ inline constexpr double kPdfRandMm = 5.0;
 // page. titel is the document's title (UTF-8). The file is written under a
 // temporary name and replaces datei only when it is complete, so a failure
 // never leaves a half-written file or destroys the one that was there.
-Druckergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel,
-                           std::span<TBericht* const> seiten);
+Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten);

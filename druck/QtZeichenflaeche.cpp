@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "druck/Schriftwahl.h"
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 

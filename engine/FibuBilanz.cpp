@@ -6,6 +6,9 @@
 
 namespace fibu {
 
+using zahlen::d;
+using zahlen::feld;
+
 void Bilanz(TUNParameter& un, Meldungen& meldungen) {
     // Fixed assets; the machines are already reduced by the book value of the
     // machines sold.

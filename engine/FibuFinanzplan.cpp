@@ -7,6 +7,9 @@
 
 namespace fibu {
 
+using zahlen::d;
+using zahlen::feld;
+
 namespace {
 
 // Receipts, payments and closing cash with the credit taken up or repaid so

@@ -5,6 +5,9 @@
 
 namespace fibu {
 
+using zahlen::d;
+using zahlen::feld;
+
 void UmsatzBuchen(TUNParameter& un) { un.Umsatzerloese = feld(d(un.Preis) * d(un.Absatz)); }
 
 void MaterialaufwandBuchen(TUNParameter& un, const TSLParameter& sl) {
@@ -19,7 +22,7 @@ void UebrigeAufwendungen(TUNParameter& un, const TSLParameter& sl) {
     un.SonstBetrieblAufwand = feld(d(un.SonstVariableKosten) + d(un.SonstFixeKosten) + d(un.SonstAufwandWeitere));
 
     // A market research report costs 0.08 MDM.
-    un.WerbungMarktforschung = feld(static_cast<double>(un.Marktforschung) * 0.08 + d(un.Werbung));
+    un.WerbungMarktforschung = feld(d(un.Marktforschung) * 0.08 + d(un.Werbung));
     un.Oekologieaufwand = un.Oekologie;
     un.Technologieaufwand = un.Technologie;
 

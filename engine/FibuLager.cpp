@@ -7,6 +7,9 @@
 
 namespace fibu {
 
+using zahlen::d;
+using zahlen::feld;
+
 namespace {
 
 // Unit value of what leaves a stock, first in, first out: the opening stock
@@ -68,10 +71,10 @@ void FertigprodukteBewerten(TUNParameter& un, const TSLParameter& sl) {
     // period, and the additions are valued at the bought-in price alone.
     // Spread over a tenth of a metre it would value the stock at millions of
     // DM per metre.
-    if (d(un.Fertigungsmenge) < einMeter) un.HerstellkostenZugang = feld(runden::ceil2(d(sl.ZukaufPreis)));
+    if (d(un.Fertigungsmenge) < einMeter) un.HerstellkostenZugang = feld(zahlen::ceil2(d(sl.ZukaufPreis)));
     else
         un.HerstellkostenZugang =
-            feld(runden::ceil2(d(un.Herstellaufwand) / d(un.Fertigungsmenge) + d(sl.ZukaufPreis)));
+            feld(zahlen::ceil2(d(un.Herstellaufwand) / d(un.Fertigungsmenge) + d(sl.ZukaufPreis)));
     un.HerstellkostenAbgang = feld(Abgangswert(d(un.FertigprodukteAnfang), d(un.FertigprodukteAbgang),
                                                d(un.HerstellkostenAnfang), d(un.HerstellkostenZugang)));
     un.Herstella_pro_Stck = feld(Endwert(d(un.HerstellkostenAnfang), d(un.FertigprodukteAnfang),

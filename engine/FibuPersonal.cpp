@@ -7,6 +7,9 @@
 
 namespace fibu {
 
+using zahlen::d;
+using zahlen::feld;
+
 namespace {
 
 // Hiring and dismissal costs of one department in MDM. Dismissing at least 5 %
@@ -37,9 +40,9 @@ void Personal(TUNParameter& un, const TSLParameter& sl) {
     const double bedarf = d(un.Anlagen) * d(sl.aMPers()) + d(un.VorhandeneMaschinen - un.Anlagen) * d(sl.nFertPersonal);
     if (un.Fertigungspersonal > 0)
         un.Personalauslastung =
-            feld(runden::ceil(0.01 * d(un.Maschinenauslastung) * bedarf / d(un.Fertigungspersonal) * 100.0));
+            feld(zahlen::ceil(0.01 * d(un.Maschinenauslastung) * bedarf / d(un.Fertigungspersonal) * 100.0));
     else un.Personalauslastung = 0.0f;
-    un.Maschinenauslastung = feld(runden::ceil(d(un.Maschinenauslastung)));
+    un.Maschinenauslastung = feld(zahlen::ceil(d(un.Maschinenauslastung)));
 
     // Sales: the decision is the target headcount.
     un.VertriebspersonalAnfang = un.Vertriebspersonal;

@@ -2,8 +2,9 @@
 // TFinanzbuchhaltung::Berechnen calls them. Each step reads the company's and
 // the game leader's record and writes its results into the company's record;
 // a later step reads only what an earlier one has stored into its float field.
-// P is the period index 0..7 of the computation, which selects the purchase
-// year in the per-period tables of machines and building extensions.
+// periodenindex is the slot index 0..7 of the computation (Periodennummer - 1);
+// it selects the purchase year in the per-period tables of machines and
+// building extensions.
 #pragma once
 
 #include "model/Meldungen.h"
@@ -16,13 +17,13 @@ namespace fibu {
 // FibuAnlagen.cpp, FibuPersonal.cpp).
 void UmsatzBuchen(TUNParameter& un);
 void Lagerbewegungen(TUNParameter& un);
-void Maschinen(TUNParameter& un, const TSLParameter& sl, int P);
-void Gebaeude(TUNParameter& un, const TSLParameter& sl, int P);
+void Maschinen(TUNParameter& un, const TSLParameter& sl, int periodenindex);
+void Gebaeude(TUNParameter& un, const TSLParameter& sl, int periodenindex);
 void Personal(TUNParameter& un, const TSLParameter& sl);
 
 // Expenses (FibuGuV.cpp, FibuAnlagen.cpp, FibuPersonal.cpp).
 void MaterialaufwandBuchen(TUNParameter& un, const TSLParameter& sl);
-void Abschreibungen(TUNParameter& un, const TSLParameter& sl, int P);
+void Abschreibungen(TUNParameter& un, const TSLParameter& sl, int periodenindex);
 void PersonalaufwandBuchen(TUNParameter& un, const TSLParameter& sl);
 // Other operating expenses, advertising, research, sales and administration,
 // interest on the opening balance and the extraordinary items of the company

@@ -1,38 +1,15 @@
-// Number rules of the financial accounting: storing into a float field,
-// products and quotients of the unsigned fields, and counts derived from
-// amounts. Every helper is named at its call, so the rounding stays visible.
+// Number rules of the financial accounting beyond the shared ones of
+// model/Zahlen.h: products and quotients of the unsigned fields, and counts
+// derived from amounts. Every helper is named at its call, so the rounding
+// stays visible.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "Runden.h"
+#include "model/Zahlen.h"
 
 namespace fibu {
-
-// Promotion of an operand to double, written at every operand of a formula:
-// float*float and unsigned*float would otherwise be computed in single
-// precision (100 machines times 0.7 persons must give 69.99999... as in
-// double, not exactly 70).
-inline double d(float x) { return static_cast<double>(x); }
-inline double d(uint32_t x) { return static_cast<double>(x); }
-inline double d(uint64_t x) { return static_cast<double>(x); }
-inline double d(int32_t x) { return static_cast<double>(x); }
-inline double d(int64_t x) { return static_cast<double>(x); }
-
-// Storing a result into its 32-bit float field (runden::alsFloat). The inputs
-// accept any nine-digit number, so an absurd decision could leave the float
-// range: such a value is kept at the largest float of its sign instead of
-// becoming infinite, and a value without meaning (never produced by the steps,
-// which guard their divisions) is stored as 0.
-inline float feld(double x) {
-    if (std::isnan(x)) return 0.0f;
-    constexpr double grenze = std::numeric_limits<float>::max();
-    if (x > grenze) return std::numeric_limits<float>::max();
-    if (x < -grenze) return -std::numeric_limits<float>::max();
-    return runden::alsFloat(x);
-}
 
 // Product of two unsigned fields. The accounts form it in 32-bit unsigned
 // arithmetic, which is exact for every realistic figure; the double product is
@@ -50,7 +27,7 @@ inline uint64_t quotient(uint64_t a, uint64_t b) { return b == 0 ? 0 : a / b; }
 // zero, never below 0 and never beyond the range of the 32-bit field.
 inline uint32_t anzahl(double x) {
     if (!(x > 0.0)) return 0;
-    const double t = runden::trunc(x);
+    const double t = zahlen::trunc(x);
     if (t >= static_cast<double>(std::numeric_limits<uint32_t>::max())) return std::numeric_limits<uint32_t>::max();
     return static_cast<uint32_t>(t);
 }
@@ -61,11 +38,11 @@ inline uint32_t summe(uint64_t a, uint64_t b) {
     return s > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max() : static_cast<uint32_t>(s);
 }
 
-// The sum of a per-period table over the purchase years 0 to P.
+// The sum of a per-period table over the purchase years 0 to periodenindex.
 template <typename T>
-inline uint64_t tabellensumme(const T (&tabelle)[8], int P) {
+inline uint64_t tabellensumme(const T (&tabelle)[8], int periodenindex) {
     uint64_t s = 0;
-    for (int k = 0; k <= P; ++k) s += tabelle[k];
+    for (int k = 0; k <= periodenindex; ++k) s += tabelle[k];
     return s;
 }
 

@@ -10,8 +10,8 @@ namespace kore {
 
 namespace {
 
-using fibu::d;
-using fibu::feld;
+using zahlen::d;
+using zahlen::feld;
 
 // The split factor of the buildings: research and preparation each carry half
 // of it of the production building, sales all of it of the administration
@@ -63,7 +63,7 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     // of 0 gives no depreciation, as Quotient does.
     const int64_t vorwerk = int64_t{sl.nZettelAnschKosten} + int64_t{sl.nSchlichtAnschKosten};
     const int64_t vorwerkJahr = sl.nLaufzeitVorwerkKR != 0 ? vorwerk / int64_t{sl.nLaufzeitVorwerkKR} : 0;
-    un.KalkAfaMaschinenVorwerk = feld(static_cast<double>(vorwerkJahr) * 0.000001);
+    un.KalkAfaMaschinenVorwerk = feld(d(vorwerkJahr) * 0.000001);
     un.KalkAfaMaschinen = feld(d(un.KalkAfaMaschinenWeberei) + d(un.KalkAfaMaschinenVorwerk));
 
     // Production building at 105 % of its acquisition cost, with the

@@ -8,8 +8,8 @@ namespace kore {
 
 namespace {
 
-using fibu::d;
-using fibu::feld;
+using zahlen::d;
+using zahlen::feld;
 
 // The imputed interest in proportion to the capital of each centre (MDM).
 void Zinsen(TUNParameter& un, Kapital k) {

@@ -8,8 +8,6 @@
 #include "FibuZahlen.h"
 #include "Maschinenverkauf.h"
 #include "Personalbestand.h"
-#include "Runden.h"
-#include "model/TPerioden.h"
 
 namespace markt {
 
@@ -17,14 +15,14 @@ namespace {
 
 // The number rules shared with the financial accounting: d() promotes an
 // operand to double, feld() stores a result into its float field.
-using fibu::d;
-using fibu::feld;
+using zahlen::d;
+using zahlen::feld;
 
 }  // namespace
 
-Markt Erfassen(TPerioden& slot) {
-    Markt m{slot, slot.GetSLParameter(), std::clamp<int>(slot.Anzahl(), 0, 6), slot.Daten.Periodennummer, {}};
-    for (int i = 0; i < m.n; ++i) m.un[i] = &slot.GetUNParameter(i);
+Markt Erfassen(const Periodensicht& periode) {
+    Markt m{*periode.Markt, *periode.Spielleitung, std::clamp(periode.Anzahl, 0, 6), periode.Periodennummer, {}};
+    for (int i = 0; i < m.n; ++i) m.un[i] = periode.Firmen[static_cast<std::size_t>(i)].Parameter;
     return m;
 }
 
@@ -80,12 +78,12 @@ void Preise(Markt& m) {
     for (int i = 0; i < m.n; ++i) {
         float wert = 0.0f;
         if (m.un[i]->Preis > 0.0f) {
-            const double r = runden::round6(d(m.un[i]->Preis) / H) - 1.0;
+            const double r = zahlen::round6(d(m.un[i]->Preis) / H) - 1.0;
             const double abweichung = 100.0 * r;
             // The cube keeps the sign: a price below the mean raises the demand.
             wert = feld(d(m.sl.Marktvolumen) / m.n - d(m.sl.Elastizitaet) * (abweichung * abweichung * abweichung));
         }
-        m.slot.Nachfragewert[i] = wert > 0.0f ? wert : feld(0.000001);
+        m.werte.Nachfragewert[i] = wert > 0.0f ? wert : feld(0.000001);
     }
 }
 
@@ -95,11 +93,11 @@ void Mengen(Markt& m) {
     for (int i = 0; i < m.n; ++i) {
         TUNParameter& u = *m.un[i];
         // Without a price nothing is sold; a negative demand sells nothing.
-        const double absatz = u.Preis > 0.0f ? d(m.slot.Nachfragewert[i]) / d(u.Preis) : 0.0;
+        const double absatz = u.Preis > 0.0f ? d(m.werte.Nachfragewert[i]) / d(u.Preis) : 0.0;
         u.Absatz = feld(std::max(0.0, absatz));
         summe += d(u.Absatz);
     }
-    m.slot.Gesamtabsatz = feld(summe);
+    m.werte.Gesamtabsatz = feld(summe);
 }
 
 // Capacity by machines and staff, overtime, and the sales limit.
@@ -108,7 +106,7 @@ void Liefermengen(Markt& m) {
     // The machines of the new type bought in earlier periods; the entries of
     // the current slot and the later ones are still 0 here. The table ends
     // with slot index 7.
-    const int bisK = std::min(m.P, 7);
+    const int bisK = std::min(m.periodennummer, 7);
     for (int i = 0; i < m.n; ++i) {
         TUNParameter& u = *m.un[i];
         const double geplant = d(u.Menge) + d(u.ZukaufMenge);
@@ -126,12 +124,12 @@ void Liefermengen(Markt& m) {
         const double stunden = d(u.StundenProTag);
         // Without machines of the existing plant its terms are 0.
         const double C = neue * d(sl.nFertKapazitaet) * tage * stunden + alte * d(sl.aMKap()) * tage * stunden;
-        const double N = runden::trunc(neue * d(sl.nFertPersonal) + alte * d(sl.aMPers()));
+        const double N = zahlen::trunc(neue * d(sl.nFertPersonal) + alte * d(sl.aMPers()));
 
         // Staff available after hires, dismissals (never more than there are)
         // and turnover.
         const uint32_t personal = PersonalBewegen(u.Fertigungspersonal, u.Einstellung, u.Entlassung).Bestand;
-        const double A = runden::trunc((1.0 - d(u.Fluktuationsrate) * 0.01) * d(personal));
+        const double A = zahlen::trunc((1.0 - d(u.Fluktuationsrate) * 0.01) * d(personal));
 
         double L = N > 0.0 ? C / N * A : 0.0;
         if (L > C) L = C;
@@ -150,7 +148,7 @@ void Liefermengen(Markt& m) {
             // millions of DM per metre.
             menge = 0.0;
         } else if (menge > L) {
-            ueberstunden = std::min(runden::trunc((menge / L - 1.0) * 100.0), d(sl.Ueberstd));
+            ueberstunden = std::min(zahlen::trunc((menge / L - 1.0) * 100.0), d(sl.Ueberstd));
             menge = (1.0 + ueberstunden * 0.01) * L;
         }
         u.Ueberstunden = feld(ueberstunden);
@@ -159,7 +157,7 @@ void Liefermengen(Markt& m) {
         // Nothing is sold beyond the output and the opening stock.
         const double lieferbar = d(u.Fertigungsmenge) + d(u.Vorraete);
         if (d(u.Absatz) > lieferbar) u.Absatz = feld(lieferbar);
-        m.slot.Nachfragewert[i] = feld(d(u.Absatz) * d(u.Preis));
+        m.werte.Nachfragewert[i] = feld(d(u.Absatz) * d(u.Preis));
     }
 }
 
@@ -174,7 +172,7 @@ void Werbung(Markt& m) {
     };
     for (int i = 0; i < m.n; ++i) {
         TUNParameter& u = *m.un[i];
-        const double D = d(m.slot.Nachfragewert[i]);
+        const double D = d(m.werte.Nachfragewert[i]);
         const double w = d(u.Werbung);
         u.WirkungWerbungVorperiode = u.WirkungWerbung;
         double e = 0.1;
@@ -185,7 +183,7 @@ void Werbung(Markt& m) {
             }
         }
         u.WirkungWerbung = feld(e * 0.5);
-        m.slot.Werbeeffekt[i] = feld((d(u.WirkungWerbungVorperiode) + e) * D);
+        m.werte.Werbeeffekt[i] = feld((d(u.WirkungWerbungVorperiode) + e) * D);
     }
 }
 
@@ -195,15 +193,15 @@ void Qualitaet(Markt& m) {
     for (int i = 0; i < m.n; ++i) {
         TUNParameter& u = *m.un[i];
         u.WirkungFuEVorperiode = u.WirkungFuE;
-        m.slot.Qualitaetseffekt[i] = feld(0.7 * d(u.Technologie) + 0.3 * d(u.Oekologie));
-        summe += d(m.slot.Qualitaetseffekt[i]);
+        m.werte.Qualitaetseffekt[i] = feld(0.7 * d(u.Technologie) + 0.3 * d(u.Oekologie));
+        summe += d(m.werte.Qualitaetseffekt[i]);
     }
     const float b = feld(summe / m.n * 0.9);
     const float grenzen[4] = {feld(d(b) * 1.46875), feld(d(b) * 1.234375), b, feld(d(b) * 0.78125)};
     static constexpr double effekte[5] = {0.04, 0.02, 0.0, -0.02, -0.04};
     for (int i = 0; i < m.n; ++i) {
         TUNParameter& u = *m.un[i];
-        const double q = d(m.slot.Qualitaetseffekt[i]);
+        const double q = d(m.werte.Qualitaetseffekt[i]);
         int g = 5;
         for (int k = 0; k < 4; ++k) {
             if (q >= d(grenzen[k])) {
@@ -211,10 +209,10 @@ void Qualitaet(Markt& m) {
                 break;
             }
         }
-        m.slot.Note[i] = feld(g);
+        m.werte.Note[i] = feld(g);
         const double e = effekte[g - 1];
         u.WirkungFuE = feld(e * 0.5);
-        m.slot.Qualitaetseffekt[i] = feld((d(u.WirkungFuEVorperiode) + e) * d(m.slot.Nachfragewert[i]));
+        m.werte.Qualitaetseffekt[i] = feld((d(u.WirkungFuEVorperiode) + e) * d(m.werte.Nachfragewert[i]));
     }
 }
 
@@ -226,15 +224,15 @@ void Vertrieb(Markt& m) {
     if (vertreter == 0) {
         // No company has sales representatives: there is no sales-force effect
         // and, all being equal, no shift of the grade.
-        for (int i = 0; i < m.n; ++i) m.slot.Vertriebseffekt[i] = 0.0f;
+        for (int i = 0; i < m.n; ++i) m.werte.Vertriebseffekt[i] = 0.0f;
         return;
     }
-    const double v = d(m.slot.Gesamtabsatz) / d(vertreter);
+    const double v = d(m.werte.Gesamtabsatz) / d(vertreter);
     double summe = 0.0;
     for (int i = 0; i < m.n; ++i) {
         const TUNParameter& u = *m.un[i];
-        m.slot.Vertriebseffekt[i] = feld(runden::round6(d(u.Vertrieb) * v / 6.0) * d(u.Absatz));
-        summe += d(m.slot.Vertriebseffekt[i]);
+        m.werte.Vertriebseffekt[i] = feld(zahlen::round6(d(u.Vertrieb) * v / 6.0) * d(u.Absatz));
+        summe += d(m.werte.Vertriebseffekt[i]);
     }
     // When nobody sold anything every s is 0, and so are c and its limits:
     // every company then reaches the first step (s >= 0) and its grade moves
@@ -244,7 +242,7 @@ void Vertrieb(Markt& m) {
     const float grenzen[4] = {feld(d(c) * (18.0 / 13.0)), feld(d(c) * (14.0 / 13.0)), c, feld(d(c) * (10.0 / 13.0))};
     static constexpr double schritte[5] = {-0.7, -0.3, 0.0, 0.3, 0.7};
     for (int i = 0; i < m.n; ++i) {
-        const double s = d(m.slot.Vertriebseffekt[i]);
+        const double s = d(m.werte.Vertriebseffekt[i]);
         int stufe = 4;
         for (int k = 0; k < 4; ++k) {
             if (s >= d(grenzen[k])) {
@@ -252,14 +250,14 @@ void Vertrieb(Markt& m) {
                 break;
             }
         }
-        m.slot.Note[i] = feld(d(m.slot.Note[i]) + schritte[stufe]);
+        m.werte.Note[i] = feld(d(m.werte.Note[i]) + schritte[stufe]);
     }
 }
 
 void Effekte(Markt& m) {
     for (int i = 0; i < m.n; ++i) {
-        m.slot.Nachfragewert[i] = feld(d(m.slot.Werbeeffekt[i]) + d(m.slot.Qualitaetseffekt[i]) +
-                                       d(m.slot.Vertriebseffekt[i]) + d(m.slot.Nachfragewert[i]));
+        m.werte.Nachfragewert[i] = feld(d(m.werte.Werbeeffekt[i]) + d(m.werte.Qualitaetseffekt[i]) +
+                                        d(m.werte.Vertriebseffekt[i]) + d(m.werte.Nachfragewert[i]));
     }
 }
 
@@ -270,13 +268,13 @@ void Marktanteile(Markt& m) {
     double wert = 0.0;
     for (int i = 0; i < m.n; ++i) {
         absatz += d(m.un[i]->Absatz);
-        wert += d(m.slot.Nachfragewert[i]);
+        wert += d(m.werte.Nachfragewert[i]);
     }
-    m.slot.Gesamtabsatz = feld(absatz);
+    m.werte.Gesamtabsatz = feld(absatz);
     for (int i = 0; i < m.n; ++i) {
         TUNParameter& u = *m.un[i];
-        u.MarktanteilMenge = m.slot.Gesamtabsatz > 0.0f ? feld(d(u.Absatz) / d(m.slot.Gesamtabsatz) * 100.0) : 0.0f;
-        u.MarktanteilWert = wert > 0.0 ? feld(d(m.slot.Nachfragewert[i]) / wert * 100.0) : 0.0f;
+        u.MarktanteilMenge = m.werte.Gesamtabsatz > 0.0f ? feld(d(u.Absatz) / d(m.werte.Gesamtabsatz) * 100.0) : 0.0f;
+        u.MarktanteilWert = wert > 0.0 ? feld(d(m.werte.Nachfragewert[i]) / wert * 100.0) : 0.0f;
     }
 }
 
@@ -290,9 +288,9 @@ float MarktvolumenSkalieren(Markt& m) {
 
 }  // namespace markt
 
-void MarktmodellRechnen(TPerioden& slot) {
+void MarktmodellRechnen(const Periodensicht& periode) {
     using namespace markt;
-    Markt m = Erfassen(slot);
+    Markt m = Erfassen(periode);
     if (m.n == 0) return;
 
     Vorperiode(m);

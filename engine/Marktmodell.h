@@ -2,13 +2,13 @@
 // and decides how much each company produces and sells.
 #pragma once
 
-#include "model/TPerioden.h"
+#include "Periodensicht.h"
 
 // Runs the steps of the market model over the slot's companies, in index
 // order: previous sales, staff turnover, price, quantities, what can be
 // delivered, advertising, research, sales force, the second pass and the
-// market shares. Results go into the companies' records and the slot's working
-// values (Nachfragewert ... Gesamtabsatz); Marktvolumen of the game leader's
+// market shares. Results go into the companies' records and the working values
+// of periode.Markt (Nachfragewert ... Gesamtabsatz); Marktvolumen of the game leader's
 // record is scaled for the duration of the model and put back at the end.
 //
 // Rounding: every result is stored into its 32-bit float before a later step
@@ -16,22 +16,22 @@
 // reported; every degenerate input (a price of 0, no sales representatives,
 // more machines sold than owned, no staff) leads to finite values, see the
 // steps in Marktmodell.cpp.
-void MarktmodellRechnen(TPerioden& slot);
+void MarktmodellRechnen(const Periodensicht& periode);
 
 // The steps of the market model, in the order MarktmodellRechnen calls them.
 namespace markt {
 
 // The companies of one computation with the records they work on.
 struct Markt {
-    TPerioden& slot;
+    Marktwerte& werte;
     TSLParameter& sl;
-    int n;  // companies 0..6
-    int P;  // Periodennummer 1..8
+    int n;               // companies 0..6
+    int periodennummer;  // 1..8
     TUNParameter* un[6];
 };
 
-// Takes the slot's records (stamped with period and company index).
-Markt Erfassen(TPerioden& slot);
+// Takes the records and working values of the view.
+Markt Erfassen(const Periodensicht& periode);
 
 void Vorperiode(Markt& m);  // AbsatzVorperiode
 // Marktvolumen x n / 6 for the duration of the model; returns the value to

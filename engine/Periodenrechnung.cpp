@@ -3,91 +3,92 @@
 #include "Periodenrechnung.h"
 
 #include <algorithm>
+#include <cstdint>
 
-#include "FibuZahlen.h"
 #include "Marktmodell.h"
-#include "model/TPerioden.h"
+#include "model/Tabellenzeilen.h"
+#include "model/Zahlen.h"
 
 namespace {
 
 // The history of the company in the slot's own set of rows.
-void VerlaufSchreiben(float (&verlauf)[12][6], int i, const TUNParameter& u, float note) {
-    verlauf[0][i] = u.Preis;
-    verlauf[1][i] = u.Absatz;
-    verlauf[2][i] = u.MarktanteilMenge;
-    verlauf[3][i] = u.Umsatzerloese;
-    verlauf[4][i] = u.MarktanteilWert;
-    verlauf[5][i] = note;
-    verlauf[6][i] = u.Zinsaufwand;
-    verlauf[7][i] = u.DividendenVorjahr;
-    verlauf[8][i] = u.Steuern;
-    verlauf[9][i] = u.KaufMaschinen;
-    verlauf[10][i] = fibu::feld(fibu::d(u.KostenLoehne) + fibu::d(u.KostenGehaelter) + fibu::d(u.KostenSonstPersonal) +
-                                fibu::d(u.KostenSozialleistungen));
-    verlauf[11][i] = u.JahresueberschussNachSteuern;
+void VerlaufSchreiben(float (&verlauf)[Verlaufszeile::Zeilenzahl][6], int i, const TUNParameter& u, float note) {
+    verlauf[Verlaufszeile::Preis][i] = u.Preis;
+    verlauf[Verlaufszeile::Absatz][i] = u.Absatz;
+    verlauf[Verlaufszeile::MarktanteilMenge][i] = u.MarktanteilMenge;
+    verlauf[Verlaufszeile::Umsatzerloese][i] = u.Umsatzerloese;
+    verlauf[Verlaufszeile::MarktanteilWert][i] = u.MarktanteilWert;
+    verlauf[Verlaufszeile::Note][i] = note;
+    verlauf[Verlaufszeile::Zinsaufwand][i] = u.Zinsaufwand;
+    verlauf[Verlaufszeile::DividendenVorjahr][i] = u.DividendenVorjahr;
+    verlauf[Verlaufszeile::Steuern][i] = u.Steuern;
+    verlauf[Verlaufszeile::KaufMaschinen][i] = u.KaufMaschinen;
+    verlauf[Verlaufszeile::Personalkosten][i] =
+        zahlen::feld(zahlen::d(u.KostenLoehne) + zahlen::d(u.KostenGehaelter) + zahlen::d(u.KostenSonstPersonal) +
+                     zahlen::d(u.KostenSozialleistungen));
+    verlauf[Verlaufszeile::JahresueberschussNachSteuern][i] = u.JahresueberschussNachSteuern;
 }
 
-// The company's figures of the current period; rows 7 to 12 are counts.
-void FirmendatenSchreiben(TFirmenwert (&daten)[31][6], int i, const TUNParameter& u) {
-    const float gleitkomma[31] = {
-        u.HerstellkostenZugang,
-        u.Werbung,
-        u.Vertriebsaufwand,
-        u.Oekologie,
-        u.Technologie,
-        u.Vorraete,
-        u.Fertigungsmenge,
-        0,
-        0,
-        0,
-        0,
-        0,
-        0,
-        u.Zusatzkosten,
-        u.Gesamtleistung,
-        u.Betriebsergebnis,
-        u.Zinsergebnis,
-        u.ErgebnisGewGeschaeft,
-        u.AoErgebnis,
-        u.JahresueberschussNachSteuern,
-        u.EinstellungRuecklagenVorjahr,
-        u.Bilanzgewinn,
-        u.GewinnvortragVorjahr,
-        u.Gebaeude,
-        u.Maschinen,
-        u.BilanzWertpapiere,
-        u.Kasse,
-        u.Bilanzsumme,
-        u.KKredit,
-        u.HerstellkostenProM,
-        u.SelbstkostenProM,
-    };
-    const uint32_t anzahl[6] = {u.VorhandeneMaschinen, u.Fertigungspersonal, u.Einstellung,
-                                u.Entlassung,          u.Fluktuation,        u.Vertrieb};
-    for (int zeile = 0; zeile < 31; ++zeile) {
-        if (zeile >= 7 && zeile <= 12) {
-            daten[zeile][i].Anzahl = anzahl[zeile - 7];
-        } else {
-            daten[zeile][i].Gleitkomma = gleitkomma[zeile];
-        }
-    }
+// The company's figures of the current period, every row written: the counts
+// as whole numbers, all others as floats.
+void FirmendatenSchreiben(TFirmenwert (&daten)[Firmendatenzeile::Zeilenzahl][6], int i, const TUNParameter& u) {
+    const auto gleitkomma = [&](int zeile, float wert) { daten[zeile][i].Gleitkomma = wert; };
+    const auto anzahl = [&](int zeile, uint32_t wert) { daten[zeile][i].Anzahl = wert; };
+    gleitkomma(Firmendatenzeile::HerstellkostenZugang, u.HerstellkostenZugang);
+    gleitkomma(Firmendatenzeile::Werbung, u.Werbung);
+    gleitkomma(Firmendatenzeile::Vertriebsaufwand, u.Vertriebsaufwand);
+    gleitkomma(Firmendatenzeile::Oekologie, u.Oekologie);
+    gleitkomma(Firmendatenzeile::Technologie, u.Technologie);
+    gleitkomma(Firmendatenzeile::Vorraete, u.Vorraete);
+    gleitkomma(Firmendatenzeile::Fertigungsmenge, u.Fertigungsmenge);
+    anzahl(Firmendatenzeile::VorhandeneMaschinen, u.VorhandeneMaschinen);
+    anzahl(Firmendatenzeile::Fertigungspersonal, u.Fertigungspersonal);
+    anzahl(Firmendatenzeile::Einstellung, u.Einstellung);
+    anzahl(Firmendatenzeile::Entlassung, u.Entlassung);
+    anzahl(Firmendatenzeile::Fluktuation, u.Fluktuation);
+    anzahl(Firmendatenzeile::Vertrieb, u.Vertrieb);
+    gleitkomma(Firmendatenzeile::Zusatzkosten, u.Zusatzkosten);
+    gleitkomma(Firmendatenzeile::Gesamtleistung, u.Gesamtleistung);
+    gleitkomma(Firmendatenzeile::Betriebsergebnis, u.Betriebsergebnis);
+    gleitkomma(Firmendatenzeile::Zinsergebnis, u.Zinsergebnis);
+    gleitkomma(Firmendatenzeile::ErgebnisGewGeschaeft, u.ErgebnisGewGeschaeft);
+    gleitkomma(Firmendatenzeile::AoErgebnis, u.AoErgebnis);
+    gleitkomma(Firmendatenzeile::JahresueberschussNachSteuern, u.JahresueberschussNachSteuern);
+    gleitkomma(Firmendatenzeile::EinstellungRuecklagenVorjahr, u.EinstellungRuecklagenVorjahr);
+    gleitkomma(Firmendatenzeile::Bilanzgewinn, u.Bilanzgewinn);
+    gleitkomma(Firmendatenzeile::GewinnvortragVorjahr, u.GewinnvortragVorjahr);
+    gleitkomma(Firmendatenzeile::Gebaeude, u.Gebaeude);
+    gleitkomma(Firmendatenzeile::Maschinen, u.Maschinen);
+    gleitkomma(Firmendatenzeile::BilanzWertpapiere, u.BilanzWertpapiere);
+    gleitkomma(Firmendatenzeile::Kasse, u.Kasse);
+    gleitkomma(Firmendatenzeile::Bilanzsumme, u.Bilanzsumme);
+    gleitkomma(Firmendatenzeile::KKredit, u.KKredit);
+    gleitkomma(Firmendatenzeile::HerstellkostenProM, u.HerstellkostenProM);
+    gleitkomma(Firmendatenzeile::SelbstkostenProM, u.SelbstkostenProM);
 }
 
 }  // namespace
 
-void PeriodeRechnen(TPerioden& slot, Meldungen& meldungen) {
-    const int n = std::clamp<int>(slot.Anzahl(), 0, 6);
-    if (n == 0) return;
-    MarktmodellRechnen(slot);
+void UnternehmenRechnen(const Firmensicht& firma, const TSLParameter& sl, int periodennummer, int anzahl,
+                        Meldungen& meldungen) {
+    const int periodenindex = periodennummer - 1;
+    firma.Finanzbuchhaltung->Berechnen(*firma.Parameter, sl, periodenindex, anzahl, meldungen);
+    firma.Kostenrechnung->Berechnen(*firma.Parameter, sl, periodenindex, anzahl, meldungen);
+}
 
-    const int periodennummer = slot.Daten.Periodennummer;
+void PeriodeRechnen(const Periodensicht& periode, Meldungen& meldungen) {
+    const int n = std::clamp(periode.Anzahl, 0, 6);
+    if (n == 0) return;
+    MarktmodellRechnen(periode);
+
+    const int periodennummer = periode.Periodennummer;
     // The history row set of this slot (Periodennummer 1..8 is slot 0..7).
     const int verlaufsslot = std::clamp(periodennummer - 1, 0, 7);
+    TSLParameter& sl = *periode.Spielleitung;
     for (int i = 0; i < n; ++i) {
-        TUNParameter& u = slot.GetUNParameter(i);
-        TSLParameter& sl = slot.GetSLParameter();
-        slot.Firmen[i]->Berechnen(sl, periodennummer, n, meldungen);
-        VerlaufSchreiben(sl.Periodenverlauf[verlaufsslot], i, u, slot.Note[i]);
-        FirmendatenSchreiben(sl.Firmendaten, i, u);
+        const Firmensicht& firma = periode.Firmen[static_cast<std::size_t>(i)];
+        UnternehmenRechnen(firma, sl, periodennummer, n, meldungen);
+        VerlaufSchreiben(sl.Periodenverlauf[verlaufsslot], i, *firma.Parameter, periode.Markt->Note[i]);
+        FirmendatenSchreiben(sl.Firmendaten, i, *firma.Parameter);
     }
 }

@@ -2,8 +2,15 @@
 // accounts, then the game leader's tables.
 #pragma once
 
+#include "Periodensicht.h"
 #include "model/Meldungen.h"
 
-class TPerioden;
+// Computes the period of the slot the view shows: the market model, then for
+// each company in index order its financial and cost accounting
+// (UnternehmenRechnen) and its rows of Periodenverlauf and Firmendaten.
+void PeriodeRechnen(const Periodensicht& periode, Meldungen& meldungen);
 
-void PeriodeRechnen(TPerioden& slot, Meldungen& meldungen);
+// One company's accounts: the financial accounting, then the cost
+// accounting, both with the period index periodennummer - 1.
+void UnternehmenRechnen(const Firmensicht& firma, const TSLParameter& sl, int periodennummer, int anzahl,
+                        Meldungen& meldungen);

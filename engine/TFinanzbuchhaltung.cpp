@@ -24,21 +24,21 @@
 
 #include "FibuSchritte.h"
 
-void TFinanzbuchhaltung::Berechnen(TUNParameter& un, const TSLParameter& sl, int periode, int /*anzahl*/,
+void TFinanzbuchhaltung::Berechnen(TUNParameter& un, const TSLParameter& sl, int periodenindex, int /*anzahl*/,
                                    Meldungen& meldungen) {
     // The period index selects the purchase year in the eight-element tables.
-    const int P = std::clamp(periode, 0, 7);
+    periodenindex = std::clamp(periodenindex, 0, 7);
 
     // Revenue first: the administration building and staff depend on it.
     fibu::UmsatzBuchen(un);
     // The physical side: stock, machines, buildings, personnel.
     fibu::Lagerbewegungen(un);
-    fibu::Maschinen(un, sl, P);
-    fibu::Gebaeude(un, sl, P);
+    fibu::Maschinen(un, sl, periodenindex);
+    fibu::Gebaeude(un, sl, periodenindex);
     fibu::Personal(un, sl);
     // Expenses.
     fibu::MaterialaufwandBuchen(un, sl);
-    fibu::Abschreibungen(un, sl, P);
+    fibu::Abschreibungen(un, sl, periodenindex);
     fibu::PersonalaufwandBuchen(un, sl);
     fibu::UebrigeAufwendungen(un, sl);
     // Profit and loss statement and appropriation of profit.

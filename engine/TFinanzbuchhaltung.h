@@ -6,5 +6,6 @@
 
 class TFinanzbuchhaltung : public TRechnungswesen {
 public:
-    void Berechnen(TUNParameter& un, const TSLParameter& sl, int periode, int anzahl, Meldungen& meldungen) override;
+    void Berechnen(TUNParameter& un, const TSLParameter& sl, int periodenindex, int anzahl,
+                   Meldungen& meldungen) override;
 };

@@ -3,7 +3,7 @@
 
 #include "KoreSchritte.h"
 
-void TKostenrechnung::Berechnen(TUNParameter& un, const TSLParameter& sl, int /*periode*/, int /*anzahl*/,
+void TKostenrechnung::Berechnen(TUNParameter& un, const TSLParameter& sl, int /*periodenindex*/, int /*anzahl*/,
                                 Meldungen& /*meldungen*/) {
     // The cost-accounting tables sum all eight purchase years, so the period
     // index is not needed; nothing is reported.

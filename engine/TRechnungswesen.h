@@ -11,6 +11,8 @@
 class TRechnungswesen {
 public:
     virtual ~TRechnungswesen() = default;
-    // periode: slot index 0..7 of the computation; anzahl: companies n.
-    virtual void Berechnen(TUNParameter& un, const TSLParameter& sl, int periode, int anzahl, Meldungen& meldungen) = 0;
+    // periodenindex: slot index 0..7 of the computation (Periodennummer - 1);
+    // anzahl: companies n.
+    virtual void Berechnen(TUNParameter& un, const TSLParameter& sl, int periodenindex, int anzahl,
+                           Meldungen& meldungen) = 0;
 };

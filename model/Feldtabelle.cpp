@@ -2,6 +2,8 @@
 #include "Feldtabelle.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -35,6 +37,11 @@ const Feldbeschreibung* Suche(std::span<const Feldbeschreibung> felder, std::str
     return it == felder.end() ? nullptr : &*it;
 }
 
+const Feldbeschreibung& Pflicht(const Feldbeschreibung* f, std::string_view name) {
+    if (!f) throw std::logic_error("record has no field " + std::string(name));
+    return *f;
+}
+
 }  // namespace
 
 static_assert(sizeof(TUNWerte) == 286 * 4, "a company record holds 286 four-byte values");
@@ -44,3 +51,5 @@ std::span<const Feldbeschreibung> UNFelder() { return unFelder; }
 std::span<const Feldbeschreibung> SLBlockFelder() { return slFelder; }
 const Feldbeschreibung* UNFeld(std::string_view name) { return Suche(unFelder, name); }
 const Feldbeschreibung* SLBlockFeld(std::string_view name) { return Suche(slFelder, name); }
+const Feldbeschreibung& UNPflichtfeld(std::string_view name) { return Pflicht(UNFeld(name), name); }
+const Feldbeschreibung& SLBlockPflichtfeld(std::string_view name) { return Pflicht(SLBlockFeld(name), name); }

@@ -28,9 +28,16 @@ std::span<const Feldbeschreibung> UNFelder();
 // The entries of TSLBlock (aoErtraege and aoAufwendungen as arrays of 6).
 std::span<const Feldbeschreibung> SLBlockFelder();
 
-// Looks a field up by its exact name; nullptr if there is none.
+// Looks a field up by its exact name; nullptr if there is none. For names
+// that come from outside (a command line, a sheet).
 const Feldbeschreibung* UNFeld(std::string_view name);
 const Feldbeschreibung* SLBlockFeld(std::string_view name);
+
+// The field of a name the code itself gives (a default, an input list, the
+// file order). A name without a field is a fault in the program, not in the
+// data: it throws std::logic_error "record has no field <name>".
+const Feldbeschreibung& UNPflichtfeld(std::string_view name);
+const Feldbeschreibung& SLBlockPflichtfeld(std::string_view name);
 
 // Raw access to the four bytes of element i of a field.
 inline unsigned char* FeldZeiger(TUNWerte& w, const Feldbeschreibung& f, std::size_t i = 0) {

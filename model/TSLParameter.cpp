@@ -3,9 +3,9 @@
 #include "TSLParameter.h"
 
 #include <array>
-#include <cassert>
 #include <string>
 
+#include "Dialogfelder.h"
 #include "Feldtabelle.h"
 #include "Vorgabewerte.h"
 
@@ -95,52 +95,6 @@ static_assert(std::size(Vorgaben) == 62, "the game leader's defaults have 62 key
 
 constexpr std::string_view Abschnitt = "Spielleitungsparameter default";
 
-// The values the game leader's dialogs edit, besides the extraordinary items.
-constexpr std::string_view Eingabefelder[] = {
-    "Marktvolumen",
-    "Elastizitaet",
-    "LuG_P",
-    "LuG_V",
-    "Einstellungen_P",
-    "Einstellungen_V",
-    "Entlassungen_k5_P",
-    "Entlassungen_k5_V",
-    "Entlassungen_g5_P",
-    "Entlassungen_g5_V",
-    "UeberstdZuschlag",
-    "Ueberstd",
-    "Verwaltung",
-    "RHB",
-    "TageProJahr",
-    "nFertAnschaffungsKosten",
-    "nFertLaufzeit",
-    "nFertKapazitaet",
-    "nFertPersonal",
-    "nFertResterloese",
-    "AkLageranbauten",
-    "ZeitLageranbauten",
-    "KaLageranbauten",
-    "AkFertigungsgebäude",
-    "ZeitFertigungsgebäude",
-    "KaFertigungsgebäude",
-    "AkVerwaltungsgebäude",
-    "ZeitVerwaltungsgebäude",
-    "KaVerwaltungsgebäude",
-    "KurzfrKredite",
-    "LangfrKredite",
-    "Wertpapiere",
-    "StGewinn",
-    "StLohn",
-    "StDividende",
-};
-static_assert(std::size(Eingabefelder) + 12 == 47, "the dialogs edit 47 values");
-
-const Feldbeschreibung& Feld(std::string_view name) {
-    const Feldbeschreibung* f = SLBlockFeld(name);
-    assert(f && "every default and input names a field of the period block");
-    return *f;
-}
-
 }  // namespace
 
 TSLParameter::TSLParameter(const IniOrte& orte) : TParameter(), TSLBlock() {
@@ -159,7 +113,7 @@ void TSLParameter::DefaultsLaden(int16_t n, const IniOrte& orte) {
         const std::string text =
             mitSpalte ? orte.Wert(datei, Abschnitt, v.Schluessel, v.Werte[static_cast<std::size_t>(n - 1)])
                       : std::string();
-        const Feldbeschreibung& f = Feld(v.Feld);
+        const Feldbeschreibung& f = SLBlockPflichtfeld(v.Feld);
         TextInFeld(FeldZeiger(v.Altanlage ? Altanlagenblock : static_cast<TSLBlock&>(*this), f), f.Typ, text);
     }
     // The dialog offers only powers of ten; every period starts at 0.001.
@@ -169,12 +123,8 @@ void TSLParameter::DefaultsLaden(int16_t n, const IniOrte& orte) {
 void TSLParameter::EingabenKopieren(const TSLParameter& quelle) {
     const TSLBlock& von = quelle;
     TSLBlock& nach = *this;
-    for (std::string_view name : Eingabefelder) {
-        const Feldbeschreibung& f = Feld(name);
-        SchreibeBits(FeldZeiger(nach, f), LeseBits(FeldZeiger(von, f)));
-    }
-    for (int i = 0; i < 6; ++i) {
-        aoErtraege[i] = quelle.aoErtraege[i];
-        aoAufwendungen[i] = quelle.aoAufwendungen[i];
+    for (const Dialogfeld& d : SLDialogfelder()) {
+        const Feldbeschreibung& f = SLBlockPflichtfeld(d.Name);
+        SchreibeBits(FeldZeiger(nach, f, d.Index), LeseBits(FeldZeiger(von, f, d.Index)));
     }
 }

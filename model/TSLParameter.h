@@ -4,11 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "IniOrte.h"
-#include "Meldungen.h"
 #include "TParameter.h"
+#include "Tabellenzeilen.h"
 
 // The period block. The existing-plant block has the same layout.
 struct TSLBlock {
@@ -21,7 +20,8 @@ struct TSLBlock {
 #undef SL_PAARE6
 };
 
-// A cell of Firmendaten: rows 7 to 12 hold counts, all others floats.
+// A cell of Firmendaten: the rows Firmendatenzeile::IstAnzahl names hold
+// counts, all others floats.
 union TFirmenwert {
     float Gleitkomma;
     uint32_t Anzahl;
@@ -31,10 +31,10 @@ struct LeerFuerLeser {};  // tag: make an object whose fields a reader fills
 
 class TSLParameter : public TParameter, public TSLBlock {
 public:
-    // [period slot 0..7][row 0..11][company 0..5]
-    float Periodenverlauf[8][12][6]{};
-    // [row 0..30][company 0..5]
-    TFirmenwert Firmendaten[31][6]{};
+    // [period slot 0..7][Verlaufszeile][company 0..5]
+    float Periodenverlauf[8][Verlaufszeile::Zeilenzahl][6]{};
+    // [Firmendatenzeile][company 0..5]
+    TFirmenwert Firmendaten[Firmendatenzeile::Zeilenzahl][6]{};
     TSLBlock Altanlagenblock{};
     uint32_t Reserve[6]{};
     // Number 1..7 of the default column applied last; other values: none.
@@ -48,7 +48,7 @@ public:
     // any other n sets all key-backed values to 0.
     void DefaultsLaden(int16_t n, const IniOrte& orte = IniOrte());
 
-    // Copies only the 47 values the game leader's dialogs edit.
+    // Copies only the 47 values the game leader's dialogs edit (SLDialogfelder).
     void EingabenKopieren(const TSLParameter& quelle);
 
     // The existing plant, stored at the positions of the period block.
@@ -92,9 +92,4 @@ public:
     uint32_t aVerwLaufzeit() const { return Altanlagenblock.ZeitVerwaltungsgebäude; }
     uint32_t aVerwLaufzeitKR() const { return Altanlagenblock.ZeitKRVerwaltungsgebäude; }
     uint32_t aVerwKap() const { return Altanlagenblock.KaVerwaltungsgebäude; }
-
-    // The game-leader file "leitung<iPer>.dat" in ordner. Failures are shown
-    // through meldungen; sichern returns whether the file was written.
-    bool sichern(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) const;
-    void laden(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen);
 };

@@ -2,9 +2,9 @@
 // over them, and the copy of the decisions.
 #include "TUNParameter.h"
 
-#include <cassert>
 #include <string>
 
+#include "Dialogfelder.h"
 #include "Feldtabelle.h"
 #include "Vorgabewerte.h"
 
@@ -69,27 +69,13 @@ static_assert(std::size(Vorgaben) == 44, "the company defaults have 44 keys");
 constexpr std::string_view Datei = "planor.ini";
 constexpr std::string_view Abschnitt = "Unternehmenparameter default";
 
-// The sixteen decisions of the company decision dialog.
-constexpr std::string_view Entscheidungen[] = {
-    "Preis",        "Werbung",       "Vertrieb",      "Marktforschung",   "Technologie", "Oekologie",
-    "Menge",        "ZukaufMenge",   "Investitionen", "Desinvestitionen", "Einstellung", "Entlassung",
-    "Zusatzkosten", "StundenProTag", "Wertpapiere",   "GeplanteDivid",
-};
-static_assert(std::size(Entscheidungen) == 16, "the decision dialog edits sixteen values");
-
-const Feldbeschreibung& Feld(std::string_view name) {
-    const Feldbeschreibung* f = UNFeld(name);
-    assert(f && "every default and decision names a field of the company record");
-    return *f;
-}
-
 }  // namespace
 
 TUNParameter::TUNParameter(const IniOrte& orte) : TParameter(), TUNWerte() {
     // The member initialisers have cleared all 286 values, Periode and Unternehmen.
     TUNWerte& werte = *this;
     for (const UNVorgabe& v : Vorgaben) {
-        const Feldbeschreibung& f = Feld(v.Feld);
+        const Feldbeschreibung& f = UNPflichtfeld(v.Feld);
         TextInFeld(FeldZeiger(werte, f), f.Typ, orte.Wert(Datei, Abschnitt, v.Schluessel, v.Wert));
     }
 }
@@ -97,8 +83,8 @@ TUNParameter::TUNParameter(const IniOrte& orte) : TParameter(), TUNWerte() {
 void TUNParameter::EingabenKopieren(const TUNParameter& quelle) {
     const TUNWerte& von = quelle;
     TUNWerte& nach = *this;
-    for (std::string_view name : Entscheidungen) {
-        const Feldbeschreibung& f = Feld(name);
-        SchreibeBits(FeldZeiger(nach, f), LeseBits(FeldZeiger(von, f)));
+    for (const Dialogfeld& d : UNDialogfelder()) {
+        const Feldbeschreibung& f = UNPflichtfeld(d.Name);
+        SchreibeBits(FeldZeiger(nach, f, d.Index), LeseBits(FeldZeiger(von, f, d.Index)));
     }
 }

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "IniOrte.h"
-#include "Meldungen.h"
 #include "TParameter.h"
 #include "TSLParameter.h"
 
@@ -30,10 +28,7 @@ public:
     explicit TUNParameter(const IniOrte& orte = IniOrte());
     explicit TUNParameter(LeerFuerLeser) {}
 
-    // Copies only the sixteen decisions of the company decision dialog.
+    // Copies only the sixteen decisions of the company decision dialog
+    // (UNDialogfelder).
     void EingabenKopieren(const TUNParameter& quelle);
-
-    // The company file "untern<iUn><iPer>.dat" in ordner.
-    bool sichern(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) const;
-    void laden(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen);
 };

@@ -24,14 +24,14 @@ Kodierung KodierungVon(Feldtyp typ) { return typ == Feldtyp::Gleitkomma ? Kodier
 // at byte basis: the fields in declaration order, except that the
 // extraordinary income and expense stand pairwise per company.
 void SLBlockAnhaengen(Tabelle& t, std::size_t basis) {
-    const Feldbeschreibung* ertraege = SLBlockFeld("aoErtraege");
-    const Feldbeschreibung* aufwendungen = SLBlockFeld("aoAufwendungen");
+    const Feldbeschreibung& ertraege = SLBlockPflichtfeld("aoErtraege");
+    const Feldbeschreibung& aufwendungen = SLBlockPflichtfeld("aoAufwendungen");
     for (const Feldbeschreibung& f : SLBlockFelder()) {
-        if (&f == aufwendungen) continue;
-        if (&f == ertraege) {
+        if (&f == &aufwendungen) continue;
+        if (&f == &ertraege) {
             for (std::size_t c = 0; c < 6; ++c) {
-                t.push_back({Kodierung::Roh4, basis + ertraege->Versatz + 4 * c});
-                t.push_back({Kodierung::Roh4, basis + aufwendungen->Versatz + 4 * c});
+                t.push_back({Kodierung::Roh4, basis + ertraege.Versatz + 4 * c});
+                t.push_back({Kodierung::Roh4, basis + aufwendungen.Versatz + 4 * c});
             }
             continue;
         }
@@ -47,15 +47,14 @@ Tabelle SLTabelle() {
     // The record is indexed [slot][row][company]; the file runs slot, company, row.
     for (int s = 0; s < 8; ++s)
         for (int c = 0; c < 6; ++c)
-            for (int r = 0; r < 12; ++r)
+            for (int r = 0; r < Verlaufszeile::Zeilenzahl; ++r)
                 t.push_back({Kodierung::Roh4, Abstand(&muster, &muster.Periodenverlauf[s][r][c])});
-    // [row][company] in the record; by company, then row, in the file. Rows 7
-    // to 12 hold the counts (machines, staff, hirings, dismissals, turnover,
-    // sales representatives).
+    // [row][company] in the record; by company, then row, in the file. The
+    // count rows are words, the others floats.
     for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 31; ++r)
-            t.push_back(
-                {r >= 7 && r <= 12 ? Kodierung::Wort : Kodierung::Roh4, Abstand(&muster, &muster.Firmendaten[r][c])});
+        for (int r = 0; r < Firmendatenzeile::Zeilenzahl; ++r)
+            t.push_back({Firmendatenzeile::IstAnzahl(r) ? Kodierung::Wort : Kodierung::Roh4,
+                         Abstand(&muster, &muster.Firmendaten[r][c])});
     SLBlockAnhaengen(t, Abstand(&muster, &muster.Altanlagenblock));
     for (int i = 0; i < 6; ++i) t.push_back({Kodierung::Wort, Abstand(&muster, &muster.Reserve[i])});
     return t;
@@ -67,8 +66,8 @@ public:
     explicit UNFolge(std::size_t basis) : basis_(basis) {}
 
     void Wert(std::string_view name, std::size_t i = 0) {
-        const Feldbeschreibung* f = UNFeld(name);
-        t_.push_back({KodierungVon(f->Typ), basis_ + f->Versatz + 4 * i});
+        const Feldbeschreibung& f = UNPflichtfeld(name);
+        t_.push_back({KodierungVon(f.Typ), basis_ + f.Versatz + 4 * i});
     }
     void Alle(const Feldbeschreibung& f) {
         for (std::size_t i = 0; i < f.Anzahl; ++i) t_.push_back({KodierungVon(f.Typ), basis_ + f.Versatz + 4 * i});

@@ -39,19 +39,22 @@ void DateiEntfernen(const std::filesystem::path& datei) {
 
 // One record file read into ziel, with the record's own messages. Running
 // out of memory, while the file is taken in or while it is decoded, is
-// reported as such; the record then keeps what was read before.
-void DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, Meldungen& meldungen,
+// reported as such; the record then keeps what was read before. Returns
+// whether the record was read whole.
+bool DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, Meldungen& meldungen,
                     const std::string& nichtGeoeffnet, const char* keinSpeicher, const char* lesefehler) {
     try {
         Eingabestrom strom = Eingabestrom::AusDatei(datei);
         if (strom.Zustand() & strombits::Bad) {
             meldungen.Zeigen(nichtGeoeffnet, Fehler, Symbol::Ausrufezeichen);
-            return;
+            return false;
         }
-        if (!strom.LeseObjekt(ziel)) meldungen.Zeigen(lesefehler, Fehler, Symbol::Ausrufezeichen);
+        if (strom.LeseObjekt(ziel)) return true;
+        meldungen.Zeigen(lesefehler, Fehler, Symbol::Ausrufezeichen);
     } catch (const std::bad_alloc&) {
         meldungen.Zeigen(keinSpeicher, Fehler, Symbol::Ausrufezeichen);
     }
+    return false;
 }
 
 }  // namespace
@@ -61,29 +64,30 @@ std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iU
 
 // ---------------------------------------------------------------- records
 
-bool TSLParameter::sichern(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) const {
-    if (ObjektAblegen(ordner / SLDateiname(iPer), *this)) return true;
+bool SLDateiSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl, int iPer, Meldungen& meldungen) {
+    if (ObjektAblegen(ordner / SLDateiname(iPer), sl)) return true;
     meldungen.Zeigen("Spielleitungsdaten können nicht gesichert werden.", Dateifehler, Symbol::Ausrufezeichen);
     return false;
 }
 
-void TSLParameter::laden(const std::filesystem::path& ordner, int iPer, Meldungen& meldungen) {
-    DatensatzLesen(ordner / SLDateiname(iPer), *this, meldungen, "Spielleitungsdatei kann nicht geöffnet werden.",
-                   "Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()",
-                   "Lesefehler in Spielleitungsdatei.");
+bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen) {
+    return DatensatzLesen(ordner / SLDateiname(iPer), sl, meldungen, "Spielleitungsdatei kann nicht geöffnet werden.",
+                          "Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()",
+                          "Lesefehler in Spielleitungsdatei.");
 }
 
-bool TUNParameter::sichern(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) const {
-    if (ObjektAblegen(ordner / UNDateiname(iUn, iPer), *this)) return true;
+bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& un, int iUn, int iPer,
+                      Meldungen& meldungen) {
+    if (ObjektAblegen(ordner / UNDateiname(iUn, iPer), un)) return true;
     meldungen.Zeigen("Unternehmensdaten können nicht gesichert werden.", Dateifehler, Symbol::Ausrufezeichen);
     return false;
 }
 
-void TUNParameter::laden(const std::filesystem::path& ordner, int iUn, int iPer, Meldungen& meldungen) {
+bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen) {
     const std::string name = UNDateiname(iUn, iPer);
-    DatensatzLesen(ordner / name, *this, meldungen, "Unternehmensdatei '" + name + "' kann nicht geöffnet werden.",
-                   "Nicht genug Speicher um Unternehmensdatei zu lesen.\n\nvoid TUNParameter::laden(...",
-                   "Lesefehler in Unternehmensdatei.");
+    return DatensatzLesen(ordner / name, un, meldungen, "Unternehmensdatei '" + name + "' kann nicht geöffnet werden.",
+                          "Nicht genug Speicher um Unternehmensdatei zu lesen.\n\nvoid TUNParameter::laden(...",
+                          "Lesefehler in Unternehmensdatei.");
 }
 
 // ---------------------------------------------------------------- start data

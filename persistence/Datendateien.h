@@ -1,6 +1,7 @@
 // The data files of a simulation: start data, one game-leader file per slot,
 // one company file per company and slot, and the snapshot temp.dat. All names
-// are bare names inside the simulation folder.
+// are bare names inside the simulation folder. The records know nothing of
+// files; these functions write and read them from outside.
 #pragma once
 
 #include <filesystem>
@@ -24,12 +25,27 @@ std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
 // Every write below replaces its file in one step (temporary file, sync,
 // rename): when writing fails the previous file is kept unchanged, except
 // temp.dat, which is then removed because an older snapshot belongs to
-// another period. TSLParameter::laden and TUNParameter::laden show their own
-// messages for files that cannot be opened or read and let the error
-// "Attempt to stream unregistered type '<name>'" (std::runtime_error) pass to
-// the caller; both report running out of memory themselves. A read failure
-// leaves the record with the values read up to the failure and its previous
-// values after it.
+// another period.
+
+// Writes the game-leader file "leitung<iPer>.dat". On failure shows
+// "Spielleitungsdaten können nicht gesichert werden." ("Dateifehler",
+// exclamation mark) and returns false.
+bool SLDateiSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl, int iPer, Meldungen& meldungen);
+// Writes the company file "untern<iUn><iPer>.dat". On failure shows
+// "Unternehmensdaten können nicht gesichert werden." ("Dateifehler",
+// exclamation mark) and returns false.
+bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& un, int iUn, int iPer,
+                      Meldungen& meldungen);
+
+// Read the game-leader or company file of slot iPer into the record and
+// return whether it was read whole. A file that cannot be opened, a read
+// failure and running out of memory are shown ("Fehler", exclamation mark); a
+// read failure leaves the record with the values read up to the failure and
+// its previous values after it. The error "Attempt to stream unregistered
+// type '<name>'" (std::runtime_error) for an unknown class passes to the
+// caller.
+bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen);
+bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen);
 
 // Writes start.dat as given (the caller sets Reserviert); on failure shows the
 // message and returns false.
@@ -62,10 +78,10 @@ std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ord
 class Eingabestrom;
 Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl);
 
-// Removes the files of an earlier simulation (start.dat, leitung0..7.dat,
-// untern00..57.dat and temp.dat); missing files are skipped.
 // Removes the game-leader and company files of slot iPer; missing files are
 // skipped.
 void SlotdateienLoeschen(const std::filesystem::path& ordner, int iPer);
 
+// Removes the files of an earlier simulation (start.dat, leitung0..7.dat,
+// untern00..57.dat and temp.dat); missing files are skipped.
 void AlteDateienLoeschen(const std::filesystem::path& ordner);

@@ -3,40 +3,41 @@
 
 #include <iterator>
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
 
 namespace kennzahlen {
 
-using runden::alsFloat;
+using zahlen::alsFloat;
+using zahlen::d;
 
 float Cashflow(const TUNParameter& un) {
-    const float mitGebaeude = alsFloat(double(un.JahresueberschussVorSteuern) + double(un.AbschreibungGebaeude));
-    const float mitMaschinen = alsFloat(double(mitGebaeude) + double(un.AbschreibungMaschinen));
-    return alsFloat(double(mitMaschinen) - double(un.Bestandsveraenderungen));
+    const float mitGebaeude = alsFloat(d(un.JahresueberschussVorSteuern) + d(un.AbschreibungGebaeude));
+    const float mitMaschinen = alsFloat(d(mitGebaeude) + d(un.AbschreibungMaschinen));
+    return alsFloat(d(mitMaschinen) - d(un.Bestandsveraenderungen));
 }
 
 float Eigenkapitalquote(const TUNParameter& un) {
     if (un.Bilanzsumme == 0) return 0;
-    return alsFloat(double(un.Eigenkapital) * 100.0 / double(un.Bilanzsumme));
+    return alsFloat(d(un.Eigenkapital) * 100.0 / d(un.Bilanzsumme));
 }
 
 float Schuldentilgungsdauer(const TUNParameter& un, bool& nettoschuldNegativ) {
-    const float nettoschuld = alsFloat(double(un.Fremdkapital) - double(un.Kasse));
+    const float nettoschuld = alsFloat(d(un.Fremdkapital) - d(un.Kasse));
     nettoschuldNegativ = nettoschuld < 0;
     const float cashflow = Cashflow(un);
     if (cashflow == 0) return alsFloat(9999.9);
-    return alsFloat(double(nettoschuld) / double(cashflow));
+    return alsFloat(d(nettoschuld) / d(cashflow));
 }
 
 float CashflowRate(const TUNParameter& un) {
     if (un.Umsatzerloese == 0) return 0;
-    return alsFloat(double(Cashflow(un)) * 100.0 / double(un.Umsatzerloese));
+    return alsFloat(double(Cashflow(un)) * 100.0 / d(un.Umsatzerloese));
 }
 
 float Gesamtkapitalrentabilitaet(const TUNParameter& un) {
     if (un.Bilanzsumme == 0) return 0;
-    const float ergebnis = alsFloat(double(un.JahresueberschussVorSteuern) - double(un.Zinsaufwand));
-    return alsFloat(double(ergebnis) * 100.0 / double(un.Bilanzsumme));
+    const float ergebnis = alsFloat(d(un.JahresueberschussVorSteuern) - d(un.Zinsaufwand));
+    return alsFloat(d(ergebnis) * 100.0 / d(un.Bilanzsumme));
 }
 
 namespace {

@@ -5,12 +5,21 @@
 #include <array>
 #include <string>
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
+
+using zahlen::d;
 
 namespace {
 
 // The Periodenverlauf rows of the eight columns, in column order.
-constexpr std::array<int, 8> Verlaufszeilen = {6, 8, 7, 10, 3, 1, 11, 9};
+constexpr std::array<int, 8> Verlaufszeilen = {Verlaufszeile::Zinsaufwand,
+                                               Verlaufszeile::Steuern,
+                                               Verlaufszeile::DividendenVorjahr,
+                                               Verlaufszeile::Personalkosten,
+                                               Verlaufszeile::Umsatzerloese,
+                                               Verlaufszeile::Absatz,
+                                               Verlaufszeile::JahresueberschussNachSteuern,
+                                               Verlaufszeile::KaufMaschinen};
 
 std::string Zelle(float wert) { return Betrag(wert, 3, 5); }
 
@@ -64,7 +73,7 @@ TAuswertungBericht::TAuswertungBericht(const TSLParameter& sl, const TPeriodenDa
     Anfuegen(Leerzeile);
     Anfuegen("\t\t\tDurchschnittliche Daten pro Periode:");
     for (int c = 0; c < firmen; ++c)
-        firmenzeile(c, [&](std::size_t s) { return runden::alsFloat(double(kumuliert[c][s]) / double(gespielt)); });
+        firmenzeile(c, [&](std::size_t s) { return zahlen::alsFloat(d(kumuliert[c][s]) / d(gespielt)); });
     Anfuegen(Leerzeile);
     Anfuegen(Doppelstrich);
 }

@@ -138,69 +138,90 @@ void TBericht::PrintTitelrahmen(Zeichenflaeche& dc, std::string_view titel, int 
     dc.SchriftWaehlen(Schrift);
 }
 
-void TBericht::ZeilenMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, std::size_t anzahl,
-                           const std::function<std::string(std::size_t)>& beschriftung,
-                           const std::function<std::vector<std::string_view>(std::size_t)>& werte) {
-    const int x = Waagrecht(150);
-    int y = Senkrecht(layout.y0);
-    const int rechts = VonRechts(Seite.right, 150);
-
+std::vector<int> TBericht::Beschriftungsstopps(const Zeilenlayout& layout) const {
     std::vector<int> stopps;
     stopps.reserve(layout.Tabstopps.size());
     for (const Entwurfsx& s : layout.Tabstopps) {
         stopps.push_back(s.VonRechts ? VonRechts(Seite.right, s.Abstand) : Waagrecht(s.Abstand));
     }
+    return stopps;
+}
 
+TBericht::Marker TBericht::MarkerDerZeile(const std::string& text, std::span<const std::string_view> werte) const {
+    bool alleLeer = text.empty();
+    for (std::string_view w : werte) alleLeer = alleLeer && w.empty();
+    if (alleLeer) return Marker::Halbzeile;
+    if (text == Strich) return Marker::Strich;
+    if (text == Doppelstrich) return Marker::Doppelstrich;
+    if (text == Balken) return Marker::Balken;
+    if (text == Titelrahmen) return Marker::Titelrahmen;
+    return Marker::Keiner;
+}
+
+void TBericht::RegelMalen(Zeichenflaeche& dc, Marker marker, int x, int rechts, int y) {
+    if (marker == Marker::Balken) {
+        const Stift vorher = dc.StiftWaehlen({2, dc.Textfarbe()});
+        dc.Linie(x, y + 3, rechts, y + 3);
+        dc.StiftWaehlen(vorher);
+        return;
+    }
+    dc.Linie(x, y + 3, rechts, y + 3);
+    if (marker == Marker::Doppelstrich) dc.Linie(x, y + 5, rechts, y + 5);
+}
+
+void TBericht::WertMalen(Zeichenflaeche& dc, const std::vector<int>& positionen, std::string_view w, int y) {
+    // Without a tab the text stands at the first position; with tabs its
+    // fields after the leading tab stand one at each position.
+    if (w.find('\t') == std::string_view::npos) {
+        if (!w.empty() && !positionen.empty()) dc.TextAusgeben(VonRechts(Seite.right, positionen[0]), y, w);
+        return;
+    }
+    if (w.front() == '\t') w.remove_prefix(1);
+    std::size_t k = 0;
+    while (true) {
+        const std::size_t tab = w.find('\t');
+        const std::string_view feld = w.substr(0, tab);
+        if (!feld.empty() && k < positionen.size()) dc.TextAusgeben(VonRechts(Seite.right, positionen[k]), y, feld);
+        if (tab == std::string_view::npos) break;
+        w.remove_prefix(tab + 1);
+        ++k;
+    }
+}
+
+void TBericht::GewoehnlicheZeileMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, const std::vector<int>& stopps,
+                                      const std::string& text, std::span<const std::string_view> werte, int x, int y) {
+    dc.AusrichtungSetzen(Ausrichtung::Links);
+    dc.TabTextAusgeben(x, y, text, stopps);
+    dc.AusrichtungSetzen(Ausrichtung::Rechts);
+    for (std::size_t s = 0; s < werte.size() && s < layout.Wertpositionen.size(); ++s)
+        WertMalen(dc, layout.Wertpositionen[s], werte[s], y);
+    dc.AusrichtungSetzen(Ausrichtung::Links);
+}
+
+void TBericht::ZeilenMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, std::size_t anzahl,
+                           const std::function<std::string(std::size_t)>& beschriftung,
+                           const std::function<std::vector<std::string_view>(std::size_t)>& werte) {
+    // The body's width as the page was when painting began.
+    const int x = Waagrecht(150);
+    const int rechts = VonRechts(Seite.right, 150);
+    const std::vector<int> stopps = Beschriftungsstopps(layout);
+    int y = Senkrecht(layout.y0);
     std::size_t i = 0;
     while (i < anzahl) {
         const std::size_t zeile = i++;
         const std::string text = beschriftung(zeile);
         const std::vector<std::string_view> wertetexte = werte(zeile);
-
-        bool alleLeer = text.empty();
-        for (std::string_view w : wertetexte) alleLeer = alleLeer && w.empty();
-
-        // The marker check: blank half line, rules and title box.
-        if (alleLeer) {
-            y -= 5;
-        } else if (text == Strich) {
-            dc.Linie(x, y + 3, rechts, y + 3);
-        } else if (text == Doppelstrich) {
-            dc.Linie(x, y + 3, rechts, y + 3);
-            dc.Linie(x, y + 5, rechts, y + 5);
-        } else if (text == Balken) {
-            const Stift vorher = dc.StiftWaehlen({2, dc.Textfarbe()});
-            dc.Linie(x, y + 3, rechts, y + 3);
-            dc.StiftWaehlen(vorher);
-        } else if (text == Titelrahmen) {
-            y += 20;
-            PrintTitelrahmen(dc, beschriftung(i), y + 10);
-            i += 2;  // the title row and the closing marker row
-        } else {
-            dc.AusrichtungSetzen(Ausrichtung::Links);
-            dc.TabTextAusgeben(x, y, text, stopps);
-            dc.AusrichtungSetzen(Ausrichtung::Rechts);
-            for (std::size_t s = 0; s < wertetexte.size() && s < layout.Wertpositionen.size(); ++s) {
-                const std::vector<int>& positionen = layout.Wertpositionen[s];
-                std::string_view w = wertetexte[s];
-                if (w.find('\t') == std::string_view::npos) {
-                    if (!w.empty() && !positionen.empty()) dc.TextAusgeben(VonRechts(Seite.right, positionen[0]), y, w);
-                    continue;
-                }
-                if (w.front() == '\t') w.remove_prefix(1);
-                std::size_t k = 0;
-                while (true) {
-                    const std::size_t tab = w.find('\t');
-                    const std::string_view feld = w.substr(0, tab);
-                    if (!feld.empty() && k < positionen.size()) {
-                        dc.TextAusgeben(VonRechts(Seite.right, positionen[k]), y, feld);
-                    }
-                    if (tab == std::string_view::npos) break;
-                    w.remove_prefix(tab + 1);
-                    ++k;
-                }
-            }
-            dc.AusrichtungSetzen(Ausrichtung::Links);
+        switch (const Marker marker = MarkerDerZeile(text, wertetexte)) {
+            case Marker::Halbzeile: y -= 5; break;
+            case Marker::Strich:
+            case Marker::Doppelstrich:
+            case Marker::Balken: RegelMalen(dc, marker, x, rechts, y); break;
+            case Marker::Titelrahmen:
+                y += 20;
+                PrintTitelrahmen(dc, beschriftung(i), y + 10);
+                i += 2;  // the title row and the closing marker row
+                break;
+            case Marker::Keiner: GewoehnlicheZeileMalen(dc, layout, stopps, text, wertetexte, x, y); break;
         }
         y += layout.Vorschub;
     }

@@ -16,7 +16,7 @@
 //   whole table at once. Write labels as UTF-8 literals through T("...")
 //   (converts to the Windows-1252 bytes the texts hold); store amounts as
 //   Betrag(x, stellen, n) and counts as GanzzahlText(v, n) (Zahlenformat.h).
-//   Computed values follow the engine's number rules: runden::alsFloat of a
+//   Computed values follow the number rules of model/Zahlen.h: zahlen::alsFloat of a
 //   double formula with every operand promoted explicitly.
 // - GetText: for each row i < value-column length, join the row's texts in
 //   the report's order and append "\r\n" (Zeilenende); TextAusSpalten does
@@ -28,9 +28,9 @@
 //   into) and the value texts of row i, one per value column of the layout.
 //   A game-leader report whose rows are whole lines of tab-separated fields
 //   set right-aligned calls FeldzeilenMalen instead.
-// - Add the report's kind to BerichtErzeugen in Berichtsfabrik.cpp (one
-//   branch in the section of its kind, with the arguments listed in
-//   Berichtsfabrik.h).
+// - Add the report's kind to BerichtErzeugen in spiel/Berichtsfabrik.cpp
+//   (one branch in the section of its kind, with the arguments listed in
+//   spiel/Berichtsfabrik.h); the report itself takes records, never a slot.
 // - Tests: build the expected window text with Fenstertext (rows in UTF-8) or
 //   Zeilentext (rows as Windows-1252 bytes) and compare with
 //   FenstertexteVergleichen (tests/support/Fenstertext.h); paint through
@@ -51,10 +51,10 @@
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
+#include "model/Zeichensatz.h"
 #include "reports/Uhr.h"
 #include "reports/Zahlenformat.h"
 #include "reports/Zeichenflaeche.h"
-#include "reports/Zeichensatz.h"
 
 // Report texts are written as UTF-8 in the source and held as Windows-1252.
 inline std::string T(std::string_view utf8) { return Utf8NachCp1252(utf8); }
@@ -154,6 +154,22 @@ protected:
 
     // The font dc held before the page frame selected Schrift.
     Schriftart VorherigeSchrift{};
+
+private:
+    // The steps of ZeilenMalen.
+    enum class Marker { Keiner, Halbzeile, Strich, Doppelstrich, Balken, Titelrahmen };
+    // The label stops in logical units of the page.
+    std::vector<int> Beschriftungsstopps(const Zeilenlayout& layout) const;
+    // An empty row (label and values) is a blank half line; otherwise the
+    // label tells whether the row is a marker.
+    Marker MarkerDerZeile(const std::string& text, std::span<const std::string_view> werte) const;
+    // A thin, double or thick rule from x to rechts at the row's height.
+    void RegelMalen(Zeichenflaeche& dc, Marker marker, int x, int rechts, int y);
+    // The label at x with the label stops, each value text right-aligned at
+    // its column's positions.
+    void GewoehnlicheZeileMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, const std::vector<int>& stopps,
+                                const std::string& text, std::span<const std::string_view> werte, int x, int y);
+    void WertMalen(Zeichenflaeche& dc, const std::vector<int>& positionen, std::string_view w, int y);
 };
 
 // Base of the six company reports.

@@ -5,11 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
 
 namespace {
 
-using runden::alsFloat;
+using zahlen::alsFloat;
+using zahlen::d;
 
 // One cost type in the split: its label, the split text and the two parts (a
 // part the cost type does not have is left out of its column).
@@ -22,7 +23,7 @@ struct Kostenanteil {
 
 // A part of a cost type as the report holds it: the share in double, stored
 // as a float.
-float Anteil(float kosten, double faktor) { return alsFloat(static_cast<double>(kosten) * faktor); }
+float Anteil(float kosten, double faktor) { return alsFloat(d(kosten) * faktor); }
 
 std::array<Kostenanteil, 14> Aufteilen(const TUNParameter& u) {
     const auto geteilt = [](const char* beschriftung, const char* aufteilung, float kosten, double variabel,
@@ -36,8 +37,7 @@ std::array<Kostenanteil, 14> Aufteilen(const TUNParameter& u) {
         {"Gehälter", "", std::nullopt, u.KostenGehaelter},
         geteilt("freiw. Sozialleistungen", "30% / 70%", u.KostenSozialleistungen, 0.3, 0.7),
         geteilt("Sonst. Personalkosten", "30% / 70%", u.KostenSonstPersonal, 0.3, 0.7),
-        {"Kalk. Abschreibungen", "", std::nullopt,
-         alsFloat(static_cast<double>(u.KalkAfaGebaeude) + static_cast<double>(u.KalkAfaMaschinen))},
+        {"Kalk. Abschreibungen", "", std::nullopt, alsFloat(d(u.KalkAfaGebaeude) + d(u.KalkAfaMaschinen))},
         geteilt("Sonst. Geschäftskosten", "40% / 60%", u.SonstGeschaeftskosten, 0.4, 0.6),
         geteilt("Sachkosten für Werbung", "40% / 60%", u.SachkostenWerbung, 0.4, 0.6),
         geteilt("Sachkosten für F & E", "40% / 60%", u.SachkostenFuE, 0.4, 0.6),
@@ -51,23 +51,22 @@ std::array<Kostenanteil, 14> Aufteilen(const TUNParameter& u) {
 // The quotient as a float, or 0 where the divisor is 0.
 float Quotient(float zaehler, float nenner) {
     if (nenner == 0.0f) return 0.0f;
-    return alsFloat(static_cast<double>(zaehler) / static_cast<double>(nenner));
+    return alsFloat(d(zaehler) / d(nenner));
 }
 
 Deckungsbeitrag Rechnen(const TUNParameter& u, const std::array<Kostenanteil, 14>& anteile) {
-    Deckungsbeitrag d;
+    Deckungsbeitrag db;
     // Summed in the order of the rows.
     for (const Kostenanteil& a : anteile) {
-        if (a.Variabel)
-            d.VariableKosten = alsFloat(static_cast<double>(d.VariableKosten) + static_cast<double>(*a.Variabel));
-        if (a.Fix) d.FixeKosten = alsFloat(static_cast<double>(d.FixeKosten) + static_cast<double>(*a.Fix));
+        if (a.Variabel) db.VariableKosten = alsFloat(d(db.VariableKosten) + d(*a.Variabel));
+        if (a.Fix) db.FixeKosten = alsFloat(d(db.FixeKosten) + d(*a.Fix));
     }
-    d.Beitrag = alsFloat(static_cast<double>(u.Umsatzerloese) - static_cast<double>(d.VariableKosten));
-    d.VariableKostenProM = Quotient(d.VariableKosten, u.Fertigungsmenge);
-    d.BeitragProM = Quotient(d.Beitrag, u.Fertigungsmenge);
-    d.Betriebsgewinn = alsFloat(static_cast<double>(d.Beitrag) - static_cast<double>(d.FixeKosten));
-    d.Gewinnschwelle = Quotient(d.FixeKosten, d.BeitragProM);
-    return d;
+    db.Beitrag = alsFloat(d(u.Umsatzerloese) - d(db.VariableKosten));
+    db.VariableKostenProM = Quotient(db.VariableKosten, u.Fertigungsmenge);
+    db.BeitragProM = Quotient(db.Beitrag, u.Fertigungsmenge);
+    db.Betriebsgewinn = alsFloat(d(db.Beitrag) - d(db.FixeKosten));
+    db.Gewinnschwelle = Quotient(db.FixeKosten, db.BeitragProM);
+    return db;
 }
 
 // Every number of the report is padded to 6 digits.

@@ -18,7 +18,7 @@ std::string Zelle(float wert, const std::string& note) { return Betrag(wert, 2, 
 
 }  // namespace
 
-TKennzahlenBericht::TKennzahlenBericht(const TSLParameter& sl, std::vector<const TPerioden*> perioden,
+TKennzahlenBericht::TKennzahlenBericht(const TSLParameter& sl, std::vector<Periodenfirmen> perioden,
                                        const TPeriodenData& daten, int m, int n)
     : TSLBerichte(sl, daten), Perioden(std::move(perioden)) {
     MarkerSetzen(145, 83, 1, 96);
@@ -57,11 +57,9 @@ TKennzahlenBericht::TKennzahlenBericht(const TSLParameter& sl, std::vector<const
 }
 
 const TUNParameter& TKennzahlenBericht::Firma(int k, int c) const {
-    if (k < 0 || k >= static_cast<int>(Perioden.size()) || Perioden[static_cast<std::size_t>(k)] == nullptr || c < 0 ||
-        c >= 6)
-        return LeereFirma();
-    const auto& firma = Perioden[static_cast<std::size_t>(k)]->Firmen[static_cast<std::size_t>(c)];
-    return firma ? firma->Parameter : LeereFirma();
+    if (k < 0 || k >= static_cast<int>(Perioden.size()) || c < 0 || c >= 6) return LeereFirma();
+    const TUNParameter* firma = Perioden[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)];
+    return firma ? *firma : LeereFirma();
 }
 
 float TKennzahlenBericht::Cashflow(int k, int c) const { return kennzahlen::Cashflow(Firma(k, c)); }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/TPerioden.h"
+#include "model/TPeriodenData.h"
+#include "model/TSLParameter.h"
+#include "model/TUNParameter.h"
 #include "reports/TBericht.h"
 
 // Financial stability (equity ratio, debt repayment period) and earnings
@@ -14,16 +16,20 @@
 // periods 0 .. n-1, each figure followed by " => " and its grade
 // (reports/Kennzahlen.h). A block per period: one line per company, the first
 // with the year label, then a rule.
+// The company records of one period slot, by company index; nullptr for a
+// company the slot does not hold.
+using Periodenfirmen = std::array<const TUNParameter*, 6>;
+
 class TKennzahlenBericht : public TSLBerichte {
 public:
     static constexpr std::size_t Zeilenzahl = 60;
     static constexpr std::size_t Spaltenzahl = 5;
 
-    // perioden: the period slots in period order (index 0 = initial
-    // situation); the first n (1..7) are listed for m companies (1..6). The
-    // slots must outlive the report.
-    TKennzahlenBericht(const TSLParameter& sl, std::vector<const TPerioden*> perioden, const TPeriodenData& daten,
-                       int m, int n);
+    // perioden: the company records of the period slots in period order
+    // (index 0 = initial situation); the first n (1..7) are listed for m
+    // companies (1..6). The records must outlive the report.
+    TKennzahlenBericht(const TSLParameter& sl, std::vector<Periodenfirmen> perioden, const TPeriodenData& daten, int m,
+                       int n);
 
     // Column 0 of each line, then the four cells with a tab before each when
     // the line has cells.
@@ -46,5 +52,5 @@ public:
 
 private:
     const TUNParameter& Firma(int k, int c) const;
-    std::vector<const TPerioden*> Perioden;
+    std::vector<Periodenfirmen> Perioden;
 };

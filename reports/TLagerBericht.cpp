@@ -2,97 +2,99 @@
 // production report.
 #include "reports/TLagerBericht.h"
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
+
+using zahlen::d;
 
 namespace {
 // Stock value in million DM: unit value times quantity.
-float Lagerwert(float stueckwert, float menge) {
-    return runden::alsFloat(static_cast<double>(stueckwert) * static_cast<double>(menge));
-}
+float Lagerwert(float stueckwert, float menge) { return zahlen::alsFloat(d(stueckwert) * d(menge)); }
 }  // namespace
 
 TLagerBericht::TLagerBericht(const TUNParameter& un, const TPeriodenData& daten) : TUNBerichte(un, daten) {
     MarkerSetzen(105, 60, 1, 70);
     const TUNParameter& p = un;
 
-    auto einzeln = [&](std::size_t i, std::string_view label, std::string wert) {
-        Zeile[i] = T(label);
-        Spalte3[i] = std::move(wert);
+    // The rows in order: z is the next row.
+    std::size_t z = 0;
+    auto neu = [&](std::string text) { Zeile[z++] = std::move(text); };
+    auto einzeln = [&](std::string_view label, std::string wert) {
+        Spalte3[z] = std::move(wert);
+        neu(T(label));
     };
     // Spalte1 is the first department (production) or the quantity.
-    auto drei = [&](std::size_t i, std::string_view label, std::string s1, std::string s2, std::string s3) {
-        Zeile[i] = T(label);
-        Spalte1[i] = std::move(s1);
-        Spalte2[i] = std::move(s2);
-        Spalte3[i] = std::move(s3);
+    auto drei = [&](std::string_view label, std::string s1, std::string s2, std::string s3) {
+        Spalte1[z] = std::move(s1);
+        Spalte2[z] = std::move(s2);
+        Spalte3[z] = std::move(s3);
+        neu(T(label));
     };
-    auto personen = [&](std::size_t i, std::string_view label, uint32_t fertigung, uint32_t vertrieb,
-                        uint32_t verwaltung) {
-        drei(i, label, GanzzahlText(fertigung, 3), GanzzahlText(vertrieb, 3), GanzzahlText(verwaltung, 3));
+    auto personen = [&](std::string_view label, uint32_t fertigung, uint32_t vertrieb, uint32_t verwaltung) {
+        drei(label, GanzzahlText(fertigung, 3), GanzzahlText(vertrieb, 3), GanzzahlText(verwaltung, 3));
     };
-    auto lager = [&](std::size_t i, std::string_view label, float menge, float stueckwert) {
-        drei(i, label, Betrag(menge, 2, 7), Betrag(stueckwert, 2, 7), Betrag(Lagerwert(stueckwert, menge), 3, 7));
+    auto lager = [&](std::string_view label, float menge, float stueckwert) {
+        drei(label, Betrag(menge, 2, 7), Betrag(stueckwert, 2, 7), Betrag(Lagerwert(stueckwert, menge), 3, 7));
     };
-    auto titel = [&](std::size_t i, std::string_view text) {
-        Zeile[i] = Titelrahmen;
-        Zeile[i + 1] = T(text);
-        Zeile[i + 2] = Titelrahmen;
+    auto titel = [&](std::string_view text) {
+        neu(Titelrahmen);
+        neu(T(text));
+        neu(Titelrahmen);
     };
 
-    titel(0, "\t\tMarktbericht");
-    Zeile[3] = Leerzeile;
-    einzeln(4, "Preis (DM/m)\t\t", Betrag(p.Preis, 2, 7));
-    Zeile[5] = Strich;
-    einzeln(6, "Absatz (Mio. m)\t\t", Betrag(p.Absatz, 2, 7));
-    Zeile[7] = Strich;
-    einzeln(8, "Marktanteil (%)\t\t", Betrag(p.MarktanteilMenge, 2, 7));
+    titel("\t\tMarktbericht");
+    neu(Leerzeile);
+    einzeln("Preis (DM/m)\t\t", Betrag(p.Preis, 2, 7));
+    neu(Strich);
+    einzeln("Absatz (Mio. m)\t\t", Betrag(p.Absatz, 2, 7));
+    neu(Strich);
+    einzeln("Marktanteil (%)\t\t", Betrag(p.MarktanteilMenge, 2, 7));
 
-    titel(9, "\t\tPersonalbericht");
-    Zeile[12] = Leerzeile;
-    drei(13, "\t\t", "Fertigung", "Vertrieb", "Verwaltung");
-    Zeile[14] = Strich;
-    personen(15, "Personalanfangsbestand\t", p.FertigungspersonalAnfang, p.VertriebspersonalAnfang,
+    titel("\t\tPersonalbericht");
+    neu(Leerzeile);
+    drei("\t\t", "Fertigung", "Vertrieb", "Verwaltung");
+    neu(Strich);
+    personen("Personalanfangsbestand\t", p.FertigungspersonalAnfang, p.VertriebspersonalAnfang,
              p.VerwaltungspersonalAnfang);
-    personen(16, "+\tEinstellungen\t", p.Einstellung, p.VertriebEinstellungen, p.VerwaltungEinstellungen);
-    personen(17, "-\tEntlassungen\t", p.Entlassung, p.VertriebEntlassungen, p.VerwaltungEntlassungen);
+    personen("+\tEinstellungen\t", p.Einstellung, p.VertriebEinstellungen, p.VerwaltungEinstellungen);
+    personen("-\tEntlassungen\t", p.Entlassung, p.VertriebEntlassungen, p.VerwaltungEntlassungen);
     // Only the production staff has turnover.
-    drei(18, "-\tFluktuation\t", GanzzahlText(p.Fluktuation, 3), Auffuellen("0", 3), Auffuellen("0", 3));
-    Zeile[19] = Strich;
-    personen(20, "=\tPersonalendbestand\t", p.Fertigungspersonal, p.Vertriebspersonal, p.Verwaltungspersonal);
-    Zeile[21] = Doppelstrich;
-    drei(22, "freiw. Sozialleistungen (%)\t", Betrag(p.Zusatzkosten, 2, 6), " ", " ");
+    drei("-\tFluktuation\t", GanzzahlText(p.Fluktuation, 3), Auffuellen("0", 3), Auffuellen("0", 3));
+    neu(Strich);
+    personen("=\tPersonalendbestand\t", p.Fertigungspersonal, p.Vertriebspersonal, p.Verwaltungspersonal);
+    neu(Doppelstrich);
+    drei("freiw. Sozialleistungen (%)\t", Betrag(p.Zusatzkosten, 2, 6), " ", " ");
 
-    titel(23, "\t\tLagerbericht");
-    Zeile[26] = Leerzeile;
-    drei(27, "1. MATERIAL\t", "Menge", "Einkaufspreis", "Lagerwert");
-    drei(28, "\t\t", "(Mio.X-Spulen)", "(DM/Spule)", "(Mio. DM)");
-    Zeile[29] = Strich;
-    lager(30, "Lageranfangsbestand\t", p.MaterialAnfang, p.MaterialpreisAnfang);
-    lager(31, "+\tEinkauf\t", p.MaterialEinkauf, p.MaterialpreisEinkauf);
-    lager(32, "-\tVerbrauch\t", p.MaterialVerbrauch, p.MaterialpreisVerbrauch);
-    Zeile[33] = Strich;
-    lager(34, "=\tLagerendbestand\t", p.Material, p.MaterialpreisEnde);
-    Zeile[35] = Doppelstrich;
-    drei(36, "2. FERTIGPRODUKTE\t", "Menge", "Herstellungs-", "Lagerwert");
-    drei(37, "\t\t", "(Mio. m)", "aufwand", "(Mio. DM)");
-    drei(38, "\t\t", "", "(DM/m)", "");
-    Zeile[39] = Strich;
-    lager(40, "Lageranfangsbestand\t", p.FertigprodukteAnfang, p.HerstellkostenAnfang);
-    lager(41, "+\tFertigung / Zukauf\t", p.FertigprodukteZugang, p.HerstellkostenZugang);
-    lager(42, "-\tAbsatz\t", p.FertigprodukteAbgang, p.HerstellkostenAbgang);
-    Zeile[43] = Strich;
-    lager(44, "=\tLagerendbestand\t", p.Vorraete, p.Herstella_pro_Stck);
+    titel("\t\tLagerbericht");
+    neu(Leerzeile);
+    drei("1. MATERIAL\t", "Menge", "Einkaufspreis", "Lagerwert");
+    drei("\t\t", "(Mio.X-Spulen)", "(DM/Spule)", "(Mio. DM)");
+    neu(Strich);
+    lager("Lageranfangsbestand\t", p.MaterialAnfang, p.MaterialpreisAnfang);
+    lager("+\tEinkauf\t", p.MaterialEinkauf, p.MaterialpreisEinkauf);
+    lager("-\tVerbrauch\t", p.MaterialVerbrauch, p.MaterialpreisVerbrauch);
+    neu(Strich);
+    lager("=\tLagerendbestand\t", p.Material, p.MaterialpreisEnde);
+    neu(Doppelstrich);
+    drei("2. FERTIGPRODUKTE\t", "Menge", "Herstellungs-", "Lagerwert");
+    drei("\t\t", "(Mio. m)", "aufwand", "(Mio. DM)");
+    drei("\t\t", "", "(DM/m)", "");
+    neu(Strich);
+    lager("Lageranfangsbestand\t", p.FertigprodukteAnfang, p.HerstellkostenAnfang);
+    lager("+\tFertigung / Zukauf\t", p.FertigprodukteZugang, p.HerstellkostenZugang);
+    lager("-\tAbsatz\t", p.FertigprodukteAbgang, p.HerstellkostenAbgang);
+    neu(Strich);
+    lager("=\tLagerendbestand\t", p.Vorraete, p.Herstella_pro_Stck);
 
-    titel(45, "\t\tFertigungsbericht");
-    Zeile[48] = Leerzeile;
-    einzeln(49, "Fertigung (Mio. m)\t\t", Betrag(p.Fertigungsmenge, 2, 8));
-    Zeile[50] = Strich;
-    einzeln(51, "Vorhandene Maschinen\t\t", GanzzahlText(p.VorhandeneMaschinen, 5));
-    einzeln(52, "Vorhandenes Personal\t\t", GanzzahlText(p.Fertigungspersonal, 5));
-    Zeile[53] = Strich;
-    einzeln(54, "Maschinenauslastung (%)\t\t", Betrag(p.Maschinenauslastung, 2, 8));
-    einzeln(55, "Personalauslastung (%)\t\t", Betrag(p.Personalauslastung, 2, 8));
-    Zeile[56] = Strich;
+    titel("\t\tFertigungsbericht");
+    neu(Leerzeile);
+    einzeln("Fertigung (Mio. m)\t\t", Betrag(p.Fertigungsmenge, 2, 8));
+    neu(Strich);
+    einzeln("Vorhandene Maschinen\t\t", GanzzahlText(p.VorhandeneMaschinen, 5));
+    einzeln("Vorhandenes Personal\t\t", GanzzahlText(p.Fertigungspersonal, 5));
+    neu(Strich);
+    einzeln("Maschinenauslastung (%)\t\t", Betrag(p.Maschinenauslastung, 2, 8));
+    einzeln("Personalauslastung (%)\t\t", Betrag(p.Personalauslastung, 2, 8));
+    neu(Strich);
 }
 
 std::string TLagerBericht::GetText() const {

@@ -6,7 +6,8 @@
 namespace {
 // The rows of the period history the report shows, in its column order:
 // price, sales, market share, turnover, quality grade.
-constexpr int kVerlaufszeilen[] = {0, 1, 2, 3, 5};
+constexpr int kVerlaufszeilen[] = {Verlaufszeile::Preis, Verlaufszeile::Absatz, Verlaufszeile::MarktanteilMenge,
+                                   Verlaufszeile::Umsatzerloese, Verlaufszeile::Note};
 }  // namespace
 
 TMafoBericht::TMafoBericht(const TSLParameter& sl, const TPeriodenData& daten, int m, int n) : TSLBerichte(sl, daten) {

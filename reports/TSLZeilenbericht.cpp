@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Runden.h"
+#include "model/Zahlen.h"
+
+using zahlen::d;
 
 TSLZeilenbericht::TSLZeilenbericht(const TSLParameter& sl, const TPeriodenData& daten) : TSLBerichte(sl, daten) {
     MarkerSetzen(145, 83, 1, 96);
@@ -27,17 +29,17 @@ void TSLZeilenbericht::Print(Zeichenflaeche& dc) {
     FeldzeilenMalen(dc, Zeile, 80, {1770, 1590, 1410, 1230, 1050, 870, 690, 510, 330, 150});
 }
 
-void Spaltensumme::Addieren(float wert) { summe_ = runden::alsFloat(double(summe_) + double(wert)); }
+void Spaltensumme::Addieren(float wert) { summe_ = zahlen::alsFloat(d(summe_) + d(wert)); }
 
 float Spaltensumme::Durchschnitt(int anzahl) const {
     // No company, no average (the game has at least one).
     if (anzahl < 1) return 0;
-    return runden::alsFloat(double(summe_) / double(anzahl));
+    return zahlen::alsFloat(d(summe_) / d(anzahl));
 }
 
 std::string GanzzahlGekuerzt(float wert, int n) {
     // Counts are never negative; the bound only keeps a damaged value inside
     // the conversion.
-    const double gekuerzt = std::clamp(std::trunc(double(wert)), 0.0, 1e19);
+    const double gekuerzt = std::clamp(zahlen::trunc(d(wert)), 0.0, 1e19);
     return Auffuellen(std::to_string(static_cast<unsigned long long>(gekuerzt)), n);
 }

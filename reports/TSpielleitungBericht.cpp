@@ -36,7 +36,13 @@ struct Quelle {
     int zeile;
 };
 
-constexpr Quelle Snapshot(int zeile) { return {Quelle::Firma, zeile}; }
+// A row of the slot's Periodenverlauf.
+constexpr Quelle Verlauf(int zeile) { return {Quelle::Verlauf, zeile}; }
+
+// A row of Firmendaten, read as a count or a float as the row holds it.
+constexpr Quelle Snapshot(int zeile) {
+    return {Firmendatenzeile::IstAnzahl(zeile) ? Quelle::FirmaAnzahl : Quelle::Firma, zeile};
+}
 
 }  // namespace
 
@@ -105,15 +111,15 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
     Anfuegen(Strich);
     {
         const Spalten spalten = {{
-            {{Quelle::Verlauf, 0}, D2_5, D2_5, D2_5},
-            {{Quelle::Firma, 30}, D2_5, D2_5, D2_5},
-            {{Quelle::Verlauf, 1}, D2_5, D2_5, D2_5},
-            {{Quelle::Verlauf, 2}, D2_5, D3_7, D3_7},
-            {{Quelle::Verlauf, 3}, D3_7, D2_5, D2_5},
-            {{Quelle::Firma, 1}, D3_6, D3_6, D3_6},
-            {{Quelle::Firma, 2}, D3_6, D3_6, D3_6},
-            {{Quelle::Firma, 4}, D3_6, D3_6, D3_6},
-            {{Quelle::Firma, 3}, D3_6, D3_6, D3_6},
+            {Verlauf(Verlaufszeile::Preis), D2_5, D2_5, D2_5},
+            {Snapshot(Firmendatenzeile::SelbstkostenProM), D2_5, D2_5, D2_5},
+            {Verlauf(Verlaufszeile::Absatz), D2_5, D2_5, D2_5},
+            {Verlauf(Verlaufszeile::MarktanteilMenge), D2_5, D3_7, D3_7},
+            {Verlauf(Verlaufszeile::Umsatzerloese), D3_7, D2_5, D2_5},
+            {Snapshot(Firmendatenzeile::Werbung), D3_6, D3_6, D3_6},
+            {Snapshot(Firmendatenzeile::Vertriebsaufwand), D3_6, D3_6, D3_6},
+            {Snapshot(Firmendatenzeile::Technologie), D3_6, D3_6, D3_6},
+            {Snapshot(Firmendatenzeile::Oekologie), D3_6, D3_6, D3_6},
         }};
         const Summen summen = tabelleAnfuegen(spalten);
         // The sum line leaves price, prime cost and turnover empty (the
@@ -132,15 +138,15 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
     Anfuegen(Strich);
     {
         const Spalten spalten = {{
-            {{Quelle::Firma, 5}, D3_5, D3_5, D3_5},
-            {{Quelle::Firma, 6}, D2_5, D2_5, D2_5},
-            {{Quelle::FirmaAnzahl, 7}, I4, I4, I4},
-            {{Quelle::FirmaAnzahl, 8}, I4, I4, I4},
-            {{Quelle::FirmaAnzahl, 9}, I4, I4, I4},
-            {{Quelle::FirmaAnzahl, 10}, I4, I4, I4},
-            {{Quelle::FirmaAnzahl, 11}, I4, I4, I4},
-            {{Quelle::Firma, 13}, D2_5, D2_5, D2_5},
-            {{Quelle::FirmaAnzahl, 12}, I4, I4, I4},
+            {Snapshot(Firmendatenzeile::Vorraete), D3_5, D3_5, D3_5},
+            {Snapshot(Firmendatenzeile::Fertigungsmenge), D2_5, D2_5, D2_5},
+            {Snapshot(Firmendatenzeile::VorhandeneMaschinen), I4, I4, I4},
+            {Snapshot(Firmendatenzeile::Fertigungspersonal), I4, I4, I4},
+            {Snapshot(Firmendatenzeile::Einstellung), I4, I4, I4},
+            {Snapshot(Firmendatenzeile::Entlassung), I4, I4, I4},
+            {Snapshot(Firmendatenzeile::Fluktuation), I4, I4, I4},
+            {Snapshot(Firmendatenzeile::Zusatzkosten), D2_5, D2_5, D2_5},
+            {Snapshot(Firmendatenzeile::Vertrieb), I4, I4, I4},
         }};
         const Summen summen = tabelleAnfuegen(spalten);
         std::string zeile = "Summe:\t";
@@ -155,8 +161,12 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
     Anfuegen("\tleistung\tergebnis\tergebnis\tGesch.tkt\tErgebnis\tn. St.\t\taufwand\tkosten");
     Anfuegen("(Nr.)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(DM/m)\t(DM/m)");
     Anfuegen(Strich);
-    tabelleAnfuegen(zweistellig({{Snapshot(14), Snapshot(15), Snapshot(16), Snapshot(17), Snapshot(18), Snapshot(19),
-                                  Snapshot(20), Snapshot(0), Snapshot(29)}}));
+    tabelleAnfuegen(zweistellig(
+        {{Snapshot(Firmendatenzeile::Gesamtleistung), Snapshot(Firmendatenzeile::Betriebsergebnis),
+          Snapshot(Firmendatenzeile::Zinsergebnis), Snapshot(Firmendatenzeile::ErgebnisGewGeschaeft),
+          Snapshot(Firmendatenzeile::AoErgebnis), Snapshot(Firmendatenzeile::JahresueberschussNachSteuern),
+          Snapshot(Firmendatenzeile::EinstellungRuecklagenVorjahr), Snapshot(Firmendatenzeile::HerstellkostenZugang),
+          Snapshot(Firmendatenzeile::HerstellkostenProM)}}));
     Anfuegen(Doppelstrich);
 
     // Table 4: balance sheet and the quality grade of the grey cloth.
@@ -164,7 +174,11 @@ TSpielleitungBericht::TSpielleitungBericht(const TSLParameter& sl, const TPeriod
     Anfuegen("\tGewinn\tvortrag\t\t\t\t\tsumme\tKredite\t(Rohware)");
     Anfuegen("(Nr.)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(MDM)\t(Note)");
     Anfuegen(Strich);
-    tabelleAnfuegen(zweistellig({{Snapshot(21), Snapshot(22), Snapshot(23), Snapshot(24), Snapshot(25), Snapshot(26),
-                                  Snapshot(27), Snapshot(28), Quelle{Quelle::Verlauf, 5}}}));
+    tabelleAnfuegen(
+        zweistellig({{Snapshot(Firmendatenzeile::Bilanzgewinn), Snapshot(Firmendatenzeile::GewinnvortragVorjahr),
+                      Snapshot(Firmendatenzeile::Gebaeude), Snapshot(Firmendatenzeile::Maschinen),
+                      Snapshot(Firmendatenzeile::BilanzWertpapiere), Snapshot(Firmendatenzeile::Kasse),
+                      Snapshot(Firmendatenzeile::Bilanzsumme), Snapshot(Firmendatenzeile::KKredit),
+                      Verlauf(Verlaufszeile::Note)}}));
     Anfuegen(Doppelstrich);
 }

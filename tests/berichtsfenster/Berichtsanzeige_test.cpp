@@ -22,7 +22,7 @@ struct Anzeigeprobe : ::testing::Test {
     Spielquelle Quelle{Spiel};
     Berichtsfenstercache Cache;
     Berichtsanzeige Anzeige{Cache, Spiel.Meldungen, nullptr};
-    int Periode() const { return Spiel.Sim.AktuellePeriode; }
+    int Periode() const { return Spiel.Sp.AktuellePeriode(); }
 
     QString Text(PlanorBerichtDlg& fenster) {
         auto* feld = fenster.Bildschirmfenster()->findChild<QPlainTextEdit*>();
@@ -56,8 +56,9 @@ TEST_F(Anzeigeprobe, NachNeuberechnungAlterTextBisZumSchliessen) {
     PlanorBerichtDlg& fenster = Cache.Fenster(Periode(), 0, kFinanz);
     const QString vorher = Text(fenster);
 
-    Spiel.Sim.Slots[static_cast<std::size_t>(Periode())]->GetUNParameter(0).Preis = 6.9f;
-    Spiel.Sim.PeriodeBerechnen();
+    const Texteingabe preis[] = {{"Preis", "6.9"}};
+    ASSERT_TRUE(Spiel.Sp.UNEingabenSetzen(0, preis).Erfolg);
+    ASSERT_TRUE(Spiel.Sp.Berechnen().Erfolg);
     // The window shows the rows with plain line ends, the last one without.
     QString neu = QString::fromStdString(Cp1252NachUtf8(Spiel.Bericht("finanz")->GetText()));
     neu.remove(QLatin1Char('\r')).chop(1);

@@ -20,13 +20,13 @@
 #include "berichtsfenster/Berichtsfenstercache.h"
 #include "berichtsfenster/Berichtsfensterdialog.h"
 #include "berichtsfenster/Berichtsschrift.h"
-#include "druck/Spielstand.h"
+#include "model/Zeichensatz.h"
+#include "qt/Spielstand.h"
 #include "reports/TDBeitragBericht.h"
 #include "reports/TFinanzBericht.h"
 #include "reports/TGundVBericht.h"
 #include "reports/TLagerBericht.h"
 #include "reports/TSpielleitungBericht.h"
-#include "reports/Zeichensatz.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "berichtsfenster/Handoutbefehl.h"
-#include "druck/Spielstand.h"
 #include "qt/Pdfwerkzeuge.h"
+#include "qt/Spielstand.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct Quelle final : Handoutquelle {
     Spielstand& Spiel;
     explicit Quelle(Spielstand& spiel) : Spiel(spiel) {}
     std::unique_ptr<TBericht> BerichtBauen(int art, int unternehmen) override {
-        return Spiel.Bericht(kBerichtsarten[static_cast<std::size_t>(art)], unternehmen);
+        return Spiel.Bericht(art, unternehmen);
     }
     bool MarktforschungBestellt(int) override { return true; }
 };

@@ -6,8 +6,7 @@
 #include <memory>
 
 #include "berichtsfenster/Berichtsdruck.h"
-#include "druck/Spielstand.h"
-#include "reports/Berichtsfabrik.h"
+#include "qt/Spielstand.h"
 
 struct Spielquelle final : Berichtsquelle {
     Spielstand& Spiel;
@@ -20,12 +19,11 @@ struct Spielquelle final : Berichtsquelle {
     std::unique_ptr<TBericht> BerichtBauen(int art) override {
         if (BeimBauen) BeimBauen();
         ++Gebaut;
-        return Spiel.Bericht(kBerichtsarten[static_cast<std::size_t>(art)], Unternehmen);
+        return Spiel.Bericht(art, Unternehmen);
     }
     bool MarktforschungBestellt() override { return Bestellt; }
-    const TUNParameter& Firma() override { return Slot().GetUNParameter(Unternehmen); }
-    const TPeriodenData& Startdaten() override { return Slot().Daten; }
-    TPerioden& Slot() { return *Spiel.Sim.Slots[static_cast<std::size_t>(Spiel.Sim.Berichtsslot())]; }
+    const TUNParameter& Firma() override { return Spiel.Sp.UNParameter(Spiel.Sp.Berichtsslot(), Unternehmen); }
+    const TPeriodenData& Startdaten() override { return Spiel.Sp.Startdaten(Spiel.Sp.Berichtsslot()); }
 };
 
 inline Berichtsauswahl Auswahl(std::initializer_list<int> arten) {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CliAufruf.h"
-#include "model/Simulation.h"
+#include "JsonLeser.h"
+#include "spiel/Simulation.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 
@@ -25,7 +26,10 @@ TEST(Lebenszyklus, StatusNachJedemSchritt) {
     } schritte[] = {
         {{}, "Periode: 1", "Zustand: offen"},
         {{"compute"}, "Periode: 1", "Zustand: berechnet"},
-        {{"set", "--company", "4", "Preis=6"}, "Periode: 1", "Zustand: berechnet"},
+        {{"set", "--company", "4", "Preis=6"},
+         "Periode: 1",
+         "Zustand: berechnet, Eingaben seit der Berechnung geändert"},
+        {{"compute"}, "Periode: 1", "Zustand: berechnet"},
         {{"close"}, "Periode: 2", "Zustand: offen"},
         {{"set", "--leader", "RHB=28.5"}, "Periode: 2", "Zustand: offen"},
     };
@@ -72,6 +76,54 @@ TEST(Lebenszyklus, ModifizierteAusgangsloesungWieInEinemProgrammlauf) {
     const auto a = Ordnerinhalt(cli.Pfad()), b = Ordnerinhalt(einLauf.Pfad());
     for (const auto& [name, inhalt] : b) EXPECT_TRUE(a.count(name) && a.at(name) == inhalt) << name;
     EXPECT_EQ(a.size(), b.size());
+}
+
+TEST(Lebenszyklus, EineNachDerBerechnungGeaenderteEingabeWartetAufDieNaechsteBerechnung) {
+    TempOrdner o;
+    ASSERT_EQ(Cli(o.Pfad(), {"new", "--companies", "4"}).Status, 0);
+    ASSERT_EQ(Cli(o.Pfad(), {"compute"}).Status, 0);
+    const auto zustand = [&] { return Zeile(Cli(o.Pfad(), {"status"}).Aus, "Zustand:"); };
+
+    // The values as they are stored (the default price, the market volume of
+    // period 1's default column) change nothing.
+    ASSERT_EQ(Cli(o.Pfad(), {"set", "--company", "1", "Preis=5.7"}).Status, 0);
+    ASSERT_EQ(Cli(o.Pfad(), {"set", "--leader", "Marktvolumen=155"}).Status, 0);
+    EXPECT_EQ(zustand(), "Zustand: berechnet");
+
+    const struct {
+        const char* Name;
+        std::vector<std::string> Aenderung;
+    } faelle[] = {
+        {"decision", {"set", "--company", "1", "Preis=9.9"}},
+        {"game leader", {"set", "--leader", "RHB=31"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        ASSERT_EQ(Cli(o.Pfad(), f.Aenderung).Status, 0);
+        EXPECT_EQ(zustand(), "Zustand: berechnet, Eingaben seit der Berechnung geändert");
+        const auto vorher = Ordnerinhalt(o.Pfad());
+        const CliErgebnis e = Cli(o.Pfad(), {"close"});
+        EXPECT_EQ(e.Status, 2);
+        EXPECT_EQ(e.Fehler,
+                  "spindora-cli: close: die Eingaben der Periode 1 wurden nach der Berechnung ge\xC3\xA4ndert; erst "
+                  "'compute', dann 'close'\n");
+        EXPECT_EQ(e.Aus, "");
+        EXPECT_TRUE(Ordnerinhalt(o.Pfad()) == vorher) << "a refused close writes nothing";
+        ASSERT_EQ(Cli(o.Pfad(), {"compute"}).Status, 0);
+        EXPECT_EQ(zustand(), "Zustand: berechnet");
+    }
+    ASSERT_EQ(Cli(o.Pfad(), {"close"}).Status, 0) << "computed again, the period closes";
+
+    // The closed slot holds results computed from the inputs it shows: the
+    // computation writes the price into the game leader's history row and
+    // takes the material price from the game leader's RHB (which the close
+    // then replaces by the next period's default).
+    const CliErgebnis d = Cli(o.Pfad(), {"dump", "--slot", "1"});
+    ASSERT_EQ(d.Status, 0) << d.Fehler;
+    const JsonWert j = JsonLeser::Lesen(d.Aus);
+    EXPECT_EQ(j["Unternehmen"][0]["Preis"].AlsFloat(), 9.9f);
+    EXPECT_EQ(j["Spielleitung"]["Periodenverlauf"][1][0][0].AlsFloat(), 9.9f);
+    EXPECT_EQ(j["Unternehmen"][0]["MaterialpreisEinkauf"].AlsFloat(), 31.0f);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "CliAufruf.h"
 #include "JsonLeser.h"
 #include "model/Feldtabelle.h"
-#include "model/Simulation.h"
+#include "spiel/Simulation.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "druck/PdfBerichte.h"
-#include "druck/Spielstand.h"
+#include "model/Zeichensatz.h"
 #include "qt/Pdfwerkzeuge.h"
-#include "reports/Zeichensatz.h"
+#include "qt/Spielstand.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(Berichtsseiten, JedeBerichtsartAufIhrerSeiteMitTitelKopfUndAllenZahlen) {
         seiten.push_back(berichte.back().get());
     }
     const auto datei = spiel.Ordner / "alle.pdf";
-    const Druckergebnis ergebnis = PdfSchreiben(datei, "Berichte", seiten);
+    const Ergebnis ergebnis = PdfSchreiben(datei, "Berichte", seiten);
     ASSERT_TRUE(ergebnis.Erfolg) << ergebnis.Text;
     ASSERT_EQ(PdfSeitenzahl(datei), 10);
 

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "druck/Handout.h"
-#include "druck/Spielstand.h"
 #include "qt/Pdfwerkzeuge.h"
+#include "qt/Spielstand.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Quelle final : Handoutquelle {
     Spielstand& Spiel;
     explicit Quelle(Spielstand& spiel) : Spiel(spiel) {}
     std::unique_ptr<TBericht> BerichtBauen(int art, int unternehmen) override {
-        return Spiel.Bericht(kBerichtsarten[static_cast<std::size_t>(art)], unternehmen);
+        return Spiel.Bericht(art, unternehmen);
     }
     // Company 2 did not order the market research report.
     bool MarktforschungBestellt(int unternehmen) override { return unternehmen != 1; }

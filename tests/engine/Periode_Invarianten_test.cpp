@@ -14,12 +14,13 @@
 #include "support/Meldungsrekorder.h"
 
 using markttest::Startdaten;
+using markttest::Testperiode;
 
 namespace {
 
 // The relations of a computed slot; the balance warning is the one message
 // the computation can give.
-void Pruefen(const TPerioden& slot, const Meldungsrekorder& meldungen, bool bilanz = true) {
+void Pruefen(const Testperiode& slot, const Meldungsrekorder& meldungen, bool bilanz = true) {
     if (bilanz) {
         EXPECT_TRUE(meldungen.Liste.empty()) << meldungen.Liste.front().Text;
     }
@@ -49,7 +50,7 @@ TEST(PeriodeInvarianten, VorgabenMitEinsBisSechsFirmen) {
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
         const IniOrte orte;
-        TPerioden slot(Startdaten(n, 1), orte);
+        Testperiode slot(Startdaten(n, 1), orte);
         Meldungsrekorder meldungen;
         PeriodeRechnen(slot, meldungen);
         Pruefen(slot, meldungen);
@@ -84,7 +85,7 @@ TEST(PeriodeInvarianten, VerschiedeneEntscheidungen) {
         for (bool alle : {false, true}) {
             SCOPED_TRACE(alle ? "alle Firmen" : "Firma 0");
             const IniOrte orte;
-            TPerioden slot(Startdaten(6, 1), orte);
+            Testperiode slot(Startdaten(6, 1), orte);
             for (int i = 0; i < (alle ? 6 : 1); ++i) fall.setzen(slot.Firmen[i]->Parameter);
             Meldungsrekorder meldungen;
             PeriodeRechnen(slot, meldungen);
@@ -132,13 +133,13 @@ TEST(PeriodeInvarianten, ZufaelligeEntscheidungenUeberZweiPerioden) {
     for (int satz = 0; satz < 300; ++satz) {
         SCOPED_TRACE("Satz " + std::to_string(satz));
         const int n = 1 + static_cast<int>(Ganz(zufall, 5));
-        TPerioden erste(Startdaten(n, 1), orte);
-        TPerioden zweite(Startdaten(n, 2), orte);
+        Testperiode erste(Startdaten(n, 1), orte);
+        Testperiode zweite(Startdaten(n, 2), orte);
         for (int i = 0; i < n; ++i) Zufallsentscheidungen(erste.Firmen[i]->Parameter, zufall);
         Meldungsrekorder meldungen;
         PeriodeRechnen(erste, meldungen);
         Pruefen(erste, meldungen);
-        Uebernehmen(zweite, erste, true, orte);
+        markttest::Weitergeben(zweite, erste, orte);
         for (int i = 0; i < n; ++i) Zufallsentscheidungen(zweite.Firmen[i]->Parameter, zufall);
         Meldungsrekorder meldungen2;
         PeriodeRechnen(zweite, meldungen2);
@@ -161,7 +162,7 @@ TEST(PeriodeInvarianten, NeunstelligeEingabenBleibenEndlich) {
     const IniOrte orte;
     for (int satz = 0; satz < 100; ++satz) {
         SCOPED_TRACE("Satz " + std::to_string(satz));
-        TPerioden slot(Startdaten(6, 1 + static_cast<int>(Ganz(zufall, 6))), orte);
+        Testperiode slot(Startdaten(6, 1 + static_cast<int>(Ganz(zufall, 6))), orte);
         TSLParameter& sl = slot.Spielleitung->Parameter;
         sl.Marktvolumen = fwert();
         sl.Elastizitaet = fwert();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Markt_Slot.h"
@@ -10,11 +11,12 @@
 #include "support/Meldungsrekorder.h"
 
 using markttest::Startdaten;
+using markttest::Testperiode;
 
 TEST(Periodenrechnung, SchreibtPeriodenverlaufUndFirmendaten) {
     // The third slot of a game of four companies with the built-in defaults.
     const IniOrte orte;
-    TPerioden slot(Startdaten(4, 3), orte);
+    Testperiode slot(Startdaten(4, 3), orte);
     slot.Firmen[1]->Parameter.Preis = 6.0f;
     slot.Firmen[2]->Parameter.Einstellung = 7;
     slot.Firmen[3]->Parameter.Entlassung = 2;
@@ -25,7 +27,6 @@ TEST(Periodenrechnung, SchreibtPeriodenverlaufUndFirmendaten) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const TUNParameter& u = slot.Firmen[i]->Parameter;
-        EXPECT_EQ(slot.Firmen[i]->Periodenindex, 2);
         const auto& v = sl.Periodenverlauf[2];
         const float verlauf[12] = {u.Preis,
                                    u.Absatz,
@@ -97,7 +98,7 @@ TEST(Periodenrechnung, ZweimalVomSelbenAnfangGibtDieselbenBits) {
     for (int n : {1, 6}) {
         SCOPED_TRACE(n);
         const IniOrte orte;
-        TPerioden slot(Startdaten(n, 2), orte);
+        Testperiode slot(Startdaten(n, 2), orte);
         slot.Firmen[0]->Parameter.Preis = 5.2f;
         slot.Firmen[0]->Parameter.Investitionen = 3;
         slot.Firmen[n - 1]->Parameter.Desinvestitionen = 4;
@@ -134,4 +135,39 @@ TEST(Periodenrechnung, ZweimalVomSelbenAnfangGibtDieselbenBits) {
         // The market volume is the one the game leader entered.
         EXPECT_EQ(sl2.Marktvolumen, sl0.Marktvolumen);
     }
+}
+
+namespace {
+
+// Notes each call the driver makes, with the period index and the number of
+// companies it hands over.
+class Rechnungsspion : public TRechnungswesen {
+public:
+    Rechnungsspion(std::string name, std::vector<std::string>& protokoll)
+        : name_(std::move(name)), protokoll_(protokoll) {}
+    void Berechnen(TUNParameter&, const TSLParameter&, int periode, int anzahl, Meldungen&) override {
+        protokoll_.push_back(name_ + " " + std::to_string(periode) + " " + std::to_string(anzahl));
+    }
+
+private:
+    std::string name_;
+    std::vector<std::string>& protokoll_;
+};
+
+}  // namespace
+
+TEST(Periodenrechnung, JedeFirmaErstFinanzDannKostenrechnungMitDemPeriodenindex) {
+    Testperiode slot(Startdaten(2, 3), IniOrte());
+    std::vector<std::string> protokoll;
+    Rechnungsspion fibu0("fibu0", protokoll), kore0("kore0", protokoll), fibu1("fibu1", protokoll),
+        kore1("kore1", protokoll);
+    Periodensicht sicht = slot;
+    sicht.Firmen[0].Finanzbuchhaltung = &fibu0;
+    sicht.Firmen[0].Kostenrechnung = &kore0;
+    sicht.Firmen[1].Finanzbuchhaltung = &fibu1;
+    sicht.Firmen[1].Kostenrechnung = &kore1;
+    StilleMeldungen meldungen;
+    PeriodeRechnen(sicht, meldungen);
+    // Periodennummer 3 is period index 2.
+    EXPECT_EQ(protokoll, (std::vector<std::string>{"fibu0 2 2", "kore0 2 2", "fibu1 2 2", "kore1 2 2"}));
 }

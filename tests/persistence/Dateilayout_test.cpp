@@ -36,16 +36,18 @@ uint32_t Vier(const T& wert) {
 void Block(Bytebauer& e, const TSLBlock& b) {
 #define V(x) e.W32(Vier(b.x));
     V(Marktvolumen)
-    V(Elastizitaet) V(LuG_P) V(Einstellungen_P) V(Entlassungen_k5_P) V(Entlassungen_g5_P) V(LuG_V) V(Einstellungen_V)
-        V(Entlassungen_k5_V) V(Entlassungen_g5_V) V(UeberstdZuschlag) V(Ueberstd) V(Produktivitaet) V(RHB)
-            V(ZukaufPreis) V(SonstKosten) V(SprungfixeKosten) V(TageProJahr) V(Verwaltung) V(nZettelAnschKosten)
-                V(nSchlichtAnschKosten) V(nLaufzeitVorwerkKR) V(nFertAnschaffungsKosten) V(nFertLaufzeit)
-                    V(nFertLaufzeitKR) V(nFertKapazitaet) V(nFertPersonal) V(nFertSonstFixkosten) V(nFertResterloese)
-                        V(AkLageranbauten) V(ZeitLageranbauten) V(ZeitKRLageranbauten) V(KaLageranbauten)
-                            V(AkFertigungsgebäude) V(ZeitFertigungsgebäude) V(ZeitKRFertigungsgebäude)
-                                V(KaFertigungsgebäude) V(AkVerwaltungsgebäude) V(ZeitVerwaltungsgebäude)
-                                    V(ZeitKRVerwaltungsgebäude) V(KaVerwaltungsgebäude) V(KurzfrKredite)
-                                        V(LangfrKredite) V(Wertpapiere) V(StGewinn) V(StLohn) V(StDividende)
+    V(Elastizitaet)
+    V(LuG_P)
+    V(Einstellungen_P) V(Entlassungen_k5_P) V(Entlassungen_g5_P) V(LuG_V) V(Einstellungen_V) V(Entlassungen_k5_V)
+        V(Entlassungen_g5_V) V(UeberstdZuschlag) V(Ueberstd) V(Produktivitaet) V(RHB) V(ZukaufPreis) V(SonstKosten)
+            V(SprungfixeKosten) V(TageProJahr) V(Verwaltung) V(nZettelAnschKosten) V(nSchlichtAnschKosten)
+                V(nLaufzeitVorwerkKR) V(nFertAnschaffungsKosten) V(nFertLaufzeit) V(nFertLaufzeitKR) V(nFertKapazitaet)
+                    V(nFertPersonal) V(nFertSonstFixkosten) V(nFertResterloese) V(AkLageranbauten) V(ZeitLageranbauten)
+                        V(ZeitKRLageranbauten) V(KaLageranbauten) V(AkFertigungsgebäude) V(ZeitFertigungsgebäude)
+                            V(ZeitKRFertigungsgebäude) V(KaFertigungsgebäude) V(AkVerwaltungsgebäude)
+                                V(ZeitVerwaltungsgebäude) V(ZeitKRVerwaltungsgebäude) V(KaVerwaltungsgebäude)
+                                    V(KurzfrKredite) V(LangfrKredite) V(Wertpapiere) V(StGewinn) V(StLohn)
+                                        V(StDividende)
 #undef V
                                             for (int c = 0; c < 6; ++c) e.W32(Vier(b.aoErtraege[c]))
                                                 .W32(Vier(b.aoAufwendungen[c]));
@@ -125,7 +127,7 @@ TEST(Dateilayout, SpielleitungsdateiWertFuerWert) {
     Meldungsrekorder m;
     TSLParameter sl{LeerFuerLeser{}};
     Fuellen(sl);
-    ASSERT_TRUE(sl.sichern(ordner.Pfad(), 5, m));
+    ASSERT_TRUE(SLDateiSchreiben(ordner.Pfad(), sl, 5, m));
     const std::string datei = Inhalt(ordner / "leitung5.dat");
     EXPECT_EQ(datei.size(), 3579u);
     EXPECT_EQ(datei, SLErwartet(sl));
@@ -141,7 +143,7 @@ TEST(Dateilayout, UnternehmensdateiWertFuerWert) {
     un.Periode = 3;
     un.Unternehmen = 4;
     ASSERT_EQ(UNFolge().size(), 287u);
-    ASSERT_TRUE(un.sichern(ordner.Pfad(), 4, 3, m));
+    ASSERT_TRUE(UNDateiSchreiben(ordner.Pfad(), un, 4, 3, m));
     const std::string datei = Inhalt(ordner / "untern43.dat");
     EXPECT_EQ(datei.size(), 1183u);
     EXPECT_EQ(datei, UNErwartet(un));
@@ -203,18 +205,18 @@ TEST(Dateilayout, RundreiseBitFuerBit) {
     Meldungsrekorder m;
     TSLParameter sl{LeerFuerLeser{}};
     Fuellen(sl, 11);
-    ASSERT_TRUE(sl.sichern(ordner.Pfad(), 0, m));
+    ASSERT_TRUE(SLDateiSchreiben(ordner.Pfad(), sl, 0, m));
     TSLParameter sl2{LeerFuerLeser{}};
     Fuellen(sl2, 5000);  // every value different before reading
-    sl2.laden(ordner.Pfad(), 0, m);
+    EXPECT_TRUE(SLDateiLesen(ordner.Pfad(), sl2, 0, m));
     EXPECT_TRUE(Gleich(sl, sl2));
 
     TUNParameter un{LeerFuerLeser{}};
     Fuellen(un, 17);
-    ASSERT_TRUE(un.sichern(ordner.Pfad(), 5, 6, m));
+    ASSERT_TRUE(UNDateiSchreiben(ordner.Pfad(), un, 5, 6, m));
     TUNParameter un2{LeerFuerLeser{}};
     Fuellen(un2, 6000);
-    un2.laden(ordner.Pfad(), 5, 6, m);
+    EXPECT_TRUE(UNDateiLesen(ordner.Pfad(), un2, 5, 6, m));
     EXPECT_TRUE(Gleich(un, un2));
 
     const TPeriodenData d{7, 1, 3, false, "", "Hörsaal"};
@@ -246,7 +248,7 @@ TEST(Dateilayout, ZweiteFertigungsmengeGiltBeimLesen) {
     datei.replace(zweite, 4, std::string("\x00\x00\x00\x40", 4));  // 2.0f
     ordner.Schreiben("untern00.dat", datei);
     TUNParameter gelesen{LeerFuerLeser{}};
-    gelesen.laden(ordner.Pfad(), 0, 0, m);
+    UNDateiLesen(ordner.Pfad(), gelesen, 0, 0, m);
     EXPECT_EQ(gelesen.Fertigungsmenge, 2.0f);
     EXPECT_TRUE(m.Liste.empty());
 }
@@ -337,7 +339,7 @@ TEST(Dateilayout, UnternehmenswerteAnIhrenPlaetzen) {
 #undef P
     TempOrdner ordner;
     Meldungsrekorder m;
-    ASSERT_TRUE(un.sichern(ordner.Pfad(), 0, 0, m));
+    ASSERT_TRUE(UNDateiSchreiben(ordner.Pfad(), un, 0, 0, m));
     const std::string datei = Inhalt(ordner / "untern00.dat");
     ASSERT_EQ(datei.size(), 34u + 4 * 287 + 1);
     for (const Platz& p : plaetze)
@@ -435,7 +437,7 @@ TEST(Dateilayout, SpielleitungsdateiVersion0) {
     Meldungsrekorder m;
     TSLParameter gelesen{LeerFuerLeser{}};
     Fuellen(gelesen, 77);
-    gelesen.laden(ordner.Pfad(), 0, m);
+    SLDateiLesen(ordner.Pfad(), gelesen, 0, m);
     EXPECT_TRUE(m.Liste.empty());
     EXPECT_TRUE(Gleich(gelesen, erwartet));
 }

@@ -75,7 +75,7 @@ TEST(Datendateien, BeschaedigteSpielleitungsdatei) {
     Fuellen(gut, 1);
     TempOrdner quelle;
     Meldungsrekorder stumm;
-    ASSERT_TRUE(gut.sichern(quelle.Pfad(), 0, stumm));
+    ASSERT_TRUE(SLDateiSchreiben(quelle.Pfad(), gut, 0, stumm));
     const std::string datei = Inhalt(quelle / "leitung0.dat");
     for (const Schaden& s : Schaeden()) {
         SCOPED_TRACE(s.name);
@@ -85,7 +85,7 @@ TEST(Datendateien, BeschaedigteSpielleitungsdatei) {
         Fuellen(sl, 2000);
         const TSLParameter vorher = sl;
         Meldungsrekorder m;
-        sl.laden(ordner.Pfad(), 2, m);
+        SLDateiLesen(ordner.Pfad(), sl, 2, m);
         GenauEine(m, "Lesefehler in Spielleitungsdatei.", "Fehler", Symbol::Ausrufezeichen);
         // Unless the damage lies behind the data, the tail of the record was
         // never reached and keeps its old values.
@@ -98,14 +98,14 @@ TEST(Datendateien, AbgeschnitteneDateiLiestBisZumFehler) {
     Meldungsrekorder m;
     TSLParameter gut{LeerFuerLeser{}};
     Fuellen(gut, 1);
-    ASSERT_TRUE(gut.sichern(ordner.Pfad(), 1, m));
+    ASSERT_TRUE(SLDateiSchreiben(ordner.Pfad(), gut, 1, m));
     // Cut inside Periodenverlauf: the block before it is read, what follows
     // keeps the values of the work record.
     ordner.Schreiben("leitung1.dat", Inhalt(ordner / "leitung1.dat").substr(0, 1000));
     TSLParameter sl{LeerFuerLeser{}};
     Fuellen(sl, 3000);
     const TSLParameter vorher = sl;
-    sl.laden(ordner.Pfad(), 1, m);
+    EXPECT_FALSE(SLDateiLesen(ordner.Pfad(), sl, 1, m));
     GenauEine(m, "Lesefehler in Spielleitungsdatei.", "Fehler", Symbol::Ausrufezeichen);
     EXPECT_EQ(sl.IniNummer, gut.IniNummer);
     EXPECT_EQ(std::memcmp(static_cast<TSLBlock*>(&sl), static_cast<const TSLBlock*>(&gut), sizeof(TSLBlock)), 0);
@@ -119,7 +119,7 @@ TEST(Datendateien, BeschaedigteUnternehmensUndStartdatei) {
     Meldungsrekorder stumm;
     TUNParameter un{LeerFuerLeser{}};
     Fuellen(un);
-    ASSERT_TRUE(un.sichern(quelle.Pfad(), 2, 1, stumm));
+    ASSERT_TRUE(UNDateiSchreiben(quelle.Pfad(), un, 2, 1, stumm));
     const TPeriodenData d{3, 1, 2, true, "Dozentin", "Ort"};
     ASSERT_TRUE(StartdatenSchreiben(quelle.Pfad(), d, stumm));
     const std::string undatei = Inhalt(quelle / "untern21.dat");
@@ -132,7 +132,7 @@ TEST(Datendateien, BeschaedigteUnternehmensUndStartdatei) {
         ordner.Schreiben("untern21.dat", s.anwenden(undatei));
         Meldungsrekorder m;
         TUNParameter gelesen{LeerFuerLeser{}};
-        gelesen.laden(ordner.Pfad(), 2, 1, m);
+        EXPECT_FALSE(UNDateiLesen(ordner.Pfad(), gelesen, 2, 1, m));
         GenauEine(m, "Lesefehler in Unternehmensdatei.", "Fehler", Symbol::Ausrufezeichen);
     }
     auto schaeden = Schaeden();
@@ -161,11 +161,11 @@ TEST(Datendateien, DateiFehltOderIstOrdner) {
         TSLParameter sl{LeerFuerLeser{}};
         Fuellen(sl);
         const TSLParameter vorher = sl;
-        sl.laden(ordner.Pfad(), 3, m1);
+        EXPECT_FALSE(SLDateiLesen(ordner.Pfad(), sl, 3, m1));
         GenauEine(m1, "Spielleitungsdatei kann nicht geöffnet werden.", "Fehler", Symbol::Ausrufezeichen);
         EXPECT_TRUE(Gleich(sl, vorher));
         TUNParameter un{LeerFuerLeser{}};
-        un.laden(ordner.Pfad(), 4, 3, m2);
+        EXPECT_FALSE(UNDateiLesen(ordner.Pfad(), un, 4, 3, m2));
         GenauEine(m2, "Unternehmensdatei 'untern43.dat' kann nicht geöffnet werden.", "Fehler", Symbol::Ausrufezeichen);
         TPeriodenData d;
         EXPECT_FALSE(StartdatenLesen(ordner.Pfad(), d, m3));
@@ -188,8 +188,8 @@ TEST(Datendateien, UnregistrierteKlasseWirdAlsFehlerGeworfen) {
     TSLParameter sl{LeerFuerLeser{}};
     TUNParameter un{LeerFuerLeser{}};
     const std::function<void()> leser[] = {
-        [&] { sl.laden(ordner.Pfad(), 0, m); },
-        [&] { un.laden(ordner.Pfad(), 0, 0, m); },
+        [&] { SLDateiLesen(ordner.Pfad(), sl, 0, m); },
+        [&] { UNDateiLesen(ordner.Pfad(), un, 0, 0, m); },
         [&] { SchnappschussLesen(ordner.Pfad(), 1, m); },
     };
     for (const auto& lesen : leser) {
@@ -281,9 +281,9 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
         Symbol symbol;
     };
     const Fall faelle[] = {
-        {"leitung1.dat", [&](const fs::path& o, Meldungen& m) { return sl.sichern(o, 1, m); },
+        {"leitung1.dat", [&](const fs::path& o, Meldungen& m) { return SLDateiSchreiben(o, sl, 1, m); },
          "Spielleitungsdaten können nicht gesichert werden.", Symbol::Ausrufezeichen},
-        {"untern31.dat", [&](const fs::path& o, Meldungen& m) { return un.sichern(o, 3, 1, m); },
+        {"untern31.dat", [&](const fs::path& o, Meldungen& m) { return UNDateiSchreiben(o, un, 3, 1, m); },
          "Unternehmensdaten können nicht gesichert werden.", Symbol::Ausrufezeichen},
         {"start.dat", [&](const fs::path& o, Meldungen& m) { return StartdatenSchreiben(o, d, m); },
          "Startdaten können nicht gesichert werden.", Symbol::Fehler},

@@ -66,14 +66,14 @@ TEST(Speicherbedarf, ErschoepfterSpeicherBeimLesenWirdGemeldet) {
     Meldungsrekorder m;
     const TSLParameter sl;
     const TUNParameter un;
-    ASSERT_TRUE(sl.sichern(ordner.Pfad(), 1, m));
-    ASSERT_TRUE(un.sichern(ordner.Pfad(), 2, 1, m));
+    ASSERT_TRUE(SLDateiSchreiben(ordner.Pfad(), sl, 1, m));
+    ASSERT_TRUE(UNDateiSchreiben(ordner.Pfad(), un, 2, 1, m));
     TSLParameter slZiel{LeerFuerLeser{}};
     TUNParameter unZiel{LeerFuerLeser{}};
     m.Liste.reserve(4);
     speicherErschoepft = true;
-    slZiel.laden(ordner.Pfad(), 1, m);
-    unZiel.laden(ordner.Pfad(), 2, 1, m);
+    SLDateiLesen(ordner.Pfad(), slZiel, 1, m);
+    UNDateiLesen(ordner.Pfad(), unZiel, 2, 1, m);
     speicherErschoepft = false;
     ASSERT_EQ(m.Liste.size(), 2u);
     EXPECT_EQ(m.Liste[0].Text, "Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()");

@@ -57,7 +57,7 @@ struct Verlauf {
 
 }  // namespace
 
-TEST(Auswertung_Bericht, FenstertextDreierGespielterPerioden) {
+TEST(AuswertungBericht, FenstertextDreierGespielterPerioden) {
     Verlauf v;
     TAuswertungBericht bericht(v.sl, v.daten, 2, 4);
 
@@ -94,7 +94,7 @@ TEST(Auswertung_Bericht, FenstertextDreierGespielterPerioden) {
 
 // Only the initial situation computed: nothing is played, so everything is
 // zero and the per-period divisor is 1.
-TEST(Auswertung_Bericht, NurAnfangssituationGibtNullen) {
+TEST(AuswertungBericht, NurAnfangssituationGibtNullen) {
     Verlauf v;
     TAuswertungBericht bericht(v.sl, v.daten, 1, 1);
     const std::string nullen = "\t 0,000\t 0,000\t 0,000\t 0,000\t 0,000\t 0,000\t 0,000\t 0,000";
@@ -109,7 +109,7 @@ TEST(Auswertung_Bericht, NurAnfangssituationGibtNullen) {
 // blank half lines of 7 units, fields right-aligned at the ten positions
 // 1770 -> 86, 1590 -> 131, 1410 -> 177, 1230 -> 222, 1050 -> 268, 870 -> 313,
 // 690 -> 358, 510 -> 404, 330 -> 449, 150 -> 495.
-TEST(Auswertung_Bericht, GedruckteZeilen) {
+TEST(AuswertungBericht, GedruckteZeilen) {
     Verlauf v;
     TAuswertungBericht bericht(v.sl, v.daten, 2, 4);
     bericht.Uhr = [] { return Zeitpunkt{1, 2, 2003, 4, 5}; };

@@ -46,7 +46,7 @@ struct Rahmen {
 
 }  // namespace
 
-TEST(Basis_Druck, SeitenrahmenUndUnternehmenskopf) {
+TEST(BerichtDruck, SeitenrahmenUndUnternehmenskopf) {
     Rahmen r;
     Probebericht bericht(r.un, r.daten);
     bericht.Uhr = FesteZeit;
@@ -72,7 +72,7 @@ TEST(Basis_Druck, SeitenrahmenUndUnternehmenskopf) {
     EXPECT_EQ(dc.AktuelleAusrichtung, Ausrichtung::Links);
 }
 
-TEST(Basis_Druck, ZeilenArtenUndPositionen) {
+TEST(BerichtDruck, ZeilenArtenUndPositionen) {
     Rahmen r;
     Probebericht bericht(r.un, r.daten);
     bericht.Uhr = FesteZeit;
@@ -129,7 +129,7 @@ TEST(Basis_Druck, ZeilenArtenUndPositionen) {
 
 // A value text with tabs: its k-th field after the leading tab goes to the
 // k-th value position; an empty field between two tabs counts.
-TEST(Basis_Druck, WerttextMitTabulatoren) {
+TEST(BerichtDruck, WerttextMitTabulatoren) {
     Rahmen r;
     Probebericht bericht(r.un, r.daten);
     bericht.Layout.Wertpositionen = {{150, 400, 650, 900}};
@@ -145,7 +145,7 @@ TEST(Basis_Druck, WerttextMitTabulatoren) {
     for (const Zeichenaufruf& a : dc.Nur(Art::Text)) EXPECT_NE(a.x, 432) << a.text;  // the empty field
 }
 
-TEST(Basis_Druck, SpielleitungskopfUndVorherigeSchrift) {
+TEST(BerichtDruck, SpielleitungskopfUndVorherigeSchrift) {
     TSLParameter sl{LeerFuerLeser{}};
     TPeriodenData daten;
     daten.Periodennummer = 1;
@@ -165,7 +165,7 @@ TEST(Basis_Druck, SpielleitungskopfUndVorherigeSchrift) {
     EXPECT_EQ(TSLBerichte().GetText(), "");
 }
 
-TEST(Basis_Druck, Tabulatorregel) {
+TEST(BerichtDruck, Tabulatorregel) {
     struct Fall {
         const char* name;
         const char* text;

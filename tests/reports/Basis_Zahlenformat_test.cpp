@@ -49,7 +49,7 @@ const Fall kFaelle[] = {
 
 }  // namespace
 
-TEST(Basis_Zahlenformat, FormatZahlUndAuffuellen) {
+TEST(Zahlenformat, FormatZahlUndAuffuellen) {
     for (const Fall& f : kFaelle) {
         SCOPED_TRACE(f.name);
         const std::string text = FormatZahl(f.x, f.stellen);
@@ -58,7 +58,7 @@ TEST(Basis_Zahlenformat, FormatZahlUndAuffuellen) {
     }
 }
 
-TEST(Basis_Zahlenformat, GanzeZahlenUndBreiten) {
+TEST(Zahlenformat, GanzeZahlenUndBreiten) {
     struct Ganz {
         uint32_t wert;
         int n;

@@ -44,7 +44,7 @@ struct Kostenarten {
 
 }  // namespace
 
-TEST(DBeitrag_Deckungsbeitrag, Fenstertext) {
+TEST(DeckungsbeitragBericht, Fenstertext) {
     Kostenarten k;
     const TDBeitragBericht bericht(k.un, k.daten);
     const std::string x = Lauf('x', 96) + "\t\t\t";
@@ -101,7 +101,7 @@ TEST(DBeitrag_Deckungsbeitrag, Fenstertext) {
                                                }));
 }
 
-TEST(DBeitrag_Deckungsbeitrag, NullteilerUndNegativerBeitrag) {
+TEST(DeckungsbeitragBericht, NullteilerUndNegativerBeitrag) {
     // Rows 28 (variable costs per metre), 30 (margin), 34 (operating profit)
     // and 42 (margin per metre, fixed costs, break-even quantity).
     struct Fall {
@@ -143,7 +143,7 @@ TEST(DBeitrag_Deckungsbeitrag, NullteilerUndNegativerBeitrag) {
     }
 }
 
-TEST(DBeitrag_Deckungsbeitrag, Druckbild) {
+TEST(DeckungsbeitragBericht, Druckbild) {
     Kostenarten k;
     TDBeitragBericht bericht(k.un, k.daten);
     bericht.Uhr = FesteZeit;
@@ -189,7 +189,7 @@ TEST(DBeitrag_Deckungsbeitrag, Druckbild) {
 // The sums are 32-bit floats accumulated row by row: 2^24 + 1 rounds back to
 // 2^24 at each of the two additions of one million DM (bought-in goods, then
 // the other variable costs), where one sum in double would give 2^24 + 2.
-TEST(DBeitrag_Deckungsbeitrag, SummenZeilenweiseAlsFloat) {
+TEST(DeckungsbeitragBericht, SummenZeilenweiseAlsFloat) {
     TUNParameter un{LeerFuerLeser{}};
     un.KostenRHB = 16777216.0f;
     un.KostenFertigprodukte = 1.0f;

@@ -21,9 +21,10 @@ struct Abschluss {
         AbschreibungMaschinen, Zinsaufwand, JahresueberschussVorSteuern;
 };
 
-// Two period slots of two companies with the results set directly.
+// Two periods of two companies with the results set directly.
 struct Perioden {
-    std::vector<std::unique_ptr<TPerioden>> slots;
+    TSLParameter Leitung{IniOrte()};
+    std::vector<std::vector<TUNParameter>> firmen;  // [period][company]
     TPeriodenData daten;
 
     Perioden() {
@@ -41,10 +42,10 @@ struct Perioden {
              {24, 45, 96, 5, 100, 2, 1, 1, 2, -10}},
         };
         for (int k = 0; k < 2; ++k) {
-            slots.push_back(std::make_unique<TPerioden>(daten, IniOrte()));
+            firmen.emplace_back(2, TUNParameter(IniOrte()));
             for (int c = 0; c < 2; ++c) {
                 const Abschluss& a = abschluesse[k][c];
-                TUNParameter& un = slots.back()->Firmen[static_cast<std::size_t>(c)]->Parameter;
+                TUNParameter& un = firmen.back()[static_cast<std::size_t>(c)];
                 un.Eigenkapital = a.Eigenkapital;
                 un.Fremdkapital = a.Fremdkapital;
                 un.Bilanzsumme = a.Bilanzsumme;
@@ -58,18 +59,18 @@ struct Perioden {
             }
         }
     }
-    std::vector<const TPerioden*> Liste() const {
-        std::vector<const TPerioden*> liste;
-        for (const auto& s : slots) liste.push_back(s.get());
+    std::vector<Periodenfirmen> Liste() const {
+        std::vector<Periodenfirmen> liste;
+        for (const auto& periode : firmen) liste.push_back({&periode[0], &periode[1]});
         return liste;
     }
 };
 
 }  // namespace
 
-TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
+TEST(KennzahlenBericht, FenstertextZweierPerioden) {
     Perioden p;
-    TKennzahlenBericht bericht(p.slots.back()->Spielleitung->Parameter, p.Liste(), p.daten, 2, 2);
+    TKennzahlenBericht bericht(p.Leitung, p.Liste(), p.daten, 2, 2);
 
     const std::vector<std::string> zeilen = {
         Titel,
@@ -101,9 +102,9 @@ TEST(Kennzahlen_Bericht, FenstertextZweierPerioden) {
 // label's one tab stop at 1750 from the right edge (91; with one stop every
 // multiple of it), the cells right-aligned at 1200 -> 230, 850 -> 318,
 // 500 -> 406, 150 -> 495.
-TEST(Kennzahlen_Bericht, GedruckteZeilen) {
+TEST(KennzahlenBericht, GedruckteZeilen) {
     Perioden p;
-    TKennzahlenBericht bericht(p.slots.back()->Spielleitung->Parameter, p.Liste(), p.daten, 2, 2);
+    TKennzahlenBericht bericht(p.Leitung, p.Liste(), p.daten, 2, 2);
     bericht.Uhr = [] { return Zeitpunkt{1, 2, 2003, 4, 5}; };
     Zeichenrekorder dc;
     bericht.Print(dc);
@@ -127,9 +128,9 @@ TEST(Kennzahlen_Bericht, GedruckteZeilen) {
 }
 
 // One period listed: the only year is the initial situation, read as 2000.
-TEST(Kennzahlen_Bericht, EinePeriode) {
+TEST(KennzahlenBericht, EinePeriode) {
     Perioden p;
-    TKennzahlenBericht bericht(p.slots.back()->Spielleitung->Parameter, p.Liste(), p.daten, 1, 1);
+    TKennzahlenBericht bericht(p.Leitung, p.Liste(), p.daten, 1, 1);
     const std::string text = bericht.GetText();
     EXPECT_NE(text.find(Doppel +
                         "\r\nJahr 2000\t        1\t 30,00 => 1- \t   5,00 => 2  \t 12,50 => 1  \t"
@@ -140,16 +141,15 @@ TEST(Kennzahlen_Bericht, EinePeriode) {
 }
 
 // The largest game, six companies over seven periods, fills lines 0 to 58.
-TEST(Kennzahlen_Bericht, GroesstesSpielFuelltDasRaster) {
+TEST(KennzahlenBericht, GroesstesSpielFuelltDasRaster) {
     TPeriodenData daten;
     daten.AnzahlUnternehmen = 6;
-    std::vector<std::unique_ptr<TPerioden>> slots;
-    std::vector<const TPerioden*> liste;
-    for (int k = 0; k < 8; ++k) {
-        slots.push_back(std::make_unique<TPerioden>(daten, IniOrte()));
-        liste.push_back(slots.back().get());
-    }
-    TKennzahlenBericht bericht(slots[7]->Spielleitung->Parameter, liste, daten, 6, 7);
+    const TSLParameter leitung{IniOrte()};
+    const std::vector<TUNParameter> firmen(6, TUNParameter(IniOrte()));
+    std::vector<Periodenfirmen> liste;
+    for (int k = 0; k < 8; ++k)
+        liste.push_back({&firmen[0], &firmen[1], &firmen[2], &firmen[3], &firmen[4], &firmen[5]});
+    TKennzahlenBericht bericht(leitung, liste, daten, 6, 7);
     EXPECT_EQ(bericht.Text[52][0], "Jahr 2006\t        1");
     EXPECT_EQ(bericht.Text[57][0], "\t        6");
     EXPECT_EQ(bericht.Text[58][0], Strich);

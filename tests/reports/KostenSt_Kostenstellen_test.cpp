@@ -83,7 +83,7 @@ struct Kostenstellen {
 
 }  // namespace
 
-TEST(KostenSt_Kostenstellen, Fenstertext) {
+TEST(KostenstellenBericht, Fenstertext) {
     Kostenstellen k;
     const TKostenSt_TrBericht bericht(k.un, k.daten);
     // Million DM with 3 decimals padded to six digits; the rates of the
@@ -153,7 +153,7 @@ TEST(KostenSt_Kostenstellen, Fenstertext) {
             64));  // the report has 64 rows
 }
 
-TEST(KostenSt_Kostenstellen, Druckbild) {
+TEST(KostenstellenBericht, Druckbild) {
     Kostenstellen k;
     TKostenSt_TrBericht bericht(k.un, k.daten);
     bericht.Uhr = FesteZeit;

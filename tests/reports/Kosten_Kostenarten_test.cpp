@@ -41,7 +41,7 @@ struct Kostenarten {
 
 }  // namespace
 
-TEST(Kosten_Kostenarten, Fenstertext) {
+TEST(KostenartenBericht, Fenstertext) {
     Kostenarten k;
     const TKostenBericht bericht(k.un, k.daten);
     // Amounts: FormatZahl with 3 decimals padded to six digits; a one-digit
@@ -92,7 +92,7 @@ TEST(Kosten_Kostenarten, Fenstertext) {
                                                    64));  // the report has 64 rows
 }
 
-TEST(Kosten_Kostenarten, Druckbild) {
+TEST(KostenartenBericht, Druckbild) {
     Kostenarten k;
     TKostenBericht bericht(k.un, k.daten);
     bericht.Uhr = FesteZeit;

@@ -44,7 +44,7 @@ const std::vector<std::string> kKopf = {
 
 }  // namespace
 
-TEST(Mafo_Marktforschung, Fenstertext) {
+TEST(MarktforschungBericht, Fenstertext) {
     Verlauf v;
     const TMafoBericht bericht(v.sl, v.daten, 2, 3);
     // Company numbers padded to six digits (ten blanks before one digit), the
@@ -61,7 +61,7 @@ TEST(Mafo_Marktforschung, Fenstertext) {
     FenstertexteVergleichen(bericht.GetText(), Zeilentext(soll, 57));
 }
 
-TEST(Mafo_Marktforschung, NurAnfangssituationUndVolleTabelle) {
+TEST(MarktforschungBericht, NurAnfangssituationUndVolleTabelle) {
     Verlauf v;
     // Only the initial situation computed: title and column heads only.
     FenstertexteVergleichen(TMafoBericht(v.sl, v.daten, 2, 1).GetText(), Zeilentext(kKopf, 57));
@@ -76,7 +76,7 @@ TEST(Mafo_Marktforschung, NurAnfangssituationUndVolleTabelle) {
     EXPECT_EQ(zeilen[49], "");
 }
 
-TEST(Mafo_Marktforschung, Druckbild) {
+TEST(MarktforschungBericht, Druckbild) {
     Verlauf v;
     TMafoBericht bericht(v.sl, v.daten, 2, 3);
     bericht.Uhr = FesteZeit;

@@ -81,7 +81,7 @@ struct Spielstand {
 
 }  // namespace
 
-TEST(Spielleitung_Bericht, FenstertextZweierFirmen) {
+TEST(SpielleitungBericht, FenstertextZweierFirmen) {
     Spielstand s;
     TSpielleitungBericht bericht(s.sl, s.daten, 2, 3);
 
@@ -139,7 +139,7 @@ TEST(Spielleitung_Bericht, FenstertextZweierFirmen) {
 }
 
 // With one company every average and every sum is that company's value.
-TEST(Spielleitung_Bericht, EineFirmaDurchschnittUndSummeGleichIhrenWerten) {
+TEST(SpielleitungBericht, EineFirmaDurchschnittUndSummeGleichIhrenWerten) {
     Spielstand s;
     TSpielleitungBericht bericht(s.sl, s.daten, 1, 3);
     const std::string text = bericht.GetText();
@@ -154,7 +154,7 @@ TEST(Spielleitung_Bericht, EineFirmaDurchschnittUndSummeGleichIhrenWerten) {
 }
 
 // Six companies use all 57 lines, the last one the closing double rule.
-TEST(Spielleitung_Bericht, SechsFirmenFuellenAlleZeilen) {
+TEST(SpielleitungBericht, SechsFirmenFuellenAlleZeilen) {
     Spielstand s;
     TSpielleitungBericht bericht(s.sl, s.daten, 6, 3);
     // Companies 3 to 6 hold zeros, except the grade of 99 in the history:
@@ -172,7 +172,7 @@ TEST(Spielleitung_Bericht, SechsFirmenFuellenAlleZeilen) {
 // 7 units; every other row 12. Fields end at the ten positions from the right
 // edge: 1770 -> 86, 1590 -> 131, 1410 -> 177, 1230 -> 222, 1050 -> 268,
 // 870 -> 313, 690 -> 358, 510 -> 404, 330 -> 449, 150 -> 495.
-TEST(Spielleitung_Bericht, GedruckteZeilen) {
+TEST(SpielleitungBericht, GedruckteZeilen) {
     Spielstand s;
     TSpielleitungBericht bericht(s.sl, s.daten, 2, 3);
     bericht.Uhr = [] { return Zeitpunkt{1, 2, 2003, 4, 5}; };
@@ -202,7 +202,7 @@ TEST(Spielleitung_Bericht, GedruckteZeilen) {
 
 // A count in a company line is the record's whole number as it stands, also
 // beyond 2^24 where a float would round it (16777217 would read 16777216).
-TEST(Spielleitung_Bericht, AnzahlInDerFirmenzeileUngerundet) {
+TEST(SpielleitungBericht, AnzahlInDerFirmenzeileUngerundet) {
     Spielstand s;
     s.Anzahl(8, 16777217, 135);
     TSpielleitungBericht bericht(s.sl, s.daten, 2, 3);

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/Zeichensatz.h"
+#include "model/Zeichensatz.h"
 
 inline std::string Fenstertext(std::initializer_list<std::string> zeilenUtf8) {
     std::string text;

@@ -1,0 +1,111 @@
+// The whole simulation: eight period slots and the state of play.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "model/IniOrte.h"
+#include "model/Meldungen.h"
+#include "spiel/TPerioden.h"
+
+// Receives the progress in percent while the slots are created.
+using Fortschritt = std::function<void(int prozent)>;
+
+class Simulation {
+public:
+    // The simulation lives in ordner (all data files by their bare names in
+    // it); INI files are looked up through orte.
+    Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen);
+    explicit Simulation(Meldungen& meldungen);  // working directory, INI files from there and the user's config
+
+    std::array<std::unique_ptr<TPerioden>, 8> Slots;
+    int AktuellePeriode = 0;  // the selected slot
+    int AnzahlUnternehmen = 0;
+    int AktuellesUnternehmen = 0;
+    // The period in turn was filled by closing the one before and has not
+    // been computed since.
+    bool PeriodeAbgeschlossen = false;
+    // The selected period has been computed and not closed.
+    bool PeriodeBerechnet = false;
+    bool Geaendert = false;
+    bool SimulationAktiv = false;
+    // An input of the computed selected period was changed after the
+    // computation so that its results no longer belong to its inputs.
+    bool SeitBerechnungGeaendert = false;
+
+    // Each operation returns false when it reported a failure through
+    // Meldungen; it has then done what it could, as the messages say.
+    bool PeriodenAnlegen(const TPeriodenData& data, const Fortschritt& fortschritt = {});
+    bool NeueSimulation(TPeriodenData data, bool ausgangsloesungBeibehalten, const Fortschritt& fortschritt = {});
+    // False when nothing could be continued (start data missing or unreadable,
+    // slots not created). A continuation that could not read every file of
+    // its slots still returns true; AllesGelesen tells.
+    bool SimulationFortsetzen(const Fortschritt& fortschritt = {});
+    bool AllesGelesen() const { return allesGelesen_; }
+    bool PeriodeBerechnen();
+    bool PeriodeAbschliessen();
+    bool Speichern();
+    int Berichtsslot();
+
+    // The period being played: the first one not closed (7 once period 6 is).
+    // Periods selected beyond it are computed out of turn.
+    int PeriodeAnDerReihe() const { return anDerReihe_; }
+    // The main dialog's reading of its radio buttons: period 0..6 and company
+    // 0..n-1 as checked; a closed period, a company that does not take part
+    // or -1 (nothing checked in that group) leaves the value.
+    void AuswahlLesen(int periode, int unternehmen);
+    // Inputs of the selected slot were stored and at least one really
+    // differs: the simulation is changed, and a computed period is checked
+    // for results that no longer belong to its inputs.
+    void EingabenGeaendert();
+
+    const std::filesystem::path& Ordner() const { return ordner_; }
+    const IniOrte& Orte() const { return orte_; }
+
+private:
+    std::filesystem::path ordner_;
+    IniOrte orte_;
+    Meldungen& meldungen_;
+    int anDerReihe_ = 0;
+    bool allesGelesen_ = false;
+
+    // What this run knows about the computation of one slot.
+    struct Rechenstand {
+        // The slot's records hold results of a computation of its period (and
+        // were not overwritten by a carry since).
+        bool Berechnet = false;
+        // Its opening state before the first computation, when known: for the
+        // period in turn the snapshot that temp.dat holds as well, for a
+        // period computed out of turn only here (temp.dat holds one period,
+        // the one being played).
+        std::optional<Schnappschuss> Eroeffnung;
+        // See SeitBerechnungGeaendert.
+        bool Veraltet = false;
+    };
+    std::array<Rechenstand, 8> stand_;
+
+    // The steps of SimulationFortsetzen.
+    std::optional<TPeriodenData> StartdatenLesenUndPruefen();
+    bool GespeicherteSlotsLaden(const TPeriodenData& start);
+    void BeendetesSpielWiederherstellen();
+    void NieBerechnetePeriodeOeffnen();
+    void SlotkennungenWiederherstellen();
+    void SchnappschussUebernehmen();
+
+    // Carries slot ziel - 1 into slot ziel; what was known of slot ziel goes.
+    void Tragen(int ziel, bool mitDefaults);
+    // PeriodeBerechnet and SeitBerechnungGeaendert for the selected slot.
+    void AuswahlzustandSetzen();
+    // Whether the records of the current period hold a computation's history
+    // rows: if not, it was saved before it was ever computed.
+    bool PeriodeWarBerechnet();
+    // temp.dat, when it is recognisably this simulation's opening state of the
+    // current period.
+    std::optional<Schnappschuss> EigenerSchnappschuss();
+    // Whether computing slot k again from its opening state with its present
+    // inputs would give other records than it holds.
+    bool ErgebnisseVeraltet(int k);
+};

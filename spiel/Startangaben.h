@@ -1,0 +1,27 @@
+// The data of a new simulation as the setup dialog collects them, and the
+// limits they must keep.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "model/Meldungen.h"
+
+// A period slot has room for six companies.
+inline constexpr int HoechstzahlUnternehmen = 6;
+// The setup dialog's edits for lecturer and venue hold at most 49 characters.
+inline constexpr std::size_t Namensgrenze = 49;
+
+// Texts in UTF-8; the files hold them in Windows-1252.
+struct Startangaben {
+    int AnzahlUnternehmen = 6;
+    std::string Dozent;
+    std::string Veranstaltungsort;
+    bool AusgangsloesungBeibehalten = true;
+};
+
+// Checks a lecturer's or venue's name and sets cp1252 to its Windows-1252
+// bytes. Refused: a text that is not UTF-8 or holds a character Windows-1252
+// cannot hold, a control character (a line break), more than 49 characters.
+Ergebnis NamenstextPruefen(std::string_view utf8, std::string& cp1252);

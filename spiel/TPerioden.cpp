@@ -1,0 +1,134 @@
+// Period slots: construction, record access, the slot files, the snapshot of
+// the opening state and the carry into the next slot.
+#include "spiel/TPerioden.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "engine/Periodenrechnung.h"
+#include "persistence/Datendateien.h"
+
+// A failure while a slot is built (no memory) leaves the exception to the
+// caller: a slot with a missing record could not be used safely.
+TPerioden::TPerioden(const TPeriodenData& dat, const IniOrte& orte) : Daten(dat) {
+    // A slot has room for six companies; every loop over them uses Anzahl().
+    Daten.AnzahlUnternehmen = std::clamp<int16_t>(Daten.AnzahlUnternehmen, 0, 6);
+    Spielleitung = std::make_unique<TSpielleitung>(orte);
+    for (int i = 0; i < Daten.AnzahlUnternehmen; ++i) Firmen[i] = std::make_unique<TUnternehmen>(orte);
+    Stempeln();
+}
+
+void TPerioden::Stempeln() {
+    Spielleitung->Parameter.SetPeriode(Daten.Periodennummer);
+    for (int i = 0; i < Anzahl(); ++i) {
+        TUNParameter& p = Firmen[static_cast<std::size_t>(i)]->Parameter;
+        p.SetPeriode(Daten.Periodennummer);
+        p.Unternehmen = static_cast<int16_t>(i);
+    }
+}
+
+void TPerioden::Berechnen(Meldungen& meldungen) {
+    Periodensicht sicht;
+    sicht.Periodennummer = Daten.Periodennummer;
+    sicht.Anzahl = Anzahl();
+    sicht.Spielleitung = &GetSLParameter();
+    sicht.Markt = &Markt;
+    for (int i = 0; i < Anzahl(); ++i) {
+        TUnternehmen& firma = *Firmen[static_cast<std::size_t>(i)];
+        // Both accountings compute with this index (Periodennummer - 1).
+        firma.Periodenindex = Daten.Periodennummer - 1;
+        sicht.Firmen[static_cast<std::size_t>(i)] = {&firma.Parameter, &firma.Finanzbuchhaltung, &firma.Kostenrechnung};
+    }
+    PeriodeRechnen(sicht, meldungen);
+}
+
+bool TPerioden::SlotdateienSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const {
+    const int k = Daten.Periodennummer - 1;
+    // A failed file is reported; the others are still written.
+    bool alle = true;
+    for (int i = 0; i < Anzahl(); ++i) alle = UNDateiSchreiben(ordner, GetUNParameter(i), i, k, meldungen) && alle;
+    return SLDateiSchreiben(ordner, GetSLParameter(), k, meldungen) && alle;
+}
+
+bool TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte,
+                                 Meldungen& meldungen) {
+    bool alle = true;
+    try {
+        // One work record serves all companies: a file that cannot be read
+        // leaves the values of the company read before it (or the defaults).
+        TUNParameter arbeit(orte);
+        for (int i = 0; i < Anzahl(); ++i) {
+            alle = UNDateiLesen(ordner, arbeit, i, iPer, meldungen) && alle;
+            Firmen[static_cast<std::size_t>(i)]->Parameter = arbeit;
+        }
+        TSLParameter leitung(orte);
+        alle = SLDateiLesen(ordner, leitung, iPer, meldungen) && alle;
+        Spielleitung->Parameter = leitung;
+    } catch (const std::exception& e) {
+        meldungen.Zeigen(e.what(), "Exception in void TPerioden::laden(int iPer)", Symbol::Fehler);
+        alle = false;
+    }
+    Stempeln();
+    return alle;
+}
+
+bool TPerioden::SchnappschussSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const {
+    std::vector<const TUNParameter*> firmen;
+    for (int i = 0; i < Anzahl(); ++i) firmen.push_back(&GetUNParameter(i));
+    return SchnappschussSchreiben(ordner, GetSLParameter(), firmen, meldungen);
+}
+
+bool TPerioden::SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen) {
+    const std::string titel = "void  TPerioden::Restore()";
+    try {
+        std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
+        if (!s) return false;  // not opened: reported, the records stay as they are
+        Einsetzen(*s);
+        bool firmaFehlt = false;
+        for (int i = 0; i < Anzahl(); ++i)
+            firmaFehlt = firmaFehlt || static_cast<std::size_t>(i) >= s->Firmen.size() || !s->Firmen[i];
+        if (firmaFehlt) meldungen.Zeigen("kein unpar", titel, Symbol::Fehler);
+        if (!s->Spielleitung) meldungen.Zeigen("kein slpar", titel, Symbol::Fehler);
+        return !firmaFehlt && s->Spielleitung;
+    } catch (const std::exception& e) {
+        Stempeln();
+        meldungen.Zeigen(e.what(), "Fehler in void  TPerioden::Restore()", Symbol::Fehler);
+        return false;
+    }
+}
+
+Schnappschuss TPerioden::Abbild() const {
+    Schnappschuss s;
+    s.Spielleitung = std::make_unique<TSLParameter>(GetSLParameter());
+    for (int i = 0; i < Anzahl(); ++i) s.Firmen.push_back(std::make_unique<TUNParameter>(GetUNParameter(i)));
+    return s;
+}
+
+void TPerioden::Einsetzen(const Schnappschuss& eroeffnung) {
+    // Each record of the opening state takes the inputs entered since and then
+    // replaces the current one.
+    if (eroeffnung.Spielleitung) {
+        TSLParameter sl = *eroeffnung.Spielleitung;
+        sl.EingabenKopieren(GetSLParameter());
+        GetSLParameter() = sl;
+    }
+    for (int i = 0; i < Anzahl() && static_cast<std::size_t>(i) < eroeffnung.Firmen.size(); ++i) {
+        if (!eroeffnung.Firmen[static_cast<std::size_t>(i)]) continue;
+        TUNParameter un = *eroeffnung.Firmen[static_cast<std::size_t>(i)];
+        un.EingabenKopieren(GetUNParameter(i));
+        GetUNParameter(i) = un;
+    }
+    Stempeln();
+}
+
+void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const IniOrte& orte) {
+    ziel.Daten.Abgeschlossen = mitDefaults;
+    for (int i = 0; i < std::min(ziel.Anzahl(), quelle.Anzahl()); ++i)
+        ziel.Firmen[i]->Parameter = quelle.Firmen[i]->Parameter;
+    // The defaults of the receiving period are applied to the source record
+    // itself before the copy, so the closed slot's file carries them too.
+    if (mitDefaults) quelle.Spielleitung->Parameter.DefaultsLaden(ziel.Daten.Periodennummer, orte);
+    ziel.Spielleitung->Parameter = quelle.Spielleitung->Parameter;
+    ziel.Stempeln();
+}

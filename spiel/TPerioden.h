@@ -1,0 +1,94 @@
+// One period slot: the game leader's record, the companies' records and the
+// market model's working values.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Periodensicht.h"
+#include "engine/TFinanzbuchhaltung.h"
+#include "engine/TKostenrechnung.h"
+#include "model/IniOrte.h"
+#include "model/Meldungen.h"
+#include "model/TPeriodenData.h"
+#include "model/TSLParameter.h"
+#include "model/TUNParameter.h"
+#include "persistence/Datendateien.h"
+
+class TSpielleitung {
+public:
+    explicit TSpielleitung(const IniOrte& orte) : Parameter(orte) {}
+    TSLParameter Parameter;
+};
+
+class TUnternehmen {
+public:
+    explicit TUnternehmen(const IniOrte& orte) : Parameter(orte) {}
+    TUNParameter Parameter;
+    TFinanzbuchhaltung Finanzbuchhaltung;
+    TKostenrechnung Kostenrechnung;
+    int Periodenindex = 0;  // of the last computation, handed to both accountings
+};
+
+class TPerioden {
+public:
+    TPerioden(const TPeriodenData& dat, const IniOrte& orte);
+
+    TPeriodenData Daten;
+    std::unique_ptr<TSpielleitung> Spielleitung;
+    std::array<std::unique_ptr<TUnternehmen>, 6> Firmen;  // the first n exist
+
+    // The market model's working values (Nachfragewert ... Gesamtabsatz);
+    // valid only during a computation (Note reaches Periodenverlauf).
+    Marktwerte Markt;
+
+    int Anzahl() const { return Daten.AnzahlUnternehmen; }
+
+    // The records of the slot. They always carry the slot's stamp: Periode
+    // from the slot's Periodennummer and, for company i, Unternehmen i. The
+    // slot sets it when it creates its records and after every whole-record
+    // copy into it (Uebernehmen, SlotdateienLaden,
+    // SchnappschussZurueckholen), so reading needs no stamp; no field table
+    // reaches the stamp, so changing fields keeps it.
+    const TUNParameter& GetUNParameter(int i) const { return Firmen[static_cast<std::size_t>(i)]->Parameter; }
+    TUNParameter& GetUNParameter(int i) { return Firmen[static_cast<std::size_t>(i)]->Parameter; }
+    const TSLParameter& GetSLParameter() const { return Spielleitung->Parameter; }
+    TSLParameter& GetSLParameter() { return Spielleitung->Parameter; }
+
+    // The period computation of this slot: hands the engine a view of its
+    // records, accounting objects and working values.
+    void Berechnen(Meldungen& meldungen);
+
+    // The slot's own files in ordner, those of slot index Periodennummer - 1
+    // when saving: "untern<i><k>.dat" for each company, then "leitung<k>.dat".
+    // Loading reads the files of slot iPer into the records. Each returns
+    // whether every file was written or read; failures are shown.
+    bool SlotdateienSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const;
+    bool SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
+
+    // The snapshot temp.dat, shared by all slots: the opening state of the
+    // current period before its first computation, and taking it back before
+    // a further one, keeping the inputs entered since. Each returns whether it
+    // succeeded; failures are shown, and a record that could not be taken
+    // back stays as it is.
+    bool SchnappschussSichern(const std::filesystem::path& ordner, Meldungen& meldungen) const;
+    bool SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen);
+
+    // The slot's records as a snapshot in memory, and putting such an opening
+    // state back with the inputs entered since (what SchnappschussZurueckholen
+    // does with the records read from temp.dat). A record missing in the
+    // snapshot leaves the current one as it is.
+    Schnappschuss Abbild() const;
+    void Einsetzen(const Schnappschuss& eroeffnung);
+
+private:
+    friend void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const IniOrte& orte);
+    // Gives every record the slot's stamp.
+    void Stempeln();
+};
+
+// Carries slot quelle into slot ziel; with defaults the receiving slot's
+// default column is applied to the game-leader record first. The records
+// copied into ziel take ziel's stamp.
+void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const IniOrte& orte);

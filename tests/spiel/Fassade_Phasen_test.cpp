@@ -1,0 +1,167 @@
+// The façade's phases and what each allows, as the main dialog enables its
+// buttons and the command line refuses its commands; and the results of the
+// lifecycle commands.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Fassadenhilfen.h"
+#include "Simulationshilfen.h"
+#include "support/TempOrdner.h"
+
+TEST(FassadePhasen, ErlaubnisseInJederPhase) {
+    TempOrdner o;
+    Partie p(o.Pfad());
+    const std::string keine = "es ist keine Simulation begonnen oder fortgesetzt";
+    const std::string beendet = "die Periode 6 ist abgeschlossen, das Spiel ist beendet";
+    struct Zeile {
+        const char* Schritt;
+        std::function<void()> Tun;
+        Phase Stand;
+        int Periode;
+        std::string Starten, Berechnen, Abschliessen, Eingeben, SpeichernUndBerichte;
+        std::string VorigePeriodeWaehlen, NaechstePeriodeWaehlen;
+    };
+    const std::vector<Zeile> zeilen = {
+        {"program start", [] {}, Phase::KeineSimulation, 0, "", keine, keine, keine, keine, keine, keine},
+        {"new, initial situation to be modified", [&] { ASSERT_TRUE(p.S.Neu(Angaben(3, false))); }, Phase::PeriodeOffen,
+         0, "die Simulation ist schon begonnen", "", "die Periode 0 ist nicht berechnet", "", "",
+         "eine Periode -1 gibt es nicht", ""},
+        {"computed", [&] { ASSERT_TRUE(p.S.Berechnen()); }, Phase::PeriodeBerechnet, 0,
+         "die Simulation ist schon begonnen", "", "", "", "", "eine Periode -1 gibt es nicht", ""},
+        {"an input changed after the computation",
+         [&] {
+             ASSERT_TRUE(p.S.UNEingabenSetzen(2, std::vector<Texteingabe>{{"Preis", "6.5"}}));
+         },
+         Phase::PeriodeBerechnet, 0, "die Simulation ist schon begonnen", "",
+         "die Eingaben der Periode 0 wurden nach der Berechnung geändert", "", "", "eine Periode -1 gibt es nicht", ""},
+        {"computed again", [&] { ASSERT_TRUE(p.S.Berechnen()); }, Phase::PeriodeBerechnet, 0,
+         "die Simulation ist schon begonnen", "", "", "", "", "eine Periode -1 gibt es nicht", ""},
+        {"closed", [&] { ASSERT_TRUE(p.S.Abschliessen()); }, Phase::PeriodeOffen, 1,
+         "die Simulation ist schon begonnen", "", "die Periode 1 ist nicht berechnet", "", "",
+         "die Periode 0 ist abgeschlossen", ""},
+        {"periods 1 to 6 played",
+         [&] {
+             for (int k = 1; k <= 6; ++k) {
+                 ASSERT_TRUE(p.S.Berechnen());
+                 ASSERT_TRUE(p.S.Abschliessen());
+             }
+         },
+         Phase::Beendet, 7, "die Simulation ist schon begonnen", beendet, beendet, beendet, "",
+         "die Periode 6 ist abgeschlossen", "eine Periode 8 gibt es nicht"},
+    };
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.Schritt);
+        z.Tun();
+        EXPECT_EQ(p.S.AktuellePhase(), z.Stand);
+        EXPECT_EQ(p.S.AktuellePeriode(), z.Periode);
+        EXPECT_EQ(Grund(p.S.DarfStarten()), z.Starten);
+        EXPECT_EQ(Grund(p.S.DarfBerechnen()), z.Berechnen);
+        EXPECT_EQ(Grund(p.S.DarfAbschliessen()), z.Abschliessen);
+        EXPECT_EQ(Grund(p.S.DarfEingeben()), z.Eingeben);
+        EXPECT_EQ(Grund(p.S.DarfSpeichern()), z.SpeichernUndBerichte);
+        EXPECT_EQ(Grund(p.S.DarfBerichteZeigen()), z.SpeichernUndBerichte);
+        EXPECT_EQ(Grund(p.S.DarfPeriodeWaehlen(z.Periode - 1)), z.VorigePeriodeWaehlen);
+        EXPECT_EQ(Grund(p.S.DarfPeriodeWaehlen(z.Periode + 1)), z.NaechstePeriodeWaehlen);
+        if (z.Stand != Phase::KeineSimulation) {
+            EXPECT_EQ(Grund(p.S.DarfUnternehmenWaehlen(2)), "");
+            EXPECT_EQ(Grund(p.S.DarfUnternehmenWaehlen(3)), "das Unternehmen 4 nimmt nicht teil (1 bis 3)");
+        }
+    }
+    EXPECT_TRUE(p.Meldungen.Liste.empty());
+}
+
+TEST(FassadePhasen, EinAbgelehnterBefehlNenntDenGrundUndAendertNichts) {
+    TempOrdner o;
+    Partie p(o.Pfad());
+    EXPECT_EQ(p.S.Berechnen().Text, "es ist keine Simulation begonnen oder fortgesetzt");
+    ASSERT_TRUE(p.S.Neu(Angaben(2, false)));
+    const Ergebnis e = p.S.Abschliessen();
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.Text, "die Periode 0 ist nicht berechnet");
+    EXPECT_EQ(p.S.AktuellePeriode(), 0);
+    EXPECT_TRUE(Dateien(o.Pfad()).empty()) << "nothing computed, closed or saved";
+    EXPECT_EQ(p.S.Neu(Angaben(2, true)).Text, "die Simulation ist schon begonnen");
+    EXPECT_EQ(p.S.Fortsetzen().Text, "die Simulation ist schon begonnen");
+    EXPECT_TRUE(p.Meldungen.Liste.empty());
+}
+
+TEST(FassadePhasen, StartangabenWerdenGeprueft) {
+    const struct {
+        const char* Name;
+        Startangaben Angaben;
+        const char* Grund;
+    } faelle[] = {
+        {"no company", {0, "", "", true}, "Unternehmen: erwartet 1 bis 6"},
+        {"seven companies", {7, "", "", true}, "Unternehmen: erwartet 1 bis 6"},
+        {"lecturer of 50 characters",
+         {2, std::string(50, 'x'), "", true},
+         "Dozent: h\xC3\xB6"
+         "chstens 49 Zeichen, nicht 50"},
+        {"line break in the venue",
+         {2, "", "K\xC3\xB6ln\nDeutz", true},
+         "Veranstaltungsort: Steuerzeichen (etwa Zeilenumbr\xC3\xBC"
+         "che) sind nicht m\xC3\xB6glich"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TempOrdner o;
+        Partie p(o.Pfad());
+        EXPECT_EQ(p.S.Neu(f.Angaben).Text, f.Grund);
+        EXPECT_EQ(p.S.AktuellePhase(), Phase::KeineSimulation);
+    }
+    // 49 characters of Windows-1252 (an umlaut is one) are what the files hold.
+    TempOrdner o;
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Neu({1, "\xC3\x84" + std::string(48, 'x'), "", false}));
+    EXPECT_EQ(p.S.Startdaten(0).Dozent, "\xC4" + std::string(48, 'x'));
+}
+
+TEST(FassadePhasen, FehlschlaegeKommenAlsErgebnisOhneText) {
+    // A folder at the name of a company file: the save cannot replace it.
+    TempOrdner o;
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Neu(Angaben(2, false)));
+    ASSERT_TRUE(p.S.Berechnen());
+    std::filesystem::create_directory(o / "untern01.dat");
+    const Ergebnis gespeichert = p.S.Speichern();
+    EXPECT_FALSE(gespeichert);
+    EXPECT_EQ(gespeichert.Text, "");
+    ASSERT_EQ(p.Meldungen.Liste.size(), 1u);
+    EXPECT_EQ(p.Meldungen.Liste[0].Text, "Unternehmensdaten können nicht gesichert werden.");
+    EXPECT_TRUE(p.S.Geaendert()) << "what could not be written is still unsaved";
+    std::filesystem::remove(o / "untern01.dat");
+    EXPECT_TRUE(p.S.Speichern());
+    EXPECT_FALSE(p.S.Geaendert());
+
+    // Nothing saved in the folder: the start data's message, then the main
+    // dialog's information; the program may start again.
+    TempOrdner l;
+    Partie leer(l.Pfad());
+    EXPECT_EQ(Grund(leer.S.DarfFortsetzen()),
+              "im Ordner '" + l.Pfad().string() + "' gibt es keine Simulation (start.dat fehlt)");
+    const Ergebnis fortgesetzt = leer.S.Fortsetzen();
+    EXPECT_FALSE(fortgesetzt);
+    EXPECT_EQ(fortgesetzt.Text, "");
+    ASSERT_EQ(leer.Meldungen.Liste.size(), 2u);
+    EXPECT_EQ(leer.Meldungen.Liste[0].Text, "Startdatei 'start.dat' kann nicht geöffnet werden.");
+    EXPECT_EQ(leer.Meldungen.Liste[1].Titel, "Information");
+    EXPECT_EQ(leer.Meldungen.Liste[1].Text,
+              "Es gab ein Problem beim laden einer alten Simulation.\nBetätigen sie den 'Start'-Schalter erneut und "
+              "legen Sie eine neue Simulation an");
+    EXPECT_EQ(leer.S.AktuellePhase(), Phase::KeineSimulation);
+    EXPECT_TRUE(leer.S.DarfStarten());
+
+    // A company file cut short: the simulation runs, with the message shown,
+    // and the continuation says it failed.
+    Meldungsrekorder m;
+    Spiel weiter(o.Pfad(), IniOrte({o.Pfad()}), m);
+    const std::filesystem::path datei = o / "untern10.dat";
+    std::filesystem::resize_file(datei, std::filesystem::file_size(datei) / 2);
+    EXPECT_FALSE(weiter.Fortsetzen());
+    EXPECT_EQ(weiter.AktuellePhase(), Phase::PeriodeBerechnet);
+    ASSERT_EQ(m.Liste.size(), 1u);
+    EXPECT_EQ(m.Liste[0].Text, "Lesefehler in Unternehmensdatei.");
+}
