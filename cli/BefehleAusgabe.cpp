@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Befehle.h"
+#include "BefehlePdf.h"
 #include "Befehlsfehler.h"
 #include "JsonAusgabe.h"
 #include "Sitzung.h"
@@ -51,8 +52,8 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
 }
 
 int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
-    const Befehlsargumente args =
-        BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--slot", true}, {"--raw", false}, {"-o", true}});
+    const Befehlsargumente args = BefehlsargumenteLesen(
+        aufruf, {{"--company", true}, {"--slot", true}, {"--raw", false}, {"-o", true}, {"--pdf", false}});
     if (HilfeGezeigt(args, "report")) return StatusErfolg;
     if (args.Operanden.size() != 1) throw Befehlsfehler("report: erwartet genau eine Berichtsart: " + Artenliste());
     const std::string& name = args.Operanden.front();
@@ -60,6 +61,8 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (!art) throw Befehlsfehler("report: unbekannte Berichtsart '" + name + "'; erwartet " + Artenliste());
     if (const auto k = args.Wert("--slot")) NummerLesen(*k, 0, 7, "report: Slot");
     if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "report: Unternehmen");
+    if (args.Hat("--pdf") && !args.Hat("-o")) throw Befehlsfehler("report: --pdf schreibt in eine Datei: -o DATEI");
+    if (args.Hat("--pdf") && args.Hat("--raw")) throw Befehlsfehler("report: --pdf und --raw schließen sich aus");
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel);
@@ -70,6 +73,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const int slot = SlotWaehlen(spiel, args, "report");
     const std::unique_ptr<TBericht> bericht = spiel.BerichtErzeugen(*art, unternehmen - 1, slot);
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
+    if (args.Hat("--pdf")) return BerichtAlsPdf(*bericht, *args.Wert("-o"), "Spindora: " + name);
     const std::string text = args.Hat("--raw") ? bericht->GetText() : Fenstertext(bericht->GetText());
 
     if (const auto datei = args.Wert("-o")) {

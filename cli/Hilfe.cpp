@@ -50,12 +50,25 @@ constexpr Befehlstext befehle[] = {
     {"dump", "dump [--slot K]", "gibt die Daten einer Periode als JSON aus",
      "Schreibt alle Werte der Datensätze des Berichtsslots (oder des Slots K, 0 bis 7) als JSON\n"
      "(spindora-dump/1) auf die Standardausgabe. Ändert nichts.\n"},
-    {"report", "report ART [--company N] [--slot K] [--raw] [-o DATEI]", "gibt den Text eines Berichts aus",
+    {"report", "report ART [--company N] [--slot K] [--raw | --pdf] [-o DATEI]", "gibt den Text eines Berichts aus",
      "Gibt den Text eines Berichts für den Berichtsslot (oder Slot K) aus, für Unternehmensberichte\n"
      "des Unternehmens N (Vorgabe 1). ART: lager, guv, finanz, mafo, kosten, kostenstellen,\n"
      "deckungsbeitrag, spielleitung, auswertung, kennzahlen.\n"
      "  --raw       genau die Bytes des Berichts (Windows-1252, CRLF) statt UTF-8 mit LF\n"
+     "  --pdf       die gedruckte Seite des Berichts als PDF (A4) in die Datei von -o\n"
      "  -o DATEI    in die Datei statt auf die Standardausgabe\n"},
+    {"handout", "handout [--company N] -o ORDNER [--force]", "schreibt die Berichte als PDF für die Teams",
+     "Schreibt in ORDNER je Unternehmen (oder nur für Unternehmen N) ein PDF mit seinen Berichten,\n"
+     "ein Bericht je Seite in der Reihenfolge des Drucks (den Marktforschungsbericht nur, wenn das\n"
+     "Unternehmen ihn bestellt hat), und ein PDF mit den drei Berichten der Spielleitung. Die\n"
+     "Namen nennen Kurs (den Namen des Simulationsordners), Unternehmen und Geschäftsjahr, etwa\n"
+     "kurs1_Unternehmen2_Geschaeftsjahr2001.pdf und kurs1_Spielleitung_Geschaeftsjahr2001.pdf.\n"
+     "Die Berichte sind die des Berichtsslots, wie \"Drucken...\" sie druckt. Gibt die\n"
+     "geschriebenen Dateien aus. Ändert die Simulation nicht.\n"
+     "  --company N   nur Unternehmen N (und die Spielleitung)\n"
+     "  -o ORDNER     der Ordner für die Dateien (wird angelegt, wenn es ihn nicht gibt)\n"
+     "  --force       Dateien dieses Namens ersetzen; ohne die Option bricht der Befehl ab, wenn\n"
+     "                es eine schon gibt, und schreibt nichts\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},
 };
 

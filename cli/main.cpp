@@ -6,6 +6,7 @@
 
 #include "Argumente.h"
 #include "Befehle.h"
+#include "BefehlePdf.h"
 #include "Befehlsfehler.h"
 #include "Hilfe.h"
 #include "StderrMeldungen.h"
@@ -37,6 +38,7 @@ int Ausfuehren(int argc, char** argv) {
     if (b == "close") return BefehlAbschliessen(aufruf, meldungen);
     if (b == "dump") return BefehlDump(aufruf, meldungen);
     if (b == "report") return BefehlBericht(aufruf, meldungen);
+    if (b == "handout") return BefehlHandout(aufruf, meldungen);
     if (b == "help") {
         if (aufruf.Argumente.empty()) {
             Ausgeben(Uebersicht());

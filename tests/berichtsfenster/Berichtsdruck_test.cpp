@@ -10,7 +10,7 @@
 #include "berichtsfenster/Berichtsdruck.h"
 #include "berichtsfenster/Druckabbruchdialog.h"
 #include "berichtsfenster/Spielquelle.h"
-#include "qt/Pdfwerkzeuge.h"
+#include "support/Pdfwerkzeuge.h"
 
 namespace {
 

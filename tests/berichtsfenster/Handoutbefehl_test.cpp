@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "berichtsfenster/Handoutbefehl.h"
-#include "qt/Pdfwerkzeuge.h"
+#include "support/Pdfwerkzeuge.h"
 #include "qt/Spielstand.h"
 
 namespace {

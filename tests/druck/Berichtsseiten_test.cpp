@@ -12,7 +12,7 @@
 
 #include "druck/PdfBerichte.h"
 #include "model/Zeichensatz.h"
-#include "qt/Pdfwerkzeuge.h"
+#include "support/Pdfwerkzeuge.h"
 #include "qt/Spielstand.h"
 
 namespace {

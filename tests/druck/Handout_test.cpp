@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "druck/Handout.h"
-#include "qt/Pdfwerkzeuge.h"
+#include "support/Pdfwerkzeuge.h"
 #include "qt/Spielstand.h"
 
 namespace {
