@@ -39,6 +39,8 @@ bool PlanorBerichtDlg::Sichtbar() const { return fenster_ && fenster_->isVisible
 
 void PlanorBerichtDlg::NachVorn() {
     if (!Sichtbar()) return;
+    // A window laid down in the task bar comes back as it was.
+    if (fenster_->isMinimized()) fenster_->showNormal();
     fenster_->raise();
     fenster_->activateWindow();
 }
