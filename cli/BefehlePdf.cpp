@@ -10,34 +10,7 @@
 #include "druck/Handout.h"
 #include "druck/Malumgebung.h"
 #include "druck/PdfBerichte.h"
-
-namespace {
-
-// The reports of the report slot, as "&Drucken..." takes them.
-class Spielquelle final : public Handoutquelle {
-public:
-    Spielquelle(Spiel& spiel, int slot) : spiel_(spiel), slot_(slot) {}
-    std::unique_ptr<TBericht> BerichtBauen(int art, int unternehmen) override {
-        return spiel_.BerichtErzeugen(static_cast<Berichtsart>(art), unternehmen, slot_);
-    }
-    bool MarktforschungBestellt(int unternehmen) override {
-        return spiel_.UNParameter(slot_, unternehmen).Marktforschung != 0;
-    }
-
-private:
-    Spiel& spiel_;
-    int slot_;
-};
-
-// The course is the simulation folder: its name, as a class calls it.
-std::string Kursname(const std::filesystem::path& ordner) {
-    std::error_code fehler;
-    std::filesystem::path pfad = std::filesystem::absolute(ordner, fehler).lexically_normal();
-    if (!pfad.has_filename()) pfad = pfad.parent_path();
-    return pfad.filename().string();
-}
-
-}  // namespace
+#include "druck/Spielberichte.h"
 
 int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string& titel) {
     const Malumgebung umgebung;
@@ -63,11 +36,8 @@ int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel);
-    const int slot = spiel.Berichtsslot();
-    Handoutangaben angaben;
-    angaben.Kurs = Kursname(aufruf.Ordner);
-    angaben.Geschaeftsjahr = 1998 + spiel.Startdaten(slot).Periodennummer;
-    angaben.AnzahlUnternehmen = spiel.AnzahlUnternehmen();
+    Spielberichte quelle(spiel);
+    Handoutangaben angaben = quelle.Angaben();
     if (const auto n = args.Wert("--company")) {
         angaben.Unternehmen = NummerLesen(*n, 1, spiel.AnzahlUnternehmen(), "handout: Unternehmen") - 1;
     }
@@ -78,7 +48,6 @@ int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     }
 
     const Malumgebung umgebung;
-    Spielquelle quelle(spiel, slot);
     const Handoutergebnis ergebnis = HandoutSchreiben(ordner, angaben, quelle, args.Hat("--force"));
     // Files already there are refused before anything is written.
     if (!ergebnis.Vorhanden.empty()) {

@@ -11,10 +11,11 @@ set(schichten_darf_engine model)
 set(schichten_darf_persistence model)
 set(schichten_darf_reports model)
 set(schichten_darf_spiel model engine persistence reports)
-# The reports painted with Qt (druck) and the report windows of the desktop
-# program (berichtsfenster) paint any report, so they see all of reports/.
-set(schichten_darf_druck model reports)
-set(schichten_darf_berichtsfenster model reports druck)
+# The reports painted with Qt for both front ends (druck) and the report
+# windows of the desktop program (berichtsfenster) take their reports from the
+# game and paint any report, so they see the game layer and all of reports/.
+set(schichten_darf_druck model reports spiel)
+set(schichten_darf_berichtsfenster model reports druck spiel)
 set(schichten_darf_cli model spiel druck)
 set(schichten_darf_ui model spiel druck berichtsfenster)
 set(schichten_darf_bench model engine persistence reports spiel)
