@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program. Arguments are passed to it.
+# Sets up, builds and starts the desktop program in the caller's folder with
+# the caller's arguments.
 set -euo pipefail
+aufrufer=$PWD
 cd "$(dirname "$0")"
 source tools/pakete.sh
 pakete_installieren
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)"
-
-if [ -x build/ui/spindora ]; then
-    exec build/ui/spindora "$@"
-elif [ -x build/cli/spindora-cli ]; then
-    exec build/cli/spindora-cli "$@"
-else
-    echo "Built the core library; no program to start yet."
-fi
+programm=$PWD/build/ui/spindora
+cd "$aufrufer"
+exec "$programm" "$@"

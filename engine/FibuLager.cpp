@@ -4,6 +4,7 @@
 
 #include "FibuSchritte.h"
 #include "FibuZahlen.h"
+#include "Restmengen.h"
 
 namespace fibu {
 
@@ -16,8 +17,7 @@ namespace {
 // leaves first at its own unit value, whatever exceeds it at the unit value of
 // the additions.
 double Abgangswert(double anfangMenge, double abgangMenge, double anfangWert, double zugangWert) {
-    // Nothing left the stock: the outflow has no unit value, 0 is shown
-    // (its amount, unit value times quantity, is 0 either way).
+    // Outflow without sales (Restmengen.h).
     if (abgangMenge == 0.0) return 0.0;
     double a, z;
     if (anfangMenge - abgangMenge >= 0.0) {
@@ -30,18 +30,13 @@ double Abgangswert(double anfangMenge, double abgangMenge, double anfangWert, do
     return (a * anfangWert + z * zugangWert) / abgangMenge;
 }
 
-// Less than one metre of cloth (one bobbin of material), in millions. The
-// market model stands in 0.0000001 Mio. m for a capacity of zero, and selling
-// output plus stock can leave a rounding residue of that size behind; neither
-// is a quantity that a unit value could be spread over.
-constexpr double einMeter = 0.000001;
-
 // Unit value of the closing stock; an empty stock has the unit value 0, and so
-// has a residue below one metre (its value, unit value times quantity, would
-// otherwise be a quotient of two rounding errors).
+// has a residue below one metre of cloth or one bobbin of material (its value,
+// unit value times quantity, would otherwise be a quotient of two rounding
+// errors). The stock of finished goods comes here without one (Restmengen.h).
 double Endwert(double anfangWert, double anfangMenge, double zugangWert, double zugangMenge, double abgangWert,
                double abgangMenge, double endMenge) {
-    if (std::fabs(endMenge) < einMeter) return 0.0;
+    if (std::fabs(endMenge) < restmengen::einMeter) return 0.0;
     return (anfangWert * anfangMenge + zugangWert * zugangMenge - abgangWert * abgangMenge) / endMenge;
 }
 
@@ -53,7 +48,9 @@ void Lagerbewegungen(TUNParameter& un) {
     un.FertigprodukteAnfang = un.Vorraete;
     un.FertigprodukteZugang = feld(d(un.Fertigungsmenge) + d(un.ZukaufMenge));
     un.FertigprodukteAbgang = un.Absatz;
-    un.Vorraete = feld(d(un.FertigprodukteZugang) - d(un.FertigprodukteAbgang) + d(un.FertigprodukteAnfang));
+    // What is left, without the residues of a sell-out or below one metre
+    // (Restmengen.h).
+    un.Vorraete = restmengen::Endbestand(un);
 
     // Material in million bobbins, 0.1 per metre; purchases equal consumption,
     // so the material stock does not change.
@@ -65,16 +62,28 @@ void Lagerbewegungen(TUNParameter& un) {
 
 void FertigprodukteBewerten(TUNParameter& un, const TSLParameter& sl) {
     un.HerstellkostenAnfang = un.Herstella_pro_Stck;
-    // Whole Pfennig, rounded up. Without production (nothing, or less than the
-    // one metre that stands in for no capacity at all) the period's
-    // expenditure cannot be spread over any metre: it stays an expense of the
-    // period, and the additions are valued at the bought-in price alone.
-    // Spread over a tenth of a metre it would value the stock at millions of
-    // DM per metre.
-    if (d(un.Fertigungsmenge) < einMeter) un.HerstellkostenZugang = feld(zahlen::ceil2(d(sl.ZukaufPreis)));
+    // Whole Pfennig, rounded up; an output below one metre adds at the
+    // bought-in price alone (Restmengen.h).
+    if (d(un.Fertigungsmenge) < restmengen::einMeter) un.HerstellkostenZugang = feld(zahlen::ceil2(d(sl.ZukaufPreis)));
     else
         un.HerstellkostenZugang =
             feld(zahlen::ceil2(d(un.Herstellaufwand) / d(un.Fertigungsmenge) + d(sl.ZukaufPreis)));
+    if (restmengen::Geraeumt(un)) {
+        // Left empty, or with only the bought-in quantity of a sell-out: what
+        // remains keeps the additions' unit value, the stock change is what
+        // the balance sheet gains or loses, the outflow takes the rest
+        // (Restmengen.h).
+        const bool bleibt = un.Vorraete > 0.0f;
+        const float endwertProMeter = bleibt ? un.HerstellkostenZugang : 0.0f;
+        const double anfangswert = d(un.HerstellkostenAnfang) * d(un.FertigprodukteAnfang);
+        const double endwert = bleibt ? d(endwertProMeter) * d(un.Vorraete) : 0.0;
+        const double abgangswert = anfangswert + d(un.HerstellkostenZugang) * d(un.FertigprodukteZugang) - endwert;
+        un.HerstellkostenAbgang =
+            un.FertigprodukteAbgang != 0.0f ? feld(abgangswert / d(un.FertigprodukteAbgang)) : 0.0f;
+        un.Herstella_pro_Stck = endwertProMeter;
+        un.Bestandsveraenderungen = feld(endwert - anfangswert);
+        return;
+    }
     un.HerstellkostenAbgang = feld(Abgangswert(d(un.FertigprodukteAnfang), d(un.FertigprodukteAbgang),
                                                d(un.HerstellkostenAnfang), d(un.HerstellkostenZugang)));
     un.Herstella_pro_Stck = feld(Endwert(d(un.HerstellkostenAnfang), d(un.FertigprodukteAnfang),

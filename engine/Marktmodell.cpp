@@ -8,6 +8,7 @@
 #include "FibuZahlen.h"
 #include "Maschinenverkauf.h"
 #include "Personalbestand.h"
+#include "Restmengen.h"
 
 namespace markt {
 
@@ -141,11 +142,7 @@ void Liefermengen(Markt& m) {
         double menge = geplant;
         double ueberstunden = 0.0;
         if (ohneKapazitaet) {
-            // No machine left or nobody to run them (all sold, all dismissed,
-            // no working hours): nothing is produced. Producing the tiny
-            // replacement capacity instead would spread the whole period's
-            // production cost over a tenth of a metre and value the stock at
-            // millions of DM per metre.
+            // Zero capacity: nothing is produced (Restmengen.h).
             menge = 0.0;
         } else if (menge > L) {
             ueberstunden = std::min(zahlen::trunc((menge / L - 1.0) * 100.0), d(sl.Ueberstd));
@@ -154,8 +151,9 @@ void Liefermengen(Markt& m) {
         u.Ueberstunden = feld(ueberstunden);
         u.Fertigungsmenge = feld(menge);
 
-        // Nothing is sold beyond the output and the opening stock.
-        const double lieferbar = d(u.Fertigungsmenge) + d(u.Vorraete);
+        // Nothing is sold beyond the output and the opening stock, and never
+        // less than nothing (the rules for what is left: Restmengen.h).
+        const double lieferbar = restmengen::Lieferbar(u.Fertigungsmenge, u.Vorraete);
         if (d(u.Absatz) > lieferbar) u.Absatz = feld(lieferbar);
         m.werte.Nachfragewert[i] = feld(d(u.Absatz) * d(u.Preis));
     }

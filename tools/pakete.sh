@@ -2,8 +2,13 @@
 # Installs the Debian packages the build and the tests need, but only when one
 # of them is missing. Sourced by run.sh and test.sh.
 
+# The desktop program needs Qt 6 Widgets with Qt's German texts, Qt SVG to
+# render its pictures at build time, and a font for the offscreen GUI tests;
+# the reports are painted in Nimbus Sans (fonts-urw-base35, found through
+# fontconfig), and the tests read PDF files back with poppler-utils.
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libfontconfig-dev fonts-urw-base35 poppler-utils)
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
+    poppler-utils)
 
 pakete_installieren() {
     local fehlend=()

@@ -31,6 +31,44 @@ TEST(FibuLager, Bewegungen) {
     EXPECT_FLOAT_EQ(un.Material, 0.25f);
 }
 
+// What a period leaves in stock, from output, bought-in quantity, opening
+// stock and sales; a sell-out's sales are the sales limit's float of output
+// plus opening stock, which can lie above or below their exact sum.
+TEST(FibuLager, Endbestand) {
+    const auto ausverkauf = [](float menge, float anfang) {
+        return static_cast<float>(double(menge) + double(anfang));
+    };
+    struct Fall {
+        const char* Name;
+        float Fertigungsmenge, ZukaufMenge, Anfang, Absatz, Ende;
+    };
+    const Fall faelle[] = {
+        {"Ausverkauf, Summe genau", 4.0f, 0.0f, 0.4999833f, ausverkauf(4.0f, 0.4999833f), 0.0f},
+        // 4.2 is held 2.4e-7 below the sum, 0.5999833 2.2e-8 above it.
+        {"Ausverkauf unter der Summe", 3.7f, 0.0f, 0.5f, ausverkauf(3.7f, 0.5f), 0.0f},
+        {"Ausverkauf ueber der Summe", 0.1f, 0.0f, 0.4999833f, ausverkauf(0.1f, 0.4999833f), 0.0f},
+        // 1004.593 is held 0.00003 Mio. m above the sum: more than a metre.
+        {"Ausverkauf eines riesigen Lagers", 4.293f, 0.0f, 1000.3f, ausverkauf(4.293f, 1000.3f), 0.0f},
+        // The bought-in quantity is part of the output and comes in once more.
+        {"Ausverkauf mit Zukauf", 3.7f, 1.0f, 0.5f, ausverkauf(3.7f, 0.5f), 1.0f},
+        {"Zukauf unter einem Meter", 3.7f, 5e-7f, 0.5f, ausverkauf(3.7f, 0.5f), 0.0f},
+        {"Rest unter einem Meter", 4.0f, 0.0f, 0.0f, std::nextafter(4.0f, 0.0f), 0.0f},
+        {"Vorrat unter null aus einem alten Spielstand", 0.0f, 0.0f, -2.2351742e-08f, 0.0f, 0.0f},
+        {"zwei Meter bleiben", 1.0f, 0.0f, 0.0f, 0.999998f, static_cast<float>(1.0 - double(0.999998f))},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TUNParameter un = fibutest::Unternehmen();
+        un.Fertigungsmenge = f.Fertigungsmenge;
+        un.ZukaufMenge = f.ZukaufMenge;
+        un.Vorraete = f.Anfang;
+        un.Absatz = f.Absatz;
+        fibu::Lagerbewegungen(un);
+        EXPECT_EQ(un.Vorraete, f.Ende);
+        EXPECT_FALSE(std::signbit(un.Vorraete));
+    }
+}
+
 struct FertigFall {
     const char* Name;
     float WertAnfang, Herstellaufwand, Fertigungsmenge;
@@ -51,6 +89,14 @@ const FertigFall fertigfaelle[] = {
     {"Kapazitaet null", 4.24f, 9.0f, 1.1e-7f, 0.5f, 0.98f, 0.5f, 0.98f, 0.0, 4.24, 0.0, -2.12},
     // Selling output plus stock leaves a rounding residue: no unit value.
     {"Rundungsrest nach Ausverkauf", 4.24f, 9.0f, 4.0f, 0.5f, 4.0f, 4.5f, -3e-8f, 2.25, 11.12 / 4.5, 0.0, -2.12},
+    // 6.4 MDM over 2 m: 3.2 million DM/m. The sales of 0.500002 Mio. m are
+    // held 2.6e-8 above the exact sum; at that unit value first in, first out
+    // would book 0.085 MDM of stock change that the balance sheet does not
+    // carry. Everything leaves: (2.12 + 6.4) / 0.500002.
+    {"Ausverkauf nach winziger Fertigung", 4.24f, 6.4f, 2e-6f, 0.5f, 2e-6f, static_cast<float>(0.5 + double(2e-6f)),
+     0.0f, 3.2e6, 8.52 / 0.500002, 0.0, -2.12},
+    // Only the bought-in 1 Mio. m is left, at the unit value of the additions.
+    {"Ausverkauf mit Zukauf", 4.24f, 9.0f, 4.0f, 0.5f, 5.0f, 4.5f, 1.0f, 2.25, 11.12 / 4.5, 2.25, 0.13},
 };
 
 TEST(FibuLager, FertigprodukteFifo) {

@@ -34,9 +34,11 @@ void Pruefen(const Testperiode& slot, const Meldungsrekorder& meldungen, bool bi
         absatz += u.Absatz;
         markttest::KostensummenPruefen(u);
         EXPECT_LE(u.Absatz, double(u.Fertigungsmenge) + u.FertigprodukteAnfang + 1e-6);
-        // Selling output plus stock leaves at most the rounding of their float
-        // sum behind, either way.
-        EXPECT_GE(u.Vorraete, -1e-6f);
+        // Selling output plus stock leaves nothing of them behind; sales and
+        // stock are never negative.
+        EXPECT_GE(u.Vorraete, 0.0f);
+        EXPECT_GE(u.Absatz, 0.0f);
+        EXPECT_GE(u.MarktanteilMenge, 0.0f);
     }
     if (absatz > 0) {
         EXPECT_NEAR(menge, 100.0, 1e-4);

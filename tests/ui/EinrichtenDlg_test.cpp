@@ -1,0 +1,168 @@
+// The setup dialog: its two states, the questions it asks before it closes,
+// and the folder line.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Gui.h"
+#include "support/Meldungsrekorder.h"
+#include "ui/EinrichtenDlg.h"
+
+namespace {
+
+struct Einrichten : ::testing::Test {
+    Meldungsrekorder meldungen;
+    EinrichtenDlg dialog{nullptr, meldungen, QStringLiteral("/home/dozent/Dokumente/Spindora")};
+
+    void SetUp() override {
+        meldungen.Vorgabe = Antwort::Ja;
+        dialog.show();
+    }
+    QPushButton* Knopf(int id) { return Element<QPushButton>(dialog, id); }
+};
+
+}  // namespace
+
+TEST_F(Einrichten, OeffnetZugeklappt) {
+    EXPECT_EQ(dialog.windowTitle(), "Einrichten...");
+    EXPECT_EQ(Knopf(403)->text(), "Neue Simulation beginnen >>");
+    EXPECT_EQ(Knopf(7)->text(), "Fortsetzung einer Simulation");
+    EXPECT_EQ(Knopf(1)->text(), "&OK");
+    EXPECT_EQ(Knopf(2)->text(), "&Abbrechen");
+    EXPECT_FALSE(Knopf(1)->isEnabled());
+    EXPECT_TRUE(Knopf(7)->isEnabled());
+    EXPECT_FALSE(Element<QRadioButton>(dialog, 312)->isVisible());
+    EXPECT_TRUE(Element<QRadioButton>(dialog, 317)->isChecked());
+    EXPECT_TRUE(Element<QRadioButton>(dialog, 405)->isChecked());
+    const int zu = dialog.height();
+
+    Knopf(403)->click();
+    EXPECT_TRUE(dialog.Aufgeklappt());
+    EXPECT_EQ(Knopf(403)->text(), "Zurück <<");
+    EXPECT_TRUE(Knopf(1)->isEnabled());
+    EXPECT_FALSE(Knopf(7)->isEnabled());
+    EXPECT_TRUE(Element<QRadioButton>(dialog, 312)->isVisible());
+    EXPECT_GT(dialog.height(), zu);
+    EXPECT_EQ(Tabfolge(dialog), QStringList({"id403", "id1", "id2", "ordner", "ordnerWaehlen", "id312", "id313",
+                                             "id314", "id315", "id316", "id317", "id301", "id302", "id405", "id406"}));
+
+    // Collapsed again, a new simulation cannot be confirmed.
+    Knopf(403)->click();
+    EXPECT_FALSE(dialog.Aufgeklappt());
+    EXPECT_EQ(Knopf(403)->text(), "Neue Simulation beginnen >>");
+    EXPECT_FALSE(Knopf(1)->isEnabled());
+    EXPECT_TRUE(Knopf(7)->isEnabled());
+    EXPECT_EQ(dialog.height(), zu);
+}
+
+TEST_F(Einrichten, FortsetzungFragtNach) {
+    for (Antwort antwort : {Antwort::Nein, Antwort::Ja}) {
+        SCOPED_TRACE(antwort == Antwort::Ja ? "Ja" : "Nein");
+        meldungen.Liste.clear();
+        meldungen.Vorgabe = antwort;
+        Knopf(7)->click();
+        ASSERT_EQ(meldungen.Liste.size(), 1u);
+        const Meldung& m = meldungen.Liste[0];
+        EXPECT_EQ(m.Text, "Sie wollen eine alte unterbrochene Simulation fortsetzen.\n\nSind Sie sicher?");
+        EXPECT_EQ(m.Titel, "Warnung");
+        EXPECT_EQ(m.Icon, Symbol::Frage);
+        EXPECT_EQ(m.Buttons, Knoepfe::JaNein);
+        // No leaves the dialog open; yes ends it with 7.
+        EXPECT_EQ(dialog.isVisible(), antwort == Antwort::Nein);
+    }
+    EXPECT_EQ(dialog.result(), EinrichtenDlg::Fortsetzung);
+}
+
+TEST_F(Einrichten, NeueSimulationFragtMitDenAngaben) {
+    struct Fall {
+        const char* name;
+        int anzahlKnopf;  // 312 + n - 1
+        bool modifizieren;
+        QString dozent;
+        QString ort;
+        std::string frage;
+    };
+    const Fall faelle[] = {
+        {"three companies, kept", 314, false, "Dr. Müller", "Köln",
+         "Sie wählten 3 Unternehmen.\n\nAusgangsdaten beibehalten\n\nDozent: Dr. Müller\nVeranstaltungsort: Köln"
+         "\n\nDiese Angaben sind unwideruflich!\n\nSind die aktuellen Einstellungen richtig?"},
+        {"one company, modified, no names", 312, true, "", "",
+         "Sie wählten 1 Unternehmen.\n\nAusgangsdaten modifizieren\n\nDozent: \nVeranstaltungsort: "
+         "\n\nDiese Angaben sind unwideruflich!\n\nSind die aktuellen Einstellungen richtig?"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EinrichtenDlg dialog(nullptr, meldungen, QStringLiteral("/tmp/kurs"));
+        dialog.show();
+        meldungen.Liste.clear();
+        meldungen.Vorgabe = Antwort::Nein;
+        Element<QPushButton>(dialog, 403)->click();
+        Element<QRadioButton>(dialog, fall.anzahlKnopf)->click();
+        if (fall.modifizieren) Element<QRadioButton>(dialog, 406)->click();
+        Tippen(*Element<QLineEdit>(dialog, 301), fall.dozent);
+        Tippen(*Element<QLineEdit>(dialog, 302), fall.ort);
+        Element<QPushButton>(dialog, 1)->click();
+        ASSERT_EQ(meldungen.Liste.size(), 1u);
+        EXPECT_EQ(meldungen.Liste[0].Text, fall.frage);
+        EXPECT_EQ(meldungen.Liste[0].Titel, "Warnung");
+        // The data are taken also when the answer is no.
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.AnzahlUnternehmen(), fall.anzahlKnopf - 311);
+        EXPECT_EQ(dialog.Beibehalten(), !fall.modifizieren);
+        EXPECT_EQ(dialog.Dozent(), fall.dozent);
+        EXPECT_EQ(dialog.Veranstaltungsort(), fall.ort);
+        meldungen.Vorgabe = Antwort::Ja;
+        Element<QPushButton>(dialog, 1)->click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), EinrichtenDlg::Neu);
+    }
+}
+
+TEST_F(Einrichten, NamenHoechstens49Zeichen) {
+    Knopf(403)->click();
+    for (int id : {301, 302}) {
+        auto* edit = Element<QLineEdit>(dialog, id);
+        Tippen(*edit, QString(60, QLatin1Char('x')));
+        EXPECT_EQ(edit->text().size(), 49);
+    }
+}
+
+TEST_F(Einrichten, AbbrechenFragtNie) {
+    Knopf(403)->click();
+    Knopf(2)->click();
+    EXPECT_TRUE(meldungen.Liste.empty());
+    EXPECT_EQ(dialog.result(), EinrichtenDlg::Abbruch);
+    // Escape and the window's close button are Abbrechen too.
+    EinrichtenDlg zweiter(nullptr, meldungen, {});
+    zweiter.show();
+    zweiter.close();
+    EXPECT_EQ(zweiter.result(), EinrichtenDlg::Abbruch);
+    EXPECT_TRUE(meldungen.Liste.empty());
+}
+
+TEST_F(Einrichten, Ordnerwahl) {
+    auto* zeile = dialog.findChild<QLineEdit*>("ordner");
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_TRUE(zeile->isReadOnly());
+    EXPECT_EQ(zeile->text(), "/home/dozent/Dokumente/Spindora");
+
+    QString angeboten;
+    QString antwort = QStringLiteral("/srv/kurse/bwl2");
+    EinrichtenDlg dialog(nullptr, meldungen, "/home/dozent/Dokumente/Spindora", [&](QWidget*, const QString& ordner) {
+        angeboten = ordner;
+        return antwort;
+    });
+    auto* knopf = dialog.findChild<QPushButton*>("ordnerWaehlen");
+    ASSERT_NE(knopf, nullptr);
+    EXPECT_EQ(knopf->text(), "Ordner...");
+    knopf->click();
+    EXPECT_EQ(angeboten, "/home/dozent/Dokumente/Spindora");
+    EXPECT_EQ(dialog.Ordner(), "/srv/kurse/bwl2");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("ordner")->text(), "/srv/kurse/bwl2");
+    // Cancelling the choice keeps the folder.
+    antwort.clear();
+    knopf->click();
+    EXPECT_EQ(dialog.Ordner(), "/srv/kurse/bwl2");
+}

@@ -1,0 +1,58 @@
+// Helpers for driving widgets in the GUI tests: find a control by its id,
+// read a dialog's tab order, type as a user would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include "ui/Steuerelemente.h"
+
+// The control with the id among the children of fenster; fails the test when
+// there is none.
+template <class T = QWidget>
+T* Element(const QWidget& fenster, int id) {
+    T* element = fenster.findChild<T*>(Kennung(id));
+    EXPECT_NE(element, nullptr) << "no control id" << id;
+    return element;
+}
+
+// The object names of the enabled, visible controls that Tab reaches, in the
+// order it reaches them, starting from the first one of the window.
+inline QStringList Tabfolge(QWidget& fenster) {
+    QStringList namen;
+    QWidget* w = fenster.nextInFocusChain();
+    for (int schritt = 0; w != &fenster && schritt < 500; ++schritt, w = w->nextInFocusChain()) {
+        if (w->window() == &fenster && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(&fenster) && !w->objectName().isEmpty())
+            namen << w->objectName();
+    }
+    return namen;
+}
+
+// Ids as object names, for comparing with Tabfolge.
+inline QStringList Kennungen(std::initializer_list<int> ids) {
+    QStringList namen;
+    for (int id : ids) namen << Kennung(id);
+    return namen;
+}
+
+// Replaces an edit's text by typing, so that its filter and length limit
+// apply as they do for the user.
+inline void Tippen(QLineEdit& edit, const QString& text) {
+    edit.clear();
+    // Key by key, each carrying its character (also one without a key of
+    // its own, like "ü").
+    for (QChar zeichen : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(zeichen));
+        QCoreApplication::sendEvent(&edit, &druck);
+        QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(zeichen));
+        QCoreApplication::sendEvent(&edit, &los);
+    }
+}

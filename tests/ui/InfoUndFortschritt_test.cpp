@@ -1,0 +1,46 @@
+// The about dialog and the progress window.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "Gui.h"
+#include "ui/TAboutDlg.h"
+#include "ui/TGaugeDlg.h"
+
+TEST(TAboutDlg, BildDankUndOk) {
+    TAboutDlg dialog(nullptr);
+    EXPECT_TRUE(dialog.windowTitle().isEmpty());
+    auto* bild = dialog.findChild<QLabel*>("bild");
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->pixmap().deviceIndependentSize().toSize(), QSize(450, 300));
+    QStringList texte;
+    for (QLabel* l : dialog.findChildren<QLabel*>())
+        if (!l->text().isEmpty()) texte << l->text();
+    ASSERT_GE(texte.size(), 3);
+    EXPECT_EQ(texte[0], "Besonderer Dank für ausführliche Beratung an:");
+    auto* ok = Element<QPushButton>(dialog, 1);
+    EXPECT_EQ(ok->text(), "&OK");
+    EXPECT_TRUE(ok->isDefault());
+    dialog.show();
+    ok->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST(TGaugeDlg, BalkenUndBeschriftung) {
+    TGaugeDlg dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Speichermanagement");
+    EXPECT_FALSE(dialog.isModal());
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(dialog.findChildren<QPushButton*>().isEmpty());
+    auto* balken = Element<QProgressBar>(dialog, 1);
+    EXPECT_EQ(balken->geometry(), QRect(10, 60, 240, 20));
+    EXPECT_EQ(balken->text(), "0");
+    EXPECT_EQ(Element<QLabel>(dialog, 101)->text(), "");
+    for (int p : {0, 13, 88}) {
+        dialog.SetzeFortschritt(p);
+        EXPECT_EQ(balken->value(), p);
+        EXPECT_EQ(balken->text(), QString::number(p) + "%");
+    }
+}

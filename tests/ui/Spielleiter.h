@@ -1,0 +1,122 @@
+// A game leader at the desktop program, for the GUI tests: the program on a
+// folder of its own, messages answered by a recorder, and every modal dialog
+// handled by the next step the test has queued, which fills it and closes it
+// through its buttons.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "Gui.h"
+#include "support/Meldungsrekorder.h"
+#include "support/TempOrdner.h"
+#include "ui/EinrichtenDlg.h"
+#include "ui/Programm.h"
+#include "ui/SLParErtUndAufDlg.h"
+#include "ui/SLParameterDlg.h"
+#include "ui/SpindoraDlgClient.h"
+#include "ui/UNParameterDlg.h"
+
+class Spielleiter {
+public:
+    using Schritt = std::function<void(QDialog&)>;
+
+    explicit Spielleiter(const std::filesystem::path& ordner) { Oeffnen(ordner); }
+
+    Meldungsrekorder meldungen;
+
+    Hauptfenster& Fenster() { return programm_->Fenster(); }
+    SpindoraDlgClient& Dialog() { return Fenster().Dialog(); }
+    const Spiel& Spielstand() { return Dialog().Spielstand(); }
+
+    // The next modal dialog is handed to schritt, which must close it.
+    void Dann(Schritt schritt) { schritte_.push_back(std::move(schritt)); }
+    bool AlleSchritteGetan() const { return schritte_.empty(); }
+
+    // Presses a control of the main dialog as the mouse would.
+    void Klick(int id) {
+        QAbstractButton* knopf = Dialog().Steuerelement(id);
+        ASSERT_NE(knopf, nullptr) << id;
+        ASSERT_TRUE(knopf->isEnabled()) << "control " << id << " is disabled";
+        knopf->click();
+    }
+
+    // "S&tart ...", "Neue Simulation beginnen >>", the companies and names,
+    // the initial situation, OK and yes.
+    void Neu(int anzahl, bool beibehalten, const QString& dozent = {}, const QString& ort = {}) {
+        Dann([=](QDialog& d) {
+            auto& einrichten = dynamic_cast<EinrichtenDlg&>(d);
+            Element<QPushButton>(einrichten, 403)->click();
+            Element<QRadioButton>(einrichten, 311 + anzahl)->click();
+            Element<QRadioButton>(einrichten, beibehalten ? 405 : 406)->click();
+            Tippen(*Element<QLineEdit>(einrichten, 301), dozent);
+            Tippen(*Element<QLineEdit>(einrichten, 302), ort);
+            Element<QPushButton>(einrichten, 1)->click();
+        });
+        meldungen.Vorgabe = Antwort::Ja;
+        Klick(507);
+    }
+
+    // "S&tart ...", "Fortsetzung einer Simulation" and yes.
+    void Fortsetzen() {
+        Dann([](QDialog& d) { Element<QPushButton>(d, 7)->click(); });
+        meldungen.Vorgabe = Antwort::Ja;
+        Klick(507);
+    }
+
+    // The company dialog of company nummer (1..6) through its toolbar button:
+    // types the texts into the edits with the given ids, sets the market
+    // research box if asked, and presses OK (or "Abbruch").
+    void Entscheidungen(int nummer, std::map<int, QString> texte, int marktforschung = -1, int knopf = 1) {
+        Dann([=](QDialog& d) {
+            auto& dialog = dynamic_cast<UNParameterDlg&>(d);
+            for (const auto& [id, text] : texte) Tippen(*Element<QLineEdit>(dialog, id), text);
+            if (marktforschung >= 0) Element<QCheckBox>(dialog, 306)->setChecked(marktforschung == 1);
+            Element<QPushButton>(dialog, knopf)->click();
+        });
+        Fenster().Aktion(20000 + nummer)->trigger();
+    }
+
+    // Ends the program as the user does: "&Ende" and yes.
+    void Beenden() {
+        meldungen.Vorgabe = Antwort::Ja;
+        Klick(1);
+    }
+
+    // A new program instance on the folder, as the next start would be.
+    void Oeffnen(const std::filesystem::path& ordner) {
+        programm_.reset();
+        programm_ = std::make_unique<Programm>(meldungen, QString::fromStdString(ordner.string()));
+        Dialog().Modallauf = [this](QDialog& d) {
+            if (schritte_.empty()) {
+                ADD_FAILURE() << "an unexpected dialog: " << d.windowTitle().toStdString();
+                return int(QDialog::Rejected);
+            }
+            Schritt schritt = std::move(schritte_.front());
+            schritte_.pop_front();
+            d.show();
+            schritt(d);
+            EXPECT_FALSE(d.isVisible()) << "the step left the dialog open: " << d.windowTitle().toStdString();
+            return d.result();
+        };
+        Fenster().show();
+    }
+
+private:
+    std::deque<Schritt> schritte_;
+    std::unique_ptr<Programm> programm_;
+};
+
+// The bytes of a record's values, to compare records whole.
+template <class T>
+std::string Bytes(const T& werte) {
+    return std::string(reinterpret_cast<const char*>(&werte), sizeof werte);
+}

@@ -1,0 +1,21 @@
+// The program's pictures, icons and the help cursor, drawn for it as SVG and
+// rendered by the build into its resources as PNG (with "@2x" variants for
+// high-resolution screens); where the desktop's icon theme has a fitting icon
+// for a toolbar command, that one is used and ours is the fallback.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QSize>
+
+// Makes the resources of the ui library known; once, before any of the below.
+void RessourcenLaden();
+
+QIcon Programmsymbol();
+QIcon Startbild();  // also the about dialog's picture
+inline constexpr QSize Startbildgroesse(450, 300);
+QIcon Hauptbild();  // the main dialog's picture frame
+QIcon Befehlssymbol(int befehl);
+QCursor Hilfecursor();
+// The program icon as SVG text, for the desktop's menus.
+QByteArray ProgrammsymbolSvg();
