@@ -11,13 +11,12 @@ set(schichten_darf_engine model)
 set(schichten_darf_persistence model)
 set(schichten_darf_reports model)
 set(schichten_darf_spiel model engine persistence reports)
-# The reports painted with Qt for both front ends (druck) and the report
-# windows of the desktop program (berichtsfenster) take their reports from the
-# game and paint any report, so they see the game layer and all of reports/.
+# The reports painted with Qt for both front ends (druck) take their reports
+# from the game and paint any report, so they see the game layer and all of
+# reports/.
 set(schichten_darf_druck model reports spiel)
-set(schichten_darf_berichtsfenster model reports druck spiel)
 set(schichten_darf_cli model spiel druck)
-set(schichten_darf_ui model spiel druck berichtsfenster)
+set(schichten_darf_ui model spiel druck)
 set(schichten_darf_bench model engine persistence reports spiel)
 set(schichten_darf_fuzz model persistence)
 set(schichten_darf_tests/support model reports)
@@ -25,11 +24,12 @@ set(schichten_darf_tests/support model reports)
 # through the game layer; tests/qt holds their shared fixtures.
 set(schichten_darf_tests/qt model reports spiel tests/support)
 set(schichten_darf_tests/druck druck model reports spiel tests/support tests/qt)
-set(schichten_darf_tests/berichtsfenster berichtsfenster model reports druck spiel tests/support tests/qt)
+# The report window tests also read the reports' own columns.
+set(schichten_darf_tests/ui ui model reports spiel druck tests/support tests/qt)
 # The report headers a front end may include: painting on its own device.
 set(schichten_zeichnen reports/Zeichenflaeche.h reports/TBericht.h)
 
-set(schichten_ordner model engine persistence reports spiel druck berichtsfenster cli ui bench fuzz tests)
+set(schichten_ordner model engine persistence reports spiel druck cli ui bench fuzz tests)
 
 # The folder a path relative to the root belongs to: its first part, or for
 # tests its first two (tests/engine follows the rules of engine).

@@ -1,24 +1,23 @@
 // Building and showing a report's screen window.
-#include "berichtsfenster/Berichtsfensterdialog.h"
+#include "Berichtsfensterdialog.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextOption>
 #include <QVBoxLayout>
 
-#include "berichtsfenster/Berichtsschrift.h"
-#include "berichtsfenster/Dialogeinheiten.h"
+#include "Berichtsschrift.h"
+#include "Dialogeinheiten.h"
+#include "Steuerelemente.h"
 
 namespace {
 
 QLabel* Anzeige(QWidget* eltern, int id, const QString& text) {
     auto* anzeige = new QLabel(text, eltern);
-    anzeige->setObjectName(QStringLiteral("id%1").arg(id));
+    anzeige->setObjectName(Kennung(id));
     anzeige->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return anzeige;
 }
@@ -36,10 +35,9 @@ QHBoxLayout* Paar(QWidget* eltern, const QString& beschriftung, QLabel* anzeige)
 
 Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, const Berichtsfensterart& art,
                                              const std::array<QString, 4>& kopf, const QString& text)
-    : QDialog(eltern) {
+    : PlanorDialog(eltern, QString::fromUtf8(art.Titel.data(), static_cast<qsizetype>(art.Titel.size()))) {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setWindowTitle(QString::fromUtf8(art.Titel.data(), static_cast<qsizetype>(art.Titel.size())));
     setObjectName(QString::fromUtf8(art.Klasse.data(), static_cast<qsizetype>(art.Klasse.size())));
     const Dialogeinheiten einheiten(font());
 
@@ -59,7 +57,7 @@ Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, const Berichtsfens
     spalte->addLayout(oben);
 
     textfeld_ = new QPlainTextEdit(this);
-    textfeld_->setObjectName(QStringLiteral("id%1").arg(art.EditId));
+    textfeld_->setObjectName(Kennung(art.EditId));
     textfeld_->setFont(Berichtsschrift(font()));
     textfeld_->setReadOnly(true);
     // Report lines are rows of a table: they are never wrapped, a long one
@@ -83,22 +81,11 @@ Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, const Berichtsfens
     unten->addLayout(Paar(this, QStringLiteral("Dozent:"), Anzeige(this, 222, kopf[2])), 0, 0);
     unten->addLayout(Paar(this, QStringLiteral("Veranstaltungsort:"), Anzeige(this, 223, kopf[3])), 1, 0);
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("id1"));
+    ok->setObjectName(Kennung(1));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     unten->addWidget(ok, 1, 1, Qt::AlignRight | Qt::AlignBottom);
     spalte->addLayout(unten);
 
     resize(einheiten.X(art.Breite), einheiten.Y(art.Hoehe));
-}
-
-void Berichtsfensterdialog::showEvent(QShowEvent* ereignis) {
-    QDialog::showEvent(ereignis);
-    if (zentriert_) return;
-    zentriert_ = true;
-    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!bildschirm) return;
-    QRect rahmen = frameGeometry();
-    rahmen.moveCenter(bildschirm->availableGeometry().center());
-    move(rahmen.topLeft());
 }

@@ -8,8 +8,8 @@
 #include <QString>
 #include <memory>
 
-#include "berichtsfenster/Druckliste.h"
-#include "berichtsfenster/TWndwPrintout.h"
+#include "Druckliste.h"
+#include "TWndwPrintout.h"
 #include "model/Meldungen.h"
 #include "reports/TBericht.h"
 

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "berichtsfenster/Handoutbefehl.h"
-#include "support/Pdfwerkzeuge.h"
 #include "qt/Spielstand.h"
+#include "support/Pdfwerkzeuge.h"
+#include "ui/Handoutbefehl.h"
 
 namespace {
 

@@ -17,9 +17,6 @@
 #include <functional>
 #include <map>
 
-#include "berichtsfenster/Berichtsfenstercache.h"
-#include "berichtsfenster/Berichtsfensterdialog.h"
-#include "berichtsfenster/Berichtsschrift.h"
 #include "model/Zeichensatz.h"
 #include "qt/Spielstand.h"
 #include "reports/TDBeitragBericht.h"
@@ -27,6 +24,9 @@
 #include "reports/TGundVBericht.h"
 #include "reports/TLagerBericht.h"
 #include "reports/TSpielleitungBericht.h"
+#include "ui/Berichtsfenstercache.h"
+#include "ui/Berichtsfensterdialog.h"
+#include "ui/Berichtsschrift.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The table of the report windows.
-#include "berichtsfenster/Berichtsfensterarten.h"
+#include "Berichtsfensterarten.h"
 
 namespace {
 constexpr int kLager[] = {8, 100, 150, 200, 240, 241, 242, 243};

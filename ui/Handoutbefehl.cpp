@@ -1,5 +1,5 @@
 // The desktop program's handout command.
-#include "berichtsfenster/Handoutbefehl.h"
+#include "Handoutbefehl.h"
 
 #include <QFileDialog>
 

@@ -1,16 +1,18 @@
 // The cancel window of a print job.
-#include "berichtsfenster/Druckabbruchdialog.h"
+#include "Druckabbruchdialog.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Steuerelemente.h"
+
 namespace {
 QLabel* Zeile(QWidget* eltern, QVBoxLayout* spalte, int id, const QString& text) {
     auto* zeile = new QLabel(text, eltern);
     zeile->setAlignment(Qt::AlignHCenter);
-    if (id) zeile->setObjectName(QStringLiteral("id%1").arg(id));
+    if (id) zeile->setObjectName(Kennung(id));
     spalte->addWidget(zeile);
     return zeile;
 }
@@ -28,7 +30,7 @@ Druckabbruchdialog::Druckabbruchdialog(QWidget* eltern, const QString& titel, co
     Zeile(this, spalte, 101, QStringLiteral("'%1' auf").arg(titel));
     Zeile(this, spalte, 102, QStringLiteral("%1 an %2").arg(drucker, anschluss));
     auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    abbruch->setObjectName(QStringLiteral("id2"));
+    abbruch->setObjectName(Kennung(2));
     connect(abbruch, &QPushButton::clicked, this, [this] { abgebrochen_ = true; });
     spalte->addWidget(abbruch, 0, Qt::AlignHCenter);
 }

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "berichtsfenster/Berichtsfensterarten.h"
+#include "Berichtsfensterarten.h"
 #include "model/TPeriodenData.h"
 #include "model/TUNParameter.h"
 

@@ -1,5 +1,5 @@
 // The pending flags of a print job.
-#include "berichtsfenster/Druckliste.h"
+#include "Druckliste.h"
 
 int Druckliste::Setzen(const Berichtsauswahl& angekreuzt) {
     offen_ = angekreuzt;

@@ -1,5 +1,5 @@
 // "&Anzeigen...": the checked reports in their windows.
-#include "berichtsfenster/Berichtsanzeige.h"
+#include "Berichtsanzeige.h"
 
 void Berichtsanzeige::Zeigen(const Berichtsauswahl& angekreuzt, int periode, int firma, Berichtsquelle& quelle) {
     bool angekreuzte = false;

@@ -1,10 +1,10 @@
 // The report window objects of the main dialog's cache.
-#include "berichtsfenster/PlanorBerichtDlg.h"
+#include "PlanorBerichtDlg.h"
 
 #include <QDialog>
 #include <QWidget>
 
-#include "berichtsfenster/Berichtsfensterdialog.h"
+#include "Berichtsfensterdialog.h"
 #include "model/Zeichensatz.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The report windows' text font.
-#include "berichtsfenster/Berichtsschrift.h"
+#include "Berichtsschrift.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

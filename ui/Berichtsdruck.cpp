@@ -1,10 +1,10 @@
 // The print job of the selected reports.
-#include "berichtsfenster/Berichtsdruck.h"
+#include "Berichtsdruck.h"
 
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
-#include "berichtsfenster/Druckabbruchdialog.h"
+#include "Druckabbruchdialog.h"
 #include "druck/Berichtsseite.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <set>
 
-#include "berichtsfenster/Berichtsanzeige.h"
-#include "berichtsfenster/Spielquelle.h"
+#include "ui/Berichtsanzeige.h"
+#include "ui/Spielquelle.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // company, for the windows and the print job.
 #pragma once
 
-#include "berichtsfenster/Berichtsdruck.h"
+#include "Berichtsdruck.h"
 #include "druck/Spielberichte.h"
 
 class Dialogberichte final : public Berichtsquelle {

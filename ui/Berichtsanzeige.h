@@ -3,9 +3,9 @@
 // the front and keeps its text; a closed one is filled anew and shown.
 #pragma once
 
-#include "berichtsfenster/Berichtsdruck.h"
-#include "berichtsfenster/Berichtsfenstercache.h"
-#include "berichtsfenster/Druckliste.h"
+#include "Berichtsdruck.h"
+#include "Berichtsfenstercache.h"
+#include "Druckliste.h"
 #include "model/Meldungen.h"
 
 class QWidget;

@@ -1,5 +1,5 @@
 // The cache of report windows.
-#include "berichtsfenster/Berichtsfenstercache.h"
+#include "Berichtsfenstercache.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,18 +1,19 @@
 // The screen window of a report window: caption, business year (220) and
 // company (221) above the read-only text field with the kind's tab stops,
 // lecturer (222) and venue (223) below it, and "&OK" (1), which closes it.
-// Modeless; it destroys itself when closed.
+// Modeless, centred on the screen like every dialog; it destroys itself when
+// closed.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <array>
 
-#include "berichtsfenster/Berichtsfensterarten.h"
+#include "Berichtsfensterarten.h"
+#include "PlanorDialog.h"
 
 class QPlainTextEdit;
 
-class Berichtsfensterdialog : public QDialog {
+class Berichtsfensterdialog : public PlanorDialog {
     Q_OBJECT
 public:
     // kopf: business year, company, lecturer, venue; text: the report text;
@@ -22,10 +23,6 @@ public:
 
     QPlainTextEdit* Textfeld() const { return textfeld_; }
 
-protected:
-    void showEvent(QShowEvent* ereignis) override;
-
 private:
     QPlainTextEdit* textfeld_ = nullptr;
-    bool zentriert_ = false;
 };

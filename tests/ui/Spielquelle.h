@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "berichtsfenster/Berichtsdruck.h"
 #include "qt/Spielstand.h"
+#include "ui/Berichtsdruck.h"
 
 struct Spielquelle final : Berichtsquelle {
     Spielstand& Spiel;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "berichtsfenster/PlanorBerichtDlg.h"
+#include "PlanorBerichtDlg.h"
 
 inline constexpr int kBerichtsslots = 8;
 inline constexpr int kHoechstzahlFirmen = 6;

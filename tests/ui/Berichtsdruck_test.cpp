@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "berichtsfenster/Berichtsdruck.h"
-#include "berichtsfenster/Druckabbruchdialog.h"
-#include "berichtsfenster/Spielquelle.h"
 #include "support/Pdfwerkzeuge.h"
+#include "ui/Berichtsdruck.h"
+#include "ui/Druckabbruchdialog.h"
+#include "ui/Spielquelle.h"
 
 namespace {
 
