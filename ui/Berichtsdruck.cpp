@@ -30,10 +30,11 @@ bool QtDruckerwahl::Waehlen(QPrinter& drucker, QWidget* eltern) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-Berichtsdruck::Berichtsdruck(Meldungen& meldungen, Druckerwahl& wahl, QWidget* eltern)
-    : meldungen_(meldungen), wahl_(wahl), eltern_(eltern), drucker_(QPrinter::HighResolution) {}
+Berichtsdruck::Berichtsdruck(Meldungen& meldungen, QWidget* eltern)
+    : meldungen_(meldungen), eltern_(eltern), drucker_(QPrinter::HighResolution) {}
 
-void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel) {
+void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel,
+                            Druckerwahl& wahl) {
     liste_.Leeren();
     auswahl_ = angekreuzt;
     const int anzahl = liste_.Setzen(angekreuzt);
@@ -45,7 +46,7 @@ void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& q
     drucker_.setDocName(titel);
     drucker_.setFromTo(0, 0);
     drucker_.setPrintRange(QPrinter::AllPages);
-    if (!wahl_.Waehlen(drucker_, eltern_)) return;
+    if (!wahl.Waehlen(drucker_, eltern_)) return;
 
     // A printer that cannot make copies itself gets the job's pages once for
     // each copy; each copy takes the selection afresh.

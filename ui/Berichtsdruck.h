@@ -47,11 +47,12 @@ public:
 
 class Berichtsdruck final : private Seitenquelle {
 public:
-    Berichtsdruck(Meldungen& meldungen, Druckerwahl& wahl, QWidget* eltern);
+    Berichtsdruck(Meldungen& meldungen, QWidget* eltern);
 
-    // Prints the checked reports from quelle in one job titled titel. With
-    // nothing checked it says so and starts no job.
-    void Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel);
+    // Prints the checked reports from quelle in one job titled titel, after
+    // wahl (the printer dialog) has set the printer up. With nothing checked
+    // it says so and starts no job.
+    void Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel, Druckerwahl& wahl);
 
     QPrinter& Drucker() { return drucker_; }
     // The flags a cancelled job left pending (the next job clears them first).
@@ -61,7 +62,6 @@ private:
     void SeiteDrucken(QPainter& maler, QSizeF groesse) override;
 
     Meldungen& meldungen_;
-    Druckerwahl& wahl_;
     QWidget* eltern_;
     QPrinter drucker_;
     Druckliste liste_;

@@ -35,15 +35,6 @@ void SpielAnlegen(const TempOrdner& sim) {
     ASSERT_EQ(Cli(sim.Pfad(), {"compute"}).Status, 0);
 }
 
-void SeitenPruefen(const std::filesystem::path& datei, const std::vector<std::string>& titel) {
-    SCOPED_TRACE(datei.filename().string());
-    ASSERT_EQ(PdfSeitenzahl(datei), static_cast<int>(titel.size()));
-    for (std::size_t k = 0; k < titel.size(); ++k) {
-        EXPECT_NE(PdfSeitentext(datei, static_cast<int>(k + 1)).find(titel[k]), std::string::npos)
-            << "page " << k + 1 << ": " << titel[k];
-    }
-}
-
 std::vector<std::string> Firmentitel(bool mitMarktforschung) {
     std::vector<std::string> t;
     for (int k = 0; k < 7; ++k)

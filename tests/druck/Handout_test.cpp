@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "druck/Handout.h"
-#include "support/Pdfwerkzeuge.h"
 #include "qt/Spielstand.h"
+#include "support/Pdfwerkzeuge.h"
 
 namespace {
 
@@ -23,17 +23,6 @@ struct Quelle final : Handoutquelle {
     // Company 2 did not order the market research report.
     bool MarktforschungBestellt(int unternehmen) override { return unternehmen != 1; }
 };
-
-void TitelPruefen(const std::filesystem::path& datei, std::initializer_list<const char*> titel) {
-    SCOPED_TRACE(datei.filename().string());
-    ASSERT_EQ(PdfSeitenzahl(datei), static_cast<int>(titel.size()));
-    int seite = 1;
-    for (const char* t : titel) {
-        const std::string text = PdfSeitentext(datei, seite);
-        EXPECT_NE(text.find(t), std::string::npos) << "page " << seite << ": " << t;
-        ++seite;
-    }
-}
 
 std::string Inhalt(const std::filesystem::path& datei) {
     std::ifstream ein(datei, std::ios::binary);
@@ -56,14 +45,14 @@ TEST(Handout, JedeFirmaIhreBerichteDieSpielleitungIhreDrei) {
                   o / "kurs1_Unternehmen1_Geschaeftsjahr2001.pdf", o / "kurs1_Unternehmen2_Geschaeftsjahr2001.pdf",
                   o / "kurs1_Unternehmen3_Geschaeftsjahr2001.pdf", o / "kurs1_Unternehmen4_Geschaeftsjahr2001.pdf",
                   o / "kurs1_Spielleitung_Geschaeftsjahr2001.pdf"}));
-    TitelPruefen(o / "kurs1_Unternehmen1_Geschaeftsjahr2001.pdf",
-                 {"Marktbericht", "Gewinn- und Verlustrechnung", "Finanzbericht", "Marktforschungsbericht",
-                  "Kostenartenrechnung", "Kostenstellenrechnung", "Deckungsbeitragsrechnung"});
-    TitelPruefen(o / "kurs1_Unternehmen2_Geschaeftsjahr2001.pdf",
-                 {"Marktbericht", "Gewinn- und Verlustrechnung", "Finanzbericht", "Kostenartenrechnung",
-                  "Kostenstellenrechnung", "Deckungsbeitragsrechnung"});
-    TitelPruefen(o / "kurs1_Spielleitung_Geschaeftsjahr2001.pdf",
-                 {"Spielleitungsbericht", "Auswertung ausgewählter Daten", "Bilanzanalyse und Bilanzkritik"});
+    SeitenPruefen(o / "kurs1_Unternehmen1_Geschaeftsjahr2001.pdf",
+                  {"Marktbericht", "Gewinn- und Verlustrechnung", "Finanzbericht", "Marktforschungsbericht",
+                   "Kostenartenrechnung", "Kostenstellenrechnung", "Deckungsbeitragsrechnung"});
+    SeitenPruefen(o / "kurs1_Unternehmen2_Geschaeftsjahr2001.pdf",
+                  {"Marktbericht", "Gewinn- und Verlustrechnung", "Finanzbericht", "Kostenartenrechnung",
+                   "Kostenstellenrechnung", "Deckungsbeitragsrechnung"});
+    SeitenPruefen(o / "kurs1_Spielleitung_Geschaeftsjahr2001.pdf",
+                  {"Spielleitungsbericht", "Auswertung ausgewählter Daten", "Bilanzanalyse und Bilanzkritik"});
     // Each company's file holds that company's reports.
     EXPECT_NE(PdfSeitentext(o / "kurs1_Unternehmen3_Geschaeftsjahr2001.pdf", 1).find("Unternehmen: 3"),
               std::string::npos);
@@ -88,9 +77,9 @@ TEST(Handout, VorhandeneDateienNurMitErsetzen) {
     const Handoutergebnis ersetzt = HandoutSchreiben(spiel.Ordner.Pfad(), angaben, quelle, true);
     ASSERT_TRUE(ersetzt.Erfolg) << ersetzt.Text;
     EXPECT_EQ(ersetzt.Geschrieben.size(), 2u);
-    TitelPruefen(spiel.Ordner / "kurs1_Unternehmen3_Geschaeftsjahr2001.pdf",
-                 {"Marktbericht", "Gewinn- und Verlustrechnung", "Finanzbericht", "Marktforschungsbericht",
-                  "Kostenartenrechnung", "Kostenstellenrechnung", "Deckungsbeitragsrechnung"});
+    SeitenPruefen(spiel.Ordner / "kurs1_Unternehmen3_Geschaeftsjahr2001.pdf",
+                  {"Marktbericht", "Gewinn- und Verlustrechnung", "Finanzbericht", "Marktforschungsbericht",
+                   "Kostenartenrechnung", "Kostenstellenrechnung", "Deckungsbeitragsrechnung"});
     EXPECT_EQ(PdfSeitenzahl(spiel.Ordner / "kurs1_Spielleitung_Geschaeftsjahr2001.pdf"), 3);
     EXPECT_EQ(Inhalt(spiel.Ordner / "kurs1_Unternehmen2_Geschaeftsjahr2001.pdf"), "fremd");
 }

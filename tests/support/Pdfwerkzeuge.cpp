@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <regex>
 
 extern char** environ;
@@ -72,4 +74,17 @@ std::vector<PdfWort> PdfWoerter(const std::filesystem::path& datei, int seite) {
                            std::stod((*it)[4].str())});
     }
     return woerter;
+}
+
+void SeitenPruefen(const std::filesystem::path& datei, const std::vector<std::string>& titel) {
+    SCOPED_TRACE(datei.filename().string());
+    ASSERT_EQ(PdfSeitenzahl(datei), static_cast<int>(titel.size()));
+    for (std::size_t k = 0; k < titel.size(); ++k) {
+        const std::string text = PdfSeitentext(datei, static_cast<int>(k + 1));
+        if (titel[k].empty()) {
+            EXPECT_EQ(text.find_first_not_of(" \n\f"), std::string::npos) << "page " << k + 1 << ": " << text;
+        } else {
+            EXPECT_NE(text.find(titel[k]), std::string::npos) << "page " << k + 1 << ": " << titel[k];
+        }
+    }
 }

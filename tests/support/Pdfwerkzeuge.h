@@ -20,5 +20,9 @@ struct PdfWort {
 };
 std::vector<PdfWort> PdfWoerter(const std::filesystem::path& datei, int seite);
 
+// GoogleTest checks that datei has one page per entry of titel and that page
+// k holds titel[k]; an empty entry stands for a page without any text.
+void SeitenPruefen(const std::filesystem::path& datei, const std::vector<std::string>& titel);
+
 // The output of a program run without a shell; empty when it failed.
 std::string Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente);

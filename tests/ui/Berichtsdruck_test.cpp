@@ -36,22 +36,8 @@ struct Druckprobe : ::testing::Test {
     Spielstand Spiel;
     Spielquelle Quelle{Spiel};
     PdfDruckerwahl Wahl;
-    Berichtsdruck Druck{Spiel.Meldungen, Wahl, nullptr};
+    Berichtsdruck Druck{Spiel.Meldungen, nullptr};
     Druckprobe() { Wahl.Ordner = Spiel.Ordner.Pfad(); }
-
-    void SeitenPruefen(const std::filesystem::path& datei, std::initializer_list<const char*> titel) {
-        ASSERT_EQ(PdfSeitenzahl(datei), static_cast<int>(titel.size()));
-        int seite = 1;
-        for (const char* t : titel) {
-            SCOPED_TRACE("page " + std::to_string(seite));
-            const std::string text = PdfSeitentext(datei, seite++);
-            if (*t == '\0') {
-                EXPECT_EQ(text.find_first_not_of(" \n\f"), std::string::npos) << text;
-            } else {
-                EXPECT_NE(text.find(t), std::string::npos);
-            }
-        }
-    }
 };
 
 }  // namespace
@@ -59,7 +45,7 @@ struct Druckprobe : ::testing::Test {
 TEST_F(Druckprobe, DreiBerichteAufDreiSeitenInDerFestenReihenfolge) {
     // Checked as balance analysis, market report, finance: printed in the
     // order of the report list.
-    Druck.Drucken(Auswahl({9, 0, 2}), Quelle, QString::fromUtf8(kTitel));
+    Druck.Drucken(Auswahl({9, 0, 2}), Quelle, QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 1u);
     SeitenPruefen(Wahl.Dateien[0], {"Marktbericht", "Finanzbericht", "Bilanzanalyse und Bilanzkritik"});
     EXPECT_EQ(Druck.Drucker().docName().toStdString(), kTitel);
@@ -69,7 +55,7 @@ TEST_F(Druckprobe, DreiBerichteAufDreiSeitenInDerFestenReihenfolge) {
 
 TEST_F(Druckprobe, MarktforschungNurFuerEineFirmaDieSieBestellteSonstLeereSeite) {
     Quelle.Bestellt = false;
-    Druck.Drucken(Auswahl({2, 3, 7}), Quelle, QString::fromUtf8(kTitel));
+    Druck.Drucken(Auswahl({2, 3, 7}), Quelle, QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 1u);
     SeitenPruefen(Wahl.Dateien[0], {"Finanzbericht", "", "Spielleitungsbericht"});
     ASSERT_EQ(Spiel.Meldungen.Liste.size(), 1u);
@@ -78,14 +64,14 @@ TEST_F(Druckprobe, MarktforschungNurFuerEineFirmaDieSieBestellteSonstLeereSeite)
     EXPECT_EQ(Spiel.Meldungen.Liste[0].Icon, Symbol::Information);
 
     Quelle.Bestellt = true;
-    Druck.Drucken(Auswahl({3}), Quelle, QString::fromUtf8(kTitel));
+    Druck.Drucken(Auswahl({3}), Quelle, QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 2u);
     SeitenPruefen(Wahl.Dateien[1], {"Marktforschungsbericht"});
     EXPECT_EQ(Spiel.Meldungen.Liste.size(), 1u);
 }
 
 TEST_F(Druckprobe, OhneAuswahlNurDieMeldungUndKeinAuftrag) {
-    Druck.Drucken(Berichtsauswahl{}, Quelle, QString::fromUtf8(kTitel));
+    Druck.Drucken(Berichtsauswahl{}, Quelle, QString::fromUtf8(kTitel), Wahl);
     EXPECT_TRUE(Wahl.Dateien.empty());
     ASSERT_EQ(Spiel.Meldungen.Liste.size(), 1u);
     EXPECT_EQ(Spiel.Meldungen.Liste[0].Text, "Sie müssen mindestens einen\nauszudruckenden Bericht auswählen");
@@ -94,7 +80,7 @@ TEST_F(Druckprobe, OhneAuswahlNurDieMeldungUndKeinAuftrag) {
 
 TEST_F(Druckprobe, AbbruchImDruckerdialogDrucktNichts) {
     Wahl.Annehmen = false;
-    Druck.Drucken(Auswahl({0, 1}), Quelle, QString::fromUtf8(kTitel));
+    Druck.Drucken(Auswahl({0, 1}), Quelle, QString::fromUtf8(kTitel), Wahl);
     EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
     for (const auto& eintrag : std::filesystem::directory_iterator(Spiel.Ordner.Pfad())) {
         EXPECT_NE(eintrag.path().extension(), ".pdf") << eintrag.path();
@@ -123,7 +109,7 @@ TEST_F(Druckprobe, AbbruchfensterZeigtSeiteUndBeendetDenAuftrag) {
         EXPECT_EQ(abbruch->text().toStdString(), "&Abbruch");
         if (seiten.size() == 2) abbruch->click();
     };
-    Druck.Drucken(Auswahl({0, 1, 2}), Quelle, QString::fromUtf8(kTitel));
+    Druck.Drucken(Auswahl({0, 1, 2}), Quelle, QString::fromUtf8(kTitel), Wahl);
     EXPECT_EQ(seiten, (std::vector<std::string>{"Drucke Seite 1", "Drucke Seite 2"}));
     SeitenPruefen(Wahl.Dateien[0], {"Marktbericht", "Gewinn- und Verlustrechnung"});
     EXPECT_EQ(Druck.Liste().Offen(), Auswahl({2}));
@@ -133,7 +119,7 @@ TEST_F(Druckprobe, AbbruchfensterZeigtSeiteUndBeendetDenAuftrag) {
 // the fixed order.
 TEST_F(Druckprobe, KopienOhneKopierendenDrucker) {
     Wahl.Kopien = 2;
-    Druck.Drucken(Auswahl({4, 1}), Quelle, QString::fromUtf8(kTitel));
+    Druck.Drucken(Auswahl({4, 1}), Quelle, QString::fromUtf8(kTitel), Wahl);
     if (Druck.Drucker().supportsMultipleCopies()) GTEST_SKIP() << "this printer makes its copies itself";
     SeitenPruefen(Wahl.Dateien[0], {"Gewinn- und Verlustrechnung", "Kostenartenrechnung", "Gewinn- und Verlustrechnung",
                                     "Kostenartenrechnung"});
