@@ -5,6 +5,7 @@
 
 #include "Ausgabedatei.h"
 #include "Befehle.h"
+#include "BefehlePdf.h"
 #include "Befehlsfehler.h"
 #include "JsonAusgabe.h"
 #include "Sitzung.h"
@@ -62,7 +63,8 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
 
 int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(
-        aufruf, {{"--company", true}, {"--period", true}, {"--slot", true}, {"--raw", false}, {"-o", true}});
+        aufruf,
+        {{"--company", true}, {"--period", true}, {"--slot", true}, {"--raw", false}, {"-o", true}, {"--pdf", false}});
     if (HilfeGezeigt(args, "report")) return StatusErfolg;
     // Slots are the program's inside: one slot holds one period's results
     // only until the next period is computed.
@@ -76,6 +78,8 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
                             " (siehe spindora-cli help report)");
     if (const auto k = args.Wert("--period")) NummerLesen(*k, 0, 6, "report: Periode");
     if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "report: Unternehmen");
+    if (args.Hat("--pdf") && !args.Hat("-o")) throw Befehlsfehler("report: --pdf schreibt in eine Datei: -o DATEI");
+    if (args.Hat("--pdf") && args.Hat("--raw")) throw Befehlsfehler("report: --pdf und --raw schließen sich aus");
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "report");
@@ -88,6 +92,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Erlaubt(spiel.DarfBerichtDerPeriode(periode), spiel, "report");
     const std::unique_ptr<TBericht> bericht = spiel.BerichtDerPeriode(*art, unternehmen - 1, periode);
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
+    if (args.Hat("--pdf")) return BerichtAlsPdf(*bericht, *args.Wert("-o"), "Spindora: " + name);
     const std::string fenstertext = bericht->GetText();
     const std::string text =
         args.Hat("--raw") ? fenstertext : Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps));

@@ -76,11 +76,12 @@ constexpr Befehlstext befehle[] = {
      "Setzt das Spiel auf den Stand der Sicherung NAME (siehe backups). Der Stand davor wird\n"
      "selbst gesichert (Sicherungen/vor-Wiederherstellung), so dass auch ein restore\n"
      "zurückgenommen werden kann.\n"},
-    {"report", "report ART [--company N] [--period K] [--raw] [-o DATEI]", "gibt den Text eines Berichts aus",
+    {"report", "report ART [--company N] [--period K] [--raw | --pdf] [-o DATEI]", "gibt den Text eines Berichts aus",
      "Gibt einen Bericht der Periode K aus (Vorgabe: die letzte berechnete), so wie er nach ihrer\n"
      "Berechnung lautete; Unternehmensberichte für das Unternehmen N (Vorgabe 1). Ohne --raw\n"
      "für ein Terminal gesetzt: Spalten an den Tabstopps des Berichtsfensters, Zahlen rechtsbündig.\n"
      "  --raw       genau der Fenstertext (Windows-1252, CRLF)\n"
+     "  --pdf       die gedruckte Seite des Berichts als PDF (A4) in die Datei von -o\n"
      "  -o DATEI    in die Datei statt auf die Standardausgabe\n"},
     {"export", "export [-o DATEI] [--force]", "schreibt den Verlauf des Spiels als Tabelle",
      "Schreibt den Verlauf aller berechneten Perioden für eine Tabellenkalkulation (Form wie\n"
@@ -92,6 +93,18 @@ constexpr Befehlstext befehle[] = {
     {"dump", "dump [--slot K]", "gibt die Daten einer Periode als JSON aus",
      "Schreibt alle Werte der Datensätze des Berichtsslots (oder des Slots K, 0 bis 7) als JSON\n"
      "(spindora-dump/1) auf die Standardausgabe. Ändert nichts.\n"},
+    {"handout", "handout [--company N] -o ORDNER [--force]", "schreibt die Berichte als PDF für die Teams",
+     "Schreibt in ORDNER je Unternehmen (oder nur für Unternehmen N) ein PDF mit seinen Berichten,\n"
+     "ein Bericht je Seite in der Reihenfolge des Drucks (den Marktforschungsbericht nur, wenn das\n"
+     "Unternehmen ihn bestellt hat), und ein PDF mit den drei Berichten der Spielleitung. Die\n"
+     "Namen nennen Kurs (den Namen des Simulationsordners), Unternehmen und Geschäftsjahr, etwa\n"
+     "kurs1_Unternehmen2_Geschaeftsjahr2001.pdf und kurs1_Spielleitung_Geschaeftsjahr2001.pdf.\n"
+     "Die Berichte sind die des Berichtsslots, wie \"Drucken...\" sie druckt. Gibt die\n"
+     "geschriebenen Dateien aus. Ändert die Simulation nicht.\n"
+     "  --company N   nur Unternehmen N (und die Spielleitung)\n"
+     "  -o ORDNER     der Ordner für die Dateien (wird angelegt, wenn es ihn nicht gibt)\n"
+     "  --force       Dateien dieses Namens ersetzen; ohne die Option bricht der Befehl ab, wenn\n"
+     "                es eine schon gibt, und schreibt nichts\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},
 };
 

@@ -6,6 +6,7 @@
 
 #include "Argumente.h"
 #include "Befehle.h"
+#include "BefehlePdf.h"
 #include "Befehlsfehler.h"
 #include "Hilfe.h"
 #include "StderrMeldungen.h"
@@ -42,6 +43,7 @@ int Ausfuehren(int argc, char** argv) {
     if (b == "export") return BefehlVerlauf(aufruf, meldungen);
     if (b == "backups") return BefehlSicherungen(aufruf, meldungen);
     if (b == "restore") return BefehlZurueckholen(aufruf, meldungen);
+    if (b == "handout") return BefehlHandout(aufruf, meldungen);
     if (b == "help") {
         if (aufruf.Argumente.empty()) {
             Ausgeben(Uebersicht());

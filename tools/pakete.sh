@@ -5,10 +5,12 @@
 # The desktop program needs Qt 6 Widgets with Qt's German texts, Qt SVG to
 # render its pictures at build time, and a font for the offscreen GUI tests;
 # clang-14 with its runtime builds the libFuzzer targets; strace drives the
-# fault-injection tests.
-PAKETE=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-    clang-14 libclang-rt-14-dev strace)
+# fault-injection tests; the reports are painted in Nimbus Sans
+# (fonts-urw-base35, found through fontconfig), and the tests read PDF files
+# back with poppler-utils.
+PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
+    poppler-utils clang-14 libclang-rt-14-dev strace)
 
 pakete_installieren() {
     local fehlend=()

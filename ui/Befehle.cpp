@@ -13,6 +13,8 @@ QString Befehlshinweis(int id) {
         case befehl::Abschliessen: return QStringLiteral("Schließt die aktuelle Periode ab (unwiderruflich!)");
         case befehl::Anzeigen: return QStringLiteral("Zeigt ausgewählte Berichte und Bilanzen an");
         case befehl::Drucken: return QStringLiteral("Druckt ausgewählte Berichte und Bilanzen");
+        case befehl::BerichteAlsPdf:
+            return QStringLiteral("Schreibt die Berichte jedes Unternehmens und der Spielleitung als PDF-Dateien");
         case befehl::Info: return QStringLiteral("Info über die Anwendung Spindora");
         default: break;
     }

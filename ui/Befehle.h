@@ -18,6 +18,8 @@ constexpr int Berechnen = 505;
 constexpr int Abschliessen = 506;
 constexpr int Start = 507;
 constexpr int AlleDrucken = 512;
+// "&Berichte als PDF..." in the file menu: the handout for the teams.
+constexpr int BerichteAlsPdf = 515;
 constexpr int Info = 2009;
 constexpr int Unternehmen1 = 20001;  // to 20006: decisions of company 1 to 6
 }  // namespace befehl

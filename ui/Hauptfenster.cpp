@@ -51,6 +51,7 @@ void Hauptfenster::MenueAnlegen() {
     datei->addAction(AktionAnlegen(befehl::Start, QStringLiteral("&Starten")));
     datei->addSeparator();
     datei->addAction(AktionAnlegen(befehl::Speichern, QStringLiteral("&Speichern")));
+    datei->addAction(AktionAnlegen(befehl::BerichteAlsPdf, QStringLiteral("&Berichte als PDF...")));
     datei->addSeparator();
     QAction* ende = AktionAnlegen(befehl::Ende, QStringLiteral("&Ende"));
     ende->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));

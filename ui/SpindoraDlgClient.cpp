@@ -225,10 +225,10 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::Unternehmensdaten: return Unternehmensdaten();
         case befehl::Berechnen: Melden(spiel_->Berechnen()); return;
         case befehl::Abschliessen: Melden(spiel_->Abschliessen()); return;
-        // The report windows and printing hang on these three.
-        case befehl::Anzeigen:
-        case befehl::Drucken:
-        case befehl::AlleDrucken: return;
+        case befehl::Anzeigen: return BerichteZeigen();
+        case befehl::Drucken: return BerichteDrucken();
+        case befehl::AlleDrucken: return AlleBerichteDrucken();
+        case befehl::BerichteAlsPdf: return BerichteAlsPdf();
         default: break;
     }
     if ((id >= 312 && id <= 318) || (id >= 319 && id <= 324)) return AuswahlLesen();
@@ -263,6 +263,7 @@ bool SpindoraDlgClient::BefehlAktiv(int id) const {
         return Steuerelement(319 + id - befehl::Unternehmen1)->isEnabled() &&
                Steuerelement(befehl::Unternehmensdaten)->isEnabled();
     if (QAbstractButton* element = Steuerelement(id)) return element->isEnabled();
+    if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());
     return true;
 }
 

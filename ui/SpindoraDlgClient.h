@@ -1,5 +1,6 @@
 // The main dialog: the controls from which the game leader runs the whole
-// simulation (start, inputs, compute, close, save, report selection), and the
+// simulation (start, inputs, compute, close, save, report selection, report
+// windows, printing), and the
 // one entry through which every command of the buttons, the menu and the
 // toolbar arrives. What is enabled, checked and allowed comes from the game.
 #pragma once
@@ -11,6 +12,9 @@
 #include <map>
 #include <memory>
 
+#include "Berichtsdruck.h"
+#include "Berichtsfenstercache.h"
+#include "Handoutbefehl.h"
 #include "spiel/Spiel.h"
 
 class EinrichtenDlg;
@@ -36,6 +40,10 @@ public:
     // Runs a modal dialog and returns its result; tests put a function here
     // that fills and closes the dialog instead.
     std::function<int(QDialog&)> Modallauf = [](QDialog& dialog) { return dialog.exec(); };
+    // The printer dialog of "&Drucken..." and the folder dialog of "&Berichte
+    // als PDF..."; tests put their own here.
+    std::unique_ptr<Druckerwahl> Druckerdialog = std::make_unique<QtDruckerwahl>();
+    std::unique_ptr<Ordnerwahl> Ordnerdialog = std::make_unique<QtOrdnerwahl>();
 
     // Whether the menu or toolbar command id is offered now: the commands of
     // the dialog's buttons mirror the buttons, the company commands their
@@ -47,6 +55,8 @@ public:
     void Beenden();
 
     const Spiel& Spielstand() const { return *spiel_; }
+    // The report windows of every period, company and kind.
+    Berichtsfenstercache& Berichtsfenster() { return berichtsfenster_; }
     const QString& Ordner() const { return ordner_; }
 
 signals:
@@ -71,6 +81,14 @@ private:
     void ErtraegeUndAufwendungen();
     void Unternehmensdaten();
     void AuswahlLesen();
+    // The reports (Berichtsbefehle.cpp): the checked ones shown in their
+    // windows or printed, for the selected company or for each in turn, and
+    // the handout as PDF files.
+    Berichtsauswahl Angekreuzt() const;
+    void BerichteZeigen();
+    void BerichteDrucken();
+    void AlleBerichteDrucken();
+    void BerichteAlsPdf();
     // Shows a refusal or failure the game did not show itself.
     void Melden(const Ergebnis& ergebnis);
     // Enables and checks the controls as the game's state allows.
@@ -84,4 +102,8 @@ private:
     std::unique_ptr<QLockFile> sperre_;
     bool beendet_ = false;
     std::map<int, QAbstractButton*> steuerelemente_;
+    // Plain objects until a window is shown; they live as long as the dialog.
+    Berichtsfenstercache berichtsfenster_;
+    // One printer for the whole run of the program.
+    Berichtsdruck druck_{meldungen_, this};
 };

@@ -11,15 +11,25 @@ set(schichten_darf_engine model)
 set(schichten_darf_persistence model)
 set(schichten_darf_reports model)
 set(schichten_darf_spiel model engine persistence reports)
-set(schichten_darf_cli model spiel)
-set(schichten_darf_ui model spiel)
+# The reports painted with Qt for both front ends (druck) take their reports
+# from the game and paint any report, so they see the game layer and all of
+# reports/.
+set(schichten_darf_druck model reports spiel)
+set(schichten_darf_cli model spiel druck)
+set(schichten_darf_ui model spiel druck)
 set(schichten_darf_bench model engine persistence reports spiel)
 set(schichten_darf_fuzz model persistence spiel cli)
 set(schichten_darf_tests/support model reports)
+# The tests of the Qt parts paint and show the reports of a game computed
+# through the game layer; tests/qt holds their shared fixtures.
+set(schichten_darf_tests/qt model reports spiel tests/support)
+set(schichten_darf_tests/druck druck model reports spiel tests/support tests/qt)
+# The report window tests also read the reports' own columns.
+set(schichten_darf_tests/ui ui model reports spiel druck tests/support tests/qt)
 # The report headers a front end may include: painting on its own device.
 set(schichten_zeichnen reports/Zeichenflaeche.h reports/TBericht.h)
 
-set(schichten_ordner model engine persistence reports spiel cli ui bench fuzz tests)
+set(schichten_ordner model engine persistence reports spiel druck cli ui bench fuzz tests)
 
 # The folder a path relative to the root belongs to: its first part, or for
 # tests its first two (tests/engine follows the rules of engine).
@@ -35,9 +45,12 @@ function(schichten_ordner_von pfad ergebnis)
 endfunction()
 
 # What the sources of ordner may include besides ordner itself; the tests of
-# a folder may include it and what it may, and the test support.
+# a folder may include it and what it may, and the test support, unless the
+# table above says otherwise.
 function(schichten_erlaubt ordner ergebnis)
-    if(ordner MATCHES "^tests/(.*)$" AND NOT ordner STREQUAL "tests/support")
+    if(DEFINED schichten_darf_${ordner})
+        set(erlaubt ${schichten_darf_${ordner}})
+    elseif(ordner MATCHES "^tests/(.*)$")
         set(erlaubt ${CMAKE_MATCH_1} ${schichten_darf_${CMAKE_MATCH_1}} tests/support)
     else()
         set(erlaubt ${schichten_darf_${ordner}})

@@ -50,9 +50,12 @@ TEST_F(Shell, FensterUndMenue) {
     QStringList eintraege;
     for (QAction* a : datei->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char(' ') + a->text());
-    EXPECT_EQ(eintraege, QStringList({"id507 &Starten", "-", "id213 &Speichern", "-", "id1 &Ende"}));
+    // The handout as PDF files follows "&Speichern".
+    EXPECT_EQ(eintraege,
+              QStringList({"id507 &Starten", "-", "id213 &Speichern", "id515 &Berichte als PDF...", "-", "id1 &Ende"}));
     EXPECT_EQ(fenster.Aktion(1)->shortcut(), QKeySequence("Alt+F4"));
     EXPECT_FALSE(fenster.Aktion(213)->isEnabled());
+    EXPECT_FALSE(fenster.Aktion(515)->isEnabled());  // no reports before a simulation
 }
 
 TEST_F(Shell, WerkzeugleisteMitHinweisen) {

@@ -1,0 +1,63 @@
+// report --pdf and handout: the reports painted into PDF files.
+#include "BefehlePdf.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "Befehle.h"
+#include "Befehlsfehler.h"
+#include "Sitzung.h"
+#include "druck/Handout.h"
+#include "druck/Malumgebung.h"
+#include "druck/PdfBerichte.h"
+#include "druck/Spielberichte.h"
+
+int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string& titel) {
+    const Malumgebung umgebung;
+    TBericht* seiten[] = {&bericht};
+    const Ergebnis ergebnis = PdfSchreiben(datei, titel, seiten);
+    if (!ergebnis.Erfolg) throw Befehlsfehler("report: " + ergebnis.Text, StatusKernfehler);
+    return StatusErfolg;
+}
+
+int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
+    const Befehlsargumente args =
+        BefehlsargumenteLesen(aufruf, {{"--company", true}, {"-o", true}, {"--force", false}});
+    if (HilfeGezeigt(args, "handout")) return StatusErfolg;
+    if (!args.Operanden.empty()) throw Befehlsfehler("handout: unerwartetes Argument '" + args.Operanden.front() + "'");
+    const auto ziel = args.Wert("-o");
+    if (!ziel) throw Befehlsfehler("handout: erwartet -o ORDNER, den Ordner für die PDF-Dateien");
+    if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "handout: Unternehmen");
+    const std::filesystem::path ordner(*ziel);
+    std::error_code fehler;
+    if (std::filesystem::exists(ordner, fehler) && !std::filesystem::is_directory(ordner, fehler)) {
+        throw Befehlsfehler("handout: '" + *ziel + "' ist kein Ordner");
+    }
+
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "handout");
+    Spielberichte quelle(spiel);
+    Handoutangaben angaben = quelle.Angaben();
+    if (const auto n = args.Wert("--company")) {
+        angaben.Unternehmen = NummerLesen(*n, 1, spiel.AnzahlUnternehmen(), "handout: Unternehmen") - 1;
+    }
+    std::filesystem::create_directories(ordner, fehler);
+    if (fehler) {
+        throw Befehlsfehler("handout: der Ordner '" + *ziel + "' kann nicht angelegt werden: " + fehler.message(),
+                            StatusKernfehler);
+    }
+
+    const Malumgebung umgebung;
+    const Handoutergebnis ergebnis = HandoutSchreiben(ordner, angaben, quelle, args.Hat("--force"));
+    // Files already there are refused before anything is written.
+    if (!ergebnis.Vorhanden.empty()) {
+        std::string namen;
+        for (const auto& datei : ergebnis.Vorhanden) namen += (namen.empty() ? "" : ", ") + datei.filename().string();
+        throw Befehlsfehler("handout: im Ordner '" + *ziel + "' gibt es schon " + namen + "; --force ersetzt sie");
+    }
+    std::string liste;
+    for (const auto& datei : ergebnis.Geschrieben) liste += datei.string() + "\n";
+    Ausgeben(liste);
+    if (!ergebnis.Erfolg) throw Befehlsfehler("handout: " + ergebnis.Text, StatusKernfehler);
+    return StatusErfolg;
+}

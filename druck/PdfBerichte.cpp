@@ -1,0 +1,52 @@
+// The PDF writer of the reports.
+#include "druck/PdfBerichte.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "druck/Berichtsseite.h"
+#include "druck/Druckauftrag.h"
+
+namespace {
+
+// One report per page; a null entry is an empty page.
+class Berichtsseiten final : public Druckauftrag {
+public:
+    explicit Berichtsseiten(std::span<TBericht* const> seiten) : seiten_(seiten) {}
+    bool HasPage(int seite) const override { return seite >= 1 && static_cast<std::size_t>(seite) <= seiten_.size(); }
+    void PrintPage(int seite, QPainter& maler, QSizeF groesse) override {
+        if (TBericht* bericht = seiten_[static_cast<std::size_t>(seite - 1)])
+            BerichtsseiteMalen(maler, groesse, *bericht);
+    }
+
+private:
+    std::span<TBericht* const> seiten_;
+};
+
+Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
+    return {false, "Die Datei '" + datei.string() + "' kann nicht geschrieben werden: " + grund.toStdString()};
+}
+
+}  // namespace
+
+Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten) {
+    QSaveFile ausgabe(QString::fromStdString(datei.string()));
+    if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
+    {
+        QPdfWriter pdf(&ausgabe);
+        pdf.setTitle(QString::fromStdString(titel));
+        pdf.setCreator(QStringLiteral("Spindora"));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(kPdfRandMm, kPdfRandMm, kPdfRandMm, kPdfRandMm),
+                                      QPageLayout::Millimeter));
+        Berichtsseiten auftrag(seiten);
+        if (Drucken(auftrag, pdf) != Druckausgang::Fertig) {
+            return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
+        }
+    }
+    if (!ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
+    return {};
+}

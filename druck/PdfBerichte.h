@@ -1,0 +1,20 @@
+// Reports written into a PDF file, one per page, on A4 paper with the margins
+// of a printer's printable area.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "model/Meldungen.h"
+#include "reports/TBericht.h"
+
+// The margin of every PDF page, in millimetres: about what a printer cannot
+// print at the edge of the sheet, so that a PDF page looks like a printed one.
+inline constexpr double kPdfRandMm = 5.0;
+
+// Writes one page per entry of seiten, in order; a null entry stays an empty
+// page. titel is the document's title (UTF-8). The file is written under a
+// temporary name and replaces datei only when it is complete, so a failure
+// never leaves a half-written file or destroys the one that was there.
+Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten);

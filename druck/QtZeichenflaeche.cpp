@@ -1,0 +1,116 @@
+// Painting the reports' calls with Qt, in device pixels computed from the
+// logical units of the current mapping.
+#include "druck/QtZeichenflaeche.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+
+#include "druck/Schriftwahl.h"
+#include "model/Zeichensatz.h"
+
+namespace {
+
+QString AlsQString(std::string_view cp1252) { return QString::fromStdString(Cp1252NachUtf8(cp1252)); }
+
+int Gerundet(double wert) { return static_cast<int>(std::lround(wert)); }
+
+}  // namespace
+
+QColor AlsQtFarbe(uint32_t farbe) {
+    return QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                  static_cast<int>((farbe >> 16) & 0xFF));
+}
+
+QtZeichenflaeche::QtZeichenflaeche(QPainter& maler, QSizeF seite)
+    : maler_(maler), seite_(seite), dpi_(maler.device() ? maler.device()->logicalDpiY() : 96) {
+    if (dpi_ <= 0) dpi_ = 96;
+    SchriftBauen();
+}
+
+void QtZeichenflaeche::SchriftBauen() { qtSchrift_ = QtSchrift(schrift_, schrift_.Zeichenhoehe * masstab_, dpi_); }
+
+Schriftart QtZeichenflaeche::SchriftWaehlen(const Schriftart& schrift) {
+    Schriftart vorher = schrift_;
+    schrift_ = schrift;
+    SchriftBauen();
+    return vorher;
+}
+
+Stift QtZeichenflaeche::StiftWaehlen(const Stift& stift) {
+    Stift vorher = stift_;
+    stift_ = stift;
+    return vorher;
+}
+
+void QtZeichenflaeche::AusrichtungSetzen(Ausrichtung ausrichtung) { ausrichtung_ = ausrichtung; }
+
+Abbildung QtZeichenflaeche::AbbildungSetzen(const Abbildung& abbildung) {
+    Abbildung vorher = abbildung_;
+    abbildung_ = abbildung;
+    masstab_ = 1.0;
+    if (abbildung.Isotrop && abbildung.FensterBreite > 0 && abbildung.FensterHoehe > 0) {
+        // The same scale on both axes: the smaller one, so that the whole
+        // window extent fits the viewport.
+        masstab_ = std::min(static_cast<double>(abbildung.ViewportBreite) / abbildung.FensterBreite,
+                            static_cast<double>(abbildung.ViewportHoehe) / abbildung.FensterHoehe);
+        if (!(masstab_ > 0)) masstab_ = 1.0;
+    }
+    // A font is chosen in logical units; its size on the device follows the
+    // mapping.
+    SchriftBauen();
+    return vorher;
+}
+
+void QtZeichenflaeche::TextAusgeben(int x, int y, std::string_view text) {
+    const QString qtext = AlsQString(text);
+    const QFontMetricsF metrik(qtSchrift_, maler_.device());
+    double links = x * masstab_;
+    const double breite = metrik.horizontalAdvance(qtext);
+    if (ausrichtung_ == Ausrichtung::Rechts) links -= breite;
+    if (ausrichtung_ == Ausrichtung::Mitte) links -= breite / 2;
+    // y is the top of the character cell; Qt places text by its base line.
+    const double grundlinie = y * masstab_ + metrik.ascent();
+    maler_.setFont(qtSchrift_);
+    maler_.setPen(AlsQtFarbe(textfarbe_));
+    maler_.drawText(QPointF(links, grundlinie), qtext);
+}
+
+void QtZeichenflaeche::Linie(int x1, int y1, int x2, int y2) {
+    QPen stift(AlsQtFarbe(stift_.Farbe));
+    // A pen of width 0 is one device pixel wide whatever the mapping.
+    stift.setWidthF(stift_.Breite > 0 ? stift_.Breite * masstab_ : 0.0);
+    stift.setCapStyle(Qt::FlatCap);
+    maler_.setPen(stift);
+    maler_.drawLine(QPointF(x1 * masstab_, y1 * masstab_), QPointF(x2 * masstab_, y2 * masstab_));
+}
+
+void QtZeichenflaeche::RahmenZeichnen(const Rechteck& r, uint32_t farbe) {
+    // The border lies inside the rectangle (right and bottom edge excluded)
+    // and is one logical unit wide.
+    const double l = r.left * masstab_, o = r.top * masstab_;
+    const double re = r.right * masstab_, u = r.bottom * masstab_;
+    const double d = masstab_;
+    if (re <= l || u <= o) return;
+    const QColor f = AlsQtFarbe(farbe);
+    maler_.fillRect(QRectF(l, o, re - l, std::min(d, u - o)), f);
+    maler_.fillRect(QRectF(l, std::max(o, u - d), re - l, std::min(d, u - o)), f);
+    maler_.fillRect(QRectF(l, o, std::min(d, re - l), u - o), f);
+    maler_.fillRect(QRectF(std::max(l, re - d), o, std::min(d, re - l), u - o), f);
+}
+
+Rechteck QtZeichenflaeche::Clipbox() const {
+    return {0, 0, Gerundet(seite_.width() / masstab_), Gerundet(seite_.height() / masstab_)};
+}
+
+int QtZeichenflaeche::Textbreite(std::string_view text) const {
+    const QFontMetricsF metrik(qtSchrift_, maler_.device());
+    return Gerundet(metrik.horizontalAdvance(AlsQString(text)) / masstab_);
+}
+
+int QtZeichenflaeche::MittlereZeichenbreite() const {
+    const QFontMetricsF metrik(qtSchrift_, maler_.device());
+    return Gerundet(metrik.averageCharWidth() / masstab_);
+}

@@ -1,0 +1,28 @@
+// Reading PDF files back in the tests with Debian's poppler-utils: the page
+// count, the text of a page and the boxes of its words.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// pdfinfo's page count; -1 when pdfinfo cannot read the file.
+int PdfSeitenzahl(const std::filesystem::path& datei);
+
+// The text of page seite (1-based) as pdftotext reads it (UTF-8, in reading
+// order with the physical layout kept).
+std::string PdfSeitentext(const std::filesystem::path& datei, int seite);
+
+// A word of a page and its box in points from the top left corner of the sheet.
+struct PdfWort {
+    std::string Text;
+    double Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+};
+std::vector<PdfWort> PdfWoerter(const std::filesystem::path& datei, int seite);
+
+// GoogleTest checks that datei has one page per entry of titel and that page
+// k holds titel[k]; an empty entry stands for a page without any text.
+void SeitenPruefen(const std::filesystem::path& datei, const std::vector<std::string>& titel);
+
+// The output of a program run without a shell; empty when it failed.
+std::string Ausfuehren(const std::string& programm, const std::vector<std::string>& argumente);

@@ -1,0 +1,217 @@
+// The main dialog's report commands as the game leader uses them: windows
+// shown, brought to the front, refilled only after they were closed, side by
+// side for several periods and companies; printing into PDF files in place
+// of a printer; the handout from the file menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <filesystem>
+#include <set>
+
+#include "Spielleiter.h"
+#include "support/Pdfwerkzeuge.h"
+#include "ui/Befehle.h"
+#include "ui/Hauptfenster.h"
+
+namespace {
+
+constexpr int kMarkt = 302, kGuV = 308, kFinanz = 307, kMafo = 306, kSpielleitung = 309, kAuswertung = 311;
+
+// Sends each print job into the next PDF file of a folder, as Qt's print to a
+// file does, and counts the jobs.
+struct PdfDruckerwahl final : Druckerwahl {
+    std::filesystem::path Ordner;
+    std::vector<std::filesystem::path> Dateien;
+    bool Waehlen(QPrinter& drucker, QWidget*) override {
+        Dateien.push_back(Ordner / ("auftrag" + std::to_string(Dateien.size() + 1) + ".pdf"));
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString(Dateien.back().string()));
+        return true;
+    }
+};
+
+struct FesterOrdner final : Ordnerwahl {
+    std::filesystem::path Ordner;
+    std::optional<std::filesystem::path> Waehlen(QWidget*, const std::filesystem::path&) override { return Ordner; }
+};
+
+struct Berichtsprobe : ::testing::Test {
+    TempOrdner Sim, Ausgabe;
+    Spielleiter Leiter{Sim.Pfad()};
+    PdfDruckerwahl* Drucker = nullptr;
+
+    Berichtsprobe() {
+        auto wahl = std::make_unique<PdfDruckerwahl>();
+        wahl->Ordner = Ausgabe.Pfad();
+        Drucker = wahl.get();
+        Leiter.Dialog().Druckerdialog = std::move(wahl);
+        Leiter.Neu(4, true, QStringLiteral("Dr. Muster"), QStringLiteral("Aula"));
+        Leiter.Klick(505);
+        Leiter.meldungen.Liste.clear();
+    }
+
+    // Checks exactly these report boxes, in the order given.
+    void Ankreuzen(std::initializer_list<int> kaesten) {
+        for (int k = 300; k <= 311; ++k) Leiter.Dialog().Steuerelement(k)->setChecked(false);
+        for (int k : kaesten) Leiter.Dialog().Steuerelement(k)->setChecked(true);
+    }
+    PlanorBerichtDlg& Fenster(int slot, int firma, int art) {
+        return Leiter.Dialog().Berichtsfenster().Fenster(slot, firma, art);
+    }
+    static QString Text(PlanorBerichtDlg& fenster) {
+        return fenster.Bildschirmfenster()->findChild<QPlainTextEdit*>()->toPlainText();
+    }
+    static void Schliessen(PlanorBerichtDlg& fenster) {
+        Element<QPushButton>(*fenster.Bildschirmfenster(), 1)->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
+
+// "&Anzeigen..." twice: the open window comes to the front as it is. After a
+// recomputation with another price it still shows the old figures; closed
+// and shown again, the new ones.
+TEST_F(Berichtsprobe, AnzeigenZweimalUndNachNeuberechnung) {
+    Ankreuzen({kFinanz});
+    Leiter.Klick(501);
+    PlanorBerichtDlg& finanz = Fenster(1, 0, 2);
+    ASSERT_TRUE(finanz.Sichtbar());
+    QDialog* bildschirm = finanz.Bildschirmfenster();
+    EXPECT_EQ(bildschirm->windowTitle().toStdString(), "Finanzbericht und Bilanz");
+    EXPECT_EQ(Element<QLabel>(*bildschirm, 220)->text().toStdString(), "2001");
+    EXPECT_EQ(Element<QLabel>(*bildschirm, 221)->text().toStdString(), "1");
+    EXPECT_EQ(Element<QLabel>(*bildschirm, 222)->text().toStdString(), "Dr. Muster");
+    const QString vorher = Text(finanz);
+    EXPECT_TRUE(vorher.contains(QStringLiteral("Finanzbericht")));
+
+    Leiter.Klick(501);
+    EXPECT_EQ(finanz.Bildschirmfenster(), bildschirm);
+    EXPECT_TRUE(Leiter.meldungen.Liste.empty());
+
+    Leiter.Entscheidungen(1, {{403, QStringLiteral("6.9")}});
+    Leiter.Klick(505);
+    Leiter.Klick(501);
+    EXPECT_EQ(finanz.Bildschirmfenster(), bildschirm);
+    EXPECT_EQ(Text(finanz), vorher);
+
+    Schliessen(finanz);
+    EXPECT_FALSE(finanz.Sichtbar());
+    Leiter.Klick(501);
+    ASSERT_TRUE(finanz.Sichtbar());
+    EXPECT_NE(Text(finanz), vorher);
+    EXPECT_TRUE(Leiter.meldungen.Liste.empty());
+}
+
+// The same kind for several companies and periods, each in its own window;
+// the game leader's report and the evaluation together open two windows.
+TEST_F(Berichtsprobe, MehrereFensterNebeneinander) {
+    Ankreuzen({kGuV});
+    Leiter.Klick(501);
+    Leiter.Klick(320);  // company 2
+    Leiter.Klick(501);
+    Leiter.Klick(506);  // close period 1; period 2 is selected
+    Leiter.Klick(505);
+    Leiter.Klick(501);
+    std::set<QDialog*> offen;
+    for (auto [slot, firma] : {std::pair{1, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
+        PlanorBerichtDlg& guv = Fenster(slot, firma, 1);
+        ASSERT_TRUE(guv.Sichtbar()) << slot << "/" << firma;
+        offen.insert(guv.Bildschirmfenster());
+    }
+    EXPECT_EQ(offen.size(), 3u);
+    EXPECT_EQ(Element<QLabel>(*Fenster(2, 1, 1).Bildschirmfenster(), 220)->text().toStdString(), "2002");
+    EXPECT_EQ(Element<QLabel>(*Fenster(1, 1, 1).Bildschirmfenster(), 221)->text().toStdString(), "2");
+
+    Ankreuzen({kSpielleitung, kAuswertung});
+    Leiter.Klick(501);
+    EXPECT_TRUE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 0).Sichtbar());
+    EXPECT_TRUE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 1).Sichtbar());
+    EXPECT_FALSE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 2).Sichtbar());
+}
+
+TEST_F(Berichtsprobe, OhneAuswahlDieMeldungen) {
+    Ankreuzen({});
+    Leiter.Klick(501);
+    Leiter.Klick(500);
+    ASSERT_EQ(Leiter.meldungen.Liste.size(), 2u);
+    EXPECT_EQ(Leiter.meldungen.Liste[0].Text, "Sie müssen mindestens einen\nanzuzeigenden Bericht auswählen");
+    EXPECT_EQ(Leiter.meldungen.Liste[1].Text, "Sie müssen mindestens einen\nauszudruckenden Bericht auswählen");
+    for (const Meldung& m : Leiter.meldungen.Liste) {
+        EXPECT_EQ(m.Titel, "Information");
+        EXPECT_EQ(m.Icon, Symbol::Information);
+    }
+    EXPECT_TRUE(Drucker->Dateien.empty());
+}
+
+// Three reports checked in another order print on pages 1 to 3 in the fixed
+// order; printing leaves the open windows as they are and opens none.
+TEST_F(Berichtsprobe, DreiBerichteInDerFestenReihenfolge) {
+    Ankreuzen({kMarkt});
+    Leiter.Klick(501);
+    QDialog* markt = Fenster(1, 0, 0).Bildschirmfenster();
+    const QString text = Text(Fenster(1, 0, 0));
+
+    Ankreuzen({kSpielleitung, kFinanz, kMarkt});
+    Leiter.Klick(500);
+    ASSERT_EQ(Drucker->Dateien.size(), 1u);
+    SeitenPruefen(Drucker->Dateien[0], {"Marktbericht", "Finanzbericht", "Spielleitungsbericht"});
+    EXPECT_NE(PdfSeitentext(Drucker->Dateien[0], 2).find("Unternehmen: 1"), std::string::npos);
+    EXPECT_EQ(Fenster(1, 0, 0).Bildschirmfenster(), markt);
+    EXPECT_EQ(Text(Fenster(1, 0, 0)), text);
+    EXPECT_FALSE(Fenster(1, 0, 2).Sichtbar());
+    EXPECT_TRUE(Leiter.meldungen.Liste.empty());
+}
+
+// Market research for a company that did not order it: its page stays empty
+// after the message.
+TEST_F(Berichtsprobe, MarktforschungNichtBestelltLeereSeite) {
+    Leiter.Entscheidungen(1, {}, 0);
+    Leiter.Klick(505);
+    Ankreuzen({kMafo, kGuV});
+    Leiter.Klick(500);
+    ASSERT_EQ(Drucker->Dateien.size(), 1u);
+    SeitenPruefen(Drucker->Dateien[0], {"Gewinn- und Verlustrechnung", ""});
+    ASSERT_EQ(Leiter.meldungen.Liste.size(), 1u);
+    EXPECT_EQ(Leiter.meldungen.Liste[0].Text, "Sie haben keine(n) Bericht(e) ausgewählt");
+    EXPECT_EQ(Leiter.meldungen.Liste[0].Titel, "Information");
+}
+
+// Printing for all companies: one job per company, each with that company's
+// reports; afterwards the last company is selected.
+TEST_F(Berichtsprobe, AlleUnternehmenVierAuftraege) {
+    Ankreuzen({kFinanz, kGuV});
+    Leiter.Klick(512);
+    ASSERT_EQ(Drucker->Dateien.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SeitenPruefen(Drucker->Dateien[static_cast<std::size_t>(i)], {"Gewinn- und Verlustrechnung", "Finanzbericht"});
+        EXPECT_NE(PdfSeitentext(Drucker->Dateien[static_cast<std::size_t>(i)], 1)
+                      .find("Unternehmen: " + std::to_string(i + 1)),
+                  std::string::npos);
+    }
+    EXPECT_TRUE(Leiter.Dialog().Steuerelement(322)->isChecked());
+    EXPECT_EQ(Leiter.Spielstand().AktuellesUnternehmen(), 3);
+}
+
+// "&Berichte als PDF..." after "&Speichern": the handout into the folder
+// chosen, named after the course, the company and the business year.
+TEST_F(Berichtsprobe, BerichteAlsPdfAusDemMenue) {
+    auto ordner = std::make_unique<FesterOrdner>();
+    ordner->Ordner = Ausgabe.Pfad();
+    Leiter.Dialog().Ordnerdialog = std::move(ordner);
+    QAction* aktion = Leiter.Fenster().Aktion(befehl::BerichteAlsPdf);
+    ASSERT_TRUE(aktion->isEnabled());
+    aktion->trigger();
+    ASSERT_EQ(Leiter.meldungen.Liste.size(), 1u) << Leiter.meldungen.Liste[0].Text;
+    EXPECT_EQ(Leiter.meldungen.Liste[0].Titel, "Information");
+    const std::string kurs = Sim.Pfad().filename().string();
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(PdfSeitenzahl(Ausgabe / (kurs + "_Unternehmen" + std::to_string(i) + "_Geschaeftsjahr2001.pdf")), 7);
+    }
+    SeitenPruefen(Ausgabe / (kurs + "_Spielleitung_Geschaeftsjahr2001.pdf"),
+                  {"Spielleitungsbericht", "Auswertung ausgewählter Daten", "Bilanzanalyse und Bilanzkritik"});
+}

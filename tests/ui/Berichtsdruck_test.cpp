@@ -1,0 +1,126 @@
+// Printing the selected reports without a printer: the printer dialog is
+// replaced by one that sends the job to a PDF file, which poppler reads back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+
+#include "support/Pdfwerkzeuge.h"
+#include "ui/Berichtsdruck.h"
+#include "ui/Druckabbruchdialog.h"
+#include "ui/Spielquelle.h"
+
+namespace {
+
+// Prints each job into the next file of a folder, as Qt's "print to file".
+struct PdfDruckerwahl final : Druckerwahl {
+    std::filesystem::path Ordner;
+    std::vector<std::filesystem::path> Dateien;
+    bool Annehmen = true;
+    int Kopien = 1;
+    bool Waehlen(QPrinter& drucker, QWidget*) override {
+        if (!Annehmen) return false;
+        Dateien.push_back(Ordner / ("auftrag" + std::to_string(Dateien.size() + 1) + ".pdf"));
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(QString::fromStdString(Dateien.back().string()));
+        drucker.setCopyCount(Kopien);
+        return true;
+    }
+};
+
+constexpr const char* kTitel = "Computergestützte Unternehmenssimulation 'Spindora 2.0' Berichte";
+
+struct Druckprobe : ::testing::Test {
+    Berechnetesspiel Spiel;
+    Spielquelle Quelle{Spiel};
+    PdfDruckerwahl Wahl;
+    Berichtsdruck Druck{Spiel.Meldungen, nullptr};
+    Druckprobe() { Wahl.Ordner = Spiel.Ordner.Pfad(); }
+};
+
+}  // namespace
+
+TEST_F(Druckprobe, DreiBerichteAufDreiSeitenInDerFestenReihenfolge) {
+    // Checked as balance analysis, market report, finance: printed in the
+    // order of the report list.
+    Druck.Drucken(Auswahl({9, 0, 2}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    ASSERT_EQ(Wahl.Dateien.size(), 1u);
+    SeitenPruefen(Wahl.Dateien[0], {"Marktbericht", "Finanzbericht", "Bilanzanalyse und Bilanzkritik"});
+    EXPECT_EQ(Druck.Drucker().docName().toStdString(), kTitel);
+    EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
+    EXPECT_EQ(Druck.Liste().Offen(), Berichtsauswahl{});
+}
+
+TEST_F(Druckprobe, MarktforschungNurFuerEineFirmaDieSieBestellteSonstLeereSeite) {
+    Quelle.Bestellt = false;
+    Druck.Drucken(Auswahl({2, 3, 7}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    ASSERT_EQ(Wahl.Dateien.size(), 1u);
+    SeitenPruefen(Wahl.Dateien[0], {"Finanzbericht", "", "Spielleitungsbericht"});
+    ASSERT_EQ(Spiel.Meldungen.Liste.size(), 1u);
+    EXPECT_EQ(Spiel.Meldungen.Liste[0].Text, "Sie haben keine(n) Bericht(e) ausgewählt");
+    EXPECT_EQ(Spiel.Meldungen.Liste[0].Titel, "Information");
+    EXPECT_EQ(Spiel.Meldungen.Liste[0].Icon, Symbol::Information);
+
+    Quelle.Bestellt = true;
+    Druck.Drucken(Auswahl({3}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    ASSERT_EQ(Wahl.Dateien.size(), 2u);
+    SeitenPruefen(Wahl.Dateien[1], {"Marktforschungsbericht"});
+    EXPECT_EQ(Spiel.Meldungen.Liste.size(), 1u);
+}
+
+TEST_F(Druckprobe, OhneAuswahlNurDieMeldungUndKeinAuftrag) {
+    Druck.Drucken(Berichtsauswahl{}, Quelle, QString::fromUtf8(kTitel), Wahl);
+    EXPECT_TRUE(Wahl.Dateien.empty());
+    ASSERT_EQ(Spiel.Meldungen.Liste.size(), 1u);
+    EXPECT_EQ(Spiel.Meldungen.Liste[0].Text, "Sie müssen mindestens einen\nauszudruckenden Bericht auswählen");
+    EXPECT_EQ(Spiel.Meldungen.Liste[0].Titel, "Information");
+}
+
+TEST_F(Druckprobe, AbbruchImDruckerdialogDrucktNichts) {
+    Wahl.Annehmen = false;
+    Druck.Drucken(Auswahl({0, 1}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
+    for (const auto& eintrag : std::filesystem::directory_iterator(Spiel.Ordner.Pfad())) {
+        EXPECT_NE(eintrag.path().extension(), ".pdf") << eintrag.path();
+    }
+}
+
+// While the pages print, the cancel window names the page, the page count,
+// the job and the printer; "&Abbruch" stops the job before its next page and
+// leaves the other flags pending.
+TEST_F(Druckprobe, AbbruchfensterZeigtSeiteUndBeendetDenAuftrag) {
+    std::vector<std::string> seiten;
+    Quelle.BeimBauen = [&] {
+        Druckabbruchdialog* fenster = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<Druckabbruchdialog*>(w); d && d->isVisible()) fenster = d;
+        }
+        ASSERT_NE(fenster, nullptr);
+        EXPECT_EQ(fenster->windowTitle().toStdString(), "Printing");
+        seiten.push_back(fenster->findChild<QLabel*>(QStringLiteral("id104"))->text().toStdString());
+        EXPECT_EQ(fenster->findChild<QLabel*>(QStringLiteral("id105"))->text().toStdString(), "von 3 an");
+        EXPECT_EQ(fenster->findChild<QLabel*>(QStringLiteral("id101"))->text().toStdString(),
+                  std::string("'") + kTitel + "' auf");
+        EXPECT_NE(fenster->findChild<QLabel*>(QStringLiteral("id102"))->text().indexOf(QStringLiteral("auftrag1.pdf")),
+                  -1);
+        auto* abbruch = fenster->findChild<QPushButton*>(QStringLiteral("id2"));
+        EXPECT_EQ(abbruch->text().toStdString(), "&Abbruch");
+        if (seiten.size() == 2) abbruch->click();
+    };
+    Druck.Drucken(Auswahl({0, 1, 2}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    EXPECT_EQ(seiten, (std::vector<std::string>{"Drucke Seite 1", "Drucke Seite 2"}));
+    SeitenPruefen(Wahl.Dateien[0], {"Marktbericht", "Gewinn- und Verlustrechnung"});
+    EXPECT_EQ(Druck.Liste().Offen(), Auswahl({2}));
+}
+
+// A device that cannot make copies gets the pages once per copy, each copy in
+// the fixed order.
+TEST_F(Druckprobe, KopienOhneKopierendenDrucker) {
+    Wahl.Kopien = 2;
+    Druck.Drucken(Auswahl({4, 1}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    if (Druck.Drucker().supportsMultipleCopies()) GTEST_SKIP() << "this printer makes its copies itself";
+    SeitenPruefen(Wahl.Dateien[0], {"Gewinn- und Verlustrechnung", "Kostenartenrechnung", "Gewinn- und Verlustrechnung",
+                                    "Kostenartenrechnung"});
+}

@@ -1,0 +1,269 @@
+// The report windows: each class with its caption, controls and tab stops;
+// header and text as given; closing keeps the object; a text longer than the
+// window's limit is shown whole; the columns of a real report line up.
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextOption>
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+
+#include "model/Zeichensatz.h"
+#include "qt/Berechnetesspiel.h"
+#include "reports/TDBeitragBericht.h"
+#include "reports/TFinanzBericht.h"
+#include "reports/TGundVBericht.h"
+#include "reports/TLagerBericht.h"
+#include "reports/TSpielleitungBericht.h"
+#include "ui/Berichtsfenstercache.h"
+#include "ui/Berichtsfensterdialog.h"
+#include "ui/Berichtsschrift.h"
+
+namespace {
+
+struct Fensterfall {
+    const char* titel;
+    const char* editId;
+    std::vector<int> tabstopps;  // dialog units
+    bool firma;
+};
+
+// The window classes in the order of the report list.
+const std::vector<Fensterfall> kFenster = {
+    {"Markt- / Personal- / Lager- / Fertigungsbericht", "id110", {8, 100, 150, 200, 240, 241, 242, 243}, true},
+    {"Gewinn- und Verlustrechnung / Ergebnisverwendung", "id210", {26, 32, 195}, true},
+    {"Finanzbericht und Bilanz", "id310", {28, 34, 90, 130, 240}, true},
+    {"Marktforschungsbericht", "id410", {40, 80, 110, 150, 190, 230}, true},
+    {"Kostenartenrechung", "id510", {100, 133, 166, 200, 233, 266, 300}, true},
+    {"Kostenstellen- und Kostenträgerrechung", "id710", {100, 133, 166, 200, 233, 266, 300}, true},
+    {"Deckungsbeitragsrechnung", "id910", {100, 150, 200, 325, 326, 327}, true},
+    {"Spielleitungsbericht", "id12010", {33, 66, 100, 133, 166, 200, 233, 266, 300}, false},
+    {"Auswertung ausgewählter Daten", "id12110", {33, 66, 100, 133, 166, 200, 233, 266, 300}, false},
+    {"Bilanzanalyse und Bilanzkritik", "id12210", {40, 81, 134, 187, 240}, false},
+};
+
+QString Text(const QWidget* fenster, const char* name) {
+    const auto* anzeige = fenster->findChild<QLabel*>(QString::fromLatin1(name));
+    return anzeige ? anzeige->text() : QStringLiteral("<fehlt>");
+}
+
+}  // namespace
+
+TEST(Berichtsfenster, JedeKlasseMitTitelKopfTextfeldUndTabstopps) {
+    TUNParameter firma;
+    firma.Unternehmen = 2;
+    TPeriodenData daten;
+    daten.Periodennummer = 3;
+    daten.Dozent = Utf8NachCp1252("Prof. Dr. Hans-Jürgen Müller-Lüdenscheid");
+    daten.Veranstaltungsort = Utf8NachCp1252("Köln");
+    for (std::size_t k = 0; k < kFenster.size(); ++k) {
+        const Fensterfall& fall = kFenster[k];
+        SCOPED_TRACE(fall.titel);
+        auto objekt = BerichtsfensterErzeugen(static_cast<int>(k));
+        objekt->SetHeader(firma, daten);
+        objekt->SetText(Utf8NachCp1252("Zeile\teins\r\nGrößen\r\n"));
+        EXPECT_EQ(objekt->Bildschirmfenster(), nullptr);
+        objekt->Zeigen(nullptr);
+        ASSERT_TRUE(objekt->Sichtbar());
+        QDialog* fenster = objekt->Bildschirmfenster();
+        EXPECT_EQ(fenster->windowTitle().toStdString(), fall.titel);
+        EXPECT_FALSE(fenster->isModal());
+        // The whole lecturer's name, however long.
+        EXPECT_EQ(Text(fenster, "id220").toStdString(), "2001");
+        EXPECT_EQ(Text(fenster, "id221").toStdString(), "3");
+        EXPECT_EQ(Text(fenster, "id222").toStdString(), "Prof. Dr. Hans-Jürgen Müller-Lüdenscheid");
+        EXPECT_EQ(Text(fenster, "id223").toStdString(), "Köln");
+        EXPECT_EQ(fenster->findChild<QLabel*>(QStringLiteral("id221"))->isVisible(), fall.firma);
+
+        auto* feld = fenster->findChild<QPlainTextEdit*>(QString::fromLatin1(fall.editId));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_TRUE(feld->isReadOnly());
+        EXPECT_EQ(feld->toPlainText().toStdString(), "Zeile\teins\nGrößen");
+        // A dialog unit of the stops is 6 / 44 of the report font's em.
+        const double einheit = QFontInfo(feld->font()).pixelSize() * 6.0 / 44.0;
+        QList<qreal> erwartet;
+        for (int du : fall.tabstopps) erwartet.append(du * einheit);
+        EXPECT_EQ(feld->document()->defaultTextOption().tabArray(), erwartet);
+
+        auto* ok = fenster->findChild<QPushButton*>(QStringLiteral("id1"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text().toStdString(), "&OK");
+        ok->click();
+        EXPECT_FALSE(objekt->Sichtbar());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(objekt->Bildschirmfenster(), nullptr);
+        EXPECT_EQ(objekt->Kopf()[2], daten.Dozent);  // the object stays as it was
+    }
+}
+
+TEST(Berichtsfenster, SchriftMitZifferDoppeltSoBreitWieDasLeerzeichen) {
+    const QFontMetricsF metrik(Berichtsschrift(QApplication::font()));
+    EXPECT_TRUE(QFontInfo(Berichtsschrift(QApplication::font())).family().startsWith(QStringLiteral("Nimbus Sans")));
+    for (const char* ziffer : {"0", "1", "5", "9"}) {
+        EXPECT_DOUBLE_EQ(metrik.horizontalAdvance(QString::fromLatin1(ziffer)),
+                         2 * metrik.horizontalAdvance(QStringLiteral(" ")));
+    }
+}
+
+// A text beyond the 5000 characters the company windows were made for is shown
+// to its last line.
+TEST(Berichtsfenster, LangerTextWirdGanzGezeigt) {
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "Zeile " + std::to_string(i) + "\tmit Betrag\t 12,345\r\n";
+    ASSERT_GT(text.size(), 5500u);
+    FinanzBeriDlg objekt;
+    objekt.SetText(text);
+    objekt.Zeigen(nullptr);
+    auto* feld = objekt.Bildschirmfenster()->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->document()->blockCount(), 400);
+    EXPECT_EQ(feld->document()->lastBlock().text().toStdString(), "Zeile 399\tmit Betrag\t 12,345");
+}
+
+namespace {
+
+// Where a value column's text begins in a row of the window text: the
+// column's name and the offset of its first character in the row.
+using Spaltenanfaenge = std::vector<std::pair<std::string, std::size_t>>;
+
+struct Spaltenfall {
+    const char* art;
+    std::function<Spaltenanfaenge(const TBericht&, std::size_t)> spalten;
+};
+
+bool HatZiffer(const std::string& s) { return s.find_first_of("0123456789") != std::string::npos; }
+
+// The value columns as each report composes its rows.
+const std::vector<Spaltenfall> kSpaltenfaelle = {
+    {"finanz",
+     [](const TBericht& b, std::size_t i) {
+         const auto& f = dynamic_cast<const TFinanzBericht&>(b);
+         Spaltenanfaenge s;
+         std::size_t rechts = f.Zeile[i].size();
+         if (!f.Passiva[i].empty()) {
+             if (HatZiffer(f.BetragLinks[i])) s.push_back({"links", f.Zeile[i].size() + 1});
+             rechts += 1 + f.BetragLinks[i].size() + f.Passiva[i].size() + 1;
+         }
+         if (HatZiffer(f.BetragRechts[i])) s.push_back({"rechts", rechts});
+         return s;
+     }},
+    {"guv",
+     [](const TBericht& b, std::size_t i) {
+         const auto& g = dynamic_cast<const TGundVBericht&>(b);
+         return HatZiffer(g.Wert[i]) ? Spaltenanfaenge{{"wert", g.Zeile[i].size()}} : Spaltenanfaenge{};
+     }},
+    {"lager",
+     [](const TBericht& b, std::size_t i) {
+         const auto& l = dynamic_cast<const TLagerBericht&>(b);
+         Spaltenanfaenge s;
+         const std::size_t spalte2 = l.Zeile[i].size() + l.Spalte3[i].size() + 1;
+         if (HatZiffer(l.Spalte2[i])) s.push_back({"spalte2", spalte2});
+         if (HatZiffer(l.Spalte1[i])) s.push_back({"spalte1", spalte2 + l.Spalte2[i].size() + 1});
+         return s;
+     }},
+    {"deckungsbeitrag",
+     [](const TBericht& b, std::size_t i) {
+         const auto& d = dynamic_cast<const TDBeitragBericht&>(b);
+         Spaltenanfaenge s;
+         const std::size_t spalte2 = d.Zeile[i].size() + 1 + d.Spalte1[i].size() + 1;
+         if (HatZiffer(d.Spalte2[i])) s.push_back({"spalte2", spalte2});
+         if (HatZiffer(d.Spalte3[i])) s.push_back({"spalte3", spalte2 + d.Spalte2[i].size() + 1});
+         return s;
+     }},
+    // The game leader's report: each field of a company line or an average
+    // line in the column of its number.
+    {"spielleitung",
+     [](const TBericht& b, std::size_t i) {
+         const std::string& zeile = dynamic_cast<const TSpielleitungBericht&>(b).Zeile[i];
+         Spaltenanfaenge s;
+         if (zeile.empty() || !(std::isdigit(static_cast<unsigned char>(zeile[0])) || zeile.rfind("Durchs.", 0) == 0))
+             return s;
+         std::size_t feld = 0;
+         for (std::size_t p = zeile.find('\t'); p != std::string::npos; p = zeile.find('\t', p + 1)) {
+             ++feld;
+             if (p + 1 < zeile.size() && zeile[p + 1] != '\t') s.push_back({"feld " + std::to_string(feld), p + 1});
+         }
+         return s;
+     }},
+};
+
+// The x in the text field where character offset of block b begins.
+qreal XAnStelle(const QTextBlock& b, std::size_t stelle) {
+    // The text field lays out only what it has shown; asking for a block's
+    // rectangle lays that block out.
+    b.document()->documentLayout()->blockBoundingRect(b);
+    const QTextLine zeile = b.layout()->lineAt(0);
+    return zeile.isValid() ? zeile.cursorToX(static_cast<int>(stelle)) : -1;
+}
+
+}  // namespace
+
+// In the window, each value column of a report begins at the same x on every
+// row, at every font size; for the finance report also the ends of the
+// amounts padded to six digits line up (the digit is twice the blank).
+TEST(Berichtsfenster, WertspaltenStehenUntereinander) {
+    Berechnetesspiel spiel;
+    for (int pixel : {11, 13, 16, 20}) {
+        QWidget eltern;
+        QFont schrift = eltern.font();
+        schrift.setPixelSize(pixel);
+        eltern.setFont(schrift);
+        for (const Spaltenfall& fall : kSpaltenfaelle) {
+            SCOPED_TRACE(std::string(fall.art) + " at " + std::to_string(pixel) + " px");
+            auto bericht = spiel.Bericht(fall.art);
+            const auto k = std::find_if(kBerichtsfensterarten.begin(), kBerichtsfensterarten.end(),
+                                        [&](const Berichtsfensterart& a) { return a.Art == fall.art; });
+            auto objekt = BerichtsfensterErzeugen(static_cast<int>(k - kBerichtsfensterarten.begin()));
+            objekt->SetText(bericht->GetText());
+            objekt->Zeigen(&eltern);
+            const auto* feld =
+                objekt->Bildschirmfenster()->findChild<QPlainTextEdit*>(QStringLiteral("id%1").arg(k->EditId));
+            ASSERT_NE(feld, nullptr);
+            std::map<std::string, std::vector<std::pair<std::size_t, qreal>>> lagen;  // column -> (row, x)
+            std::size_t zeile = 0;
+            for (QTextBlock b = feld->document()->begin(); b.isValid(); b = b.next(), ++zeile) {
+                for (const auto& [spalte, stelle] : fall.spalten(*bericht, zeile)) {
+                    lagen[spalte].push_back({zeile, XAnStelle(b, stelle)});
+                }
+            }
+            ASSERT_FALSE(lagen.empty());
+            for (const auto& [spalte, liste] : lagen) {
+                for (const auto& [z, x] : liste) {
+                    EXPECT_DOUBLE_EQ(x, liste.front().second) << spalte << ", row " << z;
+                }
+            }
+        }
+    }
+}
+
+// The amounts of the finance report's right-hand column, padded to six
+// digits, end at one x as well (the negative ones carry a wider minus).
+TEST(Berichtsfenster, GepolsterteBetraegeEndenGleich) {
+    Berechnetesspiel spiel;
+    auto bericht = spiel.Bericht("finanz");
+    const auto& finanz = dynamic_cast<const TFinanzBericht&>(*bericht);
+    FinanzBeriDlg objekt;
+    objekt.SetText(bericht->GetText());
+    objekt.Zeigen(nullptr);
+    auto* feld = objekt.Bildschirmfenster()->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
+    ASSERT_NE(feld, nullptr);
+    std::vector<qreal> enden;
+    std::size_t zeile = 0;
+    for (QTextBlock b = feld->document()->begin(); b.isValid(); b = b.next(), ++zeile) {
+        const std::string& betrag = finanz.BetragRechts[zeile];
+        if (HatZiffer(betrag) && betrag.find('-') == std::string::npos) {
+            enden.push_back(XAnStelle(b, static_cast<std::size_t>(b.text().size())));
+        }
+    }
+    ASSERT_GE(enden.size(), 30u);
+    for (qreal x : enden) EXPECT_DOUBLE_EQ(x, enden.front());
+}

@@ -1,0 +1,78 @@
+// The print job of the selected reports.
+#include "Berichtsdruck.h"
+
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+#include "Druckabbruchdialog.h"
+#include "druck/Berichtsseite.h"
+
+namespace {
+
+constexpr int kMarktforschung = 3;
+
+// What the cancel window names as the printer's port: the file when printing
+// to one, otherwise where the printer stands or what it is.
+QString Anschluss(const QPrinter& drucker) {
+    if (!drucker.outputFileName().isEmpty()) return drucker.outputFileName();
+    const QPrinterInfo info(drucker);
+    return info.location().isEmpty() ? info.makeAndModel() : info.location();
+}
+
+}  // namespace
+
+bool QtDruckerwahl::Waehlen(QPrinter& drucker, QWidget* eltern) {
+    QPrintDialog dialog(&drucker, eltern);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setMinMax(0, 0);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+Berichtsdruck::Berichtsdruck(Meldungen& meldungen, QWidget* eltern)
+    : meldungen_(meldungen), eltern_(eltern), drucker_(QPrinter::HighResolution) {}
+
+void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel,
+                            Druckerwahl& wahl) {
+    liste_.Leeren();
+    auswahl_ = angekreuzt;
+    const int anzahl = liste_.Setzen(angekreuzt);
+    if (anzahl == 0) {
+        meldungen_.Zeigen("Sie müssen mindestens einen\nauszudruckenden Bericht auswählen", "Information",
+                          Symbol::Information);
+        return;
+    }
+    drucker_.setDocName(titel);
+    drucker_.setFromTo(0, 0);
+    drucker_.setPrintRange(QPrinter::AllPages);
+    if (!wahl.Waehlen(drucker_, eltern_)) return;
+
+    // A printer that cannot make copies itself gets the job's pages once for
+    // each copy; each copy takes the selection afresh.
+    const int kopien = drucker_.supportsMultipleCopies() ? 1 : std::max(1, drucker_.copyCount());
+    quelle_ = &quelle;
+    TWndwPrintout auftrag(titel, anzahl * kopien, *this);
+    Druckabbruchdialog abbruch(eltern_, titel, drucker_.printerName(), Anschluss(drucker_), auftrag.Seitenzahl());
+    abbruch.show();
+    const Druckausgang ausgang = ::Drucken(auftrag, drucker_, [&](int seite) {
+        if (seite > 1 && (seite - 1) % anzahl == 0) liste_.Setzen(auswahl_);
+        return abbruch.Seite(seite);
+    });
+    abbruch.hide();
+    quelle_ = nullptr;
+    if (ausgang == Druckausgang::Geraetefehler) meldungen_.Zeigen("Druckerfehler", "Fehler", Symbol::Fehler);
+}
+
+void Berichtsdruck::SeiteDrucken(QPainter& maler, QSizeF groesse) {
+    const std::optional<int> art = liste_.Naechste();
+    std::unique_ptr<TBericht> bericht;
+    // The market research report goes only to a company that ordered it; its
+    // page stays empty otherwise.
+    if (art && (*art != kMarktforschung || quelle_->MarktforschungBestellt())) bericht = quelle_->BerichtBauen(*art);
+    if (bericht) {
+        BerichtsseiteMalen(maler, groesse, *bericht);
+    } else {
+        meldungen_.Zeigen("Sie haben keine(n) Bericht(e) ausgewählt", "Information", Symbol::Information);
+    }
+}
