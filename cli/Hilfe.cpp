@@ -202,8 +202,9 @@ std::string Uebersicht() {
         "  -C ORDNER   der Simulationsordner\n"
         "  --help      diese Übersicht; spindora-cli help BEFEHL zeigt die Hilfe eines Befehls\n"
         "  --version   die Version\n\n"
-        "Exit-Status: 0 erfolgreich, 1 ein Fehler beim Lesen oder Schreiben der Dateien,\n"
-        "2 ein fehlerhafter Aufruf (dann ist nichts verändert).\n";
+        "Exit-Status: 0 erfolgreich, 1 ein Fehler beim Lesen oder Schreiben der Dateien oder\n"
+        "der Ordner wird gerade von einem anderen Programm benutzt (dann ist der Ordner wie\n"
+        "vor dem Aufruf), 2 ein fehlerhafter Aufruf (dann ist nichts verändert).\n";
     return text;
 }
 

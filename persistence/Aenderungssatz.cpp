@@ -71,8 +71,9 @@ int Loeschen(const std::filesystem::path& pfad) {
 }
 
 int OrdnerSynchronisieren(const std::filesystem::path& ordner) {
-    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return errno;
+    const int fd = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // A sub-folder that is not there (or is a link) has no entries of the set.
+    if (fd < 0) return errno == ENOENT || errno == ELOOP || errno == ENOTDIR ? 0 : errno;
     const int fehler = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     // Some file systems cannot sync a folder; the renames stand anyway.
@@ -196,7 +197,9 @@ std::optional<Fehlschlag> ProtokollSchreiben(const std::filesystem::path& ordner
 std::optional<Fehlschlag> Abschliessen(const std::filesystem::path& ordner,
                                        const std::vector<std::pair<bool, std::string>>& namen) {
     for (const auto& [geschrieben, name] : namen) {
-        if (!WegInnerhalb(ordner, name)) return Fehlschlag{name, ENOTDIR};
+        // A sub-folder that is gone holds nothing to finish, and one that a
+        // link has replaced is never followed.
+        if (!WegInnerhalb(ordner, name)) continue;
         const std::filesystem::path ziel = ordner / name;
         const std::filesystem::path neu = ordner / Neu(name);
         if (geschrieben) {

@@ -99,3 +99,14 @@ TEST(IniOrte, EinSchrittLiestJedeDateiEinmal) {
     EXPECT_EQ(naechster.Wert("planor.ini", "A", "k", "f"), "nachher");
     EXPECT_EQ(orte.FuerEinenSchritt().Wert("planor.ini", "A", "k", "f"), "f");
 }
+
+// A file beyond 1 MiB is no INI file of this program: what stands after the
+// first MiB is not read, so a huge file cannot make a step read gigabytes.
+TEST(IniOrte, NurDasErsteMebibyte) {
+    TempOrdner ordner;
+    const std::string fuell(1 << 20, ';');
+    ordner.Schreiben("planor.ini", "[A]\nvorn=1\n" + fuell + "\nhinten=2\n");
+    const IniOrte orte({ordner.Pfad()});
+    EXPECT_EQ(orte.Wert("planor.ini", "A", "vorn", "f"), "1");
+    EXPECT_EQ(orte.Wert("planor.ini", "A", "hinten", "f"), "f");
+}

@@ -315,29 +315,31 @@ TEST(Aenderungssatz, FremdesProtokoll) {
     }
 }
 
-// A sub-folder that is a link to elsewhere is not followed.
+// A sub-folder that is a link to elsewhere is never followed: a set does not
+// write through it, and a committed set is finished without it.
 TEST(Aenderungssatz, VerknuepfterUnterordner) {
     TempOrdner ordner, aussen;
-    Anlegen(aussen.Pfad(), {{"a.dat", "aussen"}});
+    Anlegen(aussen.Pfad(), {{"a.dat", "aussen"}, {"a.dat.neu", "aussen neu"}});
     fs::create_directory_symlink(aussen.Pfad(), ordner / "sich");
-    Anlegen(ordner.Pfad(), {{"aenderungssatz.txt", Protokoll("festgeschrieben", "entfernen sich/a.dat\n", 1)}});
-    const std::optional<Fehlermeldung> fehler = AenderungenAbschliessen(ordner.Pfad());
-    ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->Text,
-              "Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\n"
-              "sich/a.dat: ein Teil des Weges dorthin ist kein Ordner");
-    EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}}));
+    Anlegen(ordner.Pfad(), {{"b.dat.neu", "neu b"},
+                            {"aenderungssatz.txt", Protokoll("festgeschrieben",
+                                                             "entfernen sich/a.dat\nschreiben sich/a.dat\n"
+                                                             "entfernen fehlt/x.dat\nschreiben b.dat\n",
+                                                             4)}});
+    EXPECT_FALSE(AenderungenAbschliessen(ordner.Pfad()));
+    EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}, {"a.dat.neu", "aussen neu"}}));
+    EXPECT_TRUE(fs::is_symlink(ordner / "sich"));
+    fs::remove(ordner / "sich");
+    EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"b.dat", "neu b"}}));
+    fs::create_directory_symlink(aussen.Pfad(), ordner / "sich");
 
-    Aenderungssatz satz(aussen.Pfad());
-    EXPECT_FALSE(satz.Festschreiben());
     Aenderungssatz hinein(ordner.Pfad());
-    fs::remove(ordner / "aenderungssatz.txt");
     hinein.Schreiben("sich/b.dat", "x", MeldungA);
     const std::optional<Fehlermeldung> verweigert = hinein.Festschreiben();
     ASSERT_TRUE(verweigert);
     EXPECT_EQ(verweigert->Text,
               "A kann nicht gesichert werden.\nsich/b.dat: ein Teil des Weges dorthin ist kein Ordner");
-    EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}}));
+    EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}, {"a.dat.neu", "aussen neu"}}));
 }
 
 TEST(Aenderungssatz, Systemgruende) {
