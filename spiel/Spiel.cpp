@@ -409,9 +409,10 @@ std::unique_ptr<TBericht> Spiel::BerichtErzeugen(Berichtsart art, int unternehme
     // close, or with a later period selected out of turn, the report slot is
     // the selected slot itself, and it takes what the game leader types for
     // its own period: a new price would stand beside the last period's
-    // sales. The period before keeps its records as they were computed (a
-    // close only applies the next period's defaults to its period block,
-    // which no report reads), so the reports are built from there.
+    // sales. The slot of the period before holds its own inputs only, with
+    // its results once computed (a close only applies the next period's
+    // defaults to its period block, which no report reads), so the reports
+    // are built from there.
     if (slot >= 1 && slot <= 7)
         return ::BerichtDerPeriode(Berichtsname(art), sim_.Slots, PeriodeDerBerichte(slot), unternehmen);
     return ::BerichtErzeugen(Berichtsname(art), sim_.Slots, slot, unternehmen);
