@@ -1,5 +1,4 @@
 // The commands that only read: dump and report.
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -7,6 +6,7 @@
 #include "Befehle.h"
 #include "BefehlePdf.h"
 #include "Befehlsfehler.h"
+#include "Berichtsperiode.h"
 #include "JsonAusgabe.h"
 #include "Sitzung.h"
 #include "Terminalbericht.h"
@@ -29,8 +29,6 @@ std::string Artenliste() {
     }
     return liste;
 }
-
-void Hinweisen(const std::string& text) { std::fprintf(stderr, "Hinweis: %s.\n", text.c_str()); }
 
 // A company that did not order the market research report does not get it
 // printed; the lecturer handing it out should know. Without a company named,
@@ -87,9 +85,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const int unternehmen = args.Hat("--company") ? NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(),
                                                                 "report: Unternehmen")
                                                   : 1;
-    const int periode =
-        args.Hat("--period") ? NummerLesen(*args.Wert("--period"), 0, 6, "report: Periode") : spiel.Berichtsperiode();
-    Erlaubt(spiel.DarfBerichtDerPeriode(periode), spiel, "report");
+    const int periode = BerichtsperiodeWaehlen(spiel, args, "report");
     const std::unique_ptr<TBericht> bericht = spiel.BerichtDerPeriode(*art, unternehmen - 1, periode);
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
     if (args.Hat("--pdf")) return BerichtAlsPdf(*bericht, *args.Wert("-o"), "Spindora: " + name);
@@ -98,9 +94,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
         args.Hat("--raw") ? fenstertext : Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps));
 
     if (*art == Berichtsart::Mafo) MarktforschungHinweisen(spiel, periode, args.Hat("--company") ? unternehmen : 0);
-    if (periode == spiel.PeriodeAnDerReihe() && spiel.SeitBerechnungGeaendert())
-        Hinweisen("die Eingaben der Periode " + std::to_string(periode) +
-                  " wurden nach der Berechnung geändert; der Bericht zeigt die Ergebnisse der letzten Berechnung");
+    VeralteteErgebnisseHinweisen(spiel, periode, "der Bericht zeigt");
 
     if (const auto datei = args.Wert("-o")) InDateiSchreiben(*datei, text, "report", true);
     else Ausgeben(text);

@@ -6,6 +6,7 @@
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
+#include "Berichtsperiode.h"
 #include "Sitzung.h"
 #include "druck/Handout.h"
 #include "druck/Malumgebung.h"
@@ -22,12 +23,13 @@ int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string
 
 int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args =
-        BefehlsargumenteLesen(aufruf, {{"--company", true}, {"-o", true}, {"--force", false}});
+        BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--period", true}, {"-o", true}, {"--force", false}});
     if (HilfeGezeigt(args, "handout")) return StatusErfolg;
     if (!args.Operanden.empty()) throw Befehlsfehler("handout: unerwartetes Argument '" + args.Operanden.front() + "'");
     const auto ziel = args.Wert("-o");
     if (!ziel) throw Befehlsfehler("handout: erwartet -o ORDNER, den Ordner für die PDF-Dateien");
     if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "handout: Unternehmen");
+    if (const auto k = args.Wert("--period")) NummerLesen(*k, 0, 6, "handout: Periode");
     const std::filesystem::path ordner(*ziel);
     std::error_code fehler;
     if (std::filesystem::exists(ordner, fehler) && !std::filesystem::is_directory(ordner, fehler)) {
@@ -36,7 +38,10 @@ int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "handout");
-    Spielberichte quelle(spiel);
+    // The same period as report without --period: after a close the one
+    // just closed, whatever has been typed for the next one since.
+    const int periode = BerichtsperiodeWaehlen(spiel, args, "handout");
+    Spielberichte quelle(spiel, periode);
     Handoutangaben angaben = quelle.Angaben();
     if (const auto n = args.Wert("--company")) {
         angaben.Unternehmen = NummerLesen(*n, 1, spiel.AnzahlUnternehmen(), "handout: Unternehmen") - 1;
@@ -58,6 +63,7 @@ int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     std::string liste;
     for (const auto& datei : ergebnis.Geschrieben) liste += datei.string() + "\n";
     Ausgeben(liste);
+    VeralteteErgebnisseHinweisen(spiel, periode, "die Berichte zeigen");
     if (!ergebnis.Erfolg) throw Befehlsfehler("handout: " + ergebnis.Text, StatusKernfehler);
     return StatusErfolg;
 }

@@ -93,15 +93,17 @@ constexpr Befehlstext befehle[] = {
     {"dump", "dump [--slot K]", "gibt die Daten einer Periode als JSON aus",
      "Schreibt alle Werte der Datensätze des Berichtsslots (oder des Slots K, 0 bis 7) als JSON\n"
      "(spindora-dump/1) auf die Standardausgabe. Ändert nichts.\n"},
-    {"handout", "handout [--company N] -o ORDNER [--force]", "schreibt die Berichte als PDF für die Teams",
-     "Schreibt in ORDNER je Unternehmen (oder nur für Unternehmen N) ein PDF mit seinen Berichten,\n"
+    {"handout", "handout [--company N] [--period K] -o ORDNER [--force]", "schreibt die Berichte als PDF für die Teams",
+     "Schreibt in ORDNER je Unternehmen (oder nur für Unternehmen N) ein PDF mit seinen Berichten\n"
+     "der Periode K (Vorgabe: die letzte berechnete), so wie sie nach ihrer Berechnung lauteten,\n"
      "ein Bericht je Seite in der Reihenfolge des Drucks (den Marktforschungsbericht nur, wenn das\n"
-     "Unternehmen ihn bestellt hat), und ein PDF mit den drei Berichten der Spielleitung. Die\n"
-     "Namen nennen Kurs (den Namen des Simulationsordners), Unternehmen und Geschäftsjahr, etwa\n"
-     "kurs1_Unternehmen2_Geschaeftsjahr2001.pdf und kurs1_Spielleitung_Geschaeftsjahr2001.pdf.\n"
-     "Die Berichte sind die des Berichtsslots, wie \"Drucken...\" sie druckt. Gibt die\n"
-     "geschriebenen Dateien aus. Ändert die Simulation nicht.\n"
+     "Unternehmen ihn für diese Periode bestellt hat), und ein PDF mit den drei Berichten der\n"
+     "Spielleitung. Die Namen nennen Kurs (den Namen des Simulationsordners), Unternehmen und\n"
+     "das Geschäftsjahr der Berichte (2000 + K), etwa kurs1_Unternehmen2_Geschaeftsjahr2001.pdf\n"
+     "und kurs1_Spielleitung_Geschaeftsjahr2001.pdf. Gibt die geschriebenen Dateien aus. Ändert\n"
+     "die Simulation nicht.\n"
      "  --company N   nur Unternehmen N (und die Spielleitung)\n"
+     "  --period K    die Berichte der Periode K (0 bis 6)\n"
      "  -o ORDNER     der Ordner für die Dateien (wird angelegt, wenn es ihn nicht gibt)\n"
      "  --force       Dateien dieses Namens ersetzen; ohne die Option bricht der Befehl ab, wenn\n"
      "                es eine schon gibt, und schreibt nichts\n"},

@@ -5,12 +5,18 @@
 
 Spielberichte::Spielberichte(Spiel& spiel) : spiel_(spiel), slot_(spiel.Berichtsslot()) {}
 
+// The report of a period is headed by the start data of the slot after it,
+// as the report slot was right after the computation.
+Spielberichte::Spielberichte(Spiel& spiel, int periode) : spiel_(spiel), slot_(periode + 1), periode_(periode) {}
+
 std::unique_ptr<TBericht> Spielberichte::BerichtBauen(int art, int unternehmen) {
-    return spiel_.BerichtErzeugen(static_cast<Berichtsart>(art), unternehmen, slot_);
+    const auto a = static_cast<Berichtsart>(art);
+    if (periode_) return spiel_.BerichtDerPeriode(a, unternehmen, *periode_);
+    return spiel_.BerichtErzeugen(a, unternehmen, slot_);
 }
 
 bool Spielberichte::MarktforschungBestellt(int unternehmen) {
-    return spiel_.UNParameter(slot_, unternehmen).Marktforschung != 0;
+    return spiel_.MarktforschungBestellt(spiel_.PeriodeDerBerichte(slot_), unternehmen);
 }
 
 Handoutangaben Spielberichte::Angaben() const {

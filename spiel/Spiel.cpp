@@ -400,8 +400,21 @@ int Spiel::Berichtsslot() {
     return sim_.Berichtsslot();
 }
 
+int Spiel::PeriodeDerBerichte(int slot) const { return std::max(slot - 1, 0); }
+
 std::unique_ptr<TBericht> Spiel::BerichtErzeugen(Berichtsart art, int unternehmen, int slot) {
     if (!DarfBerichteZeigen()) return nullptr;
+    // A computation's carry copies the period's records into the report
+    // slot, so building from either gives the same report. But right after a
+    // close, or with a later period selected out of turn, the report slot is
+    // the selected slot itself, and it takes what the game leader types for
+    // its own period: a new price would stand beside the last period's
+    // sales. The slot of the period before holds its own inputs only, with
+    // its results once computed (a close only applies the next period's
+    // defaults to its period block, which no report reads), so the reports
+    // are built from there.
+    if (slot >= 1 && slot <= 7)
+        return ::BerichtDerPeriode(Berichtsname(art), sim_.Slots, PeriodeDerBerichte(slot), unternehmen);
     return ::BerichtErzeugen(Berichtsname(art), sim_.Slots, slot, unternehmen);
 }
 
@@ -446,7 +459,7 @@ std::unique_ptr<TBericht> Spiel::BerichtDerPeriode(Berichtsart art, int unterneh
 }
 
 bool Spiel::MarktforschungBestellt(int periode, int unternehmen) const {
-    return UNParameter(periode, unternehmen).Marktforschung == 1;
+    return UNParameter(periode, unternehmen).Marktforschung != 0;
 }
 
 // ------------------------------------------------------------------ records

@@ -201,12 +201,20 @@ public:
 
     // --- Reports -----------------------------------------------------------
     // The slot the reports show now (carries the selected slot into the next
-    // one in memory when the period is not closed).
+    // one in memory when the period is not closed). Its start data head the
+    // reports, which show the period before it (PeriodeDerBerichte).
     int Berichtsslot();
+    // The period whose records the reports of slot show: the one before it
+    // (slot 0 shows its own).
+    int PeriodeDerBerichte(int slot) const;
     // Builds a report of the kind for company unternehmen (0..n-1; ignored for
-    // the game leader's kinds) from slot; nullptr when there is nothing to
-    // build from. The report refers to the records: delete it before the next
-    // command.
+    // the game leader's kinds) for slot, as the main dialog shows and prints
+    // it: from the records of PeriodeDerBerichte(slot), with slot's start data
+    // and slot as the period number. So nothing typed for the selected period
+    // since appears beside the results of the one before (right after a
+    // close the report slot is the new period's own). nullptr when there is
+    // nothing to build from. The report refers to the records: delete it
+    // before the next command.
     std::unique_ptr<TBericht> BerichtErzeugen(Berichtsart art, int unternehmen, int slot);
 
     // Reports by period, each as it read right after its period was
@@ -227,7 +235,8 @@ public:
     // the records only; delete it before the next command.
     std::unique_ptr<TBericht> BerichtDerPeriode(Berichtsart art, int unternehmen, int periode) const;
     // The company ordered the market research report with its decisions for
-    // the period (a front end prints the report only for such a company).
+    // the period (a front end prints the report only for such a company; any
+    // value but 0 orders it, as the dialog's check box reads it).
     bool MarktforschungBestellt(int periode, int unternehmen) const;
 
     // --- Read-only records ---------------------------------------------------

@@ -2,6 +2,7 @@
 // handout for the teams, read back with poppler-utils.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 #include "CliAufruf.h"
@@ -40,6 +41,17 @@ std::vector<std::string> Firmentitel(bool mitMarktforschung) {
     for (int k = 0; k < 7; ++k)
         if (k != 3 || mitMarktforschung) t.emplace_back(arten[k].titel);
     return t;
+}
+
+// Every file of a handout folder by name with its pages' texts, the date and
+// time of printing left out.
+std::map<std::string, std::vector<std::string>> Handoutseiten(const std::filesystem::path& ordner) {
+    static const std::regex zeit(R"(\d\d\.\d\d\.\d{4}|\d\d:\d\d)");
+    std::map<std::string, std::vector<std::string>> seiten;
+    for (const auto& [name, inhalt] : Ordnerinhalt(ordner))
+        for (int k = 1; k <= PdfSeitenzahl(ordner / name); ++k)
+            seiten[name].push_back(std::regex_replace(PdfSeitentext(ordner / name, k), zeit, "#"));
+    return seiten;
 }
 
 }  // namespace
@@ -143,4 +155,79 @@ TEST(Pdf, HandoutFuerAlleUndEinzeln) {
     SeitenPruefen(ziel / u2, Firmentitel(false));
     EXPECT_EQ(Ordnerinhalt(ziel).size(), 4u);
     EXPECT_EQ(Ordnerinhalt(ziel).at(u1), vorher.at(u1));
+}
+
+// The handout of a period is the same whenever it is written: right after
+// the computation, after the close with the next period's decisions already
+// typed (a price, the opposite market research orders, a game-leader value),
+// and with --period once the next period is computed. Without --period it is
+// the latest period with results, as for report.
+TEST(Pdf, HandoutEinerPeriodeAuchNachDemAbschluss) {
+    TempOrdner sim, ausgabe;
+    SpielAnlegen(sim);
+    const std::string kurs = sim.Pfad().filename().string();
+    auto dateien = [&](const std::filesystem::path& ziel, int jahr) {
+        std::string liste;
+        for (const char* wer : {"Unternehmen1", "Unternehmen2", "Unternehmen3", "Spielleitung"})
+            liste += (ziel / (kurs + "_" + wer + "_Geschaeftsjahr" + std::to_string(jahr) + ".pdf")).string() + "\n";
+        return liste;
+    };
+    auto handout = [&](const std::string& name, std::vector<std::string> mehr, int jahr) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> args{"handout", "-o", (ausgabe / name).string()};
+        args.insert(args.end(), mehr.begin(), mehr.end());
+        const CliErgebnis e = Cli(sim.Pfad(), args);
+        EXPECT_EQ(e.Status, 0) << e.Fehler;
+        EXPECT_EQ(e.Fehler, "");
+        EXPECT_EQ(e.Aus, dateien(ausgabe / name, jahr));
+        return Handoutseiten(ausgabe / name);
+    };
+    const auto berechnet = handout("berechnet", {}, 2001);
+    const std::string lager = Cli(sim.Pfad(), {"report", "lager", "--raw"}).Aus;
+    const std::string leitung = Cli(sim.Pfad(), {"report", "spielleitung", "--raw"}).Aus;
+
+    ASSERT_EQ(Cli(sim.Pfad(), {"close"}).Status, 0);
+    ASSERT_EQ(Cli(sim.Pfad(), {"set", "--company", "1", "Preis=7.25", "Marktforschung=0"}).Status, 0);
+    ASSERT_EQ(Cli(sim.Pfad(), {"set", "--company", "2", "Marktforschung=1"}).Status, 0);
+    ASSERT_EQ(Cli(sim.Pfad(), {"set", "--leader", "Marktvolumen=190"}).Status, 0);
+    EXPECT_EQ(handout("abgeschlossen", {}, 2001), berechnet);
+    EXPECT_EQ(Cli(sim.Pfad(), {"report", "lager", "--raw"}).Aus, lager);
+    EXPECT_EQ(Cli(sim.Pfad(), {"report", "spielleitung", "--raw"}).Aus, leitung);
+
+    ASSERT_EQ(Cli(sim.Pfad(), {"compute"}).Status, 0);
+    EXPECT_EQ(handout("periode1", {"--period", "1"}, 2001), berechnet);
+    handout("periode2", {}, 2002);
+    const auto ziel2 = ausgabe / "periode2";
+    SeitenPruefen(ziel2 / (kurs + "_Unternehmen1_Geschaeftsjahr2002.pdf"), Firmentitel(false));
+    SeitenPruefen(ziel2 / (kurs + "_Unternehmen2_Geschaeftsjahr2002.pdf"), Firmentitel(true));
+    SeitenPruefen(ziel2 / (kurs + "_Unternehmen3_Geschaeftsjahr2002.pdf"), Firmentitel(true));
+    const std::string markt = PdfSeitentext(ziel2 / (kurs + "_Unternehmen1_Geschaeftsjahr2002.pdf"), 1);
+    EXPECT_NE(markt.find("Geschäftsjahr: 2002"), std::string::npos) << markt;
+    EXPECT_NE(markt.find("7,25"), std::string::npos) << markt;
+    EXPECT_EQ(berechnet.at(kurs + "_Unternehmen1_Geschaeftsjahr2001.pdf").front().find("7,25"), std::string::npos);
+    const auto anfang = handout("periode0", {"--period", "0"}, 2000);
+    EXPECT_NE(anfang.at(kurs + "_Spielleitung_Geschaeftsjahr2000.pdf").front().find("Geschäftsjahr: 2000"),
+              std::string::npos);
+
+    // A period without results, or none at all: refused, nothing written.
+    const struct {
+        const char* Periode;
+        std::string Meldung;
+    } falsch[] = {
+        {"3",
+         "spindora-cli: handout: die Periode 3 ist noch nicht berechnet; Berichte gibt es für die Perioden 0 "
+         "bis 2\n"},
+        {"7", "spindora-cli: handout: Periode '7' ist nicht zulässig: erwartet eine Zahl von 0 bis 6\n"},
+        {"-1", "spindora-cli: handout: Periode '-1' ist nicht zulässig: erwartet eine Zahl von 0 bis 6\n"},
+    };
+    const auto simVorher = Ordnerinhalt(sim.Pfad());
+    for (const auto& f : falsch) {
+        SCOPED_TRACE(f.Periode);
+        const CliErgebnis e = Cli(sim.Pfad(), {"handout", "--period", f.Periode, "-o", (ausgabe / "nie").string()});
+        EXPECT_EQ(e.Status, 2);
+        EXPECT_EQ(e.Fehler, f.Meldung);
+        EXPECT_EQ(e.Aus, "");
+        EXPECT_FALSE(std::filesystem::exists(ausgabe / "nie"));
+    }
+    EXPECT_EQ(Ordnerinhalt(sim.Pfad()), simVorher);
 }

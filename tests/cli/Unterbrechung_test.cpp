@@ -7,6 +7,8 @@
 // rename for every k the uncut call reaches.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -339,44 +341,86 @@ INSTANTIATE_TEST_SUITE_P(Schritte, Unterbrechung, testing::ValuesIn(Schritte),
 
 namespace {
 
-// Two programs on one folder: while a compute holds it (stopped for three
-// seconds at its first rename), a set and a status are turned away at once,
-// naming the compute, and change nothing; the compute then ends as usual.
+// A compute held at its first rename by the tracer's SIGSTOP, until Weiter
+// (or the end of the test, whatever failed) sends it SIGCONT.
+class AngehaltenesRechnen {
+public:
+    AngehaltenesRechnen(const std::filesystem::path& ordner, const std::filesystem::path& protokoll)
+        : protokoll_(protokoll), faden_([this, ordner] {
+              ergebnis_ = CliUnter({Strace, "-f", "-qq", "-o", protokoll_.string(), "-e", "trace=rename", "-e",
+                                    "inject=rename:signal=SIGSTOP:when=1"},
+                                   ordner, {"compute"});
+              fertig_ = true;
+          }) {}
+    ~AngehaltenesRechnen() { Ende(); }
+
+    // Waits until the tracer reports the compute stopped and returns its
+    // process id; 0 if the compute ended without stopping. However long that
+    // takes: the bound only keeps a tracer that never reports from hanging
+    // the test.
+    pid_t WartenBisAngehalten() {
+        for (int i = 0; i < 60000 && !fertig_; ++i) {
+            const std::string spur = DateiInhalt(protokoll_);
+            const std::size_t stelle = spur.find(" --- stopped by SIGSTOP ---");
+            if (stelle != std::string::npos) {
+                pid_ = std::stoi(spur.substr(spur.rfind('\n', stelle) + 1));
+                return pid_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return 0;
+    }
+    CliErgebnis Weiter() {
+        Ende();
+        return ergebnis_;
+    }
+
+private:
+    void Ende() {
+        if (pid_ > 0) kill(pid_, SIGCONT);
+        pid_ = 0;
+        if (faden_.joinable()) faden_.join();
+    }
+    std::filesystem::path protokoll_;
+    CliErgebnis ergebnis_;
+    std::atomic<bool> fertig_{false};
+    pid_t pid_ = 0;
+    std::thread faden_;
+};
+
+// Two programs on one folder: while a compute holds it, stopped in the middle
+// of its step (its first file renamed), a set, a status and a close are
+// turned away, naming the compute, and change nothing, neither the folder nor
+// the step's files; continued, the compute ends as usual.
 TEST(Ordnersperre, ZweiProgrammeAufEinemOrdner) {
-    TempOrdner o, vergleich;
+    TempOrdner o, vergleich, spur;
     ASSERT_EQ(Cli(o.Pfad(), {"new", "--companies", "3"}).Status, 0);
     ASSERT_EQ(Cli(vergleich.Pfad(), {"new", "--companies", "3"}).Status, 0);
     ASSERT_EQ(Cli(vergleich.Pfad(), {"compute"}).Status, 0);
 
-    CliErgebnis erster;
-    std::thread rechnen([&] {
-        erster = CliUnter({Strace, "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
-                           "inject=rename:delay_enter=3000000:when=1"},
-                          o.Pfad(), {"compute"});
-    });
-    // The holder has written its name into the lock file and the first file
-    // of its step when it stops at the rename of that file.
-    std::string inhaber;
-    for (int i = 0; i < 1000 && !std::filesystem::exists(o / "aenderungssatz.txt.neu"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    inhaber = DateiInhalt(o / ".spindora-sperre");
-    ASSERT_EQ(inhaber.substr(0, inhaber.find('\n')), "spindora-cli compute");
+    AngehaltenesRechnen rechnen(o.Pfad(), spur / "strace.txt");
+    const pid_t prozess = rechnen.WartenBisAngehalten();
+    ASSERT_GT(prozess, 0) << "the compute ended without stopping at a rename";
+    const std::string inhaber = DateiInhalt(o / ".spindora-sperre");
+    EXPECT_EQ(inhaber.substr(0, inhaber.find('\n') + 1), "spindora-cli compute\n");
     const std::size_t zeile2 = inhaber.find('\n') + 1;
-    const std::string prozess = inhaber.substr(zeile2, inhaber.find('\n', zeile2) - zeile2);
+    EXPECT_EQ(inhaber.substr(zeile2, inhaber.find('\n', zeile2) - zeile2), std::to_string(prozess));
     const auto vorher = Ordnerinhalt(o.Pfad());
+    EXPECT_TRUE(vorher.count("aenderungssatz.txt")) << "the compute stands inside its step";
     for (const std::vector<std::string>& aufruf :
          {std::vector<std::string>{"set", "--company", "1", "Preis=6"}, {"status"}, {"close"}}) {
         SCOPED_TRACE(aufruf.front());
         const CliErgebnis zweiter = Cli(o.Pfad(), aufruf);
         EXPECT_EQ(zweiter.Status, 1);
-        const std::string erwartet =
-            "Fehler: Der Simulationsordner '" + o.Pfad().string() +
-            "' wird gerade von einem anderen Programm benutzt (spindora-cli compute, Prozess " + prozess + " auf ";
+        const std::string erwartet = "Fehler: Der Simulationsordner '" + o.Pfad().string() +
+                                     "' wird gerade von einem anderen Programm benutzt (spindora-cli compute, "
+                                     "Prozess " +
+                                     std::to_string(prozess) + " auf ";
         EXPECT_EQ(zweiter.Fehler.substr(0, erwartet.size()), erwartet) << zweiter.Fehler;
         EXPECT_EQ(zweiter.Aus, "");
         EXPECT_TRUE(Ordnerinhalt(o.Pfad()) == vorher) << "the refused call changed the folder";
     }
-    rechnen.join();
+    const CliErgebnis erster = rechnen.Weiter();
     EXPECT_EQ(erster.Status, 0) << erster.Fehler;
     EXPECT_TRUE(Ordnerinhalt(o.Pfad()) == Ordnerinhalt(vergleich.Pfad()));
     EXPECT_EQ(DateiInhalt(o / ".spindora-sperre"), "") << "nobody is named once the compute has ended";
