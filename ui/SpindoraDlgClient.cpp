@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
