@@ -413,6 +413,7 @@ TEST(Spielablauf, NeueSimulationInEinemOrdnerMitSpiel) {
     EXPECT_EQ(s.Spielstand().AnzahlUnternehmen(), 3);
     const auto sicherung = Ordnerdateien(ordner / "Sicherungen" / "vor-Neubeginn");
     for (const auto& [name, inhalt] : altesSpiel) {
-        if (name.find('/') == std::string::npos) EXPECT_EQ(sicherung.at(name), inhalt) << name;
+        if (name.find('/') != std::string::npos) continue;  // the old game's own backups
+        EXPECT_EQ(sicherung.at(name), inhalt) << name;
     }
 }
