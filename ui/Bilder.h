@@ -15,6 +15,7 @@ QIcon Programmsymbol();
 QIcon Startbild();  // also the about dialog's picture
 inline constexpr QSize Startbildgroesse(450, 300);
 QIcon Hauptbild();  // the main dialog's picture frame
+QIcon Nursymbol();  // the small buttons that select one report alone
 QIcon Befehlssymbol(int befehl);
 QCursor Hilfecursor();
 // The program icon as SVG text, for the desktop's menus.
