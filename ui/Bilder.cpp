@@ -3,8 +3,10 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
+#include <QtEndian>
 
 #include "Befehle.h"
 
@@ -14,12 +16,24 @@ void RessourcenLaden() { RessourcenEintragen(); }
 
 namespace {
 
-// Read as the PNG it is: left to guess a file's format, Qt would first load
-// every image plugin of the system and ask each whether it reads PNG.
-QPixmap Png(const QString& pfad) {
-    QImageReader leser(pfad, "png");
-    leser.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(leser.read());
+// The pixels the build rendered (width and height, then premultiplied ARGB
+// a 32-bit word each), shown where they stand in the program's resources:
+// nothing is decoded, and the pixmap shares them instead of copying them.
+QPixmap Bildpunkte(const QString& pfad) {
+    const QResource datei(pfad);
+    const qint64 groesse = datei.size();
+    if (!datei.isValid() || datei.compressionAlgorithm() != QResource::NoCompression || groesse < 8) return {};
+    const uchar* daten = datei.data();
+    const quint32 breite = qFromLittleEndian<quint32>(daten);
+    const quint32 hoehe = qFromLittleEndian<quint32>(daten + 4);
+    if (breite == 0 || hoehe == 0 || breite > 4096 || hoehe > 4096 || groesse != 8 + qint64(breite) * hoehe * 4)
+        return {};
+    const QImage bild(daten + 8, static_cast<int>(breite), static_cast<int>(hoehe), static_cast<qsizetype>(breite) * 4,
+                      QImage::Format_ARGB32_Premultiplied);
+    // A picture can be shown in place only from a word boundary; kept in its
+    // format, since a conversion (of an opaque one, say) would copy it.
+    return QPixmap::fromImage(reinterpret_cast<quintptr>(daten + 8) % 4 == 0 ? bild : bild.copy(),
+                              Qt::NoFormatConversion);
 }
 
 // A picture in the size the build rendered it for, and twice that size as
@@ -28,8 +42,8 @@ QPixmap Png(const QString& pfad) {
 QIcon Bild(const char* name) {
     const QString pfad = QStringLiteral(":/bilder/") + QLatin1String(name);
     QIcon bild;
-    bild.addPixmap(Png(pfad + QStringLiteral(".png")));
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1) bild.addPixmap(Png(pfad + QStringLiteral("@2x.png")));
+    bild.addPixmap(Bildpunkte(pfad + QStringLiteral(".argb32")));
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1) bild.addPixmap(Bildpunkte(pfad + QStringLiteral("@2x.argb32")));
     return bild;
 }
 

@@ -1,5 +1,5 @@
 // The program's pictures, icons and the help cursor, drawn for it as SVG and
-// rendered by the build into its resources as PNG (with "@2x" variants for
+// rendered by the build into its resources as plain pixels (with "@2x" for
 // high-resolution screens); where the desktop's icon theme has a fitting icon
 // for a toolbar command, that one is used and ours is the fallback.
 #pragma once
