@@ -30,18 +30,19 @@ constexpr int stoppsDeckungsbeitrag[] = {100, 150, 200, 325, 326, 327};
 constexpr int stoppsSpielleitung[] = {33, 66, 100, 133, 166, 200, 233, 266, 300};
 constexpr int stoppsKennzahlen[] = {40, 81, 134, 187, 240};
 
-// The captions are the windows' own, "Kostenartenrechung" included.
+// The captions are the windows' own, "Kostenartenrechung" included. The cost
+// centre and contribution margin windows have the taller text field.
 const std::array<Berichtsfenster, 10> fenster = {{
-    {"Markt- / Personal- / Lager- / Fertigungsbericht", stoppsLager, 5000, 110, 268, 276},
-    {"Gewinn- und Verlustrechnung / Ergebnisverwendung", stoppsGuV, 5000, 210, 260, 275},
-    {"Finanzbericht und Bilanz", stoppsFinanz, 5000, 310, 295, 283},
-    {"Marktforschungsbericht", stoppsMafo, 5000, 410, 295, 275},
-    {"Kostenartenrechung", stoppsKosten, 5000, 510, 345, 280},
-    {"Kostenstellen- und Kostenträgerrechung", stoppsKosten, 5000, 710, 349, 316},
-    {"Deckungsbeitragsrechnung", stoppsDeckungsbeitrag, 5000, 910, 351, 319},
-    {"Spielleitungsbericht", stoppsSpielleitung, 5500, 12010, 356, 278},
-    {"Auswertung ausgewählter Daten", stoppsSpielleitung, 5500, 12110, 352, 277},
-    {"Bilanzanalyse und Bilanzkritik", stoppsKennzahlen, 5500, 12210, 352, 274},
+    {"LagerBeriDlg", "Markt- / Personal- / Lager- / Fertigungsbericht", stoppsLager, 5000, 110, 268, 276, 183},
+    {"GundVBeriDlg", "Gewinn- und Verlustrechnung / Ergebnisverwendung", stoppsGuV, 5000, 210, 260, 275, 183},
+    {"FinanzBeriDlg", "Finanzbericht und Bilanz", stoppsFinanz, 5000, 310, 295, 283, 183},
+    {"MafoBeriDlg", "Marktforschungsbericht", stoppsMafo, 5000, 410, 295, 275, 183},
+    {"KostenBeriDlg", "Kostenartenrechung", stoppsKosten, 5000, 510, 345, 280, 183},
+    {"Kosten2BeriDlg", "Kostenstellen- und Kostenträgerrechung", stoppsKosten, 5000, 710, 349, 316, 225},
+    {"DBeitragBeriDlg", "Deckungsbeitragsrechnung", stoppsDeckungsbeitrag, 5000, 910, 351, 319, 225},
+    {"SpielleitungBeriDlg", "Spielleitungsbericht", stoppsSpielleitung, 5500, 12010, 356, 278, 183},
+    {"AuswertungBeriDlg", "Auswertung ausgewählter Daten", stoppsSpielleitung, 5500, 12110, 352, 277, 183},
+    {"KennzahlenBeriDlg", "Bilanzanalyse und Bilanzkritik", stoppsKennzahlen, 5500, 12210, 352, 274, 183},
 }};
 
 // Lower case for ASCII letters and the umlauts of UTF-8 ("Ä" C3 84 -> "ä" C3 A4).

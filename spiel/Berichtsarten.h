@@ -45,17 +45,20 @@ std::optional<Berichtsart> BerichtsartSuchen(std::string_view name);
 // The other names of the kind, in the order help lists them.
 std::span<const std::string_view> Beinamen(Berichtsart art);
 
-// The report window of a kind: its caption, the tab stops of its text field
-// (dialog units, four to an average character), the most characters the
-// field takes, the id of the field and the size of the window's template
-// (dialog units).
+// The report window of a kind: its class, its caption, the tab stops of its
+// text field (dialog units, four to an average character), the characters
+// the field was made to take (every report stays below; the longest company
+// report has about 4000), the id of the field, the size of the window's
+// template and the height of its text field (dialog units).
 struct Berichtsfenster {
+    std::string_view Klasse;  // "LagerBeriDlg"
     std::string_view Titel;
     std::span<const int> Tabstopps;
     int Textgrenze;
     int Textfeld;
     int Breite;
     int Hoehe;
+    int Texthoehe;
 };
 const Berichtsfenster& Fenster(Berichtsart art);
 

@@ -22,6 +22,9 @@ Ergebnis Ausgang(bool gelungen) { return gelungen ? Ergebnis::Ok() : Ergebnis::F
 
 std::string Periode(int k) { return "die Periode " + std::to_string(k); }
 
+// The backup of the game a new simulation replaces.
+constexpr std::string_view vorNeubeginn = "vor-Neubeginn";
+
 }  // namespace
 
 Spiel::Spiel(std::filesystem::path ordner, Meldungen& meldungen)
@@ -159,13 +162,21 @@ std::optional<Spielstand> Spiel::Vorgefunden(const std::filesystem::path& ordner
 
 bool Spiel::SpielVorhanden() const { return !Spieldateien(Ordner()).empty(); }
 
-Erlaubnis Spiel::DarfNeuBeginnen(const Startangaben& angaben) const {
-    if (Erlaubnis e = DarfStarten(); !e) return e;
-    if (!SpielVorhanden() || angaben.VorhandenesSpielErsetzen) return {};
+std::optional<Spiel::VorhandenesSpiel> Spiel::ZuErsetzendesSpiel() const {
+    if (!SpielVorhanden()) return std::nullopt;
     const std::optional<Spielstand> stand = Vorgefunden(Ordner());
     const std::string ort = "im Ordner '" + Ordner().string() + "'";
-    if (!stand) return Nein(ort + " liegen Dateien eines Spiels (" + Startdatei + " fehlt oder ist nicht lesbar)");
-    return Nein(ort + " liegt schon ein Spiel (" + Beschreibung(*stand) + ")");
+    return VorhandenesSpiel{stand
+                                ? ort + " liegt schon ein Spiel (" + Beschreibung(*stand) + ")"
+                                : ort + " liegen Dateien eines Spiels (" + Startdatei + " fehlt oder ist nicht lesbar)",
+                            FreierSicherungsname(Ordner(), vorNeubeginn)};
+}
+
+Erlaubnis Spiel::DarfNeuBeginnen(const Startangaben& angaben) const {
+    if (Erlaubnis e = DarfStarten(); !e) return e;
+    if (angaben.VorhandenesSpielErsetzen) return {};
+    if (const std::optional<VorhandenesSpiel> vorhanden = ZuErsetzendesSpiel()) return Nein(vorhanden->Beschreibung);
+    return {};
 }
 
 std::vector<Sicherung> Spiel::Sicherungen() const { return SicherungenListen(Ordner()); }
@@ -244,6 +255,8 @@ Ergebnis Spiel::OrdnerSperren(Ordnernutzung nutzung, std::string_view programm) 
     return Ergebnis::Ok();
 }
 
+void Spiel::OrdnerFreigeben() { sperre_.reset(); }
+
 Ergebnis Spiel::InEinemSchritt(const std::function<Ergebnis()>& befehle) {
     Ergebnis ergebnis;
     const bool gelandet = sim_.Schritt([&] {
@@ -270,7 +283,7 @@ Ergebnis Spiel::Neu(const Startangaben& angaben, const Fortschritt& fortschritt)
     // The new simulation removes the files of the one before: they go into
     // the backups in the same step.
     const Ergebnis e = InEinemSchritt([&] {
-        if (!Sichern("vor-Neubeginn", "Das Spiel im Ordner kann nicht gesichert werden; es wird nicht ersetzt."))
+        if (!Sichern(vorNeubeginn, "Das Spiel im Ordner kann nicht gesichert werden; es wird nicht ersetzt."))
             return Ergebnis::Fehlgeschlagen();
         return Ausgang(sim_.NeueSimulation(daten, angaben.AusgangsloesungBeibehalten, fortschritt));
     });

@@ -121,6 +121,16 @@ public:
     static std::optional<Spielstand> Vorgefunden(const std::filesystem::path& ordner);
     // Whether the folder holds a game's data files at all.
     bool SpielVorhanden() const;
+    // The game a new simulation would replace: what the folder's files
+    // describe, in the words of DarfNeuBeginnen's refusal ("im Ordner '...'
+    // liegt schon ein Spiel (3 Unternehmen, Periode 2 offen, Dozent: ...)"),
+    // and the backup it would be kept as below Sicherungen
+    // ("vor-Neubeginn"); nothing when the folder holds no game.
+    struct VorhandenesSpiel {
+        std::string Beschreibung;  // UTF-8
+        std::string Sicherung;
+    };
+    std::optional<VorhandenesSpiel> ZuErsetzendesSpiel() const;
     // A new simulation in a folder that holds a game only when it is to be
     // replaced; the refusal names the game found (companies, period, lecturer).
     Erlaubnis DarfNeuBeginnen(const Startangaben& angaben) const;
@@ -147,6 +157,9 @@ public:
     // is shown, nothing in the folder has changed, and the front end stops.
     // Every front end takes the folder; the commands below do not check it.
     Ergebnis OrdnerSperren(Ordnernutzung nutzung, std::string_view programm);
+    // Lets another program have the folder again (as the end of the Spiel
+    // does); a front end that started nothing after taking it releases it.
+    void OrdnerFreigeben();
 
     // Several commands as one step: what they change in the folder lands
     // together when befehle ends, or nothing of it does (Simulation::Schritt);

@@ -30,8 +30,12 @@ bool QtDruckerwahl::Waehlen(QPrinter& drucker, QWidget* eltern) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-Berichtsdruck::Berichtsdruck(Meldungen& meldungen, QWidget* eltern)
-    : meldungen_(meldungen), eltern_(eltern), drucker_(QPrinter::HighResolution) {}
+Berichtsdruck::Berichtsdruck(Meldungen& meldungen, QWidget* eltern) : meldungen_(meldungen), eltern_(eltern) {}
+
+QPrinter& Berichtsdruck::Drucker() {
+    if (!drucker_) drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *drucker_;
+}
 
 void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel,
                             Druckerwahl& wahl) {
@@ -43,19 +47,20 @@ void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& q
                           Symbol::Information);
         return;
     }
-    drucker_.setDocName(titel);
-    drucker_.setFromTo(0, 0);
-    drucker_.setPrintRange(QPrinter::AllPages);
-    if (!wahl.Waehlen(drucker_, eltern_)) return;
+    QPrinter& drucker = Drucker();
+    drucker.setDocName(titel);
+    drucker.setFromTo(0, 0);
+    drucker.setPrintRange(QPrinter::AllPages);
+    if (!wahl.Waehlen(drucker, eltern_)) return;
 
     // A printer that cannot make copies itself gets the job's pages once for
     // each copy; each copy takes the selection afresh.
-    const int kopien = drucker_.supportsMultipleCopies() ? 1 : std::max(1, drucker_.copyCount());
+    const int kopien = drucker.supportsMultipleCopies() ? 1 : std::max(1, drucker.copyCount());
     quelle_ = &quelle;
     TWndwPrintout auftrag(titel, anzahl * kopien, *this);
-    Druckabbruchdialog abbruch(eltern_, titel, drucker_.printerName(), Anschluss(drucker_), auftrag.Seitenzahl());
+    Druckabbruchdialog abbruch(eltern_, titel, drucker.printerName(), Anschluss(drucker), auftrag.Seitenzahl());
     abbruch.show();
-    const Druckausgang ausgang = ::Drucken(auftrag, drucker_, [&](int seite) {
+    const Druckausgang ausgang = ::Drucken(auftrag, drucker, [&](int seite) {
         if (seite > 1 && (seite - 1) % anzahl == 0) liste_.Setzen(auswahl_);
         return abbruch.Seite(seite);
     });

@@ -1,7 +1,8 @@
 // Printing the selected reports of the selected period and company, one
 // report per page in the fixed order, in one print job with the printer
 // dialog first: what "&Drucken..." does. The main dialog owns one of these
-// (and so one printer) for the whole run of the program.
+// (and so one printer, made when it is first needed) for the whole run of
+// the program.
 #pragma once
 
 #include <QPrinter>
@@ -54,7 +55,9 @@ public:
     // it says so and starts no job.
     void Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel, Druckerwahl& wahl);
 
-    QPrinter& Drucker() { return drucker_; }
+    // The printer, with the settings of the last job; made at the first
+    // call, since making it loads the system's printing service.
+    QPrinter& Drucker();
     // The flags a cancelled job left pending (the next job clears them first).
     const Druckliste& Liste() const { return liste_; }
 
@@ -63,7 +66,7 @@ private:
 
     Meldungen& meldungen_;
     QWidget* eltern_;
-    QPrinter drucker_;
+    std::unique_ptr<QPrinter> drucker_;
     Druckliste liste_;
     Berichtsauswahl auswahl_{};
     Berichtsquelle* quelle_ = nullptr;

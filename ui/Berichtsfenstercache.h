@@ -12,6 +12,9 @@
 
 inline constexpr int kBerichtsslots = 8;
 inline constexpr int kHoechstzahlFirmen = 6;
+// The company kinds come first in Berichtsart, the game leader's after them.
+inline constexpr int kFirmenberichtsarten = 7;
+inline constexpr int kSpielleitungsberichtsarten = 3;
 
 class Berichtsfenstercache {
 public:

@@ -15,6 +15,10 @@
 
 namespace {
 
+QString AlsQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 QLabel* Anzeige(QWidget* eltern, int id, const QString& text) {
     auto* anzeige = new QLabel(text, eltern);
     anzeige->setObjectName(Kennung(id));
@@ -33,12 +37,13 @@ QHBoxLayout* Paar(QWidget* eltern, const QString& beschriftung, QLabel* anzeige)
 
 }  // namespace
 
-Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, const Berichtsfensterart& art,
-                                             const std::array<QString, 4>& kopf, const QString& text)
-    : PlanorDialog(eltern, QString::fromUtf8(art.Titel.data(), static_cast<qsizetype>(art.Titel.size()))) {
+Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, Berichtsart bericht, const std::array<QString, 4>& kopf,
+                                             const QString& text)
+    : PlanorDialog(eltern, AlsQString(Fenster(bericht).Titel)) {
+    const Berichtsfenster& art = Fenster(bericht);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setObjectName(QString::fromUtf8(art.Klasse.data(), static_cast<qsizetype>(art.Klasse.size())));
+    setObjectName(AlsQString(art.Klasse));
     const Dialogeinheiten einheiten(font());
 
     auto* spalte = new QVBoxLayout(this);
@@ -48,7 +53,7 @@ Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, const Berichtsfens
     auto* oben = new QHBoxLayout;
     oben->addLayout(Paar(this, QStringLiteral("Geschäftsjahr:"), Anzeige(this, 220, kopf[0])));
     QLabel* firma = Anzeige(this, 221, kopf[1]);
-    if (art.Firmenbericht) {
+    if (IstUnternehmensbericht(bericht)) {
         oben->addLayout(Paar(this, QStringLiteral("Unternehmen:"), firma));
     } else {
         // The game leader's windows keep the control but do not show it.
@@ -57,7 +62,7 @@ Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, const Berichtsfens
     spalte->addLayout(oben);
 
     textfeld_ = new QPlainTextEdit(this);
-    textfeld_->setObjectName(Kennung(art.EditId));
+    textfeld_->setObjectName(Kennung(art.Textfeld));
     textfeld_->setFont(Berichtsschrift(font()));
     textfeld_->setReadOnly(true);
     // Report lines are rows of a table: they are never wrapped, a long one

@@ -8,8 +8,8 @@
 #include <QString>
 #include <array>
 
-#include "Berichtsfensterarten.h"
 #include "PlanorDialog.h"
+#include "spiel/Berichtsarten.h"
 
 class QPlainTextEdit;
 
@@ -18,8 +18,7 @@ class Berichtsfensterdialog : public PlanorDialog {
 public:
     // kopf: business year, company, lecturer, venue; text: the report text;
     // all UTF-8 with plain line ends.
-    Berichtsfensterdialog(QWidget* eltern, const Berichtsfensterart& art, const std::array<QString, 4>& kopf,
-                          const QString& text);
+    Berichtsfensterdialog(QWidget* eltern, Berichtsart art, const std::array<QString, 4>& kopf, const QString& text);
 
     QPlainTextEdit* Textfeld() const { return textfeld_; }
 

@@ -1,5 +1,5 @@
 // The program's pictures, icons and the help cursor, drawn for it as SVG and
-// rendered by the build into its resources as PNG (with "@2x" variants for
+// rendered by the build into its resources as plain pixels (with "@2x" for
 // high-resolution screens); where the desktop's icon theme has a fitting icon
 // for a toolbar command, that one is used and ours is the fallback.
 #pragma once
@@ -15,6 +15,7 @@ QIcon Programmsymbol();
 QIcon Startbild();  // also the about dialog's picture
 inline constexpr QSize Startbildgroesse(450, 300);
 QIcon Hauptbild();  // the main dialog's picture frame
+QIcon Nursymbol();  // the small buttons that select one report alone
 QIcon Befehlssymbol(int befehl);
 QCursor Hilfecursor();
 // The program icon as SVG text, for the desktop's menus.

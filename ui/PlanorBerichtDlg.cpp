@@ -13,7 +13,7 @@ QString AlsQString(const std::string& cp1252) { return QString::fromStdString(Cp
 
 }  // namespace
 
-PlanorBerichtDlg::PlanorBerichtDlg(const Berichtsfensterart& art) : art_(art) {}
+PlanorBerichtDlg::PlanorBerichtDlg(Berichtsart art) : art_(art) {}
 
 PlanorBerichtDlg::~PlanorBerichtDlg() { delete fenster_.data(); }
 

@@ -8,16 +8,16 @@
 #include <array>
 #include <string>
 
-#include "Berichtsfensterarten.h"
 #include "model/TPeriodenData.h"
 #include "model/TUNParameter.h"
+#include "spiel/Berichtsarten.h"
 
 class QDialog;
 class QWidget;
 
 class PlanorBerichtDlg {
 public:
-    explicit PlanorBerichtDlg(const Berichtsfensterart& art);
+    explicit PlanorBerichtDlg(Berichtsart art);
     virtual ~PlanorBerichtDlg();
     PlanorBerichtDlg(const PlanorBerichtDlg&) = delete;
     PlanorBerichtDlg& operator=(const PlanorBerichtDlg&) = delete;
@@ -40,23 +40,24 @@ public:
     // The screen window, or nullptr while there is none.
     QDialog* Bildschirmfenster() const;
 
-    const Berichtsfensterart& Art() const { return art_; }
+    Berichtsart Art() const { return art_; }
     // Business year, company, lecturer, venue (Windows-1252).
     const std::array<std::string, 4>& Kopf() const { return kopf_; }
     const std::string& Puffer() const { return puffer_; }
 
 private:
-    const Berichtsfensterart& art_;
+    const Berichtsart art_;
     std::array<std::string, 4> kopf_;
     std::string puffer_;
     QPointer<QDialog> fenster_;
 };
 
-// The ten window classes, one per report kind; each is its row of the table.
+// The ten window classes, one per report kind (in the order of Berichtsart);
+// each is its kind's row of the game's table of report windows.
 template <std::size_t K>
 class Berichtsfensterklasse final : public PlanorBerichtDlg {
 public:
-    Berichtsfensterklasse() : PlanorBerichtDlg(kBerichtsfensterarten[K]) {}
+    Berichtsfensterklasse() : PlanorBerichtDlg(static_cast<Berichtsart>(K)) {}
 };
 using LagerBeriDlg = Berichtsfensterklasse<0>;
 using GundVBeriDlg = Berichtsfensterklasse<1>;

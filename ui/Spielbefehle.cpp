@@ -3,9 +3,9 @@
 // the selection, and the controls as the game's state allows them.
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
 #include <vector>
 
 #include "Befehle.h"
@@ -29,6 +29,21 @@ Feldtexte Texte(std::span<const Eingabefeld> felder, int dialog, Anzeige anzeige
     return texte;
 }
 
+// The game's reasons are parts of sentences ("die Periode 2 ist nicht
+// berechnet"); a message shows them as a sentence of their own.
+std::string Satz(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text + ".";
+}
+
+// Asked before a new simulation replaces the game in its folder.
+std::string ErsetzenFrage(const Spiel::VorhandenesSpiel& vorhanden) {
+    return Satz(vorhanden.Beschreibung) + "\n\nDie neue Simulation ersetzt es; das alte Spiel wird vorher unter '" +
+           Sicherungsordner + "/" + vorhanden.Sicherung +
+           "' im Ordner aufbewahrt (zurückzuholen mit: spindora-cli restore " + vorhanden.Sicherung +
+           ").\n\nNeue Simulation beginnen?";
+}
+
 std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
     std::vector<Texteingabe> eingaben;
     for (const Feldtext& t : texte) eingaben.push_back({t.Feld, t.Text});
@@ -40,9 +55,7 @@ std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
 void SpindoraDlgClient::Melden(const Ergebnis& ergebnis) {
     // A failure the game showed itself comes without a text.
     if (ergebnis || ergebnis.Text.empty()) return;
-    std::string text = ergebnis.Text;
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    meldungen_.Zeigen(text + ".", "Information", Symbol::Information);
+    meldungen_.Zeigen(Satz(ergebnis.Text), "Information", Symbol::Information);
 }
 
 void SpindoraDlgClient::OrdnerWechseln(const QString& ordner) {
@@ -67,14 +80,29 @@ bool SpindoraDlgClient::Beginnen(const EinrichtenDlg& einrichten) {
                           Symbol::Fehler);
         return false;
     }
-    // Two programs writing the same simulation would spoil each other's files.
-    auto sperre = std::make_unique<QLockFile>(QDir(ordner_).filePath(QStringLiteral(".spindora.lock")));
-    sperre->setStaleLockTime(0);
-    if (QDir(ordner_).exists() && !sperre->tryLock(0)) {
-        meldungen_.Zeigen(
-            "Die Simulation im Ordner '" + ordner_.toStdString() + "' wird schon von einem anderen Programm benutzt.",
-            "Information", Symbol::Information);
-        return false;
+    // The folder is this program's from now on: the command line, or another
+    // desktop program, would spoil its files. A folder that is not there
+    // holds nothing to continue, and the continuation says so.
+    if (QDir(ordner_).exists() && !spiel_->OrdnerSperren(Ordnernutzung::Aendern, "spindora")) return false;
+    const bool laeuft = Anfangen(neu, einrichten);
+    if (!laeuft) spiel_->OrdnerFreigeben();
+    return laeuft;
+}
+
+bool SpindoraDlgClient::Anfangen(bool neu, const EinrichtenDlg& einrichten) {
+    Startangaben angaben;
+    if (neu) {
+        angaben.AnzahlUnternehmen = einrichten.AnzahlUnternehmen();
+        angaben.Dozent = einrichten.Dozent().toStdString();
+        angaben.Veranstaltungsort = einrichten.Veranstaltungsort().toStdString();
+        angaben.AusgangsloesungBeibehalten = einrichten.Beibehalten();
+        // The game found in the folder goes only when the game leader says
+        // so; it is kept among the backups.
+        if (const auto vorhanden = spiel_->ZuErsetzendesSpiel()) {
+            if (meldungen_.Zeigen(ErsetzenFrage(*vorhanden), "Frage", Symbol::Frage, Knoepfe::JaNein) != Antwort::Ja)
+                return false;
+            angaben.VorhandenesSpielErsetzen = true;
+        }
     }
 
     TGaugeDlg fortschritt(this);
@@ -84,22 +112,10 @@ bool SpindoraDlgClient::Beginnen(const EinrichtenDlg& einrichten) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         fortschritt.SetzeFortschritt(prozent);
     };
-    Ergebnis ergebnis;
-    if (neu) {
-        Startangaben angaben;
-        angaben.AnzahlUnternehmen = einrichten.AnzahlUnternehmen();
-        angaben.Dozent = einrichten.Dozent().toStdString();
-        angaben.Veranstaltungsort = einrichten.Veranstaltungsort().toStdString();
-        angaben.AusgangsloesungBeibehalten = einrichten.Beibehalten();
-        ergebnis = spiel_->Neu(angaben, zeigen);
-    } else {
-        ergebnis = spiel_->Fortsetzen(zeigen);
-    }
+    const Ergebnis ergebnis = neu ? spiel_->Neu(angaben, zeigen) : spiel_->Fortsetzen(zeigen);
     fortschritt.close();
     Melden(ergebnis);
-    const bool laeuft = spiel_->AktuellePhase() != Phase::KeineSimulation;
-    if (laeuft && sperre->isLocked()) sperre_ = std::move(sperre);
-    return laeuft;
+    return spiel_->AktuellePhase() != Phase::KeineSimulation;
 }
 
 void SpindoraDlgClient::AuswahlLesen() {
@@ -191,5 +207,5 @@ void SpindoraDlgClient::Beenden() {
     if (beendet_) return;
     beendet_ = true;
     if (spiel_ && spiel_->DarfSpeichern()) Melden(spiel_->Speichern());
-    sperre_.reset();
+    if (spiel_) spiel_->OrdnerFreigeben();
 }

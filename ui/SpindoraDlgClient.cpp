@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -163,6 +162,7 @@ void SpindoraDlgClient::Aufbauen() {
     kaesten->setHorizontalSpacing(4);
     berichte->addLayout(kaesten, 1);
     int zeile = 0;
+    const QIcon nur = Nursymbol();
     for (const Berichtszeile& b : berichtszeilen) {
         auto* kasten = new QCheckBox(QString::fromUtf8(b.Text), this);
         KnopfAnmelden(kasten, b.Kasten);
@@ -170,7 +170,7 @@ void SpindoraDlgClient::Aufbauen() {
         auto* klein = new QPushButton(this);
         KnopfAnmelden(klein, b.Knopf);
         klein->setFixedSize(15, 15);
-        klein->setIcon(QIcon(QStringLiteral(":/bilder/nur.png")));
+        klein->setIcon(nur);
         klein->setIconSize(QSize(9, 9));
         klein->setFocusPolicy(Qt::TabFocus);
         klein->setToolTip(QStringLiteral("Nur diesen Bericht auswählen"));

@@ -19,7 +19,6 @@
 
 class EinrichtenDlg;
 class QAbstractButton;
-class QLockFile;
 class Meldungen;
 
 class SpindoraDlgClient : public QWidget {
@@ -76,7 +75,10 @@ private:
 
     // The game's commands (Spielbefehle.cpp).
     void Starten();
+    // Takes the folder and begins or continues the simulation; false when
+    // none runs afterwards (and the folder is free again).
     bool Beginnen(const EinrichtenDlg& einrichten);
+    bool Anfangen(bool neu, const EinrichtenDlg& einrichten);
     void Spielleitungsdaten();
     void ErtraegeUndAufwendungen();
     void Unternehmensdaten();
@@ -99,7 +101,6 @@ private:
     Meldungen& meldungen_;
     QString ordner_;
     std::unique_ptr<Spiel> spiel_;
-    std::unique_ptr<QLockFile> sperre_;
     bool beendet_ = false;
     std::map<int, QAbstractButton*> steuerelemente_;
     // Plain objects until a window is shown; they live as long as the dialog.

@@ -67,12 +67,6 @@ int main(int argc, char** argv) {
     RessourcenLaden();
     QtAufDeutsch();
 
-    const QString datenordner = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    QString fehler;
-    const bool gut = optionen.Abmelden ? Abmelden(datenordner, fehler)
-                                       : Anmelden(datenordner, QApplication::applicationFilePath(), fehler);
-    if (!gut) std::fprintf(stderr, "spindora: %s\n", fehler.toLocal8Bit().constData());
-
     Meldungsboxen boxen;
     std::unique_ptr<Konsole> konsole;
     std::unique_ptr<Konsolenmeldungen> konsolenmeldungen;
@@ -94,6 +88,15 @@ int main(int argc, char** argv) {
         QCoreApplication::exit(0);
     });
 
+    // The desktop entry is no part of the window: it is written (or removed)
+    // once the window is on the screen.
+    QObject::connect(&fenster, &Hauptfenster::Gezeigt, &anwendung, [abmelden = optionen.Abmelden] {
+        const QString datenordner = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QString fehler;
+        const bool gut = abmelden ? Abmelden(datenordner, fehler)
+                                  : Anmelden(datenordner, QApplication::applicationFilePath(), fehler);
+        if (!gut) std::fprintf(stderr, "spindora: %s\n", fehler.toLocal8Bit().constData());
+    });
     if (optionen.BeendenWennGezeigt)
         // exit, not quit: quit would ask the closing question.
         QObject::connect(

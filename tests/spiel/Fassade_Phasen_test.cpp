@@ -3,7 +3,9 @@
 // lifecycle commands.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,63 @@ TEST(FassadePhasen, StartangabenWerdenGeprueft) {
     Partie p(o.Pfad());
     ASSERT_TRUE(p.S.Neu({1, "\xC3\x84" + std::string(48, 'x'), "", false}));
     EXPECT_EQ(p.S.Startdaten(0).Dozent, "\xC4" + std::string(48, 'x'));
+}
+
+// The game a new simulation would replace, as a front end names it in its
+// question, and the backup it would be kept as; the refusal of a new
+// simulation without the consent says the same.
+TEST(FassadePhasen, ZuErsetzendesSpiel) {
+    namespace fs = std::filesystem;
+    const auto spiel = [](const fs::path& o) {
+        Partie alt(o);
+        ASSERT_TRUE(alt.S.Neu({2, "Dr. M\xC3\xBCller", "Aula", true}));
+    };
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path&)> Ordner;
+        std::optional<std::string> Beschreibung;  // after "im Ordner '<folder>' "
+        const char* Sicherung;
+    } faelle[] = {
+        {"an empty folder", [](const fs::path&) {}, std::nullopt, ""},
+        {"a game in period 1", spiel,
+         "liegt schon ein Spiel (2 Unternehmen, Periode 1 offen, Dozent: Dr. M\xC3\xBCller)", "vor-Neubeginn"},
+        {"one replaced before",
+         [&](const fs::path& o) {
+             spiel(o);
+             Partie zweite(o);
+             Startangaben a = Angaben(3);
+             a.VorhandenesSpielErsetzen = true;
+             ASSERT_TRUE(zweite.S.Neu(a));
+         },
+         "liegt schon ein Spiel (3 Unternehmen, Periode 1 offen, ohne Dozent)", "vor-Neubeginn-2"},
+        {"company files without their start data",
+         [&](const fs::path& o) {
+             spiel(o);
+             fs::remove(o / "start.dat");
+         },
+         "liegen Dateien eines Spiels (start.dat fehlt oder ist nicht lesbar)", "vor-Neubeginn"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TempOrdner o;
+        f.Ordner(o.Pfad());
+        Partie p(o.Pfad());
+        const auto vorhanden = p.S.ZuErsetzendesSpiel();
+        const Startangaben ohneZustimmung = Angaben(2);
+        Startangaben mitZustimmung = ohneZustimmung;
+        mitZustimmung.VorhandenesSpielErsetzen = true;
+        EXPECT_TRUE(p.S.DarfNeuBeginnen(mitZustimmung));
+        if (!f.Beschreibung) {
+            EXPECT_FALSE(vorhanden);
+            EXPECT_TRUE(p.S.DarfNeuBeginnen(ohneZustimmung));
+            continue;
+        }
+        ASSERT_TRUE(vorhanden);
+        EXPECT_EQ(vorhanden->Beschreibung, "im Ordner '" + o.Pfad().string() + "' " + *f.Beschreibung);
+        EXPECT_EQ(vorhanden->Sicherung, f.Sicherung);
+        EXPECT_EQ(Grund(p.S.DarfNeuBeginnen(ohneZustimmung)), vorhanden->Beschreibung);
+        EXPECT_TRUE(p.Meldungen.Liste.empty()) << "describing the folder shows nothing";
+    }
 }
 
 TEST(FassadePhasen, FehlschlaegeKommenAlsErgebnisOhneText) {

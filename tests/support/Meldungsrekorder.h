@@ -1,7 +1,8 @@
-// A message interface for tests: records every message and answers with a
-// preset button.
+// A message interface for tests: records every message and answers with the
+// buttons queued for the next ones, then with a preset button.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,14 @@ struct Meldung {
 class Meldungsrekorder final : public Meldungen {
 public:
     std::vector<Meldung> Liste;
-    Antwort Vorgabe = Antwort::Ok;
+    std::deque<Antwort> Antworten;  // for the next messages in turn
+    Antwort Vorgabe = Antwort::Ok;  // once those are given
 
     Antwort Zeigen(const std::string& text, const std::string& titel, Symbol symbol, Knoepfe knoepfe) override {
         Liste.push_back({text, titel, symbol, knoepfe});
-        return Vorgabe;
+        if (Antworten.empty()) return Vorgabe;
+        const Antwort antwort = Antworten.front();
+        Antworten.pop_front();
+        return antwort;
     }
 };

@@ -124,7 +124,7 @@ TEST(Berichtsfenstercache, AlleFensterobjekteOhneBildschirmfenster) {
         for (int art = 0; art < 10; ++art) {
             PlanorBerichtDlg& f = cache.Fenster(slot, 5, art);
             EXPECT_EQ(f.Bildschirmfenster(), nullptr);
-            EXPECT_EQ(f.Art().Klasse, kBerichtsfensterarten[static_cast<std::size_t>(art)].Klasse);
+            EXPECT_EQ(f.Art(), static_cast<Berichtsart>(art));
         }
     }
     EXPECT_NE(&cache.Firmenfenster(1, 0, 0), &cache.Firmenfenster(0, 0, 0));

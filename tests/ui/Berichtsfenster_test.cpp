@@ -220,13 +220,12 @@ TEST(Berichtsfenster, WertspaltenStehenUntereinander) {
         for (const Spaltenfall& fall : kSpaltenfaelle) {
             SCOPED_TRACE(std::string(fall.art) + " at " + std::to_string(pixel) + " px");
             auto bericht = spiel.Bericht(fall.art);
-            const auto k = std::find_if(kBerichtsfensterarten.begin(), kBerichtsfensterarten.end(),
-                                        [&](const Berichtsfensterart& a) { return a.Art == fall.art; });
-            auto objekt = BerichtsfensterErzeugen(static_cast<int>(k - kBerichtsfensterarten.begin()));
+            const Berichtsart art = *BerichtsartMitNamen(fall.art);
+            auto objekt = BerichtsfensterErzeugen(static_cast<int>(art));
             objekt->SetText(bericht->GetText());
             objekt->Zeigen(&eltern);
-            const auto* feld =
-                objekt->Bildschirmfenster()->findChild<QPlainTextEdit*>(QStringLiteral("id%1").arg(k->EditId));
+            const auto* feld = objekt->Bildschirmfenster()->findChild<QPlainTextEdit*>(
+                QStringLiteral("id%1").arg(Fenster(art).Textfeld));
             ASSERT_NE(feld, nullptr);
             std::map<std::string, std::vector<std::pair<std::size_t, qreal>>> lagen;  // column -> (row, x)
             std::size_t zeile = 0;

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include "Spielleiter.h"
 
@@ -342,11 +345,75 @@ TEST(Spielablauf, OrdnerNeuAngelegtUndGesperrt) {
     erster.Neu(2, true);
     EXPECT_TRUE(std::filesystem::exists(kurs / "start.dat"));
 
-    // A second program on the same folder is refused while the first runs.
+    // A second program on the same folder is refused while the first runs,
+    // with the game's words, naming the first.
     Spielleiter zweiter(kurs);
     zweiter.Fortsetzen();
     ASSERT_FALSE(zweiter.meldungen.Liste.empty());
-    EXPECT_EQ(zweiter.meldungen.Liste.back().Text,
-              "Die Simulation im Ordner '" + kurs.string() + "' wird schon von einem anderen Programm benutzt.");
+    const Meldung& m = zweiter.meldungen.Liste.back();
+    const std::string anfang = "Der Simulationsordner '" + kurs.string() +
+                               "' wird gerade von einem anderen Programm benutzt (spindora, Prozess " +
+                               std::to_string(::getpid()) + " auf ";
+    EXPECT_EQ(m.Text.substr(0, anfang.size()), anfang) << m.Text;
+    EXPECT_EQ(m.Titel, "Fehler");
+    EXPECT_EQ(m.Icon, Symbol::Fehler);
     EXPECT_EQ(zweiter.Spielstand().AktuellePhase(), Phase::KeineSimulation);
+    EXPECT_TRUE(zweiter.Dialog().Steuerelement(507)->isEnabled());
+
+    // Once the first has ended, the folder is free.
+    erster.Beenden();
+    zweiter.Fortsetzen();
+    EXPECT_EQ(zweiter.Spielstand().AktuellePhase(), Phase::PeriodeOffen);
+}
+
+TEST(Spielablauf, NeueSimulationInEinemOrdnerMitSpiel) {
+    // After the setup dialog's own question, a second one names the game in
+    // the folder and where it is kept; only yes replaces it.
+    TempOrdner ordner;
+    {
+        Spielleiter alt(ordner.Pfad());
+        alt.Neu(2, true, "Dr. Müller", "Köln");
+        alt.Beenden();
+    }
+    const auto altesSpiel = Ordnerdateien(ordner.Pfad());
+    const std::string frage =
+        "Im Ordner '" + ordner.Pfad().string() +
+        "' liegt schon ein Spiel (2 Unternehmen, Periode 1 offen, Dozent: Dr. Müller).\n\nDie neue Simulation "
+        "ersetzt es; das alte Spiel wird vorher unter 'Sicherungen/vor-Neubeginn' im Ordner aufbewahrt "
+        "(zurückzuholen mit: spindora-cli restore vor-Neubeginn).\n\nNeue Simulation beginnen?";
+
+    Spielleiter s(ordner.Pfad());
+    s.meldungen.Antworten = {Antwort::Ja, Antwort::Nein};
+    s.Neu(3, false, "Dr. Schmidt", "Bonn");
+    ASSERT_TRUE(s.AlleSchritteGetan());
+    ASSERT_EQ(s.meldungen.Liste.size(), 2u);
+    EXPECT_EQ(s.meldungen.Liste[0].Titel, "Warnung");
+    const Meldung& m = s.meldungen.Liste[1];
+    EXPECT_EQ(m.Text, frage);
+    EXPECT_EQ(m.Titel, "Frage");
+    EXPECT_EQ(m.Icon, Symbol::Frage);
+    EXPECT_EQ(m.Buttons, Knoepfe::JaNein);
+    // No: everything as it was, and the folder free for another program.
+    EXPECT_EQ(s.Spielstand().AktuellePhase(), Phase::KeineSimulation);
+    EXPECT_TRUE(s.Dialog().Steuerelement(507)->isEnabled());
+    EXPECT_EQ(Ordnerdateien(ordner.Pfad()), altesSpiel);
+    {
+        Meldungsrekorder still;
+        Spiel anderes(ordner.Pfad(), still);
+        EXPECT_TRUE(anderes.OrdnerSperren(Ordnernutzung::Aendern, "test"));
+    }
+
+    // Yes: the new game, the old one among the backups.
+    s.meldungen.Liste.clear();
+    s.meldungen.Antworten = {Antwort::Ja, Antwort::Ja};
+    s.Neu(3, false, "Dr. Schmidt", "Bonn");
+    ASSERT_EQ(s.meldungen.Liste.size(), 2u);
+    EXPECT_EQ(s.meldungen.Liste[1].Text, frage);
+    EXPECT_EQ(s.Spielstand().AktuellePhase(), Phase::PeriodeOffen);
+    EXPECT_EQ(s.Spielstand().AnzahlUnternehmen(), 3);
+    const auto sicherung = Ordnerdateien(ordner / "Sicherungen" / "vor-Neubeginn");
+    for (const auto& [name, inhalt] : altesSpiel) {
+        if (name.find('/') != std::string::npos) continue;  // the old game's own backups
+        EXPECT_EQ(sicherung.at(name), inhalt) << name;
+    }
 }

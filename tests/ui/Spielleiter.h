@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -114,6 +117,19 @@ private:
     std::deque<Schritt> schritte_;
     std::unique_ptr<Programm> programm_;
 };
+
+// Every file below the folder by its path relative to it, with its bytes;
+// the lock file, which names the program holding the folder, is not among
+// them.
+inline std::map<std::string, std::string> Ordnerdateien(const std::filesystem::path& ordner) {
+    std::map<std::string, std::string> dateien;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ordner)) {
+        if (!e.is_regular_file() || e.path().filename() == ".spindora-sperre") continue;
+        std::ifstream datei(e.path(), std::ios::binary);
+        dateien[e.path().lexically_relative(ordner).string()] = {std::istreambuf_iterator<char>(datei), {}};
+    }
+    return dateien;
+}
 
 // The bytes of a record's values, to compare records whole.
 template <class T>

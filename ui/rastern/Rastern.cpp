@@ -1,16 +1,23 @@
-// Build tool: draws the program's SVG pictures as PNG files of the sizes the
-// program shows them in (and twice that for high-resolution screens), so
-// that the program reads plain pictures at its start instead of loading an
-// SVG renderer. Usage: spindora_rastern IN.svg OUT.png WIDTH HEIGHT
+// Build tool: draws the program's SVG pictures in the sizes the program
+// shows them in (and twice that for high-resolution screens) as plain
+// pixels, so that the program neither loads an SVG renderer nor decodes a
+// picture at its start: it shows the pixels straight from its resources.
+// Usage: spindora_rastern IN.svg OUT WIDTH HEIGHT
+//
+// OUT holds the width and the height (32 bits each, little-endian), then the
+// rows of premultiplied ARGB, one 32-bit word a pixel in the byte order of
+// this computer (the program is built where it runs).
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtEndian>
 #include <cstdio>
 
 int main(int argc, char** argv) {
     if (argc != 5) {
-        std::fputs("usage: spindora_rastern IN.svg OUT.png WIDTH HEIGHT\n", stderr);
+        std::fputs("usage: spindora_rastern IN.svg OUT WIDTH HEIGHT\n", stderr);
         return 2;
     }
     // Text in a picture needs the fonts, which need a platform; no screen.
@@ -21,15 +28,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "spindora_rastern: %s is no SVG picture\n", argv[1]);
         return 1;
     }
-    QImage bild(QString::fromLocal8Bit(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]).toInt(),
-                QImage::Format_ARGB32_Premultiplied);
+    const quint32 breite = QString::fromLocal8Bit(argv[3]).toUInt();
+    const quint32 hoehe = QString::fromLocal8Bit(argv[4]).toUInt();
+    QImage bild(static_cast<int>(breite), static_cast<int>(hoehe), QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
     zeichnung.render(&maler);
     maler.end();
-    if (!bild.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+
+    QFile aus(QString::fromLocal8Bit(argv[2]));
+    const quint32 kopf[2] = {qToLittleEndian(breite), qToLittleEndian(hoehe)};
+    bool gut = aus.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               aus.write(reinterpret_cast<const char*>(kopf), sizeof kopf) == sizeof kopf;
+    for (int y = 0; gut && y < bild.height(); ++y)
+        gut = aus.write(reinterpret_cast<const char*>(bild.constScanLine(y)), 4 * bild.width()) == 4 * bild.width();
+    if (!gut || !aus.flush()) {
         std::fprintf(stderr, "spindora_rastern: %s cannot be written\n", argv[2]);
         return 1;
     }

@@ -1,0 +1,187 @@
+// The desktop program and spindora-cli on one folder, as two processes: the
+// desktop program holds the folder for its whole run once a simulation is
+// started, so the command line is turned away, naming it; and a changing
+// command-line call keeps the desktop program out until it has ended.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Spielleiter.h"
+
+#ifdef SPINDORA_CLI
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+std::string Inhalt(const fs::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(ein), {}};
+}
+
+std::string Rechner() {
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// A program started with its standard output and error in files; without a
+// user's configuration, and without the leak check, which cannot run under a
+// tracer.
+class Prozess {
+public:
+    Prozess(std::vector<std::string> argumente, const TempOrdner& protokolle)
+        : aus_(protokolle / "aus"), fehler_(protokolle / "fehler") {
+        std::vector<std::string> umgebung = {"XDG_CONFIG_HOME=" + protokolle.Pfad().string(),
+                                             "ASAN_OPTIONS=detect_leaks=0"};
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0 && std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0)
+                umgebung.push_back(*e);
+        std::vector<char*> env, argv;
+        for (std::string& e : umgebung) env.push_back(e.data());
+        env.push_back(nullptr);
+        for (std::string& a : argumente) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const int aus = ::open(aus_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fehler = ::open(fehler_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(aus, 1);
+            ::dup2(fehler, 2);
+            ::execve(argv[0], argv.data(), env.data());
+            ::_exit(127);
+        }
+        ::close(aus);
+        ::close(fehler);
+    }
+    ~Prozess() {
+        if (pid_ > 0 && status_ == kLaeuft) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    bool Laeuft() {
+        int status = 0;
+        if (status_ == kLaeuft && ::waitpid(pid_, &status, WNOHANG) == pid_) status_ = status;
+        return status_ == kLaeuft;
+    }
+    // The exit status, once the program has ended.
+    int Ende() {
+        if (status_ == kLaeuft) ::waitpid(pid_, &status_, 0);
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+    }
+    std::string Aus() const { return Inhalt(aus_); }
+    std::string Fehler() const { return Inhalt(fehler_); }
+
+private:
+    static constexpr int kLaeuft = -1;
+    fs::path aus_, fehler_;
+    pid_t pid_ = -1;
+    int status_ = kLaeuft;
+};
+
+std::vector<std::string> Cli(const fs::path& ordner, std::vector<std::string> argumente) {
+    std::vector<std::string> aufruf = {SPINDORA_CLI, "-C", ordner.string()};
+    aufruf.insert(aufruf.end(), argumente.begin(), argumente.end());
+    return aufruf;
+}
+
+// The refusal another program gets while holder has the folder.
+std::string Abweisung(const fs::path& ordner, const std::string& inhaber) {
+    return "Der Simulationsordner '" + ordner.string() + "' wird gerade von einem anderen Programm benutzt (" +
+           inhaber + " auf " + Rechner() + "). Erst wenn es beendet ist, kann dieses Programm den Ordner öffnen.";
+}
+
+}  // namespace
+
+TEST(Ordnersperre, DieKommandozeileWartetAufDasDesktopprogramm) {
+    TempOrdner kurs, protokolle;
+    Spielleiter s(kurs.Pfad());
+    s.Neu(3, true);
+    ASSERT_EQ(s.Spielstand().AktuellePhase(), Phase::PeriodeOffen);
+    const auto vorher = Ordnerdateien(kurs.Pfad());
+
+    const struct {
+        const char* Name;
+        std::vector<std::string> Aufruf;
+    } aufrufe[] = {
+        {"an input", {"set", "--company", "1", "Preis=6"}},
+        {"a reading call", {"status"}},
+    };
+    const std::string abweisung =
+        "Fehler: " + Abweisung(kurs.Pfad(), "spindora, Prozess " + std::to_string(::getpid())) + "\n";
+    for (const auto& a : aufrufe) {
+        SCOPED_TRACE(a.Name);
+        Prozess cli(Cli(kurs.Pfad(), a.Aufruf), protokolle);
+        EXPECT_EQ(cli.Ende(), 1);
+        EXPECT_EQ(cli.Fehler(), abweisung);
+        EXPECT_EQ(cli.Aus(), "");
+        EXPECT_EQ(Ordnerdateien(kurs.Pfad()), vorher) << "the refused call changed the folder";
+    }
+
+    // The end of the desktop program lets the command line in.
+    s.Beenden();
+    Prozess cli(Cli(kurs.Pfad(), {"set", "--company", "1", "Preis=6"}), protokolle);
+    EXPECT_EQ(cli.Ende(), 0) << cli.Fehler();
+}
+
+TEST(Ordnersperre, DasDesktopprogrammWartetAufDieKommandozeile) {
+    TempOrdner kurs, protokolle;
+    {
+        Prozess neu(Cli(kurs.Pfad(), {"new", "--companies", "3"}), protokolle);
+        ASSERT_EQ(neu.Ende(), 0) << neu.Fehler();
+    }
+    // A compute stopped right after its first rename: it holds the folder,
+    // its step half done. The tracer's log says when it has stopped.
+    const fs::path spur = protokolle / "spur";
+    Prozess rechnen({"/usr/bin/strace", "-f", "-qq", "-o", spur.string(), "-e", "trace=rename", "-e",
+                     "inject=rename:signal=SIGSTOP:when=1", SPINDORA_CLI, "-C", kurs.Pfad().string(), "compute"},
+                    protokolle);
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Inhalt(spur).find("--- stopped by SIGSTOP ---") == std::string::npos && rechnen.Laeuft() &&
+           std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_NE(Inhalt(spur).find("--- stopped by SIGSTOP ---"), std::string::npos) << rechnen.Fehler();
+    const std::string inhaber = Inhalt(kurs / ".spindora-sperre");
+    const std::string kopf = "spindora-cli compute\n";
+    ASSERT_EQ(inhaber.substr(0, kopf.size()), kopf);
+    const pid_t cli = std::stoi(inhaber.substr(kopf.size()));
+    const auto halb = Ordnerdateien(kurs.Pfad());
+
+    Spielleiter s(kurs.Pfad());
+    s.Fortsetzen();
+    ASSERT_TRUE(s.AlleSchritteGetan());
+    ASSERT_EQ(s.meldungen.Liste.size(), 2u);  // the setup dialog's question, then the refusal
+    const Meldung& m = s.meldungen.Liste.back();
+    EXPECT_EQ(m.Text, Abweisung(kurs.Pfad(), "spindora-cli compute, Prozess " + std::to_string(cli)));
+    EXPECT_EQ(m.Titel, "Fehler");
+    EXPECT_EQ(m.Icon, Symbol::Fehler);
+    EXPECT_EQ(s.Spielstand().AktuellePhase(), Phase::KeineSimulation);
+    EXPECT_TRUE(s.Dialog().Steuerelement(507)->isEnabled());
+    EXPECT_EQ(Ordnerdateien(kurs.Pfad()), halb) << "the refused program changed the folder";
+
+    // The compute goes on and ends; then the desktop program continues its
+    // result.
+    ::kill(cli, SIGCONT);
+    EXPECT_EQ(rechnen.Ende(), 0) << rechnen.Fehler();
+    s.meldungen.Liste.clear();
+    s.Fortsetzen();
+    EXPECT_EQ(s.Spielstand().AktuellePhase(), Phase::PeriodeBerechnet);
+    ASSERT_EQ(s.meldungen.Liste.size(), 1u);
+    EXPECT_EQ(s.meldungen.Liste[0].Titel, "Warnung");
+}
+
+#endif  // SPINDORA_CLI
