@@ -194,8 +194,8 @@ std::optional<Fehlschlag> ProtokollSchreiben(const std::filesystem::path& ordner
 
 // Stage 4: every temporary file over its file, every removal, then the
 // record goes. Done again after an interruption, it finds what is done.
-std::optional<Fehlschlag> Abschliessen(const std::filesystem::path& ordner,
-                                       const std::vector<std::pair<bool, std::string>>& namen) {
+std::optional<Fehlschlag> Vollenden(const std::filesystem::path& ordner,
+                                    const std::vector<std::pair<bool, std::string>>& namen) {
     for (const auto& [geschrieben, name] : namen) {
         // A sub-folder that is gone holds nothing to finish, and one that a
         // link has replaced is never followed.
@@ -279,7 +279,7 @@ std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     const std::vector<Eintrag> eintraege = std::move(Eintraege);
     Eintraege.clear();
     if (eintraege.empty()) return std::nullopt;
-    if (auto fehler = AenderungenAbschliessen(Ordner)) return fehler;
+    if (auto fehler = AenderungenVollenden(Ordner)) return fehler;
 
     std::vector<std::pair<bool, std::string>> namen;
     const Fehlermeldung* letzte = nullptr;
@@ -335,11 +335,11 @@ std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     }
     // 4. Finish. The set has landed; what fails now is finished at the next
     // step or start.
-    Abschliessen(Ordner, namen);
+    Vollenden(Ordner, namen);
     return std::nullopt;
 }
 
-std::optional<Fehlermeldung> AenderungenAbschliessen(const std::filesystem::path& ordner) {
+std::optional<Fehlermeldung> AenderungenVollenden(const std::filesystem::path& ordner) {
     const std::filesystem::path datei = ordner / Aenderungsdatei;
     struct stat st;
     if (::lstat(datei.c_str(), &st) != 0) {
@@ -357,7 +357,7 @@ std::optional<Fehlermeldung> AenderungenAbschliessen(const std::filesystem::path
         return std::nullopt;
     }
     ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
-    if (auto fehlschlag = Abschliessen(ordner, protokoll->Namen))
+    if (auto fehlschlag = Vollenden(ordner, protokoll->Namen))
         return Meldung(Unterbrochen, fehlschlag->Name, fehlschlag->Nummer);
     return std::nullopt;
 }

@@ -102,7 +102,7 @@ private:
 // the data files must not be used until it is resolved. A set that is only
 // staged and cannot be discarded (a read-only folder) leaves the data files
 // as they were before it: nothing to report.
-std::optional<Fehlermeldung> AenderungenAbschliessen(const std::filesystem::path& ordner);
+std::optional<Fehlermeldung> AenderungenVollenden(const std::filesystem::path& ordner);
 
 // The system's reason for a failed file operation in the user's words, for
 // the line under a message ("kein Platz mehr auf dem Datenträger").

@@ -181,7 +181,7 @@ bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     allesGelesen_ = false;
     // A step an interruption left behind lands or goes before anything is
     // read, so the files are the state before or after it, never a mixture.
-    if (const std::optional<Fehlermeldung> fehler = AenderungenAbschliessen(ordner_)) {
+    if (const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner_)) {
         meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
         return false;
     }

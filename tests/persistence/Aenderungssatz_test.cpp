@@ -223,7 +223,7 @@ TEST(Aenderungssatz, DateigroessenGrenze) {
 // The states an interruption can leave, put right at the next start: a
 // committed set is finished from wherever it stopped, an uncommitted one
 // discarded.
-TEST(Aenderungssatz, AbschliessenNachUnterbrechung) {
+TEST(Aenderungssatz, VollendenNachUnterbrechung) {
     const std::string eintraege = "schreiben a.dat\nschreiben b.dat\nentfernen c.dat\n";
     const std::string festgeschrieben = Protokoll("festgeschrieben", eintraege, 3);
     const std::string offen = Protokoll("offen", eintraege, 3);
@@ -272,7 +272,7 @@ TEST(Aenderungssatz, AbschliessenNachUnterbrechung) {
         SCOPED_TRACE(f.Name);
         TempOrdner ordner;
         Anlegen(ordner.Pfad(), f.Ordner);
-        EXPECT_FALSE(AenderungenAbschliessen(ordner.Pfad()));
+        EXPECT_FALSE(AenderungenVollenden(ordner.Pfad()));
         EXPECT_EQ(Lesen(ordner.Pfad()), f.Erwartet);
     }
 }
@@ -300,7 +300,7 @@ TEST(Aenderungssatz, FremdesProtokoll) {
         TempOrdner ordner;
         Anlegen(ordner.Pfad(), {{"a.dat", "alt a"}, {"a.dat.neu", "neu a"}, {"aenderungssatz.txt", f.Protokoll}});
         const Bestand vorher = Lesen(ordner.Pfad());
-        const std::optional<Fehlermeldung> fehler = AenderungenAbschliessen(ordner.Pfad());
+        const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner.Pfad());
         ASSERT_TRUE(fehler);
         EXPECT_EQ(fehler->Text,
                   "Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\n"
@@ -326,7 +326,7 @@ TEST(Aenderungssatz, VerknuepfterUnterordner) {
                                                              "entfernen sich/a.dat\nschreiben sich/a.dat\n"
                                                              "entfernen fehlt/x.dat\nschreiben b.dat\n",
                                                              4)}});
-    EXPECT_FALSE(AenderungenAbschliessen(ordner.Pfad()));
+    EXPECT_FALSE(AenderungenVollenden(ordner.Pfad()));
     EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}, {"a.dat.neu", "aussen neu"}}));
     EXPECT_TRUE(fs::is_symlink(ordner / "sich"));
     fs::remove(ordner / "sich");
