@@ -40,7 +40,7 @@ std::string ObjektBytes(const TStreamableBase& objekt) {
 // One file written alone: a set of one, its failure shown.
 bool Einzeln(const std::filesystem::path& ordner, Meldungen& meldungen,
              const std::function<void(Aenderungssatz&)>& vormerken) {
-    Aenderungssatz satz(ordner);
+    Aenderungssatz satz(ordner, IstDatendatei);
     vormerken(satz);
     const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
     if (fehler) meldungen.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
@@ -71,6 +71,24 @@ bool DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, M
 
 std::string SLDateiname(int iPer) { return "leitung" + std::to_string(iPer) + ".dat"; }
 std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iUn) + std::to_string(iPer) + ".dat"; }
+
+const std::vector<std::string>& Datendateinamen() {
+    static const std::vector<std::string> namen = [] {
+        std::vector<std::string> v{Startdatei};
+        for (int k = 0; k < 8; ++k) {
+            v.push_back(SLDateiname(k));
+            for (int i = 0; i < 6; ++i) v.push_back(UNDateiname(i, k));
+        }
+        v.push_back(Schnappschussdatei);
+        return v;
+    }();
+    return namen;
+}
+
+bool IstDatendatei(std::string_view name) {
+    const std::vector<std::string>& namen = Datendateinamen();
+    return std::find(namen.begin(), namen.end(), name) != namen.end();
+}
 
 // ---------------------------------------------------------------- records
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Meldungen.h"
@@ -22,6 +23,12 @@ inline constexpr const char* Schnappschussdatei = "temp.dat";
 
 std::string SLDateiname(int iPer);           // "leitung<iPer>.dat"
 std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
+
+// Every data file a game can have: start.dat, the game-leader and company
+// files of slots 0 to 7 (for each slot its game-leader file, then companies 0
+// to 5), temp.dat.
+const std::vector<std::string>& Datendateinamen();
+bool IstDatendatei(std::string_view name);
 
 // A step of the game writes its files as one set (Aenderungssatz): each
 // Vormerken function puts one file into the set with the message that its

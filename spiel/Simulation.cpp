@@ -10,6 +10,7 @@
 #include "model/Feldtabelle.h"
 #include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
+#include "spiel/Sicherungen.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::optional<Schnappschuss> Kopie(const std::optional<Schnappschuss>& s) {
 }  // namespace
 
 Simulation::Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen)
-    : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_) {}
+    : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_, IstSpielname) {}
 
 // ------------------------------------------------------------------ steps
 
@@ -106,7 +107,7 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
     try {
         gelungen = aktion();
     } catch (...) {
-        satz_ = Aenderungssatz(ordner_);
+        satz_ = Aenderungssatz(ordner_, IstSpielname);
         throw;
     }
     const std::optional<Fehlermeldung> fehler = satz_.Festschreiben();
@@ -181,7 +182,7 @@ bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     allesGelesen_ = false;
     // A step an interruption left behind lands or goes before anything is
     // read, so the files are the state before or after it, never a mixture.
-    if (const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner_)) {
+    if (const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner_, IstSpielname)) {
         meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
         return false;
     }

@@ -351,7 +351,7 @@ TEST(Datendateien, AlteDateienEntfernen) {
     ordner.Schreiben("untern68.dat", "fremd");
     ordner.Schreiben("planor.ini", "ini");
     const auto entfernen = [](const fs::path& o) {
-        Aenderungssatz satz(o);
+        Aenderungssatz satz(o, IstDatendatei);
         AlteDateienEntfernen(satz);
         return satz.Festschreiben();
     };

@@ -55,7 +55,7 @@ TEST(Perioden, LadenMitFehlendenDateien) {
     gespeichert.GetUNParameter(0).Preis = 6.5f;
     gespeichert.GetUNParameter(2).Preis = 7.5f;
     gespeichert.GetSLParameter().RHB = 40.0f;
-    Aenderungssatz satz(ordner.Pfad());
+    Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
     gespeichert.SlotdateienVormerken(satz);
     ASSERT_FALSE(satz.Festschreiben());
     std::filesystem::remove(ordner / "untern12.dat");
@@ -128,7 +128,7 @@ TEST(Perioden, SchnappschussZurueckholenBehaeltDieEingaben) {
     TempOrdner ordner;
     Meldungsrekorder m;
     TPerioden slot(Daten(1, 2), IniOrte());
-    Aenderungssatz satz(ordner.Pfad());
+    Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
     slot.SchnappschussVormerken(satz);
     ASSERT_FALSE(satz.Festschreiben());
     const float kasse = slot.GetUNParameter(1).Kasse;

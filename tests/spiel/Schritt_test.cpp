@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Fassadenhilfen.h"
+#include "spiel/Sicherungen.h"
 #include "support/TempOrdner.h"
 
 namespace fs = std::filesystem;
@@ -119,11 +120,62 @@ TEST(Schritt, EigeneDateienLandenMitDemSchritt) {
     Simulation sim(o.Pfad(), IniOrte(), m);
     EXPECT_THROW(sim.LaufenderSatz(), std::logic_error);
     EXPECT_TRUE(sim.Schritt([&] {
-        sim.LaufenderSatz().Schreiben("kopien/1/notiz.txt", "mit dem Schritt", {"Notiz", "Dateifehler"});
+        sim.LaufenderSatz().Schreiben("Sicherungen/1/start.dat", "mit dem Schritt", {"Kopie", "Dateifehler"});
         return sim.NeueSimulation(TPeriodenData{1, 0, 2, false, "", ""}, true);
     }));
     EXPECT_TRUE(fs::is_regular_file(o / "start.dat"));
-    EXPECT_TRUE(fs::is_regular_file(o / "kopien" / "1" / "notiz.txt"));
+    EXPECT_TRUE(fs::is_regular_file(o / "Sicherungen" / "1" / "start.dat"));
+}
+
+// The record of an interrupted step names the files it renames and removes;
+// one from elsewhere may name only the game's data files and those of its
+// backups. Any other name (the lock file, the lecturer's notes, a file
+// deeper in a backup) makes it a damaged record, which is never acted on.
+TEST(Schritt, EinFremderSatzBetrifftNurDieDateienDesSpiels) {
+    const struct {
+        const char* Name;
+        bool Spielname;
+    } namen[] = {
+        {"start.dat", true},
+        {"leitung7.dat", true},
+        {"untern57.dat", true},
+        {"temp.dat", true},
+        {"Sicherungen/vor-Abschluss-Periode-3-2/untern21.dat", true},
+        {"untern67.dat", false},
+        {"leitung8.dat", false},
+        {".spindora-sperre", false},
+        {"notizen.txt", false},
+        {"planor.ini", false},
+        {"Sicherungen/start.dat", false},
+        {"Sicherungen/vor-Neubeginn/notizen.txt", false},
+        {"Sicherungen/vor-Neubeginn/alt/start.dat", false},
+        {"sicherungen/vor-Neubeginn/start.dat", false},
+    };
+    for (const auto& n : namen) {
+        SCOPED_TRACE(n.Name);
+        EXPECT_EQ(IstSpielname(n.Name), n.Spielname);
+        if (n.Spielname) continue;
+        TempOrdner o;
+        {
+            Partie p(o.Pfad());
+            ASSERT_TRUE(p.S.Neu(Angaben(2)));
+        }
+        fs::create_directories((o / n.Name).parent_path());
+        o.Schreiben(n.Name, "bleibt");
+        o.Schreiben("untern01.dat.neu", "fremd");
+        o.Schreiben("aenderungssatz.txt", std::string("Spindora-Aenderungssatz 1\nfestgeschrieben\nschreiben "
+                                                      "untern01.dat\nentfernen ") +
+                                              n.Name + "\nende 2\n");
+        const auto vorher = Dateien(o.Pfad());
+        Partie p(o.Pfad());
+        EXPECT_FALSE(p.S.Fortsetzen());
+        ASSERT_FALSE(p.Meldungen.Liste.empty());
+        EXPECT_EQ(p.Meldungen.Liste[0].Text,
+                  "Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\naenderungssatz.txt: die Datei ist "
+                  "beschädigt");
+        EXPECT_EQ(Dateien(o.Pfad()), vorher);
+        EXPECT_TRUE(fs::is_regular_file(o / n.Name));
+    }
 }
 
 // The desktop program runs for hours: a default file the game leader edits
