@@ -3,7 +3,6 @@
 #include "Datendateien.h"
 
 #include <algorithm>
-#include <functional>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -35,16 +34,6 @@ std::string ObjektBytes(const TStreamableBase& objekt) {
     Ausgabestrom strom;
     strom.SchreibeObjekt(objekt);
     return Bytes(strom);
-}
-
-// One file written alone: a set of one, its failure shown.
-bool Einzeln(const std::filesystem::path& ordner, Meldungen& meldungen,
-             const std::function<void(Aenderungssatz&)>& vormerken) {
-    Aenderungssatz satz(ordner, IstDatendatei);
-    vormerken(satz);
-    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-    if (fehler) meldungen.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
-    return !fehler;
 }
 
 // One record file read into ziel, with the record's own messages. Running
@@ -96,10 +85,6 @@ void SLDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iPer) {
     satz.Schreiben(SLDateiname(iPer), ObjektBytes(sl), SLNichtGesichert);
 }
 
-bool SLDateiSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl, int iPer, Meldungen& meldungen) {
-    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { SLDateiVormerken(satz, sl, iPer); });
-}
-
 bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen) {
     return DatensatzLesen(ordner / SLDateiname(iPer), sl, meldungen, "Spielleitungsdatei kann nicht geöffnet werden.",
                           "Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()",
@@ -108,11 +93,6 @@ bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPe
 
 void UNDateiVormerken(Aenderungssatz& satz, const TUNParameter& un, int iUn, int iPer) {
     satz.Schreiben(UNDateiname(iUn, iPer), ObjektBytes(un), UNNichtGesichert);
-}
-
-bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& un, int iUn, int iPer,
-                      Meldungen& meldungen) {
-    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { UNDateiVormerken(satz, un, iUn, iPer); });
 }
 
 bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen) {
@@ -126,10 +106,6 @@ bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn
 
 void StartdatenVormerken(Aenderungssatz& satz, const TPeriodenData& daten) {
     satz.Schreiben(Startdatei, ObjektBytes(TPeriodenDataObjekt(daten)), StartNichtGesichert);
-}
-
-bool StartdatenSchreiben(const std::filesystem::path& ordner, const TPeriodenData& daten, Meldungen& meldungen) {
-    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { StartdatenVormerken(satz, daten); });
 }
 
 bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen) {
@@ -161,11 +137,6 @@ void SchnappschussVormerken(Aenderungssatz& satz, const TSLParameter& sl, std::s
     strom.SchreibeZeiger(&sl);
     for (const TUNParameter* f : firmen) strom.SchreibeZeiger(f);
     satz.Schreiben(Schnappschussdatei, Bytes(strom), SchnappschussNichtGesichert);
-}
-
-bool SchnappschussSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl,
-                            std::span<const TUNParameter* const> firmen, Meldungen& meldungen) {
-    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { SchnappschussVormerken(satz, sl, firmen); });
 }
 
 std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen) {

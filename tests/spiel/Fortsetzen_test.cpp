@@ -269,7 +269,9 @@ TEST(Fortsetzen, UngueltigeStartdatenWerdenAbgewiesen) {
         d.Periodennummer = f.Periodennummer;
         d.Abgeschlossen = f.Abgeschlossen;
         Meldungsrekorder m;
-        ASSERT_TRUE(StartdatenSchreiben(ordner.Pfad(), d, m));
+        Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
+        StartdatenVormerken(satz, d);
+        ASSERT_FALSE(satz.Festschreiben());
         Simulation sim(ordner.Pfad(), IniOrte({ordner.Pfad()}), m);
         EXPECT_FALSE(sim.SimulationFortsetzen());
         EXPECT_FALSE(sim.SimulationAktiv);
