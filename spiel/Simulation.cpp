@@ -273,8 +273,8 @@ void Simulation::SlotkennungenWiederherstellen() {
 void Simulation::SchnappschussUebernehmen() {
     // temp.dat may be left from another simulation. Only a snapshot that is
     // recognisably this simulation's opening state of the computed period q
-    // may be restored; a missing or foreign one is reported at the next
-    // computation, which then goes on with the computed records.
+    // may be restored; without one the period cannot be computed again (see
+    // EroeffnungFehlt), and a missing file is reported when that is tried.
     if (!PeriodeBerechnet) return;
     Rechenstand& stand = stand_[AktuellePeriode];
     stand.Eroeffnung = EigenerSchnappschuss();
@@ -319,6 +319,7 @@ std::optional<Schnappschuss> Simulation::EigenerSchnappschuss() {
         }
     }
     if (!GleicheHerkunft(*s->Spielleitung, Slots[q]->GetSLParameter(), q)) return std::nullopt;
+    s->Firmen.resize(static_cast<std::size_t>(AnzahlUnternehmen));  // the places beyond were checked empty
     return s;
 }
 
@@ -350,23 +351,22 @@ bool Simulation::Berechnen() {
     if (q < 0 || q > 6 || !Slots[q]) return false;
     Rechenstand& stand = stand_[q];
     const bool inDerReihe = q == anDerReihe_;
-    bool gelungen = true;
-    // A further computation starts again from this period's opening state,
-    // but only from one known to be this simulation's (see
-    // SimulationFortsetzen); otherwise the current records are the opening
-    // state and are snapshot now.
-    if (stand.Berechnet && stand.Eroeffnung) {
-        // temp.dat is read back, unless this step has only just written it
-        // and the folder does not hold it yet.
-        if (inDerReihe && !satz_.Vorgemerkt(Schnappschussdatei))
-            gelungen = Slots[q]->SchnappschussZurueckholen(ordner_, meldungen_);
-        else Slots[q]->Einsetzen(*stand.Eroeffnung);
-    } else if (stand.Berechnet) {
-        // As when temp.dat cannot be opened: the records stay as they are and
-        // the computation goes on with them. Not snapshotting them keeps
-        // computed figures from ever passing for an opening state.
-        meldungen_.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", "Dateifehler", Symbol::Fehler);
-        gelungen = false;
+    if (stand.Berechnet && !stand.Eroeffnung) {
+        // The records hold computed figures, and a computation from them would
+        // pass them off as the period's results: refused, nothing changes.
+        SchnappschussFehltMelden();
+        return false;
+    }
+    if (stand.Berechnet) {
+        // A further computation starts again from the opening state this run
+        // knows. For the period in turn temp.dat holds it too, for a later
+        // continuation: it is only checked, and written again with the step
+        // when it no longer holds it (unless this step has only just written
+        // it and the folder does not hold it yet).
+        if (inDerReihe && !satz_.Vorgemerkt(Schnappschussdatei) &&
+            !Slots[q]->SchnappschussPruefen(ordner_, *stand.Eroeffnung, meldungen_))
+            SchnappschussVormerken(satz_, *stand.Eroeffnung);
+        Slots[q]->Einsetzen(*stand.Eroeffnung);
     } else {
         stand.Eroeffnung = Slots[q]->Abbild();
         // temp.dat holds the opening state of the period being played; a
@@ -375,7 +375,7 @@ bool Simulation::Berechnen() {
         // written, the step does not land and the period stays uncomputed:
         // a computation without its opening state on disk could not be
         // repeated after a continuation.
-        if (inDerReihe) Slots[q]->SchnappschussVormerken(satz_);
+        if (inDerReihe) SchnappschussVormerken(satz_, *stand.Eroeffnung);
     }
     Slots[q]->Berechnen(meldungen_);
     stand.Berechnet = true;
@@ -383,7 +383,22 @@ bool Simulation::Berechnen() {
     if (inDerReihe) PeriodeAbgeschlossen = false;
     Geaendert = true;
     AuswahlzustandSetzen();
-    return gelungen;
+    return true;
+}
+
+bool Simulation::EroeffnungFehlt() const {
+    const int q = AktuellePeriode;
+    return PeriodeBerechnet && !stand_[q].Eroeffnung;
+}
+
+void Simulation::SchnappschussFehltMelden() {
+    // SchnappschussLesen shows that the file cannot be opened; what it holds
+    // otherwise was found foreign at the continuation and is not shown again.
+    try {
+        SchnappschussLesen(ordner_, AnzahlUnternehmen, meldungen_);
+    } catch (const std::exception&) {
+        // A foreign class: the file opens, and it is certainly not the opening state.
+    }
 }
 
 bool Simulation::PeriodeAbschliessen() {

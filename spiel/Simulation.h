@@ -47,6 +47,7 @@ public:
     // its slots still returns true; AllesGelesen tells.
     bool SimulationFortsetzen(const Fortschritt& fortschritt = {});
     bool AllesGelesen() const { return allesGelesen_; }
+    // Refused (false, nothing changed) when EroeffnungFehlt.
     bool PeriodeBerechnen();
     bool PeriodeAbschliessen();
     bool Speichern();
@@ -73,6 +74,14 @@ public:
     // The period being played: the first one not closed (7 once period 6 is).
     // Periods selected beyond it are computed out of turn.
     int PeriodeAnDerReihe() const { return anDerReihe_; }
+    // The selected period has been computed, but its opening state is not
+    // known: a continuation found temp.dat missing or not this simulation's.
+    // Its records hold computed figures, so it cannot be computed again; it
+    // can be closed with the results it has, or a backup restored.
+    bool EroeffnungFehlt() const;
+    // Shows "Spielleitungsdatei kann nicht geöffnet werden." when temp.dat
+    // cannot be opened, as a computation that needs it always has.
+    void SchnappschussFehltMelden();
     // The period in turn has been computed (whichever period is selected).
     bool AnDerReiheBerechnet() const { return anDerReihe_ >= 0 && anDerReihe_ <= 6 && stand_[anDerReihe_].Berechnet; }
     // The main dialog's reading of its radio buttons: period 0..6 and company

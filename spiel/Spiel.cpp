@@ -73,7 +73,15 @@ Erlaubnis Spiel::DarfFortsetzen() const {
     return {};
 }
 
-Erlaubnis Spiel::DarfBerechnen() const { return NichtBeendet(); }
+Erlaubnis Spiel::DarfBerechnen() const {
+    if (Erlaubnis e = NichtBeendet(); !e) return e;
+    if (sim_.EroeffnungFehlt())
+        return Nein("der Stand der Periode " + std::to_string(AktuellePeriode()) + " vor ihrer ersten Berechnung (" +
+                    Schnappschussdatei +
+                    ") fehlt, eine neue Berechnung ginge von schon berechneten Zahlen aus; die berechnete Periode "
+                    "lässt sich abschließen oder eine Sicherung zurückholen");
+    return {};
+}
 
 Erlaubnis Spiel::DarfAbschliessen() const {
     if (Erlaubnis e = NichtBeendet(); !e) return e;
@@ -292,7 +300,10 @@ Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
 }
 
 Ergebnis Spiel::Berechnen() {
-    if (Erlaubnis e = DarfBerechnen(); !e) return Abgelehnt(e);
+    if (Erlaubnis e = DarfBerechnen(); !e) {
+        if (sim_.EroeffnungFehlt()) sim_.SchnappschussFehltMelden();
+        return Abgelehnt(e);
+    }
     return Ausgang(sim_.PeriodeBerechnen());
 }
 

@@ -103,6 +103,9 @@ public:
     // itself tries without one, as the setup dialog's button does, and shows
     // the messages of the missing start data.
     Erlaubnis DarfFortsetzen() const;
+    // Also refused for a computed period whose opening state is missing (its
+    // snapshot lost or foreign): a new computation would start from its
+    // computed figures.
     Erlaubnis DarfBerechnen() const;
     Erlaubnis DarfAbschliessen() const;
     Erlaubnis DarfSpeichern() const;  // whenever a simulation runs; the dialog offers it while Geaendert()
@@ -169,6 +172,8 @@ public:
     // information about it; one that could not read every file is running,
     // with the messages shown, and returns a failure.
     Ergebnis Fortsetzen(const Fortschritt& fortschritt = {});
+    // Refused for a missing opening state, it also shows that temp.dat
+    // cannot be opened, where it cannot.
     Ergebnis Berechnen();
     // A close cannot be undone in the game itself: the files as they stand
     // before it (the state last saved) land with it as the backup

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Periodenrechnung.h"
+#include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
 
 // A failure while a slot is built (no memory) leaves the exception to the
@@ -77,26 +78,27 @@ bool TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, 
     return alle;
 }
 
-void TPerioden::SchnappschussVormerken(Aenderungssatz& satz) const {
+void SchnappschussVormerken(Aenderungssatz& satz, const Schnappschuss& eroeffnung) {
     std::vector<const TUNParameter*> firmen;
-    for (int i = 0; i < Anzahl(); ++i) firmen.push_back(&GetUNParameter(i));
-    ::SchnappschussVormerken(satz, GetSLParameter(), firmen);
+    for (const auto& f : eroeffnung.Firmen) firmen.push_back(f.get());
+    ::SchnappschussVormerken(satz, *eroeffnung.Spielleitung, firmen);
 }
 
-bool TPerioden::SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen) {
+bool TPerioden::SchnappschussPruefen(const std::filesystem::path& ordner, const Schnappschuss& eroeffnung,
+                                     Meldungen& meldungen) const {
     const std::string titel = "void  TPerioden::Restore()";
     try {
-        std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
-        if (!s) return false;  // not opened: reported, the records stay as they are
-        Einsetzen(*s);
-        bool firmaFehlt = false;
-        for (int i = 0; i < Anzahl(); ++i)
-            firmaFehlt = firmaFehlt || static_cast<std::size_t>(i) >= s->Firmen.size() || !s->Firmen[i];
+        const std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
+        if (!s) return false;  // not opened: reported
+        const bool firmaFehlt = std::any_of(s->Firmen.begin(), s->Firmen.end(), [](const auto& f) { return !f; });
         if (firmaFehlt) meldungen.Zeigen("kein unpar", titel, Symbol::Fehler);
         if (!s->Spielleitung) meldungen.Zeigen("kein slpar", titel, Symbol::Fehler);
-        return !firmaFehlt && s->Spielleitung;
+        if (firmaFehlt || !s->Spielleitung || s->Firmen.size() != eroeffnung.Firmen.size()) return false;
+        if (!eroeffnung.Spielleitung || !Bitgleich(*s->Spielleitung, *eroeffnung.Spielleitung)) return false;
+        for (std::size_t i = 0; i < s->Firmen.size(); ++i)
+            if (!eroeffnung.Firmen[i] || !Bitgleich(*s->Firmen[i], *eroeffnung.Firmen[i])) return false;
+        return true;
     } catch (const std::exception& e) {
-        Stempeln();
         meldungen.Zeigen(e.what(), "Fehler in void  TPerioden::Restore()", Symbol::Fehler);
         return false;
     }

@@ -124,17 +124,21 @@ TEST(Perioden, SchnappschussNichtGeschrieben) {
     EXPECT_TRUE(std::filesystem::is_regular_file(ordner / "temp.dat"));
 }
 
-TEST(Perioden, SchnappschussZurueckholenBehaeltDieEingaben) {
+TEST(Perioden, SchnappschussAusTempDatBehaeltDieEingaben) {
     TempOrdner ordner;
     Meldungsrekorder m;
     TPerioden slot(Daten(1, 2), IniOrte());
     Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
-    slot.SchnappschussVormerken(satz);
+    SchnappschussVormerken(satz, slot.Abbild());
     ASSERT_FALSE(satz.Festschreiben());
+    EXPECT_TRUE(slot.SchnappschussPruefen(ordner.Pfad(), slot.Abbild(), m)) << "temp.dat holds the opening state";
     const float kasse = slot.GetUNParameter(1).Kasse;
     slot.GetUNParameter(1).Kasse = kasse + 1.0f;  // as a computation leaves it
     slot.GetUNParameter(1).Preis = 7.25f;         // a decision typed since
-    EXPECT_TRUE(slot.SchnappschussZurueckholen(ordner.Pfad(), m));
+    EXPECT_FALSE(slot.SchnappschussPruefen(ordner.Pfad(), slot.Abbild(), m));
+    const std::optional<Schnappschuss> eroeffnung = SchnappschussLesen(ordner.Pfad(), 2, m);
+    ASSERT_TRUE(eroeffnung);
+    slot.Einsetzen(*eroeffnung);
     EXPECT_TRUE(m.Liste.empty());
     EXPECT_EQ(slot.GetUNParameter(1).Kasse, kasse);
     EXPECT_EQ(slot.GetUNParameter(1).Preis, 7.25f);
