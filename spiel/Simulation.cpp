@@ -94,7 +94,8 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
     if (schrittTiefe_ > 0) return aktion();
     Zustand vorher = Merken();
     schrittOrte_ = orte_.FuerEinenSchritt();
-    // The step ends here even when aktion throws: nothing of it lands then.
+    // The step ends here even when aktion throws: nothing of it lands then,
+    // and the simulation in memory is put back.
     struct Ende {
         Simulation& sim;
         ~Ende() {
@@ -107,7 +108,9 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
     try {
         gelungen = aktion();
     } catch (...) {
+        // As when the files do not land: memory goes back to the folder's state.
         satz_ = Aenderungssatz(ordner_, IstSpielname);
+        Zuruecksetzen(std::move(vorher));
         throw;
     }
     const std::optional<Fehlermeldung> fehler = satz_.Festschreiben();

@@ -62,8 +62,9 @@ public:
     // failure (the message of the file that failed, its name and the
     // system's reason) is shown once, and the simulation in memory is put
     // back as it was before the step, so that it agrees with the folder; the
-    // step can then be repeated once the cause is gone. The INI files are
-    // read once per step. Returns false when aktion returned false or the set
+    // step can then be repeated once the cause is gone. An exception out of
+    // aktion does the same, without a message, and passes on. The INI files
+    // are read once per step. Returns false when aktion returned false or the set
     // did not land.
     bool Schritt(const std::function<bool()>& aktion);
     // The set of the running step, for further files of the game layer that

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Fassadenhilfen.h"
+#include "persistence/Bitgleich.h"
 #include "spiel/Sicherungen.h"
 #include "support/TempOrdner.h"
 
@@ -176,6 +177,38 @@ TEST(Schritt, EinFremderSatzBetrifftNurDieDateienDesSpiels) {
         EXPECT_EQ(Dateien(o.Pfad()), vorher);
         EXPECT_TRUE(fs::is_regular_file(o / n.Name));
     }
+}
+
+// An exception inside a step (memory running out, say) ends it without its
+// files; the game in memory is put back as well, so that memory and folder
+// agree and the step can be done again.
+TEST(Schritt, EineAusnahmeLaesstSpielUndOrdnerWieVorher) {
+    TempOrdner o, r;
+    Meldungsrekorder m;
+    Simulation sim(o.Pfad(), IniOrte(), m), vergleich(r.Pfad(), IniOrte(), m);
+    for (Simulation* s : {&sim, &vergleich})
+        ASSERT_TRUE(s->NeueSimulation(TPeriodenData{1, 0, 2, false, "", ""}, true));
+    const auto vorher = Dateien(o.Pfad());
+    const TPerioden slot1(*sim.Slots[1]);
+    EXPECT_THROW(sim.Schritt([&]() -> bool {
+        sim.PeriodeBerechnen();
+        sim.PeriodeAbschliessen();
+        throw std::runtime_error("kein Speicher");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(Dateien(o.Pfad()), vorher);
+    EXPECT_EQ(sim.AktuellePeriode, 1);
+    EXPECT_FALSE(sim.PeriodeBerechnet);
+    EXPECT_TRUE(sim.PeriodeAbgeschlossen);
+    EXPECT_FALSE(sim.Geaendert);
+    EXPECT_TRUE(Bitgleich(sim.Slots[1]->GetUNParameter(1), slot1.GetUNParameter(1)));
+    // Done again, it gives what it gives in a run without the exception.
+    for (Simulation* s : {&sim, &vergleich}) {
+        ASSERT_TRUE(s->PeriodeBerechnen());
+        ASSERT_TRUE(s->PeriodeAbschliessen());
+    }
+    EXPECT_EQ(Dateien(o.Pfad()), Dateien(r.Pfad()));
+    EXPECT_TRUE(m.Liste.empty());
 }
 
 // The desktop program runs for hours: a default file the game leader edits
