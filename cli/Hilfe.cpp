@@ -204,7 +204,10 @@ std::string Uebersicht() {
         "  --version   die Version\n\n"
         "Exit-Status: 0 erfolgreich, 1 ein Fehler beim Lesen oder Schreiben der Dateien oder\n"
         "der Ordner wird gerade von einem anderen Programm benutzt (dann ist der Ordner wie\n"
-        "vor dem Aufruf), 2 ein fehlerhafter Aufruf (dann ist nichts verändert).\n";
+        "vor dem Aufruf), 2 ein fehlerhafter Aufruf (dann ist nichts verändert). Einen Schritt,\n"
+        "den eine Unterbrechung nach dem Festschreiben zurückließ, führt jeder Aufruf zuerst zu\n"
+        "Ende, auch einer, der dann abgelehnt wird: das Spiel steht danach, wie jener Schritt\n"
+        "es festgeschrieben hat.\n";
     return text;
 }
 

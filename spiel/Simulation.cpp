@@ -92,6 +92,13 @@ void Simulation::Zuruecksetzen(Zustand&& z) {
 
 bool Simulation::Schritt(const std::function<bool()>& aktion) {
     if (schrittTiefe_ > 0) return aktion();
+    // A step an interruption left behind lands or goes before anything is
+    // read, so that every step (a continuation, a backup the step takes) sees
+    // the files as the state before or after it, never a mixture.
+    if (const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner_, IstSpielname)) {
+        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
+        return false;
+    }
     Zustand vorher = Merken();
     schrittOrte_ = orte_.FuerEinenSchritt();
     // The step ends here even when aktion throws: nothing of it lands then,
@@ -183,12 +190,6 @@ bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
 
 bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     allesGelesen_ = false;
-    // A step an interruption left behind lands or goes before anything is
-    // read, so the files are the state before or after it, never a mixture.
-    if (const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner_, IstSpielname)) {
-        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
-        return false;
-    }
     const std::optional<TPeriodenData> start = StartdatenLesenUndPruefen();
     if (!start) return false;
     SimulationAktiv = true;

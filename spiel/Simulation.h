@@ -53,7 +53,10 @@ public:
     bool Speichern();
     int Berichtsslot();
 
-    // Runs aktion as one step of the game. What the operations above change
+    // Runs aktion as one step of the game. First a step that an interruption
+    // left committed in the folder is finished (an uncommitted one discarded);
+    // if that fails, its message is shown and aktion does not run. What the
+    // operations above change
     // in the folder while it runs (they may be called inside it, and steps
     // nest) goes into one set, which lands when the outermost step ends,
     // whole or not at all (persistence/Aenderungssatz.h): the snapshot and

@@ -154,7 +154,8 @@ Spielstand Spiel::Stand() const {
 std::optional<Spielstand> Spiel::Vorgefunden(const std::filesystem::path& ordner) {
     // Reading a folder to describe it shows nothing: what cannot be read is
     // said by the description itself. No INI file is read: the records a
-    // continuation reads replace every default.
+    // continuation reads replace every default. Like any continuation, it
+    // first finishes a step an interruption left committed.
     StilleMeldungen still;
     Spiel probe(ordner, IniOrte(std::vector<std::filesystem::path>{}), still);
     if (!probe.DarfFortsetzen()) return std::nullopt;
@@ -196,20 +197,22 @@ Erlaubnis Spiel::DarfZurueckholen(std::string_view name) const {
 
 Ergebnis Spiel::Zurueckholen(std::string_view name) {
     letzteSicherung_.clear();
-    if (Erlaubnis e = DarfZurueckholen(name); !e) return Abgelehnt(e);
-    const std::vector<Sicherung> liste = Sicherungen();
-    const Sicherung ziel =
-        *std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
-    const std::string grund =
-        "Die Sicherung '" + ziel.Name + "' kann nicht zurückgeholt werden; das Spiel bleibt, wie es war.";
-    std::string fehler;
-    const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel.Pfad, fehler);
-    if (!dateien) {
-        meldungen_.Zeigen(grund + "\n" + fehler, "Dateifehler", Symbol::Fehler);
-        return Ergebnis::Fehlgeschlagen();
-    }
-    // The state it replaces is kept first, in the same step.
+    // Everything is read inside the step, after it has finished a step an
+    // interruption left behind: that may have been writing a backup.
     const Ergebnis e = InEinemSchritt([&] {
+        if (Erlaubnis erlaubt = DarfZurueckholen(name); !erlaubt) return Abgelehnt(erlaubt);
+        const std::vector<Sicherung> liste = Sicherungen();
+        const Sicherung ziel =
+            *std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
+        const std::string grund =
+            "Die Sicherung '" + ziel.Name + "' kann nicht zurückgeholt werden; das Spiel bleibt, wie es war.";
+        std::string fehler;
+        const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel.Pfad, fehler);
+        if (!dateien) {
+            meldungen_.Zeigen(grund + "\n" + fehler, "Dateifehler", Symbol::Fehler);
+            return Ergebnis::Fehlgeschlagen();
+        }
+        // The state it replaces is kept first, in the same step.
         if (!Sichern("vor-Wiederherstellung",
                      "Der Stand vor dem Zurückholen kann nicht gesichert werden; es wird nichts zurückgeholt."))
             return Ergebnis::Fehlgeschlagen();
@@ -249,6 +252,12 @@ Ergebnis Spiel::OrdnerSperren(Ordnernutzung nutzung, std::string_view programm) 
         return Ergebnis::Fehlgeschlagen();
     }
     sperre_.emplace(std::move(std::get<Ordnersperre>(versuch)));
+    // Whoever takes the folder puts it right first: a step an interruption
+    // left committed is finished, so that what a front end reads before its
+    // first step (the backups it lists, the game a new one would replace) is
+    // the state that step left. A set that cannot be finished is reported by
+    // the first step, which does not run until it is (Simulation::Schritt).
+    AenderungenVollenden(Ordner(), IstSpielname);
     return Ergebnis::Ok();
 }
 

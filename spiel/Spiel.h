@@ -119,8 +119,11 @@ public:
 
     // --- The folder's game and its backups ---------------------------------
     // What the data files of a folder describe, read as a continuation reads
-    // them and without changing anything; nothing when no game's start data
-    // stand there or they cannot be read.
+    // them; nothing when no game's start data stand there or they cannot be
+    // read. The game is not changed, but a step that an interruption left
+    // committed in the folder is finished first (as every step and every
+    // front end taking the folder does), so the description is the state that
+    // step left.
     static std::optional<Spielstand> Vorgefunden(const std::filesystem::path& ordner);
     // Whether the folder holds a game's data files at all.
     bool SpielVorhanden() const;
@@ -149,6 +152,8 @@ public:
     // anderen Programm benutzt (spindora-cli set, Prozess 4711 auf kurs)...")
     // is shown, nothing in the folder has changed, and the front end stops.
     // Every front end takes the folder; the commands below do not check it.
+    // Taking it finishes a step an interruption left committed (or discards
+    // an uncommitted one), before the front end reads anything.
     Ergebnis OrdnerSperren(Ordnernutzung nutzung, std::string_view programm);
 
     // Several commands as one step: what they change in the folder lands

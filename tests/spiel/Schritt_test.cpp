@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <stdexcept>
@@ -28,6 +29,52 @@ std::map<std::string, std::string> Dateien(const fs::path& ordner) {
             d[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(f), {});
         }
     return d;
+}
+
+// Every file below the folder, by its path relative to it, with its bytes.
+std::map<std::string, std::string> Baum(const fs::path& ordner) {
+    std::map<std::string, std::string> d;
+    for (const auto& e : fs::recursive_directory_iterator(ordner))
+        if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            d[fs::relative(e.path(), ordner).string()] = std::string(std::istreambuf_iterator<char>(f), {});
+        }
+    return d;
+}
+
+// The files of the folder (or of one of its backups) that make the game.
+std::map<std::string, std::string> Spieldaten(const std::map<std::string, std::string>& baum,
+                                              const std::string& unter = "") {
+    std::map<std::string, std::string> d;
+    for (const auto& [name, inhalt] : baum)
+        if (name.starts_with(unter) && name.find('/', unter.size()) == std::string::npos)
+            d[name.substr(unter.size())] = inhalt;
+    return d;
+}
+
+// What an interruption right after the commit of a step leaves in the
+// folder ziel, which holds the state vorher: the record of the set marked
+// committed, and every file of the state nachher that differs under its
+// temporary name beside the old one.
+void NachDemFestschreibenUnterbrochen(const fs::path& vorher, const fs::path& nachher, const fs::path& ziel) {
+    fs::copy(vorher, ziel, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const auto alt = Baum(vorher), neu = Baum(nachher);
+    std::string eintraege;
+    int anzahl = 0;
+    for (const auto& [name, inhalt] : neu)
+        if (!alt.count(name) || alt.at(name) != inhalt) {
+            fs::create_directories((ziel / name).parent_path());
+            std::ofstream(ziel / (name + ".neu"), std::ios::binary) << inhalt;
+            eintraege += "schreiben " + name + "\n";
+            ++anzahl;
+        }
+    for (const auto& [name, inhalt] : alt)
+        if (!neu.count(name)) {
+            eintraege += "entfernen " + name + "\n";
+            ++anzahl;
+        }
+    std::ofstream(ziel / "aenderungssatz.txt", std::ios::binary)
+        << "Spindora-Aenderungssatz 1\nfestgeschrieben\n" + eintraege + "ende " + std::to_string(anzahl) + "\n";
 }
 
 void Versperren(const fs::path& pfad) {
@@ -176,6 +223,61 @@ TEST(Schritt, EinFremderSatzBetrifftNurDieDateienDesSpiels) {
                   "beschädigt");
         EXPECT_EQ(Dateien(o.Pfad()), vorher);
         EXPECT_TRUE(fs::is_regular_file(o / n.Name));
+    }
+}
+
+// A close cut short right after its commit has landed: whatever step comes
+// next finishes it before it reads the folder, so a backup it takes holds the
+// closed game, never the files from before the close.
+TEST(Schritt, EinUnterbrochenerSchrittWirdVorDemNaechstenVollendet) {
+    TempOrdner vorher, nachher;
+    {
+        Partie p(vorher.Pfad());
+        ASSERT_TRUE(p.S.Neu(Angaben(2)));
+        ASSERT_TRUE(p.S.Berechnen());
+        ASSERT_TRUE(p.S.Abschliessen());
+        ASSERT_TRUE(p.S.Berechnen());
+        ASSERT_TRUE(p.S.Speichern());
+    }
+    fs::copy(vorher.Pfad(), nachher.Pfad(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    {
+        Partie p(nachher.Pfad());
+        ASSERT_TRUE(p.S.Fortsetzen());
+        ASSERT_TRUE(p.S.Abschliessen());
+    }
+    const auto geschlossen = Baum(nachher.Pfad());
+    const struct {
+        const char* Name;
+        std::function<Ergebnis(Spiel&)> Schritt;
+        std::string Sicherung;  // the backup the step takes of the game as it stands
+        std::string Danach;     // the backup whose game the folder then holds; "" for a new game
+    } faelle[] = {
+        {"new --force",
+         [](Spiel& s) {
+             Startangaben a = Angaben(3);
+             a.VorhandenesSpielErsetzen = true;
+             return s.Neu(a);
+         },
+         "vor-Neubeginn", ""},
+        {"restore", [](Spiel& s) { return s.Zurueckholen("vor-Abschluss-Periode-1"); }, "vor-Wiederherstellung",
+         "vor-Abschluss-Periode-1"},
+        {"restore of the backup the close took", [](Spiel& s) { return s.Zurueckholen("vor-Abschluss-Periode-2"); },
+         "vor-Wiederherstellung", "vor-Abschluss-Periode-2"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TempOrdner o;
+        NachDemFestschreibenUnterbrochen(vorher.Pfad(), nachher.Pfad(), o.Pfad());
+        Partie p(o.Pfad());
+        const Ergebnis e = f.Schritt(p.S);
+        ASSERT_TRUE(e) << e.Text;
+        const auto baum = Baum(o.Pfad());
+        EXPECT_EQ(Spieldaten(baum, "Sicherungen/" + f.Sicherung + "/"), Spieldaten(geschlossen));
+        EXPECT_EQ(Spieldaten(baum, "Sicherungen/vor-Abschluss-Periode-2/"),
+                  Spieldaten(geschlossen, "Sicherungen/vor-Abschluss-Periode-2/"));
+        if (!f.Danach.empty()) EXPECT_EQ(Spieldaten(baum), Spieldaten(geschlossen, "Sicherungen/" + f.Danach + "/"));
+        EXPECT_FALSE(baum.count("aenderungssatz.txt"));
+        EXPECT_TRUE(p.Meldungen.Liste.empty());
     }
 }
 
