@@ -52,8 +52,19 @@ Erlaubnis Spiel::SimulationLaeuft() const {
     return {};
 }
 
-Erlaubnis Spiel::NichtBeendet() const {
+Erlaubnis Spiel::Aenderbar() const {
     if (Erlaubnis e = SimulationLaeuft(); !e) return e;
+    // A record whose file could not be read holds what the work record held
+    // (the company read before it): a save would write that into its file.
+    if (unvollstaendig_)
+        return Nein(
+            "beim Fortsetzen ließen sich nicht alle Dateien des Spiels lesen; damit keine davon mit falschen Werten "
+            "überschrieben wird, lässt sich nichts ändern, nur Berichte zeigen");
+    return {};
+}
+
+Erlaubnis Spiel::NichtBeendet() const {
+    if (Erlaubnis e = Aenderbar(); !e) return e;
     // Inputs of slot 7 could never be computed.
     if (AktuellePhase() == Phase::Beendet) return Nein("die Periode 6 ist abgeschlossen, das Spiel ist beendet");
     return {};
@@ -98,7 +109,7 @@ Erlaubnis Spiel::DarfAbschliessen() const {
     return {};
 }
 
-Erlaubnis Spiel::DarfSpeichern() const { return SimulationLaeuft(); }
+Erlaubnis Spiel::DarfSpeichern() const { return Aenderbar(); }
 Erlaubnis Spiel::DarfEingeben() const { return NichtBeendet(); }
 Erlaubnis Spiel::DarfBerichteZeigen() const { return SimulationLaeuft(); }
 
@@ -305,7 +316,8 @@ Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
             "Information", Symbol::Information);
         return Ergebnis::Fehlgeschlagen();
     }
-    return Ausgang(sim_.AllesGelesen());
+    unvollstaendig_ = !sim_.AllesGelesen();
+    return Ausgang(!unvollstaendig_);
 }
 
 Ergebnis Spiel::Berechnen() {

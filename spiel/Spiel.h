@@ -108,7 +108,7 @@ public:
     // computed figures.
     Erlaubnis DarfBerechnen() const;
     Erlaubnis DarfAbschliessen() const;
-    Erlaubnis DarfSpeichern() const;  // whenever a simulation runs; the dialog offers it while Geaendert()
+    Erlaubnis DarfSpeichern() const;  // whenever the game may change; the dialog offers it while Geaendert()
     Erlaubnis DarfEingeben() const;   // inputs of the selected slot
     Erlaubnis DarfBerichteZeigen() const;
     Erlaubnis DarfPeriodeWaehlen(int periode) const;  // closed periods never again
@@ -175,7 +175,10 @@ public:
     Ergebnis Neu(const Startangaben& angaben, const Fortschritt& fortschritt = {});
     // A continuation that fails altogether also shows the main dialog's
     // information about it; one that could not read every file is running,
-    // with the messages shown, and returns a failure.
+    // with the messages shown, and returns a failure. Such a game can only be
+    // looked at: every command that would change it (inputs, compute, close,
+    // save, also the save at the program's end) is refused, and its files
+    // stay as they are.
     Ergebnis Fortsetzen(const Fortschritt& fortschritt = {});
     // Refused for a missing opening state, it also shows that temp.dat
     // cannot be opened, where it cannot.
@@ -255,6 +258,8 @@ private:
     std::optional<Ordnersperre> sperre_;
     Simulation sim_;
     std::string letzteSicherung_;
+    // The continuation could not read every file of the game.
+    bool unvollstaendig_ = false;
 
     // Puts a backup of the folder's files under grundname into the running
     // step (none when the folder holds no game). A file that cannot be read
@@ -265,5 +270,7 @@ private:
     const TPerioden& Slot(int slot) const;
     TPerioden& Slot(int slot);
     Erlaubnis SimulationLaeuft() const;
+    // A simulation runs, and one continued has read every file.
+    Erlaubnis Aenderbar() const;
     Erlaubnis NichtBeendet() const;
 };
