@@ -110,7 +110,19 @@ Erlaubnis Spiel::DarfAbschliessen() const {
 }
 
 Erlaubnis Spiel::DarfSpeichern() const { return Aenderbar(); }
-Erlaubnis Spiel::DarfEingeben() const { return NichtBeendet(); }
+Erlaubnis Spiel::DarfEingeben() const {
+    if (Erlaubnis e = NichtBeendet(); !e) return e;
+    // Closing a period copies its records whole into the next slot, so an
+    // input typed into a later period would be lost without a word.
+    const int k = AktuellePeriode(), q = PeriodeAnDerReihe();
+    if (k > q)
+        return Nein("die Eingaben der Periode " + std::to_string(k) +
+                    " werden eingegeben, wenn sie an der Reihe ist (jetzt ist es die Periode " + std::to_string(q) +
+                    "): der Abschluss der Periode " + std::to_string(k - 1) +
+                    " trägt deren Ergebnisse in die Periode " + std::to_string(k) +
+                    " und ersetzt dabei alle Eingaben dort");
+    return {};
+}
 Erlaubnis Spiel::DarfBerichteZeigen() const { return SimulationLaeuft(); }
 
 Erlaubnis Spiel::DarfPeriodeWaehlen(int periode) const {

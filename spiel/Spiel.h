@@ -109,7 +109,10 @@ public:
     Erlaubnis DarfBerechnen() const;
     Erlaubnis DarfAbschliessen() const;
     Erlaubnis DarfSpeichern() const;  // whenever the game may change; the dialog offers it while Geaendert()
-    Erlaubnis DarfEingeben() const;   // inputs of the selected slot
+    // Inputs of the selected slot: of the period in turn only; a later one
+    // may be selected and computed, but its inputs are entered once it is in
+    // turn.
+    Erlaubnis DarfEingeben() const;
     Erlaubnis DarfBerichteZeigen() const;
     Erlaubnis DarfPeriodeWaehlen(int periode) const;  // closed periods never again
     Erlaubnis DarfUnternehmenWaehlen(int unternehmen) const;
