@@ -490,7 +490,8 @@ std::unique_ptr<TBericht> Spiel::BerichtDerPeriode(Berichtsart art, int unterneh
 }
 
 bool Spiel::MarktforschungBestellt(int periode, int unternehmen) const {
-    return UNParameter(periode, unternehmen).Marktforschung == 1;
+    // Any value but 0 is an order: the computation charges every one.
+    return UNParameter(periode, unternehmen).Marktforschung != 0;
 }
 
 // ------------------------------------------------------------------ records

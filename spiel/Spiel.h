@@ -243,7 +243,8 @@ public:
     // the records only; delete it before the next command.
     std::unique_ptr<TBericht> BerichtDerPeriode(Berichtsart art, int unternehmen, int periode) const;
     // The company ordered the market research report with its decisions for
-    // the period (a front end prints the report only for such a company).
+    // the period: Marktforschung is not 0 (a front end prints the report only
+    // for such a company). The one rule for every front end and the printing.
     bool MarktforschungBestellt(int periode, int unternehmen) const;
 
     // --- Read-only records ---------------------------------------------------

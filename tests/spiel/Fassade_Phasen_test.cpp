@@ -234,3 +234,18 @@ TEST(FassadePhasen, NachUnvollstaendigemFortsetzenBleibtDasSpielWieEsIst) {
     EXPECT_FALSE(std::filesystem::exists(o / "untern11.dat"));
     EXPECT_TRUE(p.S.BerichtDerPeriode(Berichtsart::Lager, 0, 1));
 }
+
+// An order of the market research report is any non-zero Marktforschung, as
+// the computation charges it (a planor.ini may say 2), the main dialog reads
+// it and the printing takes it.
+TEST(FassadePhasen, MarktforschungIstBestelltWennNichtNull) {
+    for (const int wert : {0, 1, 2}) {
+        SCOPED_TRACE(wert);
+        TempOrdner o;
+        o.Schreiben("planor.ini", "[Unternehmenparameter default]\nMarktforschung=" + std::to_string(wert) + "\n");
+        Partie p(o.Pfad());
+        ASSERT_TRUE(p.S.Neu(Angaben(2, false)));
+        ASSERT_EQ(p.S.UNParameter(0, 1).Marktforschung, wert);
+        EXPECT_EQ(p.S.MarktforschungBestellt(0, 1), wert != 0);
+    }
+}
