@@ -43,9 +43,9 @@ void TPerioden::Berechnen(Meldungen& meldungen) {
     sicht.Markt = &Markt;
     for (int i = 0; i < Anzahl(); ++i) {
         TUnternehmen& firma = *Firmen[static_cast<std::size_t>(i)];
-        // Both accountings compute with this index (Periodennummer - 1).
         firma.Periodenindex = Daten.Periodennummer - 1;
-        sicht.Firmen[static_cast<std::size_t>(i)] = {&firma.Parameter, &firma.Finanzbuchhaltung, &firma.Kostenrechnung};
+        sicht.Firmen[static_cast<std::size_t>(i)] = {&firma.Parameter, &firma.Finanzbuchhaltung, &firma.Kostenrechnung,
+                                                     firma.Periodenindex};
     }
     PeriodeRechnen(sicht, meldungen);
 }

@@ -28,7 +28,9 @@ public:
     TUNParameter Parameter;
     TFinanzbuchhaltung Finanzbuchhaltung;
     TKostenrechnung Kostenrechnung;
-    int Periodenindex = 0;  // of the last computation, handed to both accountings
+    // The period index (Periodennummer - 1) of its last computation, which the
+    // slot hands through the engine's view to both accountings.
+    int Periodenindex = 0;
 };
 
 class TPerioden {

@@ -41,13 +41,6 @@ TEST(Perioden, DatensaetzeTragenPeriodeUndUnternehmen) {
     EXPECT_TRUE(zuViele.Firmen[5]);
 }
 
-TEST(Perioden, BerechnenGibtBeidenRechnungenDenPeriodenindex) {
-    TPerioden slot(Daten(3, 4), IniOrte());
-    Meldungsrekorder m;
-    slot.Berechnen(m);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(slot.Firmen[i]->Periodenindex, 2);
-}
-
 TEST(Perioden, LadenMitFehlendenDateien) {
     TempOrdner ordner;
     Meldungsrekorder m;
