@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -145,7 +146,14 @@ Ergebnis SpielleitungsbogenLesen(const Entscheidungsbogen& tabelle,
         for (std::size_t t = 0; t < s && !k.empty(); ++t)
             if (Kopfform(kopf.Zellen[t]) == k) return Kopfzeilenfehler(kopf, s, "die Spalte steht doppelt da");
     }
-    const std::size_t feldspalte = *Spalte(kopf, "feld"), wertspalte = *Spalte(kopf, "wert");
+    // BogenartErkennen finds both before the façade calls this; other callers
+    // may hand any sheet.
+    const std::optional<std::size_t> feld = Spalte(kopf, "feld"), wert = Spalte(kopf, "wert");
+    for (const auto& [spalte, name] : {std::pair{feld, "Feld"}, std::pair{wert, "Wert"}})
+        if (!spalte)
+            return Ergebnis::Abgelehnt("Zeile " + std::to_string(kopf.Zeilennummer) + ": die Spalte \"" + name +
+                                       "\" fehlt");
+    const std::size_t feldspalte = *feld, wertspalte = *wert;
     const std::optional<std::size_t> bezeichnungsspalte = Spalte(kopf, "bezeichnung");
 
     std::vector<Zuweisung> zuweisungen;
