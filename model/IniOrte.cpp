@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
+
+#include "Dateilesen.h"
 
 namespace {
 
@@ -77,21 +78,6 @@ std::u32string Vergleichsform(std::string_view name) {
         else if (c == 0x0178) c = 0xFF;                              // Ÿ
     }
     return zeichen;
-}
-
-// An INI file is a few kilobytes; a file beyond this is read only this far,
-// so a foreign file cannot make the reader take in gigabytes.
-constexpr std::size_t GroessteIniDatei = 1 << 20;
-
-std::optional<std::string> DateiLesen(const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::string inhalt;
-    char block[4096];
-    while (inhalt.size() < GroessteIniDatei && ein.read(block, sizeof block).gcount() > 0)
-        inhalt.append(block, std::min(static_cast<std::size_t>(ein.gcount()), GroessteIniDatei - inhalt.size()));
-    if (ein.bad()) return std::nullopt;
-    return inhalt;
 }
 
 // One file as the lookup sees it: for the first section of each name, the

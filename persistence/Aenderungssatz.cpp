@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Dateiablage.h"
+#include "model/Dateilesen.h"
 
 namespace {
 

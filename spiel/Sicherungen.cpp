@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "persistence/Dateiablage.h"
+#include "model/Dateilesen.h"
 #include "persistence/Datendateien.h"
 
 namespace fs = std::filesystem;
