@@ -3,9 +3,10 @@
 #include "spiel/Importtabelle.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <utility>
+
+#include "model/Zeichensatz.h"
 
 namespace {
 
@@ -13,12 +14,10 @@ std::string Spaltenname(std::size_t spalte, const std::string& kopf) {
     return "Spalte " + std::to_string(spalte + 1) + " (\"" + kopf + "\")";
 }
 
-// A column head without the colon and blanks at its end, in small ASCII letters.
-std::string Kopfform(const std::string& kopf) {
-    std::string k = kopf;
-    while (!k.empty() && (k.back() == ':' || k.back() == ' ')) k.pop_back();
-    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return k;
+// A column head without the colon and blanks at its end, in small letters.
+std::string Kopfform(std::string_view kopf) {
+    while (!kopf.empty() && (kopf.back() == ':' || kopf.back() == ' ')) kopf.remove_suffix(1);
+    return Kleinschreibung(kopf);
 }
 
 bool IstUnternehmensspalte(const std::string& kopf) { return Kopfform(kopf) == "unternehmen"; }
