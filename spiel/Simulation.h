@@ -54,21 +54,20 @@ public:
     int Berichtsslot();
 
     // Runs aktion as one step of the game. First a step that an interruption
-    // left committed in the folder is finished (an uncommitted one discarded);
-    // if that fails, its message is shown and aktion does not run. What the
-    // operations above change
-    // in the folder while it runs (they may be called inside it, and steps
-    // nest) goes into one set, which lands when the outermost step ends,
-    // whole or not at all (persistence/Aenderungssatz.h): the snapshot and
-    // the records of a computation, a close with its save, a new simulation
-    // with the removal of the old files. If the set does not land, its
-    // failure (the message of the file that failed, its name and the
-    // system's reason) is shown once, and the simulation in memory is put
-    // back as it was before the step, so that it agrees with the folder; the
-    // step can then be repeated once the cause is gone. An exception out of
-    // aktion does the same, without a message, and passes on. The INI files
-    // are read once per step. Returns false when aktion returned false or the set
-    // did not land.
+    // left committed in the folder is finished (an uncommitted one
+    // discarded); if that fails, its message is shown and aktion does not
+    // run. What the operations above change in the folder while it runs
+    // (they may be called inside it, and steps nest) goes into one set, which
+    // lands when the outermost step ends, whole or not at all
+    // (persistence/Aenderungssatz.h): the snapshot and the records of a
+    // computation, a close with its save, a new simulation with the removal
+    // of the old files. If the set does not land, its failure (the message of
+    // the file that failed, its name and the system's reason) is shown once,
+    // and the simulation in memory is put back as it was before the step, so
+    // that it agrees with the folder; the step can then be repeated once the
+    // cause is gone. An exception out of aktion does the same, without a
+    // message, and passes on. The INI files are read once per step. Returns
+    // false when aktion returned false or the set did not land.
     bool Schritt(const std::function<bool()>& aktion);
     // The set of the running step, for further files of the game layer that
     // must land with it (copies kept beside the game, say); std::logic_error
