@@ -133,10 +133,14 @@ bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, 
 // ---------------------------------------------------------------- snapshot
 
 void SchnappschussVormerken(Aenderungssatz& satz, const TSLParameter& sl, std::span<const TUNParameter* const> firmen) {
+    satz.Schreiben(Schnappschussdatei, SchnappschussBytes(sl, firmen), SchnappschussNichtGesichert);
+}
+
+std::string SchnappschussBytes(const TSLParameter& sl, std::span<const TUNParameter* const> firmen) {
     Ausgabestrom strom;
     strom.SchreibeZeiger(&sl);
     for (const TUNParameter* f : firmen) strom.SchreibeZeiger(f);
-    satz.Schreiben(Schnappschussdatei, Bytes(strom), SchnappschussNichtGesichert);
+    return Bytes(strom);
 }
 
 std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen) {

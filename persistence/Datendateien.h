@@ -65,6 +65,8 @@ bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, 
 // pointer; its failure shows "Spielleitungsdaten können nicht gesichert
 // werden." ("Dateifehler", stop).
 void SchnappschussVormerken(Aenderungssatz& satz, const TSLParameter& sl, std::span<const TUNParameter* const> firmen);
+// The bytes that temp.dat receives from these records.
+std::string SchnappschussBytes(const TSLParameter& sl, std::span<const TUNParameter* const> firmen);
 
 // What temp.dat held. A record that could not be read (read error, a null
 // pointer, an object of another class) is absent (nullptr).

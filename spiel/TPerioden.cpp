@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Periodenrechnung.h"
-#include "persistence/Bitgleich.h"
+#include "model/Dateilesen.h"
 #include "persistence/Datendateien.h"
 
 // A failure while a slot is built (no memory) leaves the exception to the
@@ -78,10 +78,18 @@ bool TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, 
     return alle;
 }
 
-void SchnappschussVormerken(Aenderungssatz& satz, const Schnappschuss& eroeffnung) {
+namespace {
+
+std::vector<const TUNParameter*> Firmenzeiger(const Schnappschuss& s) {
     std::vector<const TUNParameter*> firmen;
-    for (const auto& f : eroeffnung.Firmen) firmen.push_back(f.get());
-    ::SchnappschussVormerken(satz, *eroeffnung.Spielleitung, firmen);
+    for (const auto& f : s.Firmen) firmen.push_back(f.get());
+    return firmen;
+}
+
+}  // namespace
+
+void SchnappschussVormerken(Aenderungssatz& satz, const Schnappschuss& eroeffnung) {
+    ::SchnappschussVormerken(satz, *eroeffnung.Spielleitung, Firmenzeiger(eroeffnung));
 }
 
 bool TPerioden::SchnappschussPruefen(const std::filesystem::path& ordner, const Schnappschuss& eroeffnung,
@@ -93,15 +101,14 @@ bool TPerioden::SchnappschussPruefen(const std::filesystem::path& ordner, const 
         const bool firmaFehlt = std::any_of(s->Firmen.begin(), s->Firmen.end(), [](const auto& f) { return !f; });
         if (firmaFehlt) meldungen.Zeigen("kein unpar", titel, Symbol::Fehler);
         if (!s->Spielleitung) meldungen.Zeigen("kein slpar", titel, Symbol::Fehler);
-        if (firmaFehlt || !s->Spielleitung || s->Firmen.size() != eroeffnung.Firmen.size()) return false;
-        if (!eroeffnung.Spielleitung || !Bitgleich(*s->Spielleitung, *eroeffnung.Spielleitung)) return false;
-        for (std::size_t i = 0; i < s->Firmen.size(); ++i)
-            if (!eroeffnung.Firmen[i] || !Bitgleich(*s->Firmen[i], *eroeffnung.Firmen[i])) return false;
-        return true;
+        if (firmaFehlt || !s->Spielleitung) return false;
     } catch (const std::exception& e) {
         meldungen.Zeigen(e.what(), "Fehler in void  TPerioden::Restore()", Symbol::Fehler);
         return false;
     }
+    // Exactly these bytes: a continuation takes nothing else for the opening state.
+    return DateiLesen(ordner / Schnappschussdatei) ==
+           SchnappschussBytes(*eroeffnung.Spielleitung, Firmenzeiger(eroeffnung));
 }
 
 Schnappschuss TPerioden::Abbild() const {

@@ -81,7 +81,8 @@ public:
     void Einsetzen(const Schnappschuss& eroeffnung);
 
     // Whether the snapshot temp.dat in ordner (shared by all slots, holding
-    // the opening state of the period being played) holds exactly eroeffnung.
+    // the opening state of the period being played) holds exactly eroeffnung
+    // (every record present), byte for byte.
     // What a restore from it would find is shown as a restore shows it: a
     // file that cannot be opened, a record that cannot be read ("kein unpar",
     // "kein slpar"), an object of a class that is not registered.
@@ -94,8 +95,8 @@ private:
     void Stempeln();
 };
 
-// temp.dat holding the opening state eroeffnung, into the set of the step
-// that computes.
+// temp.dat holding the opening state eroeffnung (every record present), into
+// the set of the step that computes.
 void SchnappschussVormerken(Aenderungssatz& satz, const Schnappschuss& eroeffnung);
 
 // Carries slot quelle into slot ziel; with defaults the receiving slot's

@@ -179,6 +179,14 @@ TEST(Lebenszyklus, WeitereBerechnungMitVerdorbenerSchnappschussdatei) {
          [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 40); },
          {"kein unpar", "kein slpar"},
          "void  TPerioden::Restore()"},
+        // A continuation would take it for another simulation's.
+        {"ein Unternehmen zu viel",
+         [](const std::filesystem::path& p) {
+             const std::string inhalt = Inhalt(p);
+             std::ofstream(p, std::ios::binary | std::ios::app) << inhalt.substr(inhalt.size() - 1179);
+         },
+         {},
+         ""},
         {"der Stand einer anderen Rechnung",
          [&](const std::filesystem::path& p) {
              std::ofstream(p, std::ios::binary | std::ios::trunc) << andereRechnung;
