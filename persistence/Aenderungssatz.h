@@ -32,7 +32,9 @@
 // The data files keep their names, their bytes and one file per record; a
 // reader that knows nothing of this sees the state before a step until the
 // finish, and the record is a small text file it can ignore. The folder must
-// be locked (Ordnersperre) for every use of a set and of the repair.
+// be locked (Ordnersperre) for every use of a set and of the repair; readers
+// that share the lock may repair at the same time, as a repair finds done
+// what another has done (a file already renamed or removed).
 #pragma once
 
 #include <filesystem>
