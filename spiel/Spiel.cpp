@@ -334,7 +334,8 @@ Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
 
 Ergebnis Spiel::Berechnen() {
     if (Erlaubnis e = DarfBerechnen(); !e) {
-        if (sim_.EroeffnungFehlt()) sim_.SchnappschussFehltMelden();
+        // Refused for the missing opening state alone.
+        if (NichtBeendet() && sim_.EroeffnungFehlt()) sim_.SchnappschussFehltMelden();
         return Abgelehnt(e);
     }
     return Ausgang(sim_.PeriodeBerechnen());
