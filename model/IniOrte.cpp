@@ -29,7 +29,7 @@ std::string_view Getrimmt(std::string_view s) {
 // UTF-8, else converted from Windows-1252 (so "gebäude" matches in both
 // encodings), then in lower case (ASCII and Latin-1, the umlauts included).
 std::string Schluesselform(std::string_view name) {
-    return Kleinschreibung(IstUtf8(name) ? std::string(name) : Cp1252NachUtf8(name));
+    return IstUtf8(name) ? Kleinschreibung(name) : Kleinschreibung(Cp1252NachUtf8(name));
 }
 
 // One file as the lookup sees it: for the first section of each name, the

@@ -113,9 +113,16 @@ std::string Kleinschreibung(std::string_view utf8) {
     std::string ergebnis;
     ergebnis.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
+        const char c = utf8[i];
+        // Most names are ASCII: no need to decode those.
+        if (static_cast<unsigned char>(c) < 0x80) {
+            ergebnis += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+            ++i;
+            continue;
+        }
         const std::optional<Utf8Zeichen> z = Utf8ZeichenLesen(utf8, i);
         if (z) Utf8Anhaengen(ergebnis, Klein(z->Zeichen));
-        else ergebnis += utf8[i];
+        else ergebnis += c;
         i += z ? z->Laenge : 1;
     }
     return ergebnis;
