@@ -125,7 +125,12 @@ int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     KeineOperanden(args, "compute");
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "compute");
-    Erlaubt(spiel.DarfBerechnen(), spiel, "compute");
+    // A refused computation shows what the core adds to its reason (a
+    // snapshot that cannot be opened).
+    if (const Erlaubnis e = spiel.DarfBerechnen(); !e) {
+        spiel.Berechnen();
+        Erlaubt(e, spiel, "compute");
+    }
     const int periode = spiel.AktuellePeriode();
     // The snapshot, the computed records and the start data land together.
     bool berechnet = false;

@@ -63,7 +63,8 @@ constexpr Befehlstext befehle[] = {
      "sind. Ändert nichts.\n"},
     {"compute", "compute", "berechnet die aktuelle Periode (\"Periode berechnen\")",
      "Berechnet die aktuelle Periode und speichert. Jede weitere Berechnung beginnt wieder mit dem\n"
-     "Stand vor der ersten, mit den inzwischen gesetzten Eingaben.\n"},
+     "Stand vor der ersten, mit den inzwischen gesetzten Eingaben. Fehlt dieser Stand (temp.dat),\n"
+     "wird die Periode nicht noch einmal berechnet; abschließen lässt sie sich weiter.\n"},
     {"close", "close", "schließt die berechnete Periode ab (\"Periode abschließen\")",
      "Schließt die berechnete aktuelle Periode ab, übernimmt die Ergebnisse in die nächste\n"
      "Periode und speichert. Wurde nach der Berechnung eine Eingabe geändert, muss die Periode\n"
@@ -206,7 +207,10 @@ std::string Uebersicht() {
         "  --version   die Version\n\n"
         "Exit-Status: 0 erfolgreich, 1 ein Fehler beim Lesen oder Schreiben der Dateien oder\n"
         "der Ordner wird gerade von einem anderen Programm benutzt (dann ist der Ordner wie\n"
-        "vor dem Aufruf), 2 ein fehlerhafter Aufruf (dann ist nichts verändert).\n";
+        "vor dem Aufruf), 2 ein fehlerhafter Aufruf (dann ist nichts verändert). Einen Schritt,\n"
+        "den eine Unterbrechung nach dem Festschreiben zurückließ, führt jeder Aufruf zuerst zu\n"
+        "Ende, auch einer, der dann abgelehnt wird: das Spiel steht danach, wie jener Schritt\n"
+        "es festgeschrieben hat.\n";
     return text;
 }
 

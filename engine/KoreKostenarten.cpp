@@ -18,12 +18,10 @@ using zahlen::feld;
 // building. A single-precision value; 1 - s is computed from it.
 constexpr float s = 0.1f;
 
-template <typename T>
-uint64_t Summe(const T (&tabelle)[8]) {
-    uint64_t summe = 0;
-    for (T wert : tabelle) summe += wert;
-    return summe;
-}
+using fibu::tabellensumme;
+
+// The cost accounting counts a per-period table whole, up to its last slot.
+constexpr int LetzterSlot = 7;
 
 void Material(TUNParameter& un) {
     un.KostenRHB = un.Materialaufwand;
@@ -57,7 +55,7 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
 
     // Every machine, old or new, at the price of a new one; the machines sold
     // this period are already gone.
-    const double M = d(uint64_t{un.Anlagen} + Summe(un.NeueMaschinen));
+    const double M = d(uint64_t{un.Anlagen} + tabellensumme(un.NeueMaschinen, LetzterSlot));
     un.KalkAfaMaschinenWeberei = feld(Quotient(d(sl.nFertAnschaffungsKosten) * M, d(sl.nFertLaufzeitKR)) * 0.000001);
     // The preparation plant in whole DM per year (integer division); a life
     // of 0 gives no depreciation, as Quotient does.
@@ -73,7 +71,7 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     k.FuE = feld(VF * anteil * 0.5);
     k.Vorwerk = feld(VF * anteil * 0.5 + (d(sl.aZettelAnschKosten()) + d(sl.aSchlichtAnschKosten())));
     k.Weberei = feld(rest * VF);
-    const double eF = d(Summe(un.Fertigungsanbauten));
+    const double eF = d(tabellensumme(un.Fertigungsanbauten, LetzterSlot));
     un.KalkAfaGebaeudeWeberei = feld(d(un.KalkAfaGebaeudeWeberei) +
                                      Quotient(d(sl.AkFertigungsgebäude) * eF, d(sl.ZeitFertigungsgebäude)) * 0.000001);
     k.Weberei = feld(d(k.Weberei) + d(sl.AkFertigungsgebäude) * eF);
@@ -89,7 +87,7 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     un.KalkAfaGebaeudeVerwaltung = feld(rest * d(un.KalkAfaGebaeudeVerwaltung));
     k.Vertrieb = feld(VV * anteil);
     k.Verwaltung = feld(rest * VV);
-    const double eV = d(Summe(un.Verwaltungsanbauten));
+    const double eV = d(tabellensumme(un.Verwaltungsanbauten, LetzterSlot));
     un.KalkAfaGebaeudeVerwaltung =
         feld(d(un.KalkAfaGebaeudeVerwaltung) +
              Quotient(d(sl.AkVerwaltungsgebäude) * eV, d(sl.ZeitVerwaltungsgebäude)) * 0.000001);
@@ -99,7 +97,7 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     const double VL = d(sl.aLagerGebaeude()) * d(un.LagerGebaeude) * 1.05;
     un.KalkAfaGebaeudeLager = feld(Quotient(VL, d(sl.aLagerLaufzeitKR())) * 0.000001);
     k.Lager = feld(VL);
-    const double eL = d(Summe(un.Lageranbauten));
+    const double eL = d(tabellensumme(un.Lageranbauten, LetzterSlot));
     un.KalkAfaGebaeudeLager =
         feld(d(un.KalkAfaGebaeudeLager) + Quotient(d(sl.AkLageranbauten) * eL, d(sl.ZeitLageranbauten)) * 0.000001);
     k.Lager = feld(d(k.Lager) + d(sl.AkLageranbauten) * eL);

@@ -69,11 +69,9 @@ void FirmendatenSchreiben(TFirmenwert (&daten)[Firmendatenzeile::Zeilenzahl][6],
 
 }  // namespace
 
-void UnternehmenRechnen(const Firmensicht& firma, const TSLParameter& sl, int periodennummer, int anzahl,
-                        Meldungen& meldungen) {
-    const int periodenindex = periodennummer - 1;
-    firma.Finanzbuchhaltung->Berechnen(*firma.Parameter, sl, periodenindex, anzahl, meldungen);
-    firma.Kostenrechnung->Berechnen(*firma.Parameter, sl, periodenindex, anzahl, meldungen);
+void UnternehmenRechnen(const Firmensicht& firma, const TSLParameter& sl, int anzahl, Meldungen& meldungen) {
+    firma.Finanzbuchhaltung->Berechnen(*firma.Parameter, sl, firma.Periodenindex, anzahl, meldungen);
+    firma.Kostenrechnung->Berechnen(*firma.Parameter, sl, firma.Periodenindex, anzahl, meldungen);
 }
 
 void PeriodeRechnen(const Periodensicht& periode, Meldungen& meldungen) {
@@ -87,7 +85,7 @@ void PeriodeRechnen(const Periodensicht& periode, Meldungen& meldungen) {
     TSLParameter& sl = *periode.Spielleitung;
     for (int i = 0; i < n; ++i) {
         const Firmensicht& firma = periode.Firmen[static_cast<std::size_t>(i)];
-        UnternehmenRechnen(firma, sl, periodennummer, n, meldungen);
+        UnternehmenRechnen(firma, sl, n, meldungen);
         VerlaufSchreiben(sl.Periodenverlauf[verlaufsslot], i, *firma.Parameter, periode.Markt->Note[i]);
         FirmendatenSchreiben(sl.Firmendaten, i, *firma.Parameter);
     }

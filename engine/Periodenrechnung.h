@@ -11,6 +11,5 @@
 void PeriodeRechnen(const Periodensicht& periode, Meldungen& meldungen);
 
 // One company's accounts: the financial accounting, then the cost
-// accounting, both with the period index periodennummer - 1.
-void UnternehmenRechnen(const Firmensicht& firma, const TSLParameter& sl, int periodennummer, int anzahl,
-                        Meldungen& meldungen);
+// accounting, both with the company's period index.
+void UnternehmenRechnen(const Firmensicht& firma, const TSLParameter& sl, int anzahl, Meldungen& meldungen);

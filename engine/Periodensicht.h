@@ -21,11 +21,14 @@ struct Marktwerte {
     float Gesamtabsatz = 0;       // the companies' quantities together
 };
 
-// One company of the computation.
+// One company of the computation, with the period index (the slot's
+// Periodennummer - 1) that its company keeps and both accountings compute
+// with.
 struct Firmensicht {
     TUNParameter* Parameter = nullptr;
     TRechnungswesen* Finanzbuchhaltung = nullptr;
     TRechnungswesen* Kostenrechnung = nullptr;
+    int Periodenindex = 0;
 };
 
 // The records are handed over stamped with the slot's period and, for a

@@ -1,9 +1,13 @@
-// Fuzz target for the team sheets: the CSV reader of the command line and the
-// import checks of the game layer. The first byte of an input picks the
-// number of companies (1 to 6), the rest is the file as import reads it.
-// Besides not crashing: the reader throws nothing but its refusal of the file
-// (Befehlsfehler), the checks throw nothing at all and give exactly one row
-// per company, and every cell written again in quotes reads back the same.
+// Fuzz target for the sheets: the CSV reader of the command line and the
+// import checks of the game layer, for a team sheet and for the game leader's
+// sheet, and the check that tells the two apart. The first byte of an input
+// picks the number of companies (1 to 6), the rest is the file as import
+// reads it. Besides not crashing: the reader throws nothing but its refusal
+// of the file (Befehlsfehler), the checks throw nothing at all, the team
+// sheet gives exactly one row per company, the game leader's sheet each field
+// at most once and only when it is recognised as such, every value is
+// finite, and every cell written again in quotes reads back the same.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +21,7 @@
 #include "cli/CsvLeser.h"
 #include "cli/Utf16.h"
 #include "model/Feldtabelle.h"
+#include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
 #include "model/Zeichensatz.h"
 #include "spiel/Importtabelle.h"
@@ -25,7 +30,7 @@ namespace {
 
 void Pruefen(bool bedingung, const char* was) {
     if (!bedingung) {
-        std::fprintf(stderr, "team sheet: %s\n", was);
+        std::fprintf(stderr, "sheet: %s\n", was);
         std::abort();
     }
 }
@@ -82,6 +87,33 @@ void Importieren(const Entscheidungsbogen& bogen, int anzahl) {
     }
 }
 
+void SpielleitungLesen(const Entscheidungsbogen& bogen) {
+    const bool erkannt = BogenartErkennen(bogen) == Bogenart::Spielleitung;
+    std::vector<Zuweisung> zuweisungen;
+    const auto bisher = [](const Eingabefeld&) { return 0u; };
+    if (!SpielleitungsbogenLesen(bogen, bisher, zuweisungen)) {
+        Pruefen(zuweisungen.empty(), "a refused game leader's sheet still gives values");
+        return;
+    }
+    Pruefen(erkannt, "a game leader's sheet read that is not recognised as one");
+    TSLParameter sl;
+    std::vector<const Eingabefeld*> gesehen;
+    for (const Zuweisung& z : zuweisungen) {
+        Pruefen(z.Feld != nullptr, "a value without its field");
+        Pruefen(std::find(gesehen.begin(), gesehen.end(), z.Feld) == gesehen.end(), "a field twice");
+        gesehen.push_back(z.Feld);
+        WertSetzen(sl, *z.Feld, z.Bits);
+    }
+    for (const Feldbeschreibung& f : SLBlockFelder()) {
+        if (f.Typ != Feldtyp::Gleitkomma) continue;
+        for (std::size_t k = 0; k < f.Anzahl; ++k) {
+            float x;
+            std::memcpy(&x, FeldZeiger(static_cast<const TSLBlock&>(sl), f, k), 4);
+            Pruefen(std::isfinite(x), "a game leader's value is not finite");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse) {
@@ -105,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse)
         Pruefen(GleicheZellen(bogen, CsvLesen(zitiert)), "quoted cells read back differently");
     }
     Importieren(bogen, anzahl);
+    SpielleitungLesen(bogen);
     return 0;
 }
 
@@ -118,5 +151,9 @@ std::vector<std::string> FuzzSaat() {
         '\0' + std::string("Unternehmen,Preis,Vertrieb,Marktforschung,Investitionen\n1,6.4,31,1,2\n"),
         '\5' + std::string("Unternehmen,Preis\n1,5\n2,5\n3,5\n4,5\n5,5\n6,\"5\"\"\"\n"),
         '\3' + std::string("Unternehmen;\xD6kologie;;Menge\n1;0,1;;4\n2;0,2;x;4\n3;\"a\nb\";;4\n4;1;;\"4\n"),
+        '\0' + std::string("\xEF\xBB\xBF"
+                           "Bezeichnung;Wert;Einheit;Feld\r\nMarkt: Volumen;160;MDM;Marktvolumen\r\n"
+                           ";0,25;MDM;aoAufwendungen[3]\r\n"),
+        '\0' + std::string("Feld\tEinheit\nRHB\tDM/m\n"),
     };
 }

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <system_error>
+
+#include "Dateilesen.h"
+#include "Zeichensatz.h"
 
 namespace {
 
@@ -23,81 +25,17 @@ std::string_view Getrimmt(std::string_view s) {
     return s;
 }
 
-// Windows-1252 bytes 0x80..0x9F as code points (undefined bytes keep their
-// value); the bytes from 0xA0 are Latin-1.
-constexpr char32_t Cp1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-                                 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-
-// Decodes s as UTF-8; nothing if s is not valid UTF-8.
-std::optional<std::u32string> AlsUtf8(std::string_view s) {
-    std::u32string ergebnis;
-    ergebnis.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t laenge;
-        char32_t cp;
-        if (b < 0x80) laenge = 1, cp = b;
-        else if (b >= 0xC2 && b <= 0xDF) laenge = 2, cp = b & 0x1Fu;
-        else if (b >= 0xE0 && b <= 0xEF) laenge = 3, cp = b & 0x0Fu;
-        else if (b >= 0xF0 && b <= 0xF4) laenge = 4, cp = b & 0x07u;
-        else return std::nullopt;
-        if (i + laenge > s.size()) return std::nullopt;
-        for (std::size_t k = 1; k < laenge; ++k) {
-            const auto f = static_cast<unsigned char>(s[i + k]);
-            if ((f & 0xC0u) != 0x80u) return std::nullopt;
-            cp = (cp << 6) | (f & 0x3Fu);
-        }
-        if ((laenge == 3 && cp < 0x800) || (laenge == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return std::nullopt;
-        ergebnis.push_back(cp);
-        i += laenge;
-    }
-    return ergebnis;
-}
-
-// A section or key name in one comparable form: decoded from UTF-8 when it is
-// valid UTF-8, else from Windows-1252 (so "gebäude" matches in both encodings),
-// then with upper-case letters folded to lower case (ASCII and Latin-1,
-// including the umlauts).
-std::u32string Vergleichsform(std::string_view name) {
-    std::u32string zeichen;
-    if (auto utf8 = AlsUtf8(name)) {
-        zeichen = std::move(*utf8);
-    } else {
-        for (char c : name) {
-            const auto b = static_cast<unsigned char>(c);
-            zeichen.push_back(b >= 0x80 && b < 0xA0 ? Cp1252[b - 0x80] : char32_t{b});
-        }
-    }
-    for (char32_t& c : zeichen) {
-        if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 0x20;
-        else if (c == 0x0160 || c == 0x0152 || c == 0x017D) c += 1;  // Š Œ Ž
-        else if (c == 0x0178) c = 0xFF;                              // Ÿ
-    }
-    return zeichen;
-}
-
-// An INI file is a few kilobytes; a file beyond this is read only this far,
-// so a foreign file cannot make the reader take in gigabytes.
-constexpr std::size_t GroessteIniDatei = 1 << 20;
-
-std::optional<std::string> DateiLesen(const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::string inhalt;
-    char block[4096];
-    while (inhalt.size() < GroessteIniDatei && ein.read(block, sizeof block).gcount() > 0)
-        inhalt.append(block, std::min(static_cast<std::size_t>(ein.gcount()), GroessteIniDatei - inhalt.size()));
-    if (ein.bad()) return std::nullopt;
-    return inhalt;
+// A section or key name in one comparable form: as UTF-8 when it is valid
+// UTF-8, else converted from Windows-1252 (so "gebäude" matches in both
+// encodings), then in lower case (ASCII and Latin-1, the umlauts included).
+std::string Schluesselform(std::string_view name) {
+    return IstUtf8(name) ? Kleinschreibung(name) : Kleinschreibung(Cp1252NachUtf8(name));
 }
 
 // One file as the lookup sees it: for the first section of each name, the
 // value of the first line of each key. Names in their comparable form.
 struct IniInhalt {
-    std::map<std::u32string, std::map<std::u32string, std::string>> Abschnitte;
+    std::map<std::string, std::map<std::string, std::string>> Abschnitte;
 };
 
 // Lines that are neither a section header nor hold an "=" (comments, junk, a
@@ -106,7 +44,7 @@ struct IniInhalt {
 IniInhalt Zerlegen(std::string_view inhalt) {
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
     IniInhalt datei;
-    std::map<std::u32string, std::string>* abschnitt = nullptr;
+    std::map<std::string, std::string>* abschnitt = nullptr;
     while (!inhalt.empty()) {
         const std::size_t ende = inhalt.find('\n');
         std::string_view zeile = inhalt.substr(0, ende);
@@ -117,7 +55,7 @@ IniInhalt Zerlegen(std::string_view inhalt) {
             const std::size_t zu = zeile.find(']');
             if (zu == std::string_view::npos) continue;
             // Only the first section of a name counts, as with the profile files.
-            auto [eintrag, neu] = datei.Abschnitte.try_emplace(Vergleichsform(Getrimmt(zeile.substr(1, zu - 1))));
+            auto [eintrag, neu] = datei.Abschnitte.try_emplace(Schluesselform(Getrimmt(zeile.substr(1, zu - 1))));
             abschnitt = neu ? &eintrag->second : nullptr;
             continue;
         }
@@ -128,7 +66,7 @@ IniInhalt Zerlegen(std::string_view inhalt) {
         // As with the profile files, one pair of quotes around the value goes.
         if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front())
             wert = wert.substr(1, wert.size() - 2);
-        abschnitt->try_emplace(Vergleichsform(Getrimmt(zeile.substr(0, gleich))), wert);
+        abschnitt->try_emplace(Schluesselform(Getrimmt(zeile.substr(0, gleich))), wert);
     }
     return datei;
 }
@@ -187,8 +125,8 @@ std::string IniOrte::Wert(std::string_view datei, std::string_view abschnitt, st
     std::string ergebnis(fallback);
     if (*inhalt) {
         const auto& abschnitte = (*inhalt)->Abschnitte;
-        if (auto a = abschnitte.find(Vergleichsform(Getrimmt(abschnitt))); a != abschnitte.end())
-            if (auto w = a->second.find(Vergleichsform(Getrimmt(schluessel))); w != a->second.end())
+        if (auto a = abschnitte.find(Schluesselform(Getrimmt(abschnitt))); a != abschnitte.end())
+            if (auto w = a->second.find(Schluesselform(Getrimmt(schluessel))); w != a->second.end())
                 ergebnis = w->second;
     }
     if (ergebnis.size() > WertLaenge) ergebnis.resize(WertLaenge);

@@ -13,9 +13,6 @@ enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
 
 enum class Antwort { Ok, Abbrechen, Ja, Nein };
 
-// Implemented by each front end: message boxes in the desktop program, a line
-// on standard error in the command line, a recorder in the tests. Texts and
-// captions are UTF-8. The core never prints; it only calls Zeigen.
 // Whether an operation succeeded, and a text for the front end to show: why an
 // input or a command was refused. A failure the core has already shown
 // through Meldungen (a file that cannot be written) comes with an empty text.
@@ -29,6 +26,9 @@ struct Ergebnis {
     explicit operator bool() const { return Erfolg; }
 };
 
+// Implemented by each front end: message boxes in the desktop program, a line
+// on standard error in the command line, a recorder in the tests. Texts and
+// captions are UTF-8. The core never prints; it only calls Zeigen.
 class Meldungen {
 public:
     virtual ~Meldungen() = default;

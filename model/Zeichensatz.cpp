@@ -1,4 +1,5 @@
-// Windows-1252 <-> UTF-8 for report texts and stored strings; lossless conversion of command-line texts.
+// Windows-1252 <-> UTF-8 for report texts and stored strings, lossless
+// conversion of command-line texts, and the one UTF-8 decoder and lower-casing.
 #include "model/Zeichensatz.h"
 
 #include <cstdint>
@@ -28,74 +29,58 @@ void Utf8Anhaengen(std::string& ziel, char32_t z) {
     } else if (z < 0x800) {
         ziel += static_cast<char>(0xC0 | (z >> 6));
         ziel += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
+    } else if (z < 0x10000) {
         ziel += static_cast<char>(0xE0 | (z >> 12));
+        ziel += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (z & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xF0 | (z >> 18));
+        ziel += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
         ziel += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
         ziel += static_cast<char>(0x80 | (z & 0x3F));
     }
 }
 
-// The length of the UTF-8 sequence that starts with b; 0 for a byte that
-// cannot start one.
-std::size_t Sequenzlaenge(unsigned char b) {
-    if (b < 0x80) return 1;
-    if ((b >> 5) == 0x6) return 2;
-    if ((b >> 4) == 0xE) return 3;
-    if ((b >> 3) == 0x1E) return 4;
-    return 0;
-}
-
-// The length of the well-formed sequence at utf8[i]; 0 when there is none.
-std::size_t GueltigeSequenz(std::string_view utf8, std::size_t i) {
-    const std::size_t laenge = Sequenzlaenge(static_cast<unsigned char>(utf8[i]));
-    if (laenge == 0 || i + laenge > utf8.size()) return 0;
-    for (std::size_t k = 1; k < laenge; ++k)
-        if ((static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) return 0;
-    return laenge;
+// Lower case of the letters that have one in Windows-1252: A to Z, the
+// Latin-1 capitals (À to Þ, without ×) and Š, Œ, Ž, Ÿ.
+char32_t Klein(char32_t z) {
+    if ((z >= U'A' && z <= U'Z') || (z >= 0xC0 && z <= 0xDE && z != 0xD7)) return z + 0x20;
+    if (z == 0x0160 || z == 0x0152 || z == 0x017D) return z + 1;
+    if (z == 0x0178) return 0xFF;
+    return z;
 }
 
 }  // namespace
 
+std::optional<Utf8Zeichen> Utf8ZeichenLesen(std::string_view text, std::size_t i) {
+    if (i >= text.size()) return std::nullopt;
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t laenge;
+    char32_t z;
+    if (b < 0x80) return Utf8Zeichen{b, 1};
+    if (b >= 0xC2 && b <= 0xDF) laenge = 2, z = b & 0x1Fu;
+    else if (b >= 0xE0 && b <= 0xEF) laenge = 3, z = b & 0x0Fu;
+    else if (b >= 0xF0 && b <= 0xF4) laenge = 4, z = b & 0x07u;
+    else return std::nullopt;
+    if (i + laenge > text.size()) return std::nullopt;
+    for (std::size_t k = 1; k < laenge; ++k) {
+        const auto f = static_cast<unsigned char>(text[i + k]);
+        if ((f & 0xC0u) != 0x80u) return std::nullopt;
+        z = (z << 6) | (f & 0x3Fu);
+    }
+    // Overlong forms, surrogates and what lies beyond U+10FFFF are no characters.
+    if ((laenge == 3 && z < 0x800) || (laenge == 4 && (z < 0x10000 || z > 0x10FFFF)) || (z >= 0xD800 && z <= 0xDFFF))
+        return std::nullopt;
+    return Utf8Zeichen{z, laenge};
+}
+
 std::string Utf8NachCp1252(std::string_view utf8) {
     std::string ergebnis;
     ergebnis.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        int folge = 0;
-        char32_t z = 0;
-        if (b < 0x80) {
-            z = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            folge = 1;
-            z = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            folge = 2;
-            z = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            folge = 3;
-            z = b & 0x07;
-        } else {
-            ergebnis += '?';
-            ++i;
-            continue;
-        }
-        bool gueltig = i + static_cast<std::size_t>(folge) < utf8.size();
-        for (int k = 1; gueltig && k <= folge; ++k) {
-            const auto f = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if ((f & 0xC0) != 0x80) {
-                gueltig = false;
-            } else {
-                z = (z << 6) | (f & 0x3F);
-            }
-        }
-        if (!gueltig) {
-            ergebnis += '?';
-            ++i;
-            continue;
-        }
-        ergebnis += NachCp1252(z);
-        i += static_cast<std::size_t>(folge) + 1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<Utf8Zeichen> z = Utf8ZeichenLesen(utf8, i);
+        ergebnis += z ? NachCp1252(z->Zeichen) : '?';
+        i += z ? z->Laenge : 1;
     }
     return ergebnis;
 }
@@ -117,11 +102,30 @@ std::string Cp1252NachUtf8(std::string_view cp1252) {
 
 bool IstUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t laenge = GueltigeSequenz(text, i);
-        if (laenge == 0) return false;
-        i += laenge;
+        const std::optional<Utf8Zeichen> z = Utf8ZeichenLesen(text, i);
+        if (!z) return false;
+        i += z->Laenge;
     }
     return true;
+}
+
+std::string Kleinschreibung(std::string_view utf8) {
+    std::string ergebnis;
+    ergebnis.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char c = utf8[i];
+        // Most names are ASCII: no need to decode those.
+        if (static_cast<unsigned char>(c) < 0x80) {
+            ergebnis += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+            ++i;
+            continue;
+        }
+        const std::optional<Utf8Zeichen> z = Utf8ZeichenLesen(utf8, i);
+        if (z) Utf8Anhaengen(ergebnis, Klein(z->Zeichen));
+        else ergebnis += c;
+        i += z ? z->Laenge : 1;
+    }
+    return ergebnis;
 }
 
 std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string& unzulaessig) {
@@ -130,22 +134,22 @@ std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string&
     std::string aus;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const unsigned char b = static_cast<unsigned char>(utf8[i]);
-        const std::size_t laenge = GueltigeSequenz(utf8, i);
-        if (laenge == 0) {
+        const std::optional<Utf8Zeichen> z = Utf8ZeichenLesen(utf8, i);
+        if (!z) {
             char beschreibung[40];
-            std::snprintf(beschreibung, sizeof beschreibung, "ungültiges UTF-8 (Byte 0x%02X)", b);
+            std::snprintf(beschreibung, sizeof beschreibung, "ungültiges UTF-8 (Byte 0x%02X)",
+                          static_cast<unsigned char>(utf8[i]));
             unzulaessig = beschreibung;
             return std::nullopt;
         }
-        const std::string_view zeichen = utf8.substr(i, laenge);
+        const std::string_view zeichen = utf8.substr(i, z->Laenge);
         const std::string byte = Utf8NachCp1252(zeichen);
         if (byte.size() != 1 || Cp1252NachUtf8(byte) != zeichen) {
             unzulaessig = "das Zeichen '" + std::string(zeichen) + "' gibt es in Windows-1252 nicht";
             return std::nullopt;
         }
         aus += byte;
-        i += laenge;
+        i += z->Laenge;
     }
     return aus;
 }

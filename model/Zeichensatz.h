@@ -1,8 +1,10 @@
 // Conversion between the Windows-1252 bytes of the report and file texts and
-// UTF-8 (the source code, the command line, the message interface), and the
-// lossless check for texts that go from the command line into the files.
+// UTF-8 (the source code, the command line, the message interface), the
+// lossless check for texts that go from the command line into the files, and
+// the decoding and lower-casing of UTF-8 that the name comparisons share.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +22,21 @@ std::string Cp1252NachUtf8(std::string_view cp1252);
 // the character or the bad byte.
 std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string& unzulaessig);
 
+// One character of UTF-8 text: its code point and the length of its sequence.
+struct Utf8Zeichen {
+    char32_t Zeichen;
+    std::size_t Laenge;
+};
+// The character whose sequence starts at text[i]; nothing when there is no
+// well-formed one (a byte that starts none, a sequence cut short, an overlong
+// form, a surrogate, a code point beyond U+10FFFF). The one decoder of UTF-8.
+std::optional<Utf8Zeichen> Utf8ZeichenLesen(std::string_view text, std::size_t i);
+
 // Whether text is well-formed UTF-8 (plain ASCII is).
 bool IstUtf8(std::string_view text);
+
+// UTF-8 text with the capitals that Windows-1252 has (A to Z, À to Þ but ×,
+// Š, Œ, Ž, Ÿ) in lower case, independent of the locale, so that names typed
+// or read in another case compare equal; bytes that are not well-formed UTF-8
+// stay as they are.
+std::string Kleinschreibung(std::string_view utf8);

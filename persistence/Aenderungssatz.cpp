@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Dateiablage.h"
+#include "model/Dateilesen.h"
 
 namespace {
 
@@ -38,8 +38,9 @@ bool GueltigerName(std::string_view name) {
     }
 }
 
-// A name a set may write or remove: not a temporary name, not the record.
-bool Zulaessig(std::string_view name) {
+// A name any set may write or remove, whatever its folder's rule: a plain
+// name, not a temporary name, not the record.
+bool Satzname(std::string_view name) {
     const bool temporaer = name.size() >= 4 && name.substr(name.size() - 4) == ".neu";
     return GueltigerName(name) && !temporaer && name != Aenderungsdatei;
 }
@@ -114,7 +115,7 @@ std::string ProtokollText(bool festgeschrieben, const std::vector<std::pair<bool
     return text;
 }
 
-std::optional<Protokoll> ProtokollLesen(std::string_view text) {
+std::optional<Protokoll> ProtokollLesen(std::string_view text, const Namensregel& zulaessig) {
     std::vector<std::string_view> zeilen;
     while (!text.empty()) {
         const std::size_t ende = text.find('\n');
@@ -131,7 +132,7 @@ std::optional<Protokoll> ProtokollLesen(std::string_view text) {
         const bool geschrieben = z.substr(0, 10) == "schreiben ";
         if (!geschrieben && z.substr(0, 10) != "entfernen ") return std::nullopt;
         const std::string name(z.substr(10));
-        if (!Zulaessig(name)) return std::nullopt;
+        if (!Satzname(name) || !zulaessig(name)) return std::nullopt;
         p.Namen.emplace_back(geschrieben, name);
     }
     if (zeilen.back() != "ende " + std::to_string(p.Namen.size())) return std::nullopt;
@@ -194,8 +195,8 @@ std::optional<Fehlschlag> ProtokollSchreiben(const std::filesystem::path& ordner
 
 // Stage 4: every temporary file over its file, every removal, then the
 // record goes. Done again after an interruption, it finds what is done.
-std::optional<Fehlschlag> Abschliessen(const std::filesystem::path& ordner,
-                                       const std::vector<std::pair<bool, std::string>>& namen) {
+std::optional<Fehlschlag> Vollenden(const std::filesystem::path& ordner,
+                                    const std::vector<std::pair<bool, std::string>>& namen) {
     for (const auto& [geschrieben, name] : namen) {
         // A sub-folder that is gone holds nothing to finish, and one that a
         // link has replaced is never followed.
@@ -256,16 +257,17 @@ std::string Systemgrund(int fehlernummer) {
     }
 }
 
-Aenderungssatz::Aenderungssatz(std::filesystem::path ordner) : Ordner(std::move(ordner)) {}
+Aenderungssatz::Aenderungssatz(std::filesystem::path ordner, Namensregel zulaessig)
+    : Ordner(std::move(ordner)), Regel(std::move(zulaessig)) {}
 
 void Aenderungssatz::Schreiben(const std::string& name, std::string inhalt, Fehlermeldung meldung) {
-    if (!Zulaessig(name)) throw std::invalid_argument("not a name for a set: " + name);
+    if (!Satzname(name) || !Regel(name)) throw std::invalid_argument("not a name for a set: " + name);
     std::erase_if(Eintraege, [&](const Eintrag& e) { return e.Name == name; });
     Eintraege.push_back({name, true, std::move(inhalt), std::move(meldung)});
 }
 
 void Aenderungssatz::Entfernen(const std::string& name) {
-    if (!Zulaessig(name)) throw std::invalid_argument("not a name for a set: " + name);
+    if (!Satzname(name) || !Regel(name)) throw std::invalid_argument("not a name for a set: " + name);
     std::erase_if(Eintraege, [&](const Eintrag& e) { return e.Name == name; });
     Eintraege.push_back({name, false, {}, {}});
 }
@@ -279,7 +281,7 @@ std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     const std::vector<Eintrag> eintraege = std::move(Eintraege);
     Eintraege.clear();
     if (eintraege.empty()) return std::nullopt;
-    if (auto fehler = AenderungenAbschliessen(Ordner)) return fehler;
+    if (auto fehler = AenderungenVollenden(Ordner, Regel)) return fehler;
 
     std::vector<std::pair<bool, std::string>> namen;
     const Fehlermeldung* letzte = nullptr;
@@ -335,11 +337,11 @@ std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     }
     // 4. Finish. The set has landed; what fails now is finished at the next
     // step or start.
-    Abschliessen(Ordner, namen);
+    Vollenden(Ordner, namen);
     return std::nullopt;
 }
 
-std::optional<Fehlermeldung> AenderungenAbschliessen(const std::filesystem::path& ordner) {
+std::optional<Fehlermeldung> AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
     const std::filesystem::path datei = ordner / Aenderungsdatei;
     struct stat st;
     if (::lstat(datei.c_str(), &st) != 0) {
@@ -348,7 +350,7 @@ std::optional<Fehlermeldung> AenderungenAbschliessen(const std::filesystem::path
         return std::nullopt;
     }
     const std::optional<std::string> text = S_ISREG(st.st_mode) ? DateiLesen(datei) : std::nullopt;
-    const std::optional<Protokoll> protokoll = text ? ProtokollLesen(*text) : std::nullopt;
+    const std::optional<Protokoll> protokoll = text ? ProtokollLesen(*text, zulaessig) : std::nullopt;
     if (!protokoll)
         return Fehlermeldung{Unterbrochen.Text + "\n" + Aenderungsdatei + ": die Datei ist beschädigt",
                              Unterbrochen.Titel, Unterbrochen.Icon};
@@ -357,7 +359,7 @@ std::optional<Fehlermeldung> AenderungenAbschliessen(const std::filesystem::path
         return std::nullopt;
     }
     ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
-    if (auto fehlschlag = Abschliessen(ordner, protokoll->Namen))
+    if (auto fehlschlag = Vollenden(ordner, protokoll->Namen))
         return Meldung(Unterbrochen, fehlschlag->Name, fehlschlag->Nummer);
     return std::nullopt;
 }

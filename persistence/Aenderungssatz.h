@@ -32,10 +32,13 @@
 // The data files keep their names, their bytes and one file per record; a
 // reader that knows nothing of this sees the state before a step until the
 // finish, and the record is a small text file it can ignore. The folder must
-// be locked (Ordnersperre) for every use of a set and of the repair.
+// be locked (Ordnersperre) for every use of a set and of the repair; readers
+// that share the lock may repair at the same time, as a repair finds done
+// what another has done (a file already renamed or removed).
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,13 +56,20 @@ struct Fehlermeldung {
     Symbol Icon = Symbol::Fehler;
 };
 
+// Which names a set of a folder may write or remove: the layer that knows the
+// files of the game says. The record of a set names its files, so a record
+// that comes from elsewhere could otherwise rename or remove anything in the
+// folder; one that names a file outside the rule counts as damaged.
+using Namensregel = std::function<bool(std::string_view name)>;
+
 class Aenderungssatz {
 public:
-    explicit Aenderungssatz(std::filesystem::path ordner);
+    Aenderungssatz(std::filesystem::path ordner, Namensregel zulaessig);
 
     // Names are paths relative to the folder made of letters, digits, ".",
-    // "-" and "_"; a name ending in ".neu" is refused, as those are the
-    // temporary names (std::invalid_argument). Missing sub-folders on the way
+    // "-" and "_" that the folder's rule allows; a name ending in ".neu" is
+    // refused, as those are the temporary names (std::invalid_argument for
+    // any name refused). Missing sub-folders on the way
     // to a file are made while it is staged (and removed again when the set
     // fails; an interruption may leave one empty); one that is a link to
     // elsewhere is never followed.
@@ -93,16 +103,18 @@ private:
         Fehlermeldung Meldung;
     };
     std::filesystem::path Ordner;
+    Namensregel Regel;
     std::vector<Eintrag> Eintraege;
 };
 
 // Puts the folder right at a start, as described above. Nothing when the
 // folder holds no set or the set was finished or discarded; a message when a
 // committed set cannot be finished or a record cannot be read, in which case
-// the data files must not be used until it is resolved. A set that is only
+// the data files must not be used until it is resolved (a record that names
+// a file outside the rule zulaessig counts as damaged). A set that is only
 // staged and cannot be discarded (a read-only folder) leaves the data files
 // as they were before it: nothing to report.
-std::optional<Fehlermeldung> AenderungenAbschliessen(const std::filesystem::path& ordner);
+std::optional<Fehlermeldung> AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig);
 
 // The system's reason for a failed file operation in the user's words, for
 // the line under a message ("kein Platz mehr auf dem Datenträger").

@@ -3,7 +3,6 @@
 #include "Datendateien.h"
 
 #include <algorithm>
-#include <functional>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -37,16 +36,6 @@ std::string ObjektBytes(const TStreamableBase& objekt) {
     return Bytes(strom);
 }
 
-// One file written alone: a set of one, its failure shown.
-bool Einzeln(const std::filesystem::path& ordner, Meldungen& meldungen,
-             const std::function<void(Aenderungssatz&)>& vormerken) {
-    Aenderungssatz satz(ordner);
-    vormerken(satz);
-    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-    if (fehler) meldungen.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
-    return !fehler;
-}
-
 // One record file read into ziel, with the record's own messages. Running
 // out of memory, while the file is taken in or while it is decoded, is
 // reported as such; the record then keeps what was read before. Returns
@@ -72,14 +61,28 @@ bool DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, M
 std::string SLDateiname(int iPer) { return "leitung" + std::to_string(iPer) + ".dat"; }
 std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iUn) + std::to_string(iPer) + ".dat"; }
 
+const std::vector<std::string>& Datendateinamen() {
+    static const std::vector<std::string> namen = [] {
+        std::vector<std::string> v{Startdatei};
+        for (int k = 0; k < 8; ++k) {
+            v.push_back(SLDateiname(k));
+            for (int i = 0; i < 6; ++i) v.push_back(UNDateiname(i, k));
+        }
+        v.push_back(Schnappschussdatei);
+        return v;
+    }();
+    return namen;
+}
+
+bool IstDatendatei(std::string_view name) {
+    const std::vector<std::string>& namen = Datendateinamen();
+    return std::find(namen.begin(), namen.end(), name) != namen.end();
+}
+
 // ---------------------------------------------------------------- records
 
 void SLDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iPer) {
     satz.Schreiben(SLDateiname(iPer), ObjektBytes(sl), SLNichtGesichert);
-}
-
-bool SLDateiSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl, int iPer, Meldungen& meldungen) {
-    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { SLDateiVormerken(satz, sl, iPer); });
 }
 
 bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen) {
@@ -90,11 +93,6 @@ bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPe
 
 void UNDateiVormerken(Aenderungssatz& satz, const TUNParameter& un, int iUn, int iPer) {
     satz.Schreiben(UNDateiname(iUn, iPer), ObjektBytes(un), UNNichtGesichert);
-}
-
-bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& un, int iUn, int iPer,
-                      Meldungen& meldungen) {
-    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { UNDateiVormerken(satz, un, iUn, iPer); });
 }
 
 bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen) {
@@ -108,10 +106,6 @@ bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn
 
 void StartdatenVormerken(Aenderungssatz& satz, const TPeriodenData& daten) {
     satz.Schreiben(Startdatei, ObjektBytes(TPeriodenDataObjekt(daten)), StartNichtGesichert);
-}
-
-bool StartdatenSchreiben(const std::filesystem::path& ordner, const TPeriodenData& daten, Meldungen& meldungen) {
-    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { StartdatenVormerken(satz, daten); });
 }
 
 bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen) {
@@ -139,15 +133,14 @@ bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, 
 // ---------------------------------------------------------------- snapshot
 
 void SchnappschussVormerken(Aenderungssatz& satz, const TSLParameter& sl, std::span<const TUNParameter* const> firmen) {
+    satz.Schreiben(Schnappschussdatei, SchnappschussBytes(sl, firmen), SchnappschussNichtGesichert);
+}
+
+std::string SchnappschussBytes(const TSLParameter& sl, std::span<const TUNParameter* const> firmen) {
     Ausgabestrom strom;
     strom.SchreibeZeiger(&sl);
     for (const TUNParameter* f : firmen) strom.SchreibeZeiger(f);
-    satz.Schreiben(Schnappschussdatei, Bytes(strom), SchnappschussNichtGesichert);
-}
-
-bool SchnappschussSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl,
-                            std::span<const TUNParameter* const> firmen, Meldungen& meldungen) {
-    return Einzeln(ordner, meldungen, [&](Aenderungssatz& satz) { SchnappschussVormerken(satz, sl, firmen); });
+    return Bytes(strom);
 }
 
 std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Meldungen.h"
@@ -23,24 +24,25 @@ inline constexpr const char* Schnappschussdatei = "temp.dat";
 std::string SLDateiname(int iPer);           // "leitung<iPer>.dat"
 std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
 
+// Every data file a game can have: start.dat, the game-leader and company
+// files of slots 0 to 7 (for each slot its game-leader file, then companies 0
+// to 5), temp.dat.
+const std::vector<std::string>& Datendateinamen();
+bool IstDatendatei(std::string_view name);
+
 // A step of the game writes its files as one set (Aenderungssatz): each
 // Vormerken function puts one file into the set with the message that its
-// failure shows, so that the whole step lands or nothing of it does. The
-// Schreiben functions write one file alone as such a set; on failure they
-// show its message, with the file's name and the system's reason on a line of
-// its own, keep the previous file and return false.
+// failure shows, so that the whole step lands or nothing of it does. There is
+// no other way to write them.
 
 // The game-leader file "leitung<iPer>.dat"; its failure shows
 // "Spielleitungsdaten können nicht gesichert werden." ("Dateifehler",
 // exclamation mark).
 void SLDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iPer);
-bool SLDateiSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl, int iPer, Meldungen& meldungen);
 // The company file "untern<iUn><iPer>.dat"; its failure shows
 // "Unternehmensdaten können nicht gesichert werden." ("Dateifehler",
 // exclamation mark).
 void UNDateiVormerken(Aenderungssatz& satz, const TUNParameter& un, int iUn, int iPer);
-bool UNDateiSchreiben(const std::filesystem::path& ordner, const TUNParameter& un, int iUn, int iPer,
-                      Meldungen& meldungen);
 
 // Read the game-leader or company file of slot iPer into the record and
 // return whether it was read whole. A file that cannot be opened, a read
@@ -55,7 +57,6 @@ bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn
 // start.dat as given (the caller sets Reserviert); its failure shows
 // "Startdaten können nicht gesichert werden." ("Dateifehler", stop).
 void StartdatenVormerken(Aenderungssatz& satz, const TPeriodenData& daten);
-bool StartdatenSchreiben(const std::filesystem::path& ordner, const TPeriodenData& daten, Meldungen& meldungen);
 // Reads start.dat into daten; on failure shows the message and returns false.
 // Never throws: a foreign class in the file is a read failure.
 bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen);
@@ -64,8 +65,8 @@ bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, 
 // pointer; its failure shows "Spielleitungsdaten können nicht gesichert
 // werden." ("Dateifehler", stop).
 void SchnappschussVormerken(Aenderungssatz& satz, const TSLParameter& sl, std::span<const TUNParameter* const> firmen);
-bool SchnappschussSchreiben(const std::filesystem::path& ordner, const TSLParameter& sl,
-                            std::span<const TUNParameter* const> firmen, Meldungen& meldungen);
+// The bytes that temp.dat receives from these records.
+std::string SchnappschussBytes(const TSLParameter& sl, std::span<const TUNParameter* const> firmen);
 
 // What temp.dat held. A record that could not be read (read error, a null
 // pointer, an object of another class) is absent (nullptr).

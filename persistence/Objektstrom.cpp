@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "Dateiablage.h"
+#include "model/Dateilesen.h"
 
 namespace {
 constexpr uint8_t Kopfzeichen = 0x3A;  // ':'

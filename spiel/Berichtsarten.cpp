@@ -1,8 +1,9 @@
 // The names of the report kinds and the data of their windows.
 #include "spiel/Berichtsarten.h"
 
-#include <cctype>
 #include <string>
+
+#include "model/Zeichensatz.h"
 
 namespace {
 
@@ -45,24 +46,10 @@ const std::array<Berichtsfenster, 10> fenster = {{
     {"KennzahlenBeriDlg", "Bilanzanalyse und Bilanzkritik", stoppsKennzahlen, 5500, 12210, 352, 274, 183},
 }};
 
-// Lower case for ASCII letters and the umlauts of UTF-8 ("Ä" C3 84 -> "ä" C3 A4).
-std::string Klein(std::string_view text) {
-    std::string aus;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        aus += static_cast<char>(std::tolower(c));
-        if (c == 0xC3 && i + 1 < text.size()) {
-            const unsigned char d = static_cast<unsigned char>(text[++i]);
-            aus += static_cast<char>(d == 0x84 || d == 0x96 || d == 0x9C ? d + 0x20 : d);
-        }
-    }
-    return aus;
-}
-
 }  // namespace
 
 std::optional<Berichtsart> BerichtsartSuchen(std::string_view name) {
-    const std::string gesucht = Klein(name);
+    const std::string gesucht = Kleinschreibung(name);
     for (std::size_t i = 0; i < kBerichtsarten.size(); ++i) {
         if (kBerichtsarten[i] == gesucht) return static_cast<Berichtsart>(i);
         for (std::string_view b : beinamen[i])

@@ -1,10 +1,10 @@
 // The input fields: the dialogs' values with the fields of the records' tables.
 #include "spiel/Eingabefelder.h"
 
-#include <cctype>
 #include <vector>
 
 #include "model/Dialogfelder.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 
@@ -41,33 +41,26 @@ std::vector<Eingabefeld> Eintraege(std::span<const Dialogfeld> dialog,
     return v;
 }
 
-// Lower case for ASCII letters and the umlauts (UTF-8), blanks and line
-// breaks as one blank, without a trailing colon: so that labels and names
-// compare without regard to case and layout.
-std::string Vergleichsform(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+// Blanks and line breaks; independent of the locale, as the texts are UTF-8.
+bool IstLeerraum(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// A label or name in the form they compare in: without regard to case, blanks
+// and line breaks as one blank, without a trailing colon.
+std::string Bezeichnungsform(std::string_view text) {
+    while (!text.empty() && IstLeerraum(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IstLeerraum(text.back())) text.remove_suffix(1);
     if (!text.empty() && text.back() == ':') text.remove_suffix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && IstLeerraum(text.back())) text.remove_suffix(1);
     std::string aus;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+    for (char c : text) {
         // A label broken over two lines in a sheet's header cell reads as one line.
-        if (std::isspace(c)) {
+        if (IstLeerraum(c)) {
             if (aus.empty() || aus.back() != ' ') aus += ' ';
             continue;
         }
-        // "Ä", "Ö", "Ü" are C3 84, C3 96, C3 9C; their small forms C3 A4, C3 B6, C3 BC.
-        if (c == 0xC3 && i + 1 < text.size()) {
-            const unsigned char d = static_cast<unsigned char>(text[i + 1]);
-            aus += static_cast<char>(c);
-            aus += static_cast<char>(d == 0x84 || d == 0x96 || d == 0x9C ? d + 0x20 : d);
-            ++i;
-        } else {
-            aus += static_cast<char>(std::tolower(c));
-        }
+        aus += c;
     }
-    return aus;
+    return Kleinschreibung(aus);
 }
 
 // "ä" -> "ae" and so on, for names typed without umlauts.
@@ -120,16 +113,16 @@ const Eingabefeld* EingabeMitSteuerelement(int dialog, int id) {
 }
 
 const Eingabefeld* UNEingabe(std::string_view name) {
-    const std::string gesucht = Vergleichsform(name);
+    const std::string gesucht = Bezeichnungsform(name);
     for (const Eingabefeld& e : UNEingaben())
-        if (Vergleichsform(e.Name) == gesucht || Vergleichsform(e.Beschriftung) == gesucht) return &e;
+        if (Bezeichnungsform(e.Name) == gesucht || Bezeichnungsform(e.Beschriftung) == gesucht) return &e;
     return nullptr;
 }
 
 const Eingabefeld* SLEingabe(std::string_view name) {
-    const std::string gesucht = OhneUmlaute(Vergleichsform(name));
+    const std::string gesucht = OhneUmlaute(Bezeichnungsform(name));
     for (const Eingabefeld& e : SLEingaben())
-        if (OhneUmlaute(Vergleichsform(e.Name)) == gesucht || OhneUmlaute(Vergleichsform(e.Bezeichnung)) == gesucht)
+        if (OhneUmlaute(Bezeichnungsform(e.Name)) == gesucht || OhneUmlaute(Bezeichnungsform(e.Bezeichnung)) == gesucht)
             return &e;
     return nullptr;
 }

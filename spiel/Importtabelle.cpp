@@ -3,8 +3,10 @@
 #include "spiel/Importtabelle.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
+#include <utility>
+
+#include "model/Zeichensatz.h"
 
 namespace {
 
@@ -12,12 +14,10 @@ std::string Spaltenname(std::size_t spalte, const std::string& kopf) {
     return "Spalte " + std::to_string(spalte + 1) + " (\"" + kopf + "\")";
 }
 
-// A column head without the colon and blanks at its end, in small ASCII letters.
-std::string Kopfform(const std::string& kopf) {
-    std::string k = kopf;
-    while (!k.empty() && (k.back() == ':' || k.back() == ' ')) k.pop_back();
-    for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return k;
+// A column head without the colon and blanks at its end, in small letters.
+std::string Kopfform(std::string_view kopf) {
+    while (!kopf.empty() && (kopf.back() == ':' || kopf.back() == ' ')) kopf.remove_suffix(1);
+    return Kleinschreibung(kopf);
 }
 
 bool IstUnternehmensspalte(const std::string& kopf) { return Kopfform(kopf) == "unternehmen"; }
@@ -145,7 +145,14 @@ Ergebnis SpielleitungsbogenLesen(const Entscheidungsbogen& tabelle,
         for (std::size_t t = 0; t < s && !k.empty(); ++t)
             if (Kopfform(kopf.Zellen[t]) == k) return Kopfzeilenfehler(kopf, s, "die Spalte steht doppelt da");
     }
-    const std::size_t feldspalte = *Spalte(kopf, "feld"), wertspalte = *Spalte(kopf, "wert");
+    // BogenartErkennen finds both before the façade calls this; other callers
+    // may hand any sheet.
+    const std::optional<std::size_t> feld = Spalte(kopf, "feld"), wert = Spalte(kopf, "wert");
+    for (const auto& [spalte, name] : {std::pair{feld, "Feld"}, std::pair{wert, "Wert"}})
+        if (!spalte)
+            return Ergebnis::Abgelehnt("Zeile " + std::to_string(kopf.Zeilennummer) + ": die Spalte \"" + name +
+                                       "\" fehlt");
+    const std::size_t feldspalte = *feld, wertspalte = *wert;
     const std::optional<std::size_t> bezeichnungsspalte = Spalte(kopf, "bezeichnung");
 
     std::vector<Zuweisung> zuweisungen;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "persistence/Dateiablage.h"
+#include "model/Dateilesen.h"
 #include "persistence/Datendateien.h"
 
 namespace fs = std::filesystem;
@@ -23,14 +23,20 @@ std::string Sicherungspfad(std::string_view name, const std::string& datei) {
 }  // namespace
 
 std::vector<std::string> Spieldateien(const fs::path& ordner) {
-    std::vector<std::string> namen{Startdatei};
-    for (int k = 0; k < 8; ++k) {
-        namen.push_back(SLDateiname(k));
-        for (int i = 0; i < 6; ++i) namen.push_back(UNDateiname(i, k));
-    }
-    namen.push_back(Schnappschussdatei);
+    std::vector<std::string> namen = Datendateinamen();
     std::erase_if(namen, [&](const std::string& n) { return !IstDatei(ordner / n); });
     return namen;
+}
+
+bool IstSpielname(std::string_view name) {
+    if (IstDatendatei(name)) return true;
+    const std::string vorn = std::string(Sicherungsordner) + "/";
+    if (!name.starts_with(vorn)) return false;
+    name.remove_prefix(vorn.size());
+    // One folder per backup, named by a single part (a set never takes "."
+    // or ".." for one).
+    const std::size_t strich = name.find('/');
+    return strich != std::string_view::npos && strich > 0 && IstDatendatei(name.substr(strich + 1));
 }
 
 std::optional<std::vector<Spieldatei>> SpieldateienLesen(const fs::path& ordner, std::string& fehler) {

@@ -20,6 +20,11 @@ inline constexpr const char* Sicherungsordner = "Sicherungen";
 // and company files of every slot, temp.dat (by name, in that order).
 std::vector<std::string> Spieldateien(const std::filesystem::path& ordner);
 
+// The names a step of the game writes or removes in its folder (the rule of
+// its change sets): a data file, or a data file of a backup
+// ("Sicherungen/<backup>/<data file>").
+bool IstSpielname(std::string_view name);
+
 struct Spieldatei {
     std::string Name;
     std::string Inhalt;

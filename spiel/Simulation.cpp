@@ -10,6 +10,7 @@
 #include "model/Feldtabelle.h"
 #include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
+#include "spiel/Sicherungen.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::optional<Schnappschuss> Kopie(const std::optional<Schnappschuss>& s) {
 }  // namespace
 
 Simulation::Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen)
-    : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_) {}
+    : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_, IstSpielname) {}
 
 // ------------------------------------------------------------------ steps
 
@@ -91,9 +92,17 @@ void Simulation::Zuruecksetzen(Zustand&& z) {
 
 bool Simulation::Schritt(const std::function<bool()>& aktion) {
     if (schrittTiefe_ > 0) return aktion();
+    // A step an interruption left behind lands or goes before anything is
+    // read, so that every step (a continuation, a backup the step takes) sees
+    // the files as the state before or after it, never a mixture.
+    if (const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner_, IstSpielname)) {
+        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
+        return false;
+    }
     Zustand vorher = Merken();
     schrittOrte_ = orte_.FuerEinenSchritt();
-    // The step ends here even when aktion throws: nothing of it lands then.
+    // The step ends here even when aktion throws: nothing of it lands then,
+    // and the simulation in memory is put back.
     struct Ende {
         Simulation& sim;
         ~Ende() {
@@ -106,7 +115,9 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
     try {
         gelungen = aktion();
     } catch (...) {
-        satz_ = Aenderungssatz(ordner_);
+        // As when the files do not land: memory goes back to the folder's state.
+        satz_ = Aenderungssatz(ordner_, IstSpielname);
+        Zuruecksetzen(std::move(vorher));
         throw;
     }
     const std::optional<Fehlermeldung> fehler = satz_.Festschreiben();
@@ -179,12 +190,6 @@ bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
 
 bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     allesGelesen_ = false;
-    // A step an interruption left behind lands or goes before anything is
-    // read, so the files are the state before or after it, never a mixture.
-    if (const std::optional<Fehlermeldung> fehler = AenderungenAbschliessen(ordner_)) {
-        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
-        return false;
-    }
     const std::optional<TPeriodenData> start = StartdatenLesenUndPruefen();
     if (!start) return false;
     SimulationAktiv = true;
@@ -272,8 +277,8 @@ void Simulation::SlotkennungenWiederherstellen() {
 void Simulation::SchnappschussUebernehmen() {
     // temp.dat may be left from another simulation. Only a snapshot that is
     // recognisably this simulation's opening state of the computed period q
-    // may be restored; a missing or foreign one is reported at the next
-    // computation, which then goes on with the computed records.
+    // may be restored; without one the period cannot be computed again (see
+    // EroeffnungFehlt), and a missing file is reported when that is tried.
     if (!PeriodeBerechnet) return;
     Rechenstand& stand = stand_[AktuellePeriode];
     stand.Eroeffnung = EigenerSchnappschuss();
@@ -318,6 +323,7 @@ std::optional<Schnappschuss> Simulation::EigenerSchnappschuss() {
         }
     }
     if (!GleicheHerkunft(*s->Spielleitung, Slots[q]->GetSLParameter(), q)) return std::nullopt;
+    s->Firmen.resize(static_cast<std::size_t>(AnzahlUnternehmen));  // the places beyond were checked empty
     return s;
 }
 
@@ -349,23 +355,22 @@ bool Simulation::Berechnen() {
     if (q < 0 || q > 6 || !Slots[q]) return false;
     Rechenstand& stand = stand_[q];
     const bool inDerReihe = q == anDerReihe_;
-    bool gelungen = true;
-    // A further computation starts again from this period's opening state,
-    // but only from one known to be this simulation's (see
-    // SimulationFortsetzen); otherwise the current records are the opening
-    // state and are snapshot now.
-    if (stand.Berechnet && stand.Eroeffnung) {
-        // temp.dat is read back, unless this step has only just written it
-        // and the folder does not hold it yet.
-        if (inDerReihe && !satz_.Vorgemerkt(Schnappschussdatei))
-            gelungen = Slots[q]->SchnappschussZurueckholen(ordner_, meldungen_);
-        else Slots[q]->Einsetzen(*stand.Eroeffnung);
-    } else if (stand.Berechnet) {
-        // As when temp.dat cannot be opened: the records stay as they are and
-        // the computation goes on with them. Not snapshotting them keeps
-        // computed figures from ever passing for an opening state.
-        meldungen_.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", "Dateifehler", Symbol::Fehler);
-        gelungen = false;
+    if (stand.Berechnet && !stand.Eroeffnung) {
+        // The records hold computed figures, and a computation from them would
+        // pass them off as the period's results: refused, nothing changes.
+        SchnappschussFehltMelden();
+        return false;
+    }
+    if (stand.Berechnet) {
+        // A further computation starts again from the opening state this run
+        // knows. For the period in turn temp.dat holds it too, for a later
+        // continuation: it is only checked, and written again with the step
+        // when it no longer holds it (unless this step has only just written
+        // it and the folder does not hold it yet).
+        if (inDerReihe && !satz_.Vorgemerkt(Schnappschussdatei) &&
+            !Slots[q]->SchnappschussPruefen(ordner_, *stand.Eroeffnung, meldungen_))
+            SchnappschussVormerken(satz_, *stand.Eroeffnung);
+        Slots[q]->Einsetzen(*stand.Eroeffnung);
     } else {
         stand.Eroeffnung = Slots[q]->Abbild();
         // temp.dat holds the opening state of the period being played; a
@@ -374,7 +379,7 @@ bool Simulation::Berechnen() {
         // written, the step does not land and the period stays uncomputed:
         // a computation without its opening state on disk could not be
         // repeated after a continuation.
-        if (inDerReihe) Slots[q]->SchnappschussVormerken(satz_);
+        if (inDerReihe) SchnappschussVormerken(satz_, *stand.Eroeffnung);
     }
     Slots[q]->Berechnen(meldungen_);
     stand.Berechnet = true;
@@ -382,7 +387,22 @@ bool Simulation::Berechnen() {
     if (inDerReihe) PeriodeAbgeschlossen = false;
     Geaendert = true;
     AuswahlzustandSetzen();
-    return gelungen;
+    return true;
+}
+
+bool Simulation::EroeffnungFehlt() const {
+    const int q = AktuellePeriode;
+    return PeriodeBerechnet && !stand_[q].Eroeffnung;
+}
+
+void Simulation::SchnappschussFehltMelden() {
+    // SchnappschussLesen shows that the file cannot be opened; what it holds
+    // otherwise was found foreign at the continuation and is not shown again.
+    try {
+        SchnappschussLesen(ordner_, AnzahlUnternehmen, meldungen_);
+    } catch (const std::exception&) {
+        // A foreign class: the file opens, and it is certainly not the opening state.
+    }
 }
 
 bool Simulation::PeriodeAbschliessen() {

@@ -47,23 +47,27 @@ public:
     // its slots still returns true; AllesGelesen tells.
     bool SimulationFortsetzen(const Fortschritt& fortschritt = {});
     bool AllesGelesen() const { return allesGelesen_; }
+    // Refused (false, nothing changed) when EroeffnungFehlt.
     bool PeriodeBerechnen();
     bool PeriodeAbschliessen();
     bool Speichern();
     int Berichtsslot();
 
-    // Runs aktion as one step of the game. What the operations above change
-    // in the folder while it runs (they may be called inside it, and steps
-    // nest) goes into one set, which lands when the outermost step ends,
-    // whole or not at all (persistence/Aenderungssatz.h): the snapshot and
-    // the records of a computation, a close with its save, a new simulation
-    // with the removal of the old files. If the set does not land, its
-    // failure (the message of the file that failed, its name and the
-    // system's reason) is shown once, and the simulation in memory is put
-    // back as it was before the step, so that it agrees with the folder; the
-    // step can then be repeated once the cause is gone. The INI files are
-    // read once per step. Returns false when aktion returned false or the set
-    // did not land.
+    // Runs aktion as one step of the game. First a step that an interruption
+    // left committed in the folder is finished (an uncommitted one
+    // discarded); if that fails, its message is shown and aktion does not
+    // run. What the operations above change in the folder while it runs
+    // (they may be called inside it, and steps nest) goes into one set, which
+    // lands when the outermost step ends, whole or not at all
+    // (persistence/Aenderungssatz.h): the snapshot and the records of a
+    // computation, a close with its save, a new simulation with the removal
+    // of the old files. If the set does not land, its failure (the message of
+    // the file that failed, its name and the system's reason) is shown once,
+    // and the simulation in memory is put back as it was before the step, so
+    // that it agrees with the folder; the step can then be repeated once the
+    // cause is gone. An exception out of aktion does the same, without a
+    // message, and passes on. The INI files are read once per step. Returns
+    // false when aktion returned false or the set did not land.
     bool Schritt(const std::function<bool()>& aktion);
     // The set of the running step, for further files of the game layer that
     // must land with it (copies kept beside the game, say); std::logic_error
@@ -73,6 +77,14 @@ public:
     // The period being played: the first one not closed (7 once period 6 is).
     // Periods selected beyond it are computed out of turn.
     int PeriodeAnDerReihe() const { return anDerReihe_; }
+    // The selected period has been computed, but its opening state is not
+    // known: a continuation found temp.dat missing or not this simulation's.
+    // Its records hold computed figures, so it cannot be computed again; it
+    // can be closed with the results it has, or a backup restored.
+    bool EroeffnungFehlt() const;
+    // Shows "Spielleitungsdatei kann nicht geöffnet werden." when temp.dat
+    // cannot be opened, as a computation that needs it always has.
+    void SchnappschussFehltMelden();
     // The period in turn has been computed (whichever period is selected).
     bool AnDerReiheBerechnet() const { return anDerReihe_ >= 0 && anDerReihe_ <= 6 && stand_[anDerReihe_].Berechnet; }
     // The main dialog's reading of its radio buttons: period 0..6 and company

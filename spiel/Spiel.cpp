@@ -55,8 +55,19 @@ Erlaubnis Spiel::SimulationLaeuft() const {
     return {};
 }
 
-Erlaubnis Spiel::NichtBeendet() const {
+Erlaubnis Spiel::Aenderbar() const {
     if (Erlaubnis e = SimulationLaeuft(); !e) return e;
+    // A record whose file could not be read holds what the work record held
+    // (the company read before it): a save would write that into its file.
+    if (unvollstaendig_)
+        return Nein(
+            "beim Fortsetzen ließen sich nicht alle Dateien des Spiels lesen; damit keine davon mit falschen Werten "
+            "überschrieben wird, lässt sich nichts ändern, nur Berichte zeigen");
+    return {};
+}
+
+Erlaubnis Spiel::NichtBeendet() const {
+    if (Erlaubnis e = Aenderbar(); !e) return e;
     // Inputs of slot 7 could never be computed.
     if (AktuellePhase() == Phase::Beendet) return Nein("die Periode 6 ist abgeschlossen, das Spiel ist beendet");
     return {};
@@ -76,7 +87,15 @@ Erlaubnis Spiel::DarfFortsetzen() const {
     return {};
 }
 
-Erlaubnis Spiel::DarfBerechnen() const { return NichtBeendet(); }
+Erlaubnis Spiel::DarfBerechnen() const {
+    if (Erlaubnis e = NichtBeendet(); !e) return e;
+    if (sim_.EroeffnungFehlt())
+        return Nein("der Stand der Periode " + std::to_string(AktuellePeriode()) + " vor ihrer ersten Berechnung (" +
+                    Schnappschussdatei +
+                    ") fehlt, eine neue Berechnung ginge von schon berechneten Zahlen aus; die berechnete Periode "
+                    "lässt sich abschließen oder eine Sicherung zurückholen");
+    return {};
+}
 
 Erlaubnis Spiel::DarfAbschliessen() const {
     if (Erlaubnis e = NichtBeendet(); !e) return e;
@@ -93,8 +112,20 @@ Erlaubnis Spiel::DarfAbschliessen() const {
     return {};
 }
 
-Erlaubnis Spiel::DarfSpeichern() const { return SimulationLaeuft(); }
-Erlaubnis Spiel::DarfEingeben() const { return NichtBeendet(); }
+Erlaubnis Spiel::DarfSpeichern() const { return Aenderbar(); }
+Erlaubnis Spiel::DarfEingeben() const {
+    if (Erlaubnis e = NichtBeendet(); !e) return e;
+    // Closing a period copies its records whole into the next slot, so an
+    // input typed into a later period would be lost without a word.
+    const int k = AktuellePeriode(), q = PeriodeAnDerReihe();
+    if (k > q)
+        return Nein("die Eingaben der Periode " + std::to_string(k) +
+                    " werden eingegeben, wenn sie an der Reihe ist (jetzt ist es die Periode " + std::to_string(q) +
+                    "): der Abschluss der Periode " + std::to_string(k - 1) +
+                    " trägt deren Ergebnisse in die Periode " + std::to_string(k) +
+                    " und ersetzt dabei alle Eingaben dort");
+    return {};
+}
 Erlaubnis Spiel::DarfBerichteZeigen() const { return SimulationLaeuft(); }
 
 Erlaubnis Spiel::DarfPeriodeWaehlen(int periode) const {
@@ -149,7 +180,8 @@ Spielstand Spiel::Stand() const {
 std::optional<Spielstand> Spiel::Vorgefunden(const std::filesystem::path& ordner) {
     // Reading a folder to describe it shows nothing: what cannot be read is
     // said by the description itself. No INI file is read: the records a
-    // continuation reads replace every default.
+    // continuation reads replace every default. Like any continuation, it
+    // first finishes a step an interruption left committed.
     StilleMeldungen still;
     Spiel probe(ordner, IniOrte(std::vector<std::filesystem::path>{}), still);
     if (!probe.DarfFortsetzen()) return std::nullopt;
@@ -199,20 +231,22 @@ Erlaubnis Spiel::DarfZurueckholen(std::string_view name) const {
 
 Ergebnis Spiel::Zurueckholen(std::string_view name) {
     letzteSicherung_.clear();
-    if (Erlaubnis e = DarfZurueckholen(name); !e) return Abgelehnt(e);
-    const std::vector<Sicherung> liste = Sicherungen();
-    const Sicherung ziel =
-        *std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
-    const std::string grund =
-        "Die Sicherung '" + ziel.Name + "' kann nicht zurückgeholt werden; das Spiel bleibt, wie es war.";
-    std::string fehler;
-    const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel.Pfad, fehler);
-    if (!dateien) {
-        meldungen_.Zeigen(grund + "\n" + fehler, "Dateifehler", Symbol::Fehler);
-        return Ergebnis::Fehlgeschlagen();
-    }
-    // The state it replaces is kept first, in the same step.
+    // Everything is read inside the step, after it has finished a step an
+    // interruption left behind: that may have been writing a backup.
     const Ergebnis e = InEinemSchritt([&] {
+        if (Erlaubnis erlaubt = DarfZurueckholen(name); !erlaubt) return Abgelehnt(erlaubt);
+        const std::vector<Sicherung> liste = Sicherungen();
+        const Sicherung ziel =
+            *std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
+        const std::string grund =
+            "Die Sicherung '" + ziel.Name + "' kann nicht zurückgeholt werden; das Spiel bleibt, wie es war.";
+        std::string fehler;
+        const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel.Pfad, fehler);
+        if (!dateien) {
+            meldungen_.Zeigen(grund + "\n" + fehler, "Dateifehler", Symbol::Fehler);
+            return Ergebnis::Fehlgeschlagen();
+        }
+        // The state it replaces is kept first, in the same step.
         if (!Sichern("vor-Wiederherstellung",
                      "Der Stand vor dem Zurückholen kann nicht gesichert werden; es wird nichts zurückgeholt."))
             return Ergebnis::Fehlgeschlagen();
@@ -252,6 +286,12 @@ Ergebnis Spiel::OrdnerSperren(Ordnernutzung nutzung, std::string_view programm) 
         return Ergebnis::Fehlgeschlagen();
     }
     sperre_.emplace(std::move(std::get<Ordnersperre>(versuch)));
+    // Whoever takes the folder puts it right first: a step an interruption
+    // left committed is finished, so that what a front end reads before its
+    // first step (the backups it lists, the game a new one would replace) is
+    // the state that step left. A set that cannot be finished is reported by
+    // the first step, which does not run until it is (Simulation::Schritt).
+    AenderungenVollenden(Ordner(), IstSpielname);
     return Ergebnis::Ok();
 }
 
@@ -301,11 +341,16 @@ Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
             "Information", Symbol::Information);
         return Ergebnis::Fehlgeschlagen();
     }
-    return Ausgang(sim_.AllesGelesen());
+    unvollstaendig_ = !sim_.AllesGelesen();
+    return Ausgang(!unvollstaendig_);
 }
 
 Ergebnis Spiel::Berechnen() {
-    if (Erlaubnis e = DarfBerechnen(); !e) return Abgelehnt(e);
+    if (Erlaubnis e = DarfBerechnen(); !e) {
+        // Refused for the missing opening state alone.
+        if (NichtBeendet() && sim_.EroeffnungFehlt()) sim_.SchnappschussFehltMelden();
+        return Abgelehnt(e);
+    }
     return Ausgang(sim_.PeriodeBerechnen());
 }
 
@@ -472,6 +517,7 @@ std::unique_ptr<TBericht> Spiel::BerichtDerPeriode(Berichtsart art, int unterneh
 }
 
 bool Spiel::MarktforschungBestellt(int periode, int unternehmen) const {
+    // Any value but 0 is an order: the computation charges every one.
     return UNParameter(periode, unternehmen).Marktforschung != 0;
 }
 

@@ -103,10 +103,16 @@ public:
     // itself tries without one, as the setup dialog's button does, and shows
     // the messages of the missing start data.
     Erlaubnis DarfFortsetzen() const;
+    // Also refused for a computed period whose opening state is missing (its
+    // snapshot lost or foreign): a new computation would start from its
+    // computed figures.
     Erlaubnis DarfBerechnen() const;
     Erlaubnis DarfAbschliessen() const;
-    Erlaubnis DarfSpeichern() const;  // whenever a simulation runs; the dialog offers it while Geaendert()
-    Erlaubnis DarfEingeben() const;   // inputs of the selected slot
+    Erlaubnis DarfSpeichern() const;  // whenever the game may change; the dialog offers it while Geaendert()
+    // Inputs of the selected slot: of the period in turn only; a later one
+    // may be selected and computed, but its inputs are entered once it is in
+    // turn.
+    Erlaubnis DarfEingeben() const;
     Erlaubnis DarfBerichteZeigen() const;
     Erlaubnis DarfPeriodeWaehlen(int periode) const;  // closed periods never again
     Erlaubnis DarfUnternehmenWaehlen(int unternehmen) const;
@@ -116,8 +122,11 @@ public:
 
     // --- The folder's game and its backups ---------------------------------
     // What the data files of a folder describe, read as a continuation reads
-    // them and without changing anything; nothing when no game's start data
-    // stand there or they cannot be read.
+    // them; nothing when no game's start data stand there or they cannot be
+    // read. The game is not changed, but a step that an interruption left
+    // committed in the folder is finished first (as every step and every
+    // front end taking the folder does), so the description is the state that
+    // step left.
     static std::optional<Spielstand> Vorgefunden(const std::filesystem::path& ordner);
     // Whether the folder holds a game's data files at all.
     bool SpielVorhanden() const;
@@ -156,6 +165,8 @@ public:
     // anderen Programm benutzt (spindora-cli set, Prozess 4711 auf kurs)...")
     // is shown, nothing in the folder has changed, and the front end stops.
     // Every front end takes the folder; the commands below do not check it.
+    // Taking it finishes a step an interruption left committed (or discards
+    // an uncommitted one), before the front end reads anything.
     Ergebnis OrdnerSperren(Ordnernutzung nutzung, std::string_view programm);
     // Lets another program have the folder again (as the end of the Spiel
     // does); a front end that started nothing after taking it releases it.
@@ -180,8 +191,13 @@ public:
     Ergebnis Neu(const Startangaben& angaben, const Fortschritt& fortschritt = {});
     // A continuation that fails altogether also shows the main dialog's
     // information about it; one that could not read every file is running,
-    // with the messages shown, and returns a failure.
+    // with the messages shown, and returns a failure. Such a game can only be
+    // looked at: every command that would change it (inputs, compute, close,
+    // save, also the save at the program's end) is refused, and its files
+    // stay as they are.
     Ergebnis Fortsetzen(const Fortschritt& fortschritt = {});
+    // Refused for a missing opening state, it also shows that temp.dat
+    // cannot be opened, where it cannot.
     Ergebnis Berechnen();
     // A close cannot be undone in the game itself: the files as they stand
     // before it (the state last saved) land with it as the backup
@@ -267,6 +283,8 @@ private:
     std::optional<Ordnersperre> sperre_;
     Simulation sim_;
     std::string letzteSicherung_;
+    // The continuation could not read every file of the game.
+    bool unvollstaendig_ = false;
 
     // Puts a backup of the folder's files under grundname into the running
     // step (none when the folder holds no game). A file that cannot be read
@@ -277,5 +295,7 @@ private:
     const TPerioden& Slot(int slot) const;
     TPerioden& Slot(int slot);
     Erlaubnis SimulationLaeuft() const;
+    // A simulation runs, and one continued has read every file.
+    Erlaubnis Aenderbar() const;
     Erlaubnis NichtBeendet() const;
 };

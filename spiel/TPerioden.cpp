@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Periodenrechnung.h"
+#include "model/Dateilesen.h"
 #include "persistence/Datendateien.h"
 
 // A failure while a slot is built (no memory) leaves the exception to the
@@ -42,9 +43,9 @@ void TPerioden::Berechnen(Meldungen& meldungen) {
     sicht.Markt = &Markt;
     for (int i = 0; i < Anzahl(); ++i) {
         TUnternehmen& firma = *Firmen[static_cast<std::size_t>(i)];
-        // Both accountings compute with this index (Periodennummer - 1).
         firma.Periodenindex = Daten.Periodennummer - 1;
-        sicht.Firmen[static_cast<std::size_t>(i)] = {&firma.Parameter, &firma.Finanzbuchhaltung, &firma.Kostenrechnung};
+        sicht.Firmen[static_cast<std::size_t>(i)] = {&firma.Parameter, &firma.Finanzbuchhaltung, &firma.Kostenrechnung,
+                                                     firma.Periodenindex};
     }
     PeriodeRechnen(sicht, meldungen);
 }
@@ -77,29 +78,37 @@ bool TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, 
     return alle;
 }
 
-void TPerioden::SchnappschussVormerken(Aenderungssatz& satz) const {
+namespace {
+
+std::vector<const TUNParameter*> Firmenzeiger(const Schnappschuss& s) {
     std::vector<const TUNParameter*> firmen;
-    for (int i = 0; i < Anzahl(); ++i) firmen.push_back(&GetUNParameter(i));
-    ::SchnappschussVormerken(satz, GetSLParameter(), firmen);
+    for (const auto& f : s.Firmen) firmen.push_back(f.get());
+    return firmen;
 }
 
-bool TPerioden::SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen) {
+}  // namespace
+
+void SchnappschussVormerken(Aenderungssatz& satz, const Schnappschuss& eroeffnung) {
+    ::SchnappschussVormerken(satz, *eroeffnung.Spielleitung, Firmenzeiger(eroeffnung));
+}
+
+bool TPerioden::SchnappschussPruefen(const std::filesystem::path& ordner, const Schnappschuss& eroeffnung,
+                                     Meldungen& meldungen) const {
     const std::string titel = "void  TPerioden::Restore()";
     try {
-        std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
-        if (!s) return false;  // not opened: reported, the records stay as they are
-        Einsetzen(*s);
-        bool firmaFehlt = false;
-        for (int i = 0; i < Anzahl(); ++i)
-            firmaFehlt = firmaFehlt || static_cast<std::size_t>(i) >= s->Firmen.size() || !s->Firmen[i];
+        const std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
+        if (!s) return false;  // not opened: reported
+        const bool firmaFehlt = std::any_of(s->Firmen.begin(), s->Firmen.end(), [](const auto& f) { return !f; });
         if (firmaFehlt) meldungen.Zeigen("kein unpar", titel, Symbol::Fehler);
         if (!s->Spielleitung) meldungen.Zeigen("kein slpar", titel, Symbol::Fehler);
-        return !firmaFehlt && s->Spielleitung;
+        if (firmaFehlt || !s->Spielleitung) return false;
     } catch (const std::exception& e) {
-        Stempeln();
         meldungen.Zeigen(e.what(), "Fehler in void  TPerioden::Restore()", Symbol::Fehler);
         return false;
     }
+    // Exactly these bytes: a continuation takes nothing else for the opening state.
+    return DateiLesen(ordner / Schnappschussdatei) ==
+           SchnappschussBytes(*eroeffnung.Spielleitung, Firmenzeiger(eroeffnung));
 }
 
 Schnappschuss TPerioden::Abbild() const {

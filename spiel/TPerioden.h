@@ -28,7 +28,9 @@ public:
     TUNParameter Parameter;
     TFinanzbuchhaltung Finanzbuchhaltung;
     TKostenrechnung Kostenrechnung;
-    int Periodenindex = 0;  // of the last computation, handed to both accountings
+    // The period index (Periodennummer - 1) of its last computation, which the
+    // slot hands through the engine's view to both accountings.
+    int Periodenindex = 0;
 };
 
 class TPerioden {
@@ -51,9 +53,9 @@ public:
     // The records of the slot. They always carry the slot's stamp: Periode
     // from the slot's Periodennummer and, for company i, Unternehmen i. The
     // slot sets it when it creates its records and after every whole-record
-    // copy into it (Uebernehmen, SlotdateienLaden,
-    // SchnappschussZurueckholen), so reading needs no stamp; no field table
-    // reaches the stamp, so changing fields keeps it.
+    // copy into it (Uebernehmen, SlotdateienLaden, Einsetzen), so reading
+    // needs no stamp; no field table reaches the stamp, so changing fields
+    // keeps it.
     const TUNParameter& GetUNParameter(int i) const { return Firmen[static_cast<std::size_t>(i)]->Parameter; }
     TUNParameter& GetUNParameter(int i) { return Firmen[static_cast<std::size_t>(i)]->Parameter; }
     const TSLParameter& GetSLParameter() const { return Spielleitung->Parameter; }
@@ -71,27 +73,31 @@ public:
     void SlotdateienVormerken(Aenderungssatz& satz) const;
     bool SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
 
-    // The snapshot temp.dat, shared by all slots: the opening state of the
-    // current period before its first computation (into the set of the step
-    // that computes), and taking it back before a further one, keeping the
-    // inputs entered since. Taking it back returns whether it succeeded;
-    // failures are shown, and a record that could not be taken back stays as
-    // it is.
-    void SchnappschussVormerken(Aenderungssatz& satz) const;
-    bool SchnappschussZurueckholen(const std::filesystem::path& ordner, Meldungen& meldungen);
-
-    // The slot's records as a snapshot in memory, and putting such an opening
-    // state back with the inputs entered since (what SchnappschussZurueckholen
-    // does with the records read from temp.dat). A record missing in the
-    // snapshot leaves the current one as it is.
+    // The slot's records as a snapshot in memory, taken before the first
+    // computation of its period, and putting such an opening state back
+    // before a further one, with the inputs entered since. A record missing
+    // in the snapshot leaves the current one as it is.
     Schnappschuss Abbild() const;
     void Einsetzen(const Schnappschuss& eroeffnung);
+
+    // Whether the snapshot temp.dat in ordner (shared by all slots, holding
+    // the opening state of the period being played) holds exactly eroeffnung
+    // (every record present), byte for byte.
+    // What a restore from it would find is shown as a restore shows it: a
+    // file that cannot be opened, a record that cannot be read ("kein unpar",
+    // "kein slpar"), an object of a class that is not registered.
+    bool SchnappschussPruefen(const std::filesystem::path& ordner, const Schnappschuss& eroeffnung,
+                              Meldungen& meldungen) const;
 
 private:
     friend void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const IniOrte& orte);
     // Gives every record the slot's stamp.
     void Stempeln();
 };
+
+// temp.dat holding the opening state eroeffnung (every record present), into
+// the set of the step that computes.
+void SchnappschussVormerken(Aenderungssatz& satz, const Schnappschuss& eroeffnung);
 
 // Carries slot quelle into slot ziel; with defaults the receiving slot's
 // default column is applied to the game-leader record first. The records

@@ -201,4 +201,32 @@ TEST(Eingabefehler, EineUnlesbareDateiBrichtAbBevorEtwasGespeichertWird) {
     }
 }
 
+// A computed period whose snapshot is gone: its records hold computed
+// figures, so a further computation would compute from them. It is refused
+// and changes no file; the period can still be closed with its results.
+TEST(Eingabefehler, OhneSchnappschussKeineWeitereBerechnung) {
+    TempOrdner sim, vergleich;
+    for (const TempOrdner* o : {&sim, &vergleich}) {
+        ASSERT_EQ(Cli(o->Pfad(), {"new", "--companies", "1"}).Status, 0);
+        ASSERT_EQ(Cli(o->Pfad(), {"compute"}).Status, 0);
+    }
+    std::filesystem::remove(sim / "temp.dat");
+    const auto vorher = Ordnerinhalt(sim.Pfad());
+    const CliErgebnis e = Cli(sim.Pfad(), {"compute"});
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_EQ(e.Fehler,
+              "Dateifehler: Spielleitungsdatei kann nicht geöffnet werden.\n"
+              "spindora-cli: compute: der Stand der Periode 1 vor ihrer ersten Berechnung (temp.dat) fehlt, eine neue "
+              "Berechnung ginge von schon berechneten Zahlen aus; die berechnete Periode lässt sich abschließen "
+              "oder eine Sicherung zurückholen\n");
+    EXPECT_EQ(e.Aus, "");
+    EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher) << "the computed figures were computed again";
+
+    ASSERT_EQ(Cli(sim.Pfad(), {"close"}).Status, 0);
+    ASSERT_EQ(Cli(vergleich.Pfad(), {"close"}).Status, 0);
+    auto ohne = Ordnerinhalt(sim.Pfad()), mit = Ordnerinhalt(vergleich.Pfad());
+    mit.erase("temp.dat");
+    EXPECT_TRUE(ohne == mit) << "closed with the results of the first computation";
+}
+
 }  // namespace

@@ -337,6 +337,76 @@ TEST_P(Unterbrechung, GeschnittenUndGescheitert) {
 INSTANTIATE_TEST_SUITE_P(Schritte, Unterbrechung, testing::ValuesIn(Schritte),
                          [](const testing::TestParamInfo<Schritt>& info) { return std::string(info.param.Name); });
 
+// A step cut short and then a different one: the next step finds the folder
+// put right first, so the backup it takes holds the game as the cut left it
+// (the state before the cut step or after it), never files of both. A step
+// the state found does not allow is refused and changes nothing.
+struct Folge {
+    Schritt Erster;
+    std::vector<std::string> Danach;
+    std::string Sicherung;  // the backup Danach takes of the game as it stands
+};
+
+void PrintTo(const Folge& f, std::ostream* aus) { *aus << f.Erster.Name; }
+
+const Folge Folgen[] = {
+    {{"close_then_new", {{"new", "--companies", "3"}, {"compute"}}, {"close"}},
+     {"new", "--companies", "3", "--force"},
+     "vor-Neubeginn"},
+    {{"close_then_restore", {{"new", "--companies", "3"}, {"compute"}, {"close"}, {"compute"}}, {"close"}},
+     {"restore", "vor-Abschluss-Periode-1"},
+     "vor-Wiederherstellung"},
+    {{"compute_then_close", {{"new", "--companies", "3"}}, {"compute"}}, {"close"}, "vor-Abschluss-Periode-1"},
+};
+
+class UnterbrechungDanach : public testing::TestWithParam<Folge> {};
+
+TEST_P(UnterbrechungDanach, DerNaechsteSchrittSichertDasSpielWieEsSteht) {
+    const Folge& folge = GetParam();
+    Schrittpruefung p(folge.Erster);
+    const Verlauf& v = p.Uncut();
+    std::vector<std::function<void()>> faelle;
+    std::atomic<int> schnitte{0};
+    for (const char* art : {"write", "rename", "unlink"}) {
+        const std::string a = art;
+        const int anzahl = a == "write" ? v.Schreibvorgaenge : a == "rename" ? v.Umbenennungen : v.Loeschungen;
+        for (int k = 1; k <= anzahl; ++k)
+            faelle.push_back([&, art, k] {
+                const std::string wo = std::string("killed at ") + art + " " + std::to_string(k);
+                const fs::path ordner = p.Kopie(std::string(art) + std::to_string(k));
+                const CliErgebnis e = CliUnter(p.Verfolgung(ordner, art, "signal=SIGKILL:when=" + std::to_string(k)),
+                                               ordner, Aufruf(p.Aufgabe(), ordner));
+                EXPECT_EQ(e.Status, -1) << wo << ": not killed: " << e.Fehler;
+                // Which state the cut left, as a copy of the folder opened shows.
+                const fs::path probe = p.Kopie(std::string("probe-") + art + std::to_string(k));
+                fs::remove_all(probe);
+                fs::copy(ordner, probe, fs::copy_options::recursive);
+                EXPECT_EQ(Cli(probe, {"status"}).Status, 0) << wo;
+                const Stand stand = Ordnerinhalt(probe);
+                const std::string welcher = Welcher(stand, v.Vorher, v.Nachher);
+                ASSERT_TRUE(welcher == "vorher" || welcher == "nachher") << wo << ": " << welcher;
+
+                const CliErgebnis danach = Cli(ordner, folge.Danach);
+                const fs::path sicherung = ordner / "Sicherungen" / folge.Sicherung;
+                if (danach.Status == 2) {
+                    EXPECT_TRUE(Ordnerinhalt(ordner) == stand) << wo << ": a refused step changed the game";
+                    EXPECT_FALSE(fs::exists(sicherung)) << wo;
+                } else {
+                    EXPECT_EQ(danach.Status, 0) << wo << ": " << danach.Fehler;
+                    EXPECT_TRUE(Ordnerbaum(sicherung) == stand)
+                        << wo << ": the backup holds " << Welcher(Ordnerbaum(sicherung), v.Vorher, v.Nachher)
+                        << ", the game stood " << welcher;
+                }
+                ++schnitte;
+            });
+    }
+    Gleichzeitig(faelle);
+    std::printf("%s: %d cuts\n", folge.Erster.Name, schnitte.load());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folgen, UnterbrechungDanach, testing::ValuesIn(Folgen),
+                         [](const testing::TestParamInfo<Folge>& info) { return std::string(info.param.Erster.Name); });
+
 }  // namespace
 
 namespace {

@@ -62,7 +62,7 @@ public:
             Testfirma& f = *Firmen[i];
             f.Parameter.SetPeriode(Daten.Periodennummer);
             f.Parameter.Unternehmen = static_cast<int16_t>(i);
-            sicht.Firmen[i] = {&f.Parameter, &f.Finanzbuchhaltung, &f.Kostenrechnung};
+            sicht.Firmen[i] = {&f.Parameter, &f.Finanzbuchhaltung, &f.Kostenrechnung, Daten.Periodennummer - 1};
         }
         return sicht;
     }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,6 +49,11 @@ void Anlegen(const fs::path& ordner, const Bestand& bestand) {
     }
 }
 
+// The rule of the tests' folders: any name but those of "geschuetzt" files,
+// which stand for what the game does not write (its lock file, the user's
+// notes).
+bool Testnamen(std::string_view name) { return name.find("geschuetzt") == std::string_view::npos; }
+
 const Fehlermeldung MeldungA{"A kann nicht gesichert werden.", "Dateifehler", Symbol::Ausrufezeichen};
 const Fehlermeldung MeldungB{"B kann nicht gesichert werden.", "Dateifehler", Symbol::Fehler};
 
@@ -70,7 +76,7 @@ std::string Protokoll(const std::string& zustand, const std::string& eintraege, 
 TEST(Aenderungssatz, LandetGanz) {
     TempOrdner ordner;
     Anlegen(ordner.Pfad(), Vorher);
-    Aenderungssatz satz(ordner.Pfad());
+    Aenderungssatz satz(ordner.Pfad(), Testnamen);
     satz.Schreiben("b.dat", "erst", MeldungB);
     satz.Entfernen("a.dat");
     Vormerken(satz);  // the later entry of a name replaces the earlier one
@@ -85,7 +91,7 @@ TEST(Aenderungssatz, LandetGanz) {
 TEST(Aenderungssatz, UnterordnerUndReste) {
     TempOrdner ordner;
     Anlegen(ordner.Pfad(), {{"sich/1", "<Ordner>"}, {"c.dat", "alt"}, {"c.dat.neu", "Rest"}, {"d.dat", "<Ordner>"}});
-    Aenderungssatz satz(ordner.Pfad());
+    Aenderungssatz satz(ordner.Pfad(), Testnamen);
     satz.Schreiben("sich/1/a.dat", "a", MeldungA);
     satz.Schreiben("sich/2/x/b.dat", "b", MeldungB);  // the sub-folders are made
     satz.Entfernen("c.dat");                          // with what an interrupted save left beside it
@@ -114,9 +120,9 @@ TEST(Aenderungssatz, UnterordnerUndReste) {
 
 TEST(Aenderungssatz, UngueltigeNamen) {
     TempOrdner ordner;
-    Aenderungssatz satz(ordner.Pfad());
+    Aenderungssatz satz(ordner.Pfad(), Testnamen);
     for (const char* name : {"", "/etc/passwd", "../a.dat", "a/../../b", "a//b", "./a", "a b", "a.dat.neu",
-                             "aenderungssatz.txt", "a\nschreiben b"}) {
+                             "aenderungssatz.txt", "a\nschreiben b", "geschuetzt.txt", "sich/geschuetzt.dat"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(satz.Schreiben(name, "x", MeldungA), std::invalid_argument);
         EXPECT_THROW(satz.Entfernen(name), std::invalid_argument);
@@ -160,7 +166,7 @@ TEST(Aenderungssatz, FehlerLaesstDenOrdnerWieVorher) {
         Anlegen(ordner.Pfad(), Vorher);
         Anlegen(ordner.Pfad(), f.ImWeg);
         const Bestand vorher = Lesen(ordner.Pfad());
-        Aenderungssatz satz(ordner.Pfad());
+        Aenderungssatz satz(ordner.Pfad(), Testnamen);
         Vormerken(satz);
         const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
         ASSERT_TRUE(fehler);
@@ -172,7 +178,7 @@ TEST(Aenderungssatz, FehlerLaesstDenOrdnerWieVorher) {
 
 TEST(Aenderungssatz, OhneOrdner) {
     TempOrdner ordner;
-    Aenderungssatz satz(ordner / "fehlt");
+    Aenderungssatz satz(ordner / "fehlt", Testnamen);
     Vormerken(satz);
     const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
     ASSERT_TRUE(fehler);
@@ -195,7 +201,7 @@ TEST(Aenderungssatz, DateigroessenGrenze) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit grenze{200, 200};
         setrlimit(RLIMIT_FSIZE, &grenze);
-        Aenderungssatz satz(ordner.Pfad());
+        Aenderungssatz satz(ordner.Pfad(), Testnamen);
         satz.Schreiben("a.dat", "1234", MeldungA);
         satz.Schreiben("b.dat", std::string(300, 'b'), MeldungB);
         const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
@@ -214,7 +220,7 @@ TEST(Aenderungssatz, DateigroessenGrenze) {
     EXPECT_EQ(text, "B kann nicht gesichert werden.\nb.dat: die Datei würde größer, als das System erlaubt");
     EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
 
-    Aenderungssatz satz(ordner.Pfad());
+    Aenderungssatz satz(ordner.Pfad(), Testnamen);
     Vormerken(satz);
     EXPECT_FALSE(satz.Festschreiben());
     EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
@@ -223,7 +229,7 @@ TEST(Aenderungssatz, DateigroessenGrenze) {
 // The states an interruption can leave, put right at the next start: a
 // committed set is finished from wherever it stopped, an uncommitted one
 // discarded.
-TEST(Aenderungssatz, AbschliessenNachUnterbrechung) {
+TEST(Aenderungssatz, VollendenNachUnterbrechung) {
     const std::string eintraege = "schreiben a.dat\nschreiben b.dat\nentfernen c.dat\n";
     const std::string festgeschrieben = Protokoll("festgeschrieben", eintraege, 3);
     const std::string offen = Protokoll("offen", eintraege, 3);
@@ -272,7 +278,7 @@ TEST(Aenderungssatz, AbschliessenNachUnterbrechung) {
         SCOPED_TRACE(f.Name);
         TempOrdner ordner;
         Anlegen(ordner.Pfad(), f.Ordner);
-        EXPECT_FALSE(AenderungenAbschliessen(ordner.Pfad()));
+        EXPECT_FALSE(AenderungenVollenden(ordner.Pfad(), Testnamen));
         EXPECT_EQ(Lesen(ordner.Pfad()), f.Erwartet);
     }
 }
@@ -292,15 +298,23 @@ TEST(Aenderungssatz, FremdesProtokoll) {
         {"absoluter Weg", Protokoll("festgeschrieben", "entfernen /tmp/aussen.dat\n", 1)},
         {"temporaerer Name", Protokoll("festgeschrieben", "entfernen a.dat.neu\n", 1)},
         {"das Protokoll selbst", Protokoll("festgeschrieben", "entfernen aenderungssatz.txt\n", 1)},
+        {"ein Name, den der Ordner nicht erlaubt",
+         Protokoll("festgeschrieben", "schreiben a.dat\nentfernen geschuetzt.txt\n", 2)},
+        {"in einem Unterordner, den der Ordner nicht erlaubt",
+         Protokoll("festgeschrieben", "schreiben a.dat\nschreiben geschuetzt/a.dat\n", 2)},
         {"andere Kopfzeile", "Spindora-Aenderungssatz 2\nfestgeschrieben\nentfernen a.dat\nende 1\n"},
         {"leer", ""},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Name);
         TempOrdner ordner;
-        Anlegen(ordner.Pfad(), {{"a.dat", "alt a"}, {"a.dat.neu", "neu a"}, {"aenderungssatz.txt", f.Protokoll}});
+        Anlegen(ordner.Pfad(), {{"a.dat", "alt a"},
+                                {"a.dat.neu", "neu a"},
+                                {"geschuetzt.txt", "bleibt"},
+                                {"geschuetzt/a.dat.neu", "bleibt"},
+                                {"aenderungssatz.txt", f.Protokoll}});
         const Bestand vorher = Lesen(ordner.Pfad());
-        const std::optional<Fehlermeldung> fehler = AenderungenAbschliessen(ordner.Pfad());
+        const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner.Pfad(), Testnamen);
         ASSERT_TRUE(fehler);
         EXPECT_EQ(fehler->Text,
                   "Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\n"
@@ -308,7 +322,7 @@ TEST(Aenderungssatz, FremdesProtokoll) {
         EXPECT_EQ(fehler->Titel, "Dateifehler");
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
         // A set waits for the folder to be put right, too.
-        Aenderungssatz satz(ordner.Pfad());
+        Aenderungssatz satz(ordner.Pfad(), Testnamen);
         Vormerken(satz);
         ASSERT_TRUE(satz.Festschreiben());
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
@@ -326,14 +340,14 @@ TEST(Aenderungssatz, VerknuepfterUnterordner) {
                                                              "entfernen sich/a.dat\nschreiben sich/a.dat\n"
                                                              "entfernen fehlt/x.dat\nschreiben b.dat\n",
                                                              4)}});
-    EXPECT_FALSE(AenderungenAbschliessen(ordner.Pfad()));
+    EXPECT_FALSE(AenderungenVollenden(ordner.Pfad(), Testnamen));
     EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}, {"a.dat.neu", "aussen neu"}}));
     EXPECT_TRUE(fs::is_symlink(ordner / "sich"));
     fs::remove(ordner / "sich");
     EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"b.dat", "neu b"}}));
     fs::create_directory_symlink(aussen.Pfad(), ordner / "sich");
 
-    Aenderungssatz hinein(ordner.Pfad());
+    Aenderungssatz hinein(ordner.Pfad(), Testnamen);
     hinein.Schreiben("sich/b.dat", "x", MeldungA);
     const std::optional<Fehlermeldung> verweigert = hinein.Festschreiben();
     ASSERT_TRUE(verweigert);

@@ -12,6 +12,7 @@
 #include "Bytebauer.h"
 #include "persistence/Datendateien.h"
 #include "persistence/Objektstrom.h"
+#include "Landen.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 
@@ -127,7 +128,7 @@ TEST(Dateilayout, SpielleitungsdateiWertFuerWert) {
     Meldungsrekorder m;
     TSLParameter sl{LeerFuerLeser{}};
     Fuellen(sl);
-    ASSERT_TRUE(SLDateiSchreiben(ordner.Pfad(), sl, 5, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { SLDateiVormerken(satz, sl, 5); }));
     const std::string datei = Inhalt(ordner / "leitung5.dat");
     EXPECT_EQ(datei.size(), 3579u);
     EXPECT_EQ(datei, SLErwartet(sl));
@@ -143,7 +144,7 @@ TEST(Dateilayout, UnternehmensdateiWertFuerWert) {
     un.Periode = 3;
     un.Unternehmen = 4;
     ASSERT_EQ(UNFolge().size(), 287u);
-    ASSERT_TRUE(UNDateiSchreiben(ordner.Pfad(), un, 4, 3, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { UNDateiVormerken(satz, un, 4, 3); }));
     const std::string datei = Inhalt(ordner / "untern43.dat");
     EXPECT_EQ(datei.size(), 1183u);
     EXPECT_EQ(datei, UNErwartet(un));
@@ -161,7 +162,7 @@ TEST(Dateilayout, StartdateiMitWindows1252Namen) {
                           "Dr. M\xFCller",
                           "Aula S\xFC"
                           "d"};
-    ASSERT_TRUE(StartdatenSchreiben(ordner.Pfad(), d, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { StartdatenVormerken(satz, d); }));
     Bytebauer e;
     e.Kopf().Auf("TPeriodenData").W16(4).W16(1).W16(6).W32(1).Text(d.Dozent).Text(d.Veranstaltungsort).Zu();
     const std::string datei = Inhalt(ordner / "start.dat");
@@ -179,7 +180,7 @@ TEST(Dateilayout, SchnappschussMitZeigernUndNummern) {
     Fuellen(b, 3);
     // The same company twice and a missing one: number 2 again, then 00.
     const TUNParameter* firmen[] = {&a, &b, &a, nullptr};
-    ASSERT_TRUE(SchnappschussSchreiben(ordner.Pfad(), sl, firmen, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { SchnappschussVormerken(satz, sl, firmen); }));
     Bytebauer e;
     e.Kopf().B(2);
     e.Zeichen(SLErwartet(sl).substr(5)).B(2).Zeichen(UNErwartet(a).substr(5)).B(2).Zeichen(UNErwartet(b).substr(5));
@@ -205,7 +206,7 @@ TEST(Dateilayout, RundreiseBitFuerBit) {
     Meldungsrekorder m;
     TSLParameter sl{LeerFuerLeser{}};
     Fuellen(sl, 11);
-    ASSERT_TRUE(SLDateiSchreiben(ordner.Pfad(), sl, 0, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { SLDateiVormerken(satz, sl, 0); }));
     TSLParameter sl2{LeerFuerLeser{}};
     Fuellen(sl2, 5000);  // every value different before reading
     EXPECT_TRUE(SLDateiLesen(ordner.Pfad(), sl2, 0, m));
@@ -213,14 +214,14 @@ TEST(Dateilayout, RundreiseBitFuerBit) {
 
     TUNParameter un{LeerFuerLeser{}};
     Fuellen(un, 17);
-    ASSERT_TRUE(UNDateiSchreiben(ordner.Pfad(), un, 5, 6, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { UNDateiVormerken(satz, un, 5, 6); }));
     TUNParameter un2{LeerFuerLeser{}};
     Fuellen(un2, 6000);
     EXPECT_TRUE(UNDateiLesen(ordner.Pfad(), un2, 5, 6, m));
     EXPECT_TRUE(Gleich(un, un2));
 
     const TPeriodenData d{7, 1, 3, false, "", "Hörsaal"};
-    ASSERT_TRUE(StartdatenSchreiben(ordner.Pfad(), d, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { StartdatenVormerken(satz, d); }));
     TPeriodenData d2{1, 0, 1, true, "x", "y"};
     ASSERT_TRUE(StartdatenLesen(ordner.Pfad(), d2, m));
     EXPECT_EQ(d2.Periodennummer, 7);
@@ -339,7 +340,7 @@ TEST(Dateilayout, UnternehmenswerteAnIhrenPlaetzen) {
 #undef P
     TempOrdner ordner;
     Meldungsrekorder m;
-    ASSERT_TRUE(UNDateiSchreiben(ordner.Pfad(), un, 0, 0, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { UNDateiVormerken(satz, un, 0, 0); }));
     const std::string datei = Inhalt(ordner / "untern00.dat");
     ASSERT_EQ(datei.size(), 34u + 4 * 287 + 1);
     for (const Platz& p : plaetze)

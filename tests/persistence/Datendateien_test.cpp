@@ -10,6 +10,7 @@
 
 #include "Bytebauer.h"
 #include "persistence/Datendateien.h"
+#include "Landen.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 
@@ -75,7 +76,7 @@ TEST(Datendateien, BeschaedigteSpielleitungsdatei) {
     Fuellen(gut, 1);
     TempOrdner quelle;
     Meldungsrekorder stumm;
-    ASSERT_TRUE(SLDateiSchreiben(quelle.Pfad(), gut, 0, stumm));
+    ASSERT_TRUE(Landen(quelle.Pfad(), stumm, [&](Aenderungssatz& satz) { SLDateiVormerken(satz, gut, 0); }));
     const std::string datei = Inhalt(quelle / "leitung0.dat");
     for (const Schaden& s : Schaeden()) {
         SCOPED_TRACE(s.name);
@@ -98,7 +99,7 @@ TEST(Datendateien, AbgeschnitteneDateiLiestBisZumFehler) {
     Meldungsrekorder m;
     TSLParameter gut{LeerFuerLeser{}};
     Fuellen(gut, 1);
-    ASSERT_TRUE(SLDateiSchreiben(ordner.Pfad(), gut, 1, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { SLDateiVormerken(satz, gut, 1); }));
     // Cut inside Periodenverlauf: the block before it is read, what follows
     // keeps the values of the work record.
     ordner.Schreiben("leitung1.dat", Inhalt(ordner / "leitung1.dat").substr(0, 1000));
@@ -119,9 +120,9 @@ TEST(Datendateien, BeschaedigteUnternehmensUndStartdatei) {
     Meldungsrekorder stumm;
     TUNParameter un{LeerFuerLeser{}};
     Fuellen(un);
-    ASSERT_TRUE(UNDateiSchreiben(quelle.Pfad(), un, 2, 1, stumm));
+    ASSERT_TRUE(Landen(quelle.Pfad(), stumm, [&](Aenderungssatz& satz) { UNDateiVormerken(satz, un, 2, 1); }));
     const TPeriodenData d{3, 1, 2, true, "Dozentin", "Ort"};
-    ASSERT_TRUE(StartdatenSchreiben(quelle.Pfad(), d, stumm));
+    ASSERT_TRUE(Landen(quelle.Pfad(), stumm, [&](Aenderungssatz& satz) { StartdatenVormerken(satz, d); }));
     const std::string undatei = Inhalt(quelle / "untern21.dat");
     const std::string startdatei = Inhalt(quelle / "start.dat");
     // The lecturer's name length stands at byte 37 of the start file.
@@ -216,7 +217,7 @@ TEST(Datendateien, BeschaedigterSchnappschuss) {
     TempOrdner quelle;
     Meldungsrekorder stumm;
     const TUNParameter* zwei[] = {&a, &b};
-    ASSERT_TRUE(SchnappschussSchreiben(quelle.Pfad(), sl, zwei, stumm));
+    ASSERT_TRUE(Landen(quelle.Pfad(), stumm, [&](Aenderungssatz& satz) { SchnappschussVormerken(satz, sl, zwei); }));
     const std::string datei = Inhalt(quelle / "temp.dat");
     // Offsets: header 5, then 1 + 3574 for the game leader, 1 + 1178 per company.
     const std::size_t firma1 = 5 + 3575 + 1179;
@@ -266,9 +267,9 @@ TEST(Datendateien, BeschaedigterSchnappschuss) {
 }
 
 // A save that cannot be completed shows its message and leaves the previous
-// file exactly as it was; no temporary file stays behind.
-// A file written alone is a set of one: its failure shows the file's message
-// and, on a line of its own, where and why, and keeps the previous file.
+// file exactly as it was; no temporary file stays behind. A file written in a
+// set of its own: its failure shows the file's message and, on a line of its
+// own, where and why.
 TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
     TSLParameter sl{LeerFuerLeser{}};
     TUNParameter un{LeerFuerLeser{}};
@@ -278,18 +279,18 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
     const TUNParameter* firmen[] = {&un};
     struct Fall {
         const char* datei;
-        std::function<bool(const fs::path&, Meldungen&)> schreiben;
+        std::function<void(Aenderungssatz&)> vormerken;
         std::string text;
         Symbol symbol;
     };
     const Fall faelle[] = {
-        {"leitung1.dat", [&](const fs::path& o, Meldungen& m) { return SLDateiSchreiben(o, sl, 1, m); },
+        {"leitung1.dat", [&](Aenderungssatz& satz) { SLDateiVormerken(satz, sl, 1); },
          "Spielleitungsdaten können nicht gesichert werden.", Symbol::Ausrufezeichen},
-        {"untern31.dat", [&](const fs::path& o, Meldungen& m) { return UNDateiSchreiben(o, un, 3, 1, m); },
+        {"untern31.dat", [&](Aenderungssatz& satz) { UNDateiVormerken(satz, un, 3, 1); },
          "Unternehmensdaten können nicht gesichert werden.", Symbol::Ausrufezeichen},
-        {"start.dat", [&](const fs::path& o, Meldungen& m) { return StartdatenSchreiben(o, d, m); },
+        {"start.dat", [&](Aenderungssatz& satz) { StartdatenVormerken(satz, d); },
          "Startdaten können nicht gesichert werden.", Symbol::Fehler},
-        {"temp.dat", [&](const fs::path& o, Meldungen& m) { return SchnappschussSchreiben(o, sl, firmen, m); },
+        {"temp.dat", [&](Aenderungssatz& satz) { SchnappschussVormerken(satz, sl, firmen); },
          "Spielleitungsdaten können nicht gesichert werden.", Symbol::Fehler},
     };
     for (const Fall& f : faelle) {
@@ -299,7 +300,7 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
         const std::string ordnerImWeg = ": an dieser Stelle steht ein Ordner";
         {
             SCOPED_TRACE("Ordner fehlt");
-            EXPECT_FALSE(f.schreiben(ordner / "fehlt", m));
+            EXPECT_FALSE(Landen(ordner / "fehlt", m, f.vormerken));
             GenauEine(m, f.text + "\n" + (ordner / "fehlt").string() + ": der Ordner fehlt", "Dateifehler", f.symbol);
         }
         {
@@ -307,7 +308,7 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
             m.Liste.clear();
             fs::create_directory(ordner / f.datei);
             ordner.Schreiben(std::string(f.datei) + "/drin", "x");
-            EXPECT_FALSE(f.schreiben(ordner.Pfad(), m));
+            EXPECT_FALSE(Landen(ordner.Pfad(), m, f.vormerken));
             GenauEine(m, f.text + "\n" + f.datei + ordnerImWeg, "Dateifehler", f.symbol);
             EXPECT_TRUE(fs::is_directory(ordner / f.datei));
             fs::remove_all(ordner / f.datei);
@@ -321,14 +322,14 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
             const fs::path neu = ordner / (std::string(f.datei) + ".neu");
             fs::create_directory(neu);
             ordner.Schreiben(std::string(f.datei) + ".neu/drin", "x");
-            EXPECT_FALSE(f.schreiben(ordner.Pfad(), m));
+            EXPECT_FALSE(Landen(ordner.Pfad(), m, f.vormerken));
             GenauEine(m, f.text + "\n" + f.datei + ".neu" + ordnerImWeg, "Dateifehler", f.symbol);
             EXPECT_EQ(Inhalt(ordner / f.datei), "alter Stand");
             fs::remove_all(neu);
             // A leftover of an interrupted save does not block the next one.
             ordner.Schreiben(std::string(f.datei) + ".neu", "Rest");
             m.Liste.clear();
-            EXPECT_TRUE(f.schreiben(ordner.Pfad(), m));
+            EXPECT_TRUE(Landen(ordner.Pfad(), m, f.vormerken));
             EXPECT_TRUE(m.Liste.empty());
             EXPECT_NE(Inhalt(ordner / f.datei), "alter Stand");
         }
@@ -351,7 +352,7 @@ TEST(Datendateien, AlteDateienEntfernen) {
     ordner.Schreiben("untern68.dat", "fremd");
     ordner.Schreiben("planor.ini", "ini");
     const auto entfernen = [](const fs::path& o) {
-        Aenderungssatz satz(o);
+        Aenderungssatz satz(o, IstDatendatei);
         AlteDateienEntfernen(satz);
         return satz.Festschreiben();
     };

@@ -10,6 +10,7 @@
 #include "Bytebauer.h"
 #include "persistence/Datendateien.h"
 #include "persistence/Objektstrom.h"
+#include "Landen.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 
@@ -66,8 +67,8 @@ TEST(Speicherbedarf, ErschoepfterSpeicherBeimLesenWirdGemeldet) {
     Meldungsrekorder m;
     const TSLParameter sl;
     const TUNParameter un;
-    ASSERT_TRUE(SLDateiSchreiben(ordner.Pfad(), sl, 1, m));
-    ASSERT_TRUE(UNDateiSchreiben(ordner.Pfad(), un, 2, 1, m));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { SLDateiVormerken(satz, sl, 1); }));
+    ASSERT_TRUE(Landen(ordner.Pfad(), m, [&](Aenderungssatz& satz) { UNDateiVormerken(satz, un, 2, 1); }));
     TSLParameter slZiel{LeerFuerLeser{}};
     TUNParameter unZiel{LeerFuerLeser{}};
     m.Liste.reserve(4);

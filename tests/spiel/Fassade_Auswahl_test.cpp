@@ -50,7 +50,6 @@ TEST(FassadeAuswahl, AusserDerReiheBerechnetLaesstDiePeriodeImSpielUnberuehrt) {
     EXPECT_EQ(p.S.AktuellePeriode(), 3);
     EXPECT_EQ(p.S.PeriodeAnDerReihe(), 1);
     EXPECT_EQ(p.S.AktuellePhase(), Phase::PeriodeOffen);
-    Preis(p.S, 0, "6.1");
     const std::unique_ptr<TPerioden> periode3 = Abschrift(p.S, 3);
     StilleMeldungen still;
     periode3->Berechnen(still);
@@ -131,4 +130,39 @@ TEST(FassadeAuswahl, AbgeschlosseneNieWiederSpaeterePeriodenJederzeit) {
     ASSERT_TRUE(p.S.Abschliessen());
     EXPECT_EQ(p.S.AktuellePeriode(), 3);
     EXPECT_EQ(Grund(p.S.DarfPeriodeWaehlen(2)), "die Periode 2 ist abgeschlossen");
+}
+
+// Closing a period carries its records whole into the next one, so inputs
+// typed into a later period could never survive until it is played: they are
+// entered once it is in turn. Selecting and computing it out of turn stay.
+TEST(FassadeAuswahl, EingabenErstWennDiePeriodeAnDerReiheIst) {
+    TempOrdner o;
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Neu(Angaben(2)));  // period 1 in turn
+    const auto grund = [](int k, int q) {
+        return "die Eingaben der Periode " + std::to_string(k) +
+               " werden eingegeben, wenn sie an der Reihe ist (jetzt ist es die Periode " + std::to_string(q) +
+               "): der Abschluss der Periode " + std::to_string(k - 1) + " trägt deren Ergebnisse in die Periode " +
+               std::to_string(k) + " und ersetzt dabei alle Eingaben dort";
+    };
+    for (const int k : {2, 6}) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(p.S.AuswahlLesen(k, -1));
+        EXPECT_EQ(Grund(p.S.DarfEingeben()), grund(k, 1));
+        const float preis = p.S.UNParameter(k, 0).Preis;
+        EXPECT_EQ(p.S.UNEingabenSetzen(0, std::vector<Texteingabe>{{"Preis", "6.1"}}).Text, grund(k, 1));
+        EXPECT_EQ(p.S.SLEingabenSetzen(std::vector<Texteingabe>{{"RHB", "30"}}).Text, grund(k, 1));
+        EXPECT_EQ(p.S.BogenUebernehmen({{{1, {"Feld", "Wert"}}, {2, {"RHB", "30"}}}}).Text, grund(k, 1));
+        EXPECT_EQ(p.S.UNParameter(k, 0).Preis, preis);
+        EXPECT_FALSE(p.S.Geaendert());
+        EXPECT_EQ(Grund(p.S.DarfBerechnen()), "");
+    }
+    ASSERT_TRUE(p.S.AuswahlLesen(1, -1));
+    EXPECT_EQ(Grund(p.S.DarfEingeben()), "");
+    Preis(p.S, 0, "6.1");
+    ASSERT_TRUE(p.S.Berechnen());
+    ASSERT_TRUE(p.S.Abschliessen());
+    ASSERT_TRUE(p.S.AuswahlLesen(3, -1));
+    EXPECT_EQ(Grund(p.S.DarfEingeben()), grund(3, 2));
+    EXPECT_TRUE(p.Meldungen.Liste.empty());
 }

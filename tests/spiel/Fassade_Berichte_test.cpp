@@ -135,7 +135,7 @@ TEST(FassadeBerichte, NachDemAbschlussDieDesAbgeschlossenen) {
              EXPECT_EQ(l.Spiel->S.AktuellePeriode(), 2);
              return l;
          }},
-        {"eine spätere Periode gewählt und Eingaben für sie",
+        {"eine spätere Periode gewählt, ihre Eingaben abgelehnt",
          [&](const TempOrdner& o) {
              Lage l = periode1(o);
              EXPECT_TRUE(l.Spiel->S.Abschliessen());
@@ -144,7 +144,9 @@ TEST(FassadeBerichte, NachDemAbschlussDieDesAbgeschlossenen) {
              l.NachBerechnung = EigeneRecordsDesBerichtsslots(l.Spiel->S);
              l.Periode = 2;
              EXPECT_TRUE(l.Spiel->S.AuswahlLesen(3, -1));
-             SpaeterEingeben(l.Spiel->S);
+             // Inputs of a period wait until it is in turn.
+             EXPECT_FALSE(l.Spiel->S.UNEingabenSetzen(0, std::vector<Texteingabe>{{"Preis", "7.25"}}));
+             EXPECT_FALSE(l.Spiel->S.SLEingabenSetzen(std::vector<Texteingabe>{{"Marktvolumen", "190"}}));
              return l;
          }},
         {"nach dem letzten Abschluss",

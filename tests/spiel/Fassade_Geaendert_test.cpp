@@ -128,6 +128,12 @@ TEST(FassadeGeaendert, OhneBekanntenEroeffnungsstandZaehltJedeAenderung) {
     Partie p(o.Pfad());
     ASSERT_TRUE(p.S.Fortsetzen());
     EXPECT_FALSE(p.S.SeitBerechnungGeaendert());
+    // Nor can it be computed again: that would start from computed figures.
+    EXPECT_EQ(Grund(p.S.DarfBerechnen()),
+              "der Stand der Periode 1 vor ihrer ersten Berechnung (temp.dat) fehlt, eine neue Berechnung ginge von "
+              "schon berechneten Zahlen aus; die berechnete Periode lässt sich abschließen oder eine Sicherung "
+              "zurückholen");
+    EXPECT_TRUE(p.S.DarfAbschliessen());
     EXPECT_TRUE(Leitung(p.S, "aoErtraege[6]", "1"));
     EXPECT_TRUE(p.S.SeitBerechnungGeaendert());
     EXPECT_TRUE(p.Meldungen.Liste.empty());

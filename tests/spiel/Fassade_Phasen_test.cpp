@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -224,4 +227,83 @@ TEST(FassadePhasen, FehlschlaegeKommenAlsErgebnisOhneText) {
     EXPECT_EQ(weiter.AktuellePhase(), Phase::PeriodeBerechnet);
     ASSERT_EQ(m.Liste.size(), 1u);
     EXPECT_EQ(m.Liste[0].Text, "Lesefehler in Unternehmensdatei.");
+}
+
+// A continuation that could not read every file fills the unread record with
+// what the work record held (the company read before it): saving would
+// overwrite the unread file with another company's record. So nothing that
+// changes the game is allowed then, and the files stay as they are; the
+// reports may still be shown.
+TEST(FassadePhasen, NachUnvollstaendigemFortsetzenBleibtDasSpielWieEsIst) {
+    TempOrdner o, weg;
+    {
+        Partie p(o.Pfad());
+        ASSERT_TRUE(p.S.Neu(Angaben(2)));
+        ASSERT_TRUE(p.S.Berechnen());
+        ASSERT_TRUE(p.S.Abschliessen());  // period 2 open
+    }
+    std::filesystem::rename(o / "untern11.dat", weg / "untern11.dat");
+    const auto dateien = [&] {
+        std::map<std::string, std::string> d;
+        for (const auto& e : std::filesystem::directory_iterator(o.Pfad()))
+            if (e.is_regular_file()) {
+                std::ifstream f(e.path(), std::ios::binary);
+                d[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+            }
+        return d;
+    };
+    const auto vorher = dateien();
+    Partie p(o.Pfad());
+    EXPECT_FALSE(p.S.Fortsetzen());
+    ASSERT_EQ(p.S.AktuellePhase(), Phase::PeriodeOffen);
+    const std::string grund =
+        "beim Fortsetzen ließen sich nicht alle Dateien des Spiels lesen; damit keine davon mit falschen Werten "
+        "überschrieben wird, lässt sich nichts ändern, nur Berichte zeigen";
+    EXPECT_EQ(Grund(p.S.DarfBerechnen()), grund);
+    EXPECT_EQ(Grund(p.S.DarfAbschliessen()), grund);
+    EXPECT_EQ(Grund(p.S.DarfSpeichern()), grund);
+    EXPECT_EQ(Grund(p.S.DarfEingeben()), grund);
+    EXPECT_EQ(Grund(p.S.DarfBerichteZeigen()), "");
+    const std::vector<Texteingabe> preis{{"Preis", "6.5"}};
+    const struct {
+        const char* Name;
+        std::function<Ergebnis()> Befehl;
+    } befehle[] = {
+        {"compute", [&] { return p.S.Berechnen(); }},
+        {"close", [&] { return p.S.Abschliessen(); }},
+        {"save", [&] { return p.S.Speichern(); }},
+        {"decisions", [&] { return p.S.UNEingabenSetzen(0, preis); }},
+        {"game leader",
+         [&] {
+             return p.S.SLEingabenSetzen(std::vector<Texteingabe>{{"RHB", "30"}});
+         }},
+        {"sheet",
+         [&] {
+             return p.S.BogenUebernehmen({{{1, {"Unternehmen", "Preis"}}, {2, {"1", "6"}}, {3, {"2", "6"}}}});
+         }},
+    };
+    for (const auto& b : befehle) {
+        SCOPED_TRACE(b.Name);
+        const Ergebnis e = b.Befehl();
+        EXPECT_FALSE(e);
+        EXPECT_EQ(e.Text, grund);
+    }
+    EXPECT_EQ(dateien(), vorher);
+    EXPECT_FALSE(std::filesystem::exists(o / "untern11.dat"));
+    EXPECT_TRUE(p.S.BerichtDerPeriode(Berichtsart::Lager, 0, 1));
+}
+
+// An order of the market research report is any non-zero Marktforschung, as
+// the computation charges it (a planor.ini may say 2), the main dialog reads
+// it and the printing takes it.
+TEST(FassadePhasen, MarktforschungIstBestelltWennNichtNull) {
+    for (const int wert : {0, 1, 2}) {
+        SCOPED_TRACE(wert);
+        TempOrdner o;
+        o.Schreiben("planor.ini", "[Unternehmenparameter default]\nMarktforschung=" + std::to_string(wert) + "\n");
+        Partie p(o.Pfad());
+        ASSERT_TRUE(p.S.Neu(Angaben(2, false)));
+        ASSERT_EQ(p.S.UNParameter(0, 1).Marktforschung, wert);
+        EXPECT_EQ(p.S.MarktforschungBestellt(0, 1), wert != 0);
+    }
 }

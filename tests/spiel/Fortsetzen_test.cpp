@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +25,16 @@ TPeriodenData Startdaten(int n) {
     d.Dozent = "Prof. \xC4rger";
     d.Veranstaltungsort = "M\xFCnchen";
     return d;
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> Bestand(const std::filesystem::path& ordner) {
+    std::map<std::string, std::string> b;
+    for (const auto& e : std::filesystem::directory_iterator(ordner)) {
+        std::ifstream f(e.path(), std::ios::binary);
+        b[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    return b;
 }
 
 // A distinct decision per period and company, so that slots differ.
@@ -269,7 +281,9 @@ TEST(Fortsetzen, UngueltigeStartdatenWerdenAbgewiesen) {
         d.Periodennummer = f.Periodennummer;
         d.Abgeschlossen = f.Abgeschlossen;
         Meldungsrekorder m;
-        ASSERT_TRUE(StartdatenSchreiben(ordner.Pfad(), d, m));
+        Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
+        StartdatenVormerken(satz, d);
+        ASSERT_FALSE(satz.Festschreiben());
         Simulation sim(ordner.Pfad(), IniOrte({ordner.Pfad()}), m);
         EXPECT_FALSE(sim.SimulationFortsetzen());
         EXPECT_FALSE(sim.SimulationAktiv);
@@ -282,8 +296,10 @@ TEST(Fortsetzen, UngueltigeStartdatenWerdenAbgewiesen) {
 
 TEST(Fortsetzen, FremderSchnappschussEinerBerechnetenPeriode) {
     // Period 2 was computed and saved; then temp.dat was replaced. Whatever
-    // the file holds, it must not be taken as period 2's opening state: the
-    // computation then goes on as after a lost snapshot, and says so.
+    // the file holds, it must not be taken as period 2's opening state, and
+    // neither may the computed records: the period cannot be computed again,
+    // as after a lost snapshot (which is reported as such), and nothing
+    // changes. Its results can still be closed.
     enum class Art { AndereSimulation, EigenerAusPeriode1, FremdeKlasse };
     struct Fremd {
         const char* Name;
@@ -327,12 +343,24 @@ TEST(Fortsetzen, FremderSchnappschussEinerBerechnetenPeriode) {
         for (Lauf* l : {&b, &d}) {
             ASSERT_TRUE(l->Sim.SimulationFortsetzen());
             ASSERT_EQ(l->Sim.AktuellePeriode, 2);
-            l->Sim.PeriodeBerechnen();
-            ASSERT_EQ(l->Meldungen.Liste.size(), 1u);
-            EXPECT_EQ(l->Meldungen.Liste[0].Text, "Spielleitungsdatei kann nicht geöffnet werden.");
-            EXPECT_EQ(l->Meldungen.Liste[0].Titel, "Dateifehler");
-            EXPECT_EQ(l->Meldungen.Liste[0].Icon, Symbol::Fehler);
+            EXPECT_TRUE(l->Sim.EroeffnungFehlt());
+            TPerioden geladen(*l->Sim.Slots[2]);
+            const auto dateien = Bestand(l->Ordner);
+            EXPECT_FALSE(l->Sim.PeriodeBerechnen());
+            GleicherSlot(*l->Sim.Slots[2], geladen, "the records as they were loaded");
+            EXPECT_TRUE(l->Sim.PeriodeBerechnet);
+            EXPECT_EQ(Bestand(l->Ordner), dateien);
         }
+        EXPECT_TRUE(b.Meldungen.Liste.empty()) << "the foreign file opens";
+        ASSERT_EQ(d.Meldungen.Liste.size(), 1u);
+        EXPECT_EQ(d.Meldungen.Liste[0].Text, "Spielleitungsdatei kann nicht geöffnet werden.");
+        EXPECT_EQ(d.Meldungen.Liste[0].Titel, "Dateifehler");
+        EXPECT_EQ(d.Meldungen.Liste[0].Icon, Symbol::Fehler);
         GleicherSlot(*b.Sim.Slots[2], *d.Sim.Slots[2], "as without a snapshot");
+        for (Lauf* l : {&b, &d}) {
+            EXPECT_TRUE(l->Sim.PeriodeAbschliessen());
+            EXPECT_EQ(l->Sim.AktuellePeriode, 3);
+        }
+        GleicherSlot(*b.Sim.Slots[3], *d.Sim.Slots[3], "closed with the results it had");
     }
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +24,11 @@ TPeriodenData Startdaten(int n = 2) {
     d.Dozent = "Dr. M\xFCller";
     d.Veranstaltungsort = "K\xF6ln";
     return d;
+}
+
+std::string Inhalt(const std::filesystem::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
 }
 
 TPeriodenData GespeicherteStartdaten(const TempOrdner& ordner) {
@@ -137,57 +144,72 @@ TEST(Lebenszyklus, ZweimalBerechnenBeginntBeimSchnappschuss) {
     EXPECT_FALSE(l.Sim.Slots[1]->Daten.Abgeschlossen);
 }
 
-TEST(Lebenszyklus, WiederherstellenMitDefekterSchnappschussdatei) {
+// A further computation starts from the opening state the run holds in
+// memory; temp.dat is only checked against it. Whatever happened to the file,
+// the computation gives the figures of a single computation with the final
+// inputs, reports what a restore from the file would have found, and puts the
+// file back as it was.
+TEST(Lebenszyklus, WeitereBerechnungMitVerdorbenerSchnappschussdatei) {
+    const auto eingeben = [](TPerioden& slot) {
+        slot.GetSLParameter().RHB = 33.0f;
+        slot.GetUNParameter(1).Preis = 6.2f;
+    };
+    Lauf einmal;
+    einmal.Sim.NeueSimulation(Startdaten(), false);
+    eingeben(*einmal.Sim.Slots[0]);
+    einmal.Sim.PeriodeBerechnen();
+    const std::string andereRechnung = Inhalt(einmal.Ordner / "temp.dat");
+
     struct Fall {
         const char* Name;
         std::function<void(const std::filesystem::path&)> Verderben;
         std::vector<std::string> Texte;
         std::string Titel;
-        bool SpielleitungZurueck;  // the game-leader record was restored
     };
     const Fall faelle[] = {
         {"fehlt",
          [](const std::filesystem::path& p) { std::filesystem::remove(p); },
          {"Spielleitungsdatei kann nicht geöffnet werden."},
-         "Dateifehler",
-         false},
+         "Dateifehler"},
         {"ohne lesbare Unternehmen",
          [](const std::filesystem::path& p) { std::filesystem::resize_file(p, std::filesystem::file_size(p) - 1200); },
          {"kein unpar"},
-         "void  TPerioden::Restore()",
-         true},
+         "void  TPerioden::Restore()"},
         {"abgeschnitten im Kopf",
          [](const std::filesystem::path& p) { std::filesystem::resize_file(p, 40); },
          {"kein unpar", "kein slpar"},
-         "void  TPerioden::Restore()",
-         false},
+         "void  TPerioden::Restore()"},
+        // A continuation would take it for another simulation's.
+        {"ein Unternehmen zu viel",
+         [](const std::filesystem::path& p) {
+             const std::string inhalt = Inhalt(p);
+             std::ofstream(p, std::ios::binary | std::ios::app) << inhalt.substr(inhalt.size() - 1179);
+         },
+         {},
+         ""},
+        {"der Stand einer anderen Rechnung",
+         [&](const std::filesystem::path& p) {
+             std::ofstream(p, std::ios::binary | std::ios::trunc) << andereRechnung;
+         },
+         {},
+         ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
         Lauf l;
         l.Sim.NeueSimulation(Startdaten(), false);
-        TPerioden& slot = *l.Sim.Slots[0];
-        const TSLParameter slOffen = slot.GetSLParameter();
-        l.Sim.PeriodeBerechnen();
+        ASSERT_TRUE(l.Sim.PeriodeBerechnen());
+        const std::string eroeffnung = Inhalt(l.Ordner / "temp.dat");
         f.Verderben(l.Ordner / "temp.dat");
-        slot.GetSLParameter().RHB = 33.0f;  // an input typed after the computation
-        const TSLParameter slVorher = slot.GetSLParameter();
-        const TUNParameter un0 = slot.GetUNParameter(0), un1 = slot.GetUNParameter(1);
-        EXPECT_FALSE(slot.SchnappschussZurueckholen(l.Ordner.Pfad(), l.Meldungen));
+        eingeben(*l.Sim.Slots[0]);
+        EXPECT_TRUE(l.Sim.PeriodeBerechnen());
         ASSERT_EQ(l.Meldungen.Liste.size(), f.Texte.size());
         for (std::size_t k = 0; k < f.Texte.size(); ++k) {
             EXPECT_EQ(l.Meldungen.Liste[k].Text, f.Texte[k]);
             EXPECT_EQ(l.Meldungen.Liste[k].Titel, f.Titel);
             EXPECT_EQ(l.Meldungen.Liste[k].Icon, Symbol::Fehler);
         }
-        EXPECT_TRUE(Bitgleich(slot.GetUNParameter(0), un0));
-        EXPECT_TRUE(Bitgleich(slot.GetUNParameter(1), un1));
-        if (f.SpielleitungZurueck) {
-            TSLParameter erwartet = slOffen;
-            erwartet.EingabenKopieren(slVorher);
-            EXPECT_TRUE(Bitgleich(slot.GetSLParameter(), erwartet));
-        } else {
-            EXPECT_TRUE(Bitgleich(slot.GetSLParameter(), slVorher));
-        }
+        GleicherSlot(*l.Sim.Slots[0], *einmal.Sim.Slots[0], "from the opening state in memory");
+        EXPECT_EQ(Inhalt(l.Ordner / "temp.dat"), eroeffnung) << "written again with the step";
     }
 }

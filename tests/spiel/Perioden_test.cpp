@@ -41,13 +41,6 @@ TEST(Perioden, DatensaetzeTragenPeriodeUndUnternehmen) {
     EXPECT_TRUE(zuViele.Firmen[5]);
 }
 
-TEST(Perioden, BerechnenGibtBeidenRechnungenDenPeriodenindex) {
-    TPerioden slot(Daten(3, 4), IniOrte());
-    Meldungsrekorder m;
-    slot.Berechnen(m);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(slot.Firmen[i]->Periodenindex, 2);
-}
-
 TEST(Perioden, LadenMitFehlendenDateien) {
     TempOrdner ordner;
     Meldungsrekorder m;
@@ -55,7 +48,7 @@ TEST(Perioden, LadenMitFehlendenDateien) {
     gespeichert.GetUNParameter(0).Preis = 6.5f;
     gespeichert.GetUNParameter(2).Preis = 7.5f;
     gespeichert.GetSLParameter().RHB = 40.0f;
-    Aenderungssatz satz(ordner.Pfad());
+    Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
     gespeichert.SlotdateienVormerken(satz);
     ASSERT_FALSE(satz.Festschreiben());
     std::filesystem::remove(ordner / "untern12.dat");
@@ -124,17 +117,21 @@ TEST(Perioden, SchnappschussNichtGeschrieben) {
     EXPECT_TRUE(std::filesystem::is_regular_file(ordner / "temp.dat"));
 }
 
-TEST(Perioden, SchnappschussZurueckholenBehaeltDieEingaben) {
+TEST(Perioden, SchnappschussAusTempDatBehaeltDieEingaben) {
     TempOrdner ordner;
     Meldungsrekorder m;
     TPerioden slot(Daten(1, 2), IniOrte());
-    Aenderungssatz satz(ordner.Pfad());
-    slot.SchnappschussVormerken(satz);
+    Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
+    SchnappschussVormerken(satz, slot.Abbild());
     ASSERT_FALSE(satz.Festschreiben());
+    EXPECT_TRUE(slot.SchnappschussPruefen(ordner.Pfad(), slot.Abbild(), m)) << "temp.dat holds the opening state";
     const float kasse = slot.GetUNParameter(1).Kasse;
     slot.GetUNParameter(1).Kasse = kasse + 1.0f;  // as a computation leaves it
     slot.GetUNParameter(1).Preis = 7.25f;         // a decision typed since
-    EXPECT_TRUE(slot.SchnappschussZurueckholen(ordner.Pfad(), m));
+    EXPECT_FALSE(slot.SchnappschussPruefen(ordner.Pfad(), slot.Abbild(), m));
+    const std::optional<Schnappschuss> eroeffnung = SchnappschussLesen(ordner.Pfad(), 2, m);
+    ASSERT_TRUE(eroeffnung);
+    slot.Einsetzen(*eroeffnung);
     EXPECT_TRUE(m.Liste.empty());
     EXPECT_EQ(slot.GetUNParameter(1).Kasse, kasse);
     EXPECT_EQ(slot.GetUNParameter(1).Preis, 7.25f);

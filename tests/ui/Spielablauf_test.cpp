@@ -76,12 +76,13 @@ TEST(Spielablauf, FreigabenInJedemZustand) {
          [](Spielleiter& s) { s.Neu(3, true); },
          Ohne({507, 506, 213, 312, 322, 323, 324}),
          {313, 319}},
+        // It can be computed, but its inputs wait until it is in turn.
         {"a later period selected out of turn",
          [&](Spielleiter& s) {
              abgeschlossen(s);
              s.Klick(316);
          },
-         Ohne({507, 506, 213, 312, 322, 323, 324}),
+         Ohne({507, 506, 213, 502, 503, 312, 322, 323, 324}),
          {316, 319}},
         {"finished: period 6 closed",
          [](Spielleiter& s) {

@@ -1,5 +1,5 @@
-// Reading a data file whole.
-#include "Dateiablage.h"
+// Reading a file whole, up to a bound.
+#include "Dateilesen.h"
 
 #include <algorithm>
 #include <fstream>
