@@ -64,7 +64,8 @@ constexpr Befehlstext befehle[] = {
     {"compute", "compute", "berechnet die aktuelle Periode (\"Periode berechnen\")",
      "Berechnet die aktuelle Periode und speichert. Jede weitere Berechnung beginnt wieder mit dem\n"
      "Stand vor der ersten, mit den inzwischen gesetzten Eingaben. Fehlt dieser Stand (temp.dat),\n"
-     "wird die Periode nicht noch einmal berechnet; abschließen lässt sie sich weiter.\n"},
+     "wird die Periode nicht noch einmal berechnet und nimmt keine Eingaben mehr an; abschließen\n"
+     "lässt sie sich weiter.\n"},
     {"close", "close", "schließt die berechnete Periode ab (\"Periode abschließen\")",
      "Schließt die berechnete aktuelle Periode ab, übernimmt die Ergebnisse in die nächste\n"
      "Periode und speichert. Wurde nach der Berechnung eine Eingabe geändert, muss die Periode\n"

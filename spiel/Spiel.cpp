@@ -124,6 +124,13 @@ Erlaubnis Spiel::DarfEingeben() const {
                     "): der Abschluss der Periode " + std::to_string(k - 1) +
                     " trägt deren Ergebnisse in die Periode " + std::to_string(k) +
                     " und ersetzt dabei alle Eingaben dort");
+    // Without its opening state the computed period cannot be computed again,
+    // so a changed input would hold its close for good.
+    if (sim_.EroeffnungFehlt())
+        return Nein("der Stand der Periode " + std::to_string(k) + " vor ihrer ersten Berechnung (" +
+                    Schnappschussdatei +
+                    ") fehlt, eine geänderte Eingabe ließe sich nicht mehr berechnen; die berechnete Periode lässt "
+                    "sich abschließen oder eine Sicherung zurückholen");
     return {};
 }
 Erlaubnis Spiel::DarfBerichteZeigen() const { return SimulationLaeuft(); }

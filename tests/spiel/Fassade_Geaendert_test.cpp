@@ -113,10 +113,11 @@ TEST(FassadeGeaendert, UeberstehtSpeichernUndFortsetzen) {
     }
 }
 
-TEST(FassadeGeaendert, OhneBekanntenEroeffnungsstandZaehltJedeAenderung) {
+TEST(FassadeGeaendert, OhneBekanntenEroeffnungsstandKeineAenderung) {
     // The computed period's snapshot is gone from the folder, so the
-    // continuation knows no opening state: any change of a value holds the
-    // close, even one that no computation reads.
+    // continuation knows no opening state: a changed input could never be
+    // computed and would hold the close for good, so inputs are refused and
+    // the period can be closed with the results it has.
     TempOrdner o;
     {
         Partie p(o.Pfad());
@@ -133,8 +134,13 @@ TEST(FassadeGeaendert, OhneBekanntenEroeffnungsstandZaehltJedeAenderung) {
               "der Stand der Periode 1 vor ihrer ersten Berechnung (temp.dat) fehlt, eine neue Berechnung ginge von "
               "schon berechneten Zahlen aus; die berechnete Periode lässt sich abschließen oder eine Sicherung "
               "zurückholen");
+    EXPECT_EQ(Grund(p.S.DarfEingeben()),
+              "der Stand der Periode 1 vor ihrer ersten Berechnung (temp.dat) fehlt, eine geänderte Eingabe ließe "
+              "sich nicht mehr berechnen; die berechnete Periode lässt sich abschließen oder eine Sicherung "
+              "zurückholen");
+    EXPECT_FALSE(Leitung(p.S, "aoErtraege[6]", "1"));
+    EXPECT_FALSE(p.S.SeitBerechnungGeaendert());
     EXPECT_TRUE(p.S.DarfAbschliessen());
-    EXPECT_TRUE(Leitung(p.S, "aoErtraege[6]", "1"));
-    EXPECT_TRUE(p.S.SeitBerechnungGeaendert());
+    EXPECT_TRUE(p.S.Abschliessen());
     EXPECT_TRUE(p.Meldungen.Liste.empty());
 }
