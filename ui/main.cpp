@@ -12,6 +12,7 @@
 #include "Konsolenmeldungen.h"
 #include "Meldungsboxen.h"
 #include "Programm.h"
+#include "Programmstil.h"
 #include "Signalwaechter.h"
 #include "Simulationsordner.h"
 #include "SpindoraDlgClient.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     }
     RessourcenLaden();
     QtAufDeutsch();
+    ProgrammstilSetzen();
 
     Meldungsboxen boxen;
     std::unique_ptr<Konsole> konsole;

@@ -12,6 +12,7 @@
 #include "ui/Bilder.h"
 #include "ui/EinrichtenDlg.h"
 #include "ui/Programm.h"
+#include "ui/Programmstil.h"
 #include "ui/SLParErtUndAufDlg.h"
 #include "ui/SLParameterDlg.h"
 #include "ui/SpindoraDlgClient.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     const QDir ordner(QString::fromLocal8Bit(argv[1]));
     RessourcenLaden();
     QtAufDeutsch();
+    ProgrammstilSetzen();
     StilleMeldungen still;
 
     QTemporaryDir simulation;

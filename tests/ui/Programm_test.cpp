@@ -73,6 +73,7 @@ public:
     }
 
     bool Gestartet() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     void Signal(int signal) const { ::kill(pid_, signal); }
     void Schreiben(const std::string& text) const {
         [[maybe_unused]] ssize_t n = ::write(schreiben_, text.data(), text.size());
@@ -152,6 +153,11 @@ TEST(Programm, DesktopeintragUndSchliessfrage) {
     EXPECT_NE(text.find("\nTryExec=" + programm + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nIcon=spindora\n"), std::string::npos) << text;
     EXPECT_EQ(Inhalt(symbol).rfind("<svg", 0), 0u);
+    // The entry is written once the window is painted: by then no picture
+    // was read through Qt's image plugins, which would all be loaded for it.
+    const std::string speicher = Inhalt("/proc/" + std::to_string(lauf.Pid()) + "/maps");
+    EXPECT_NE(speicher.find("/platforms/"), std::string::npos);
+    EXPECT_EQ(speicher.find("/imageformats/"), std::string::npos) << "an image-format plugin is loaded";
 
     // "&Ende" asks the closing question; no keeps it running, yes ends it.
     lauf.Schreiben("1\n");

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "ui/Bilder.h"
+#include "ui/Programmstil.h"
 #include "ui/Uebersetzung.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("spindora-test"));
     RessourcenLaden();
     QtAufDeutsch();
+    ProgrammstilSetzen();
     return RUN_ALL_TESTS();
 }
