@@ -1,6 +1,8 @@
 // The program's style: group-box frames and extension arrows drawn in code.
 #include "Programmstil.h"
 
+#include <array>
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QIconEngine>
@@ -51,6 +53,13 @@ private:
     bool waagerecht_;
 };
 
+// The outermost row and column of pixels on each side of r, without its
+// corners.
+std::array<QRect, 4> Kanten(const QRect& r) {
+    return {QRect(r.left() + 1, r.top(), r.width() - 2, 1), QRect(r.left() + 1, r.bottom(), r.width() - 2, 1),
+            QRect(r.left(), r.top() + 1, 1, r.height() - 2), QRect(r.right(), r.top() + 1, 1, r.height() - 2)};
+}
+
 // Fusion's group box: a panel a shade darker than what it stands on, with a
 // rounded outline and a light line inside it, below the title.
 void GruppenrahmenMalen(const QStyleOption& option, QPainter& painter, const QWidget* widget, int titelhoehe) {
@@ -65,17 +74,12 @@ void GruppenrahmenMalen(const QStyleOption& option, QPainter& painter, const QWi
     // Filled rows and columns of pixels, not antialiased paths: a dialog has
     // a dozen of these, and a path would cost more than the rest of the box.
     const QColor flaeche(0, 0, 0, 3), umriss(0, 0, 0, 26), ecke(0, 0, 0, 10), innenlinie(0, 0, 0, 4);
-    const int l = r.left(), o = r.top(), re = r.right(), u = r.bottom();
-    painter.fillRect(QRect(QPoint(l + 1, o + 1), QPoint(re - 1, u - 1)), flaeche);
-    for (const QRect& linie : {QRect(QPoint(l + 1, o), QPoint(re - 1, o)), QRect(QPoint(l + 1, u), QPoint(re - 1, u)),
-                               QRect(QPoint(l, o + 1), QPoint(l, u - 1)), QRect(QPoint(re, o + 1), QPoint(re, u - 1))})
-        painter.fillRect(linie, umriss);
-    for (const QPoint& punkt : {QPoint(l, o), QPoint(re, o), QPoint(l, u), QPoint(re, u)})
+    const QRect innen = r.adjusted(1, 1, -1, -1);
+    painter.fillRect(innen, flaeche);
+    for (const QRect& kante : Kanten(r)) painter.fillRect(kante, umriss);
+    for (const QPoint& punkt : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
         painter.fillRect(QRect(punkt, QSize(1, 1)), ecke);
-    for (const QRect& linie :
-         {QRect(QPoint(l + 2, o + 1), QPoint(re - 2, o + 1)), QRect(QPoint(l + 2, u - 1), QPoint(re - 2, u - 1)),
-          QRect(QPoint(l + 1, o + 2), QPoint(l + 1, u - 2)), QRect(QPoint(re - 1, o + 2), QPoint(re - 1, u - 2))})
-        painter.fillRect(linie, innenlinie);
+    for (const QRect& kante : Kanten(innen)) painter.fillRect(kante, innenlinie);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the menu bar's and toolbar's extension buttons. Qt's styles read both as
 // pictures from their resources, and the first picture a program reads that
 // way loads every image-format plugin (SVG, GIF, ICO, JPEG) only to ask
-// which of them reads it: about a tenth of the desktop program's start-up.
+// which of them reads it: about a twentieth of the desktop program's start-up.
 #pragma once
 
 #include <QProxyStyle>
