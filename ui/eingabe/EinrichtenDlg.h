@@ -35,7 +35,6 @@ public:
     const QString& Veranstaltungsort() const { return ort_; }
     bool Beibehalten() const { return beibehalten_; }
     const QString& Ordner() const { return ordner_; }
-    bool Aufgeklappt() const { return aufgeklappt_; }
 
     void reject() override { done(Abbruch); }
 

@@ -57,8 +57,6 @@ void Hilfefenster::InhaltZeigen() { Zeigen(QUrl(inhalt)); }
 
 void Hilfefenster::ThemaZeigen(int befehl) { Zeigen(ThemaVon(befehl)); }
 
-QUrl Hilfefenster::Seite() const { return browser_->source(); }
-
 void Hilfefenster::Zeigen(const QUrl& seite) {
     browser_->setSource(seite);
     show();
