@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "support/TempOrdner.h"
-#include "ui/Anmeldung.h"
+#include "ui/anwendung/Anmeldung.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <regex>
 
 #include "Gui.h"
-#include "ui/TAboutDlg.h"
-#include "ui/TGaugeDlg.h"
+#include "ui/anwendung/TAboutDlg.h"
+#include "ui/hauptdialog/TGaugeDlg.h"
 
 TEST(TAboutDlg, BildDankUndOk) {
     TAboutDlg dialog(nullptr);
