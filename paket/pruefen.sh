@@ -85,21 +85,23 @@ for programm in "$cli" "$desktop"; do
     fi
 done
 
-# Installed from the file, used from /usr/bin and removed again.
+# Installed from the file, used from /usr/bin and removed again; one
+# installation at a time on this machine, whoever runs the tests.
 grund=
+sperre=/run/lock
+[ -d "$sperre" ] && [ -w "$sperre" ] || sperre=/tmp
 if [ "$(id -u)" -ne 0 ]; then
     grund="not run as root"
 elif ! command -v apt-get >/dev/null 2>&1 || [ ! -w /var/lib/dpkg ]; then
     grund="this system's package database cannot be changed"
+elif ! exec 9>"$sperre/spindora-paketprobe.lock" || ! flock -w 600 9; then
+    grund="another test run kept the package installed for ten minutes"
 elif dpkg-query -W -f='${Status}' spindora 2>/dev/null | grep -q "install ok installed"; then
     grund="a spindora package is installed already, and is left as it is"
 fi
 if [ -n "$grund" ]; then
     echo "paket: SKIPPED installing the package: $grund"
 else
-    # One installation at a time on this machine, whoever runs the tests.
-    exec 9>/run/lock/spindora-paketprobe.lock
-    flock -w 600 9
     installiert=1
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=120 \
         "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")" </dev/null >"$arbeit/apt.log" 2>&1 || {
