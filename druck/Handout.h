@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "druck/PdfBerichte.h"
+#include "model/Ergebnis.h"
 #include "reports/TBericht.h"
 
 // The reports of the report slot.
@@ -34,11 +35,11 @@ struct Handoutangaben {
 // companies' files, then the game leader's.
 std::vector<std::filesystem::path> HandoutDateien(const std::filesystem::path& ordner, const Handoutangaben& angaben);
 
-struct Handoutergebnis {
-    bool Erfolg = true;
-    std::string Text;  // UTF-8; what went wrong
+// The outcome, and the files: those written (before a failure, too) and
+// those that stood in the way.
+struct Handoutergebnis : Ergebnis {
     std::vector<std::filesystem::path> Geschrieben;
-    std::vector<std::filesystem::path> Vorhanden;  // the files that stood in the way
+    std::vector<std::filesystem::path> Vorhanden;
 };
 
 // Writes the handout into ordner (which must exist). Files of that name that
