@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-# every test through CTest; then, with clang, runs each fuzz target for a
-# bounded time. Exits with the first failure. SPINDORA_JOBS limits the
-# parallel build and test jobs (default: all processors); SPINDORA_FUZZ_SEKUNDEN
-# sets each fuzz target's time (default 15, 0 skips fuzzing).
+# Sets up, checks the formatting, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test through CTest; then, with
+# clang, runs each fuzz target for a bounded time. Exits with the first
+# failure. SPINDORA_JOBS limits the parallel build and test jobs (default: all
+# processors); SPINDORA_FUZZ_SEKUNDEN sets each fuzz target's time (default
+# 15, 0 skips fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/pakete.sh
 pakete_installieren
+
+# The house style (.clang-format) holds for every C++ source and header: a
+# file clang-format would change stops the run before anything is built
+# (`clang-format -i FILE` formats it). The field lists model/*.inc are
+# tables laid out by hand and stay out.
+find . \( -path ./.git -o -path './build*' \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format-14 --dry-run -Werror
 
 jobs=${SPINDORA_JOBS:-$(nproc)}
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSPINDORA_SANITIZE=ON >/dev/null

@@ -5,7 +5,7 @@
 #include <QFile>
 
 #include "support/TempOrdner.h"
-#include "ui/Anmeldung.h"
+#include "ui/anwendung/Anmeldung.h"
 
 namespace {
 

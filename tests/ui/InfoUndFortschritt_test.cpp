@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "Gui.h"
-#include "ui/TAboutDlg.h"
-#include "ui/TGaugeDlg.h"
+#include "ui/anwendung/TAboutDlg.h"
+#include "ui/hauptdialog/TGaugeDlg.h"
 
 TEST(TAboutDlg, BildDankUndOk) {
     TAboutDlg dialog(nullptr);
