@@ -29,10 +29,8 @@ bool DateiSchreiben(const std::filesystem::path& datei, const std::string& titel
     for (const auto& b : berichte) {
         if (b) seiten.push_back(b.get());
     }
-    const Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten);
-    if (!geschrieben.Erfolg) {
-        ergebnis.Erfolg = false;
-        ergebnis.Text = geschrieben.Text;
+    if (Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten); !geschrieben) {
+        static_cast<Ergebnis&>(ergebnis) = std::move(geschrieben);
         return false;
     }
     ergebnis.Geschrieben.push_back(datei);
@@ -73,8 +71,7 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
             namen += (namen.empty() ? "" : ", ") + d.filename().string();
         }
         if (!ergebnis.Vorhanden.empty()) {
-            ergebnis.Erfolg = false;
-            ergebnis.Text = "Im Ordner gibt es schon " + namen;
+            static_cast<Ergebnis&>(ergebnis) = Ergebnis::Abgelehnt("Im Ordner gibt es schon " + namen);
             return ergebnis;
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "druck/PdfBerichte.h"
+#include "model/Ergebnis.h"
 #include "reports/TBericht.h"
 #include "spiel/Spielberichte.h"
 
@@ -16,11 +17,11 @@
 // companies' files, then the game leader's.
 std::vector<std::filesystem::path> HandoutDateien(const std::filesystem::path& ordner, const Handoutangaben& angaben);
 
-struct Handoutergebnis {
-    bool Erfolg = true;
-    std::string Text;  // UTF-8; what went wrong
+// The outcome, and the files: those written (before a failure, too) and
+// those that stood in the way.
+struct Handoutergebnis : Ergebnis {
     std::vector<std::filesystem::path> Geschrieben;
-    std::vector<std::filesystem::path> Vorhanden;  // the files that stood in the way
+    std::vector<std::filesystem::path> Vorhanden;
 };
 
 // Writes the handout into ordner (which must exist). Files of that name that
