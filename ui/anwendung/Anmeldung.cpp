@@ -97,3 +97,17 @@ bool Abmelden(const QString& datenordner, QString& fehler) {
     }
     return gut;
 }
+
+bool SystemweitAngemeldet(const QStringList& systemordner, const QString& programm) {
+    // The entry names its program in TryExec, escaped as it writes it.
+    const QByteArray zeile = "TryExec=" + Zeichenkette(programm).toUtf8();
+    for (const QString& ordner : systemordner) {
+        QFile eintrag(AnmeldeorteIn(ordner).Eintrag);
+        if (!eintrag.open(QIODevice::ReadOnly)) continue;
+        // A desktop entry is a few hundred bytes; a larger file is none of ours.
+        const QByteArray inhalt = eintrag.read(64 * 1024);
+        for (const QByteArray& z : inhalt.split('\n'))
+            if (z.trimmed() == zeile) return true;
+    }
+    return false;
+}

@@ -32,6 +32,7 @@ Startoptionen StartoptionenLesen(const QStringList& argumente) {
         else if (argument == QLatin1String("--quit-when-shown")) optionen.BeendenWennGezeigt = true;
         else if (argument == QLatin1String("--messages-on-stdio")) optionen.Konsolenmeldungen = true;
         else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) optionen.Hilfe = true;
+        else if (argument == QLatin1String("--version")) optionen.Version = true;
         else {
             optionen.Fehler = QStringLiteral("unbekannte Option %1").arg(argument);
             return optionen;
@@ -59,6 +60,7 @@ QString Aufrufhilfe() {
         "                       Standardeingabe je Zeile eine Befehlsnummer (1 für \"Ende\")\n"
         "                       oder die Antwort auf eine Frage (für automatische Abläufe)\n"
         "  -h, --help           zeigt diese Hilfe\n"
+        "  --version            zeigt die Version\n"
         "\n"
         "Ohne Bildschirm steht die Kommandozeile spindora-cli bereit.\n");
 }

@@ -14,6 +14,7 @@ struct Startoptionen {
     bool BeendenWennGezeigt = false;
     bool Konsolenmeldungen = false;
     bool Hilfe = false;
+    bool Version = false;
     QString Fehler;  // what was wrong with the command line; empty when nothing
 };
 

@@ -38,6 +38,9 @@ TAboutDlg::TAboutDlg(QWidget* eltern) : PlanorDialog(eltern, QString()) {
         label->setIndent(du.X(12));
         untenSpalte->addWidget(label);
     }
+    QLabel* version = Text(QStringLiteral("Version " SPINDORA_VERSION), unten);
+    version->setObjectName(QStringLiteral("version"));
+    untenSpalte->addWidget(version);
     spalten->addWidget(unten);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);

@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
         std::fputs(Aufrufhilfe().toLocal8Bit().constData(), stdout);
         return 0;
     }
+    if (vorab.Version) {
+        std::fputs("spindora " SPINDORA_VERSION "\n", stdout);
+        return 0;
+    }
     if (!BildschirmDa()) {
         std::fputs(
             "spindora: kein Bildschirm (weder DISPLAY noch WAYLAND_DISPLAY gesetzt); "
@@ -91,12 +95,17 @@ int main(int argc, char** argv) {
     });
 
     // The desktop entry is no part of the window: it is written (or removed)
-    // once the window is on the screen.
+    // once the window is on the screen. An installed program has the
+    // system's entry and writes none of its own.
     QObject::connect(&fenster, &Hauptfenster::Gezeigt, &anwendung, [abmelden = optionen.Abmelden] {
         const QString datenordner = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString programm = QApplication::applicationFilePath();
+        QStringList systemordner = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+        systemordner.removeAll(datenordner);
         QString fehler;
-        const bool gut = abmelden ? Abmelden(datenordner, fehler)
-                                  : Anmelden(datenordner, QApplication::applicationFilePath(), fehler);
+        bool gut = true;
+        if (abmelden) gut = Abmelden(datenordner, fehler);
+        else if (!SystemweitAngemeldet(systemordner, programm)) gut = Anmelden(datenordner, programm, fehler);
         if (!gut) std::fprintf(stderr, "spindora: %s\n", fehler.toLocal8Bit().constData());
     });
     if (optionen.BeendenWennGezeigt)

@@ -6,7 +6,7 @@
 #include "Berichtszeilen.h"
 #include "Dialogberichte.h"
 #include "SpindoraDlgClient.h"
-#include "druck/Spielberichte.h"
+#include "spiel/Spielberichte.h"
 #include "ui/berichtsfenster/Berichtsanzeige.h"
 
 Berichtsauswahl SpindoraDlgClient::Angekreuzt() const {

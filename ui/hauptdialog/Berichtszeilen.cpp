@@ -5,7 +5,7 @@ namespace {
 
 // Every kind has exactly one row.
 constexpr bool JedeArtEinmal() {
-    for (std::size_t k = 0; k < kBerichtsarten.size(); ++k) {
+    for (std::size_t k = 0; k < kBerichtsartzahl; ++k) {
         int anzahl = 0;
         for (const Berichtszeile& z : kBerichtszeilen) anzahl += z.Art == static_cast<Berichtsart>(k) ? 1 : 0;
         if (anzahl != 1) return false;

@@ -16,7 +16,7 @@ struct Berichtszeile {
     const char* Text;  // the check box's caption (UTF-8)
 };
 
-inline constexpr std::array<Berichtszeile, kBerichtsarten.size()> kBerichtszeilen = {{
+inline constexpr std::array<Berichtszeile, kBerichtsartzahl> kBerichtszeilen = {{
     {Berichtsart::Lager, 302, 205, "Markt-, Personal-, Lager- und Fertigungsbericht"},
     {Berichtsart::GuV, 308, 206, "GuV / Ergebnisverwendung"},
     {Berichtsart::Finanz, 307, 207, "Finanzbericht / Bilanz"},

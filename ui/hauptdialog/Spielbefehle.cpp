@@ -53,8 +53,8 @@ std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
 }  // namespace
 
 void SpindoraDlgClient::Melden(const Ergebnis& ergebnis) {
-    // A failure the game showed itself comes without a text.
-    if (ergebnis || ergebnis.Text.empty()) return;
+    // A failure the game showed itself has nothing to add.
+    if (ergebnis || ergebnis.SchonGemeldet) return;
     meldungen_.Zeigen(Satz(ergebnis.Text), "Information", Symbol::Information);
 }
 
@@ -180,8 +180,8 @@ void SpindoraDlgClient::ZustandZeigen() {
     setzen(befehl::Berechnen, static_cast<bool>(berechnen));
     setzen(befehl::Abschliessen, static_cast<bool>(abschliessen));
     // A disabled command says why.
-    Steuerelement(befehl::Berechnen)->setToolTip(QString::fromStdString(berechnen.Grund));
-    Steuerelement(befehl::Abschliessen)->setToolTip(QString::fromStdString(abschliessen.Grund));
+    Steuerelement(befehl::Berechnen)->setToolTip(QString::fromStdString(berechnen.Text));
+    Steuerelement(befehl::Abschliessen)->setToolTip(QString::fromStdString(abschliessen.Text));
     const bool berichte = static_cast<bool>(spiel.DarfBerichteZeigen());
     for (int id : {befehl::UnternehmenBerichte, befehl::SpielleitungBerichte, befehl::Anzeigen, befehl::Drucken,
                    befehl::AlleDrucken})
