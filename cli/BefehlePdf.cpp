@@ -11,7 +11,7 @@
 #include "druck/Handout.h"
 #include "druck/Malumgebung.h"
 #include "druck/PdfBerichte.h"
-#include "druck/Spielberichte.h"
+#include "spiel/Spielberichte.h"
 
 int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string& titel) {
     const Malumgebung umgebung;

@@ -474,9 +474,8 @@ std::unique_ptr<TBericht> Spiel::BerichtErzeugen(Berichtsart art, int unternehme
     // its results once computed (a close only applies the next period's
     // defaults to its period block, which no report reads), so the reports
     // are built from there.
-    if (slot >= 1 && slot <= 7)
-        return ::BerichtDerPeriode(Berichtsname(art), sim_.Slots, PeriodeDerBerichte(slot), unternehmen);
-    return ::BerichtErzeugen(Berichtsname(art), sim_.Slots, slot, unternehmen);
+    if (slot >= 1 && slot <= 7) return ::BerichtDerPeriode(art, sim_.Slots, PeriodeDerBerichte(slot), unternehmen);
+    return ::BerichtErzeugen(art, sim_.Slots, slot, unternehmen);
 }
 
 Erlaubnis Spiel::DarfBerichtDerPeriode(int periode) const {
@@ -516,7 +515,7 @@ Kennzahlenwerte Spiel::Kennzahlen(int periode, int unternehmen) const {
 
 std::unique_ptr<TBericht> Spiel::BerichtDerPeriode(Berichtsart art, int unternehmen, int periode) const {
     if (!DarfBerichtDerPeriode(periode)) return nullptr;
-    return ::BerichtDerPeriode(Berichtsname(art), sim_.Slots, periode, unternehmen);
+    return ::BerichtDerPeriode(art, sim_.Slots, periode, unternehmen);
 }
 
 bool Spiel::MarktforschungBestellt(int periode, int unternehmen) const {
