@@ -27,7 +27,8 @@ private:
 };
 
 Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
-    return {false, "Die Datei '" + datei.string() + "' kann nicht geschrieben werden: " + grund.toStdString()};
+    return Ergebnis::Abgelehnt("Die Datei '" + datei.string() +
+                               "' kann nicht geschrieben werden: " + grund.toStdString());
 }
 
 }  // namespace
@@ -48,5 +49,5 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
         }
     }
     if (!ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
-    return {};
+    return Ergebnis::Ok();
 }
