@@ -76,6 +76,21 @@ std::vector<PdfWort> PdfWoerter(const std::filesystem::path& datei, int seite) {
     return woerter;
 }
 
+PdfBild PdfSeitenbild(const std::filesystem::path& datei, int seite, int dpi) {
+    const std::string s = std::to_string(seite);
+    const std::string pgm =
+        Ausfuehren("pdftoppm", {"-f", s, "-l", s, "-r", std::to_string(dpi), "-gray", datei.string()});
+    // "P5", width, height, the largest value (255), one blank, then the bytes.
+    static const std::regex kopf(R"(^P5\s+(\d+)\s+(\d+)\s+255\s)");
+    std::smatch treffer;
+    if (!std::regex_search(pgm, treffer, kopf)) return {};
+    PdfBild bild{std::stoi(treffer[1].str()), std::stoi(treffer[2].str()), {}};
+    const std::size_t anfang = static_cast<std::size_t>(treffer.length(0));
+    if (pgm.size() - anfang != static_cast<std::size_t>(bild.Breite) * bild.Hoehe) return {};
+    bild.Grau.assign(pgm.begin() + static_cast<std::ptrdiff_t>(anfang), pgm.end());
+    return bild;
+}
+
 void SeitenPruefen(const std::filesystem::path& datei, const std::vector<std::string>& titel) {
     SCOPED_TRACE(datei.filename().string());
     ASSERT_EQ(PdfSeitenzahl(datei), static_cast<int>(titel.size()));

@@ -20,6 +20,15 @@ struct PdfWort {
 };
 std::vector<PdfWort> PdfWoerter(const std::filesystem::path& datei, int seite);
 
+// Page seite rendered by pdftoppm in grey at dpi dots per inch; empty when
+// pdftoppm fails.
+struct PdfBild {
+    int Breite = 0, Hoehe = 0;
+    std::vector<unsigned char> Grau;  // row by row, 0 black to 255 white
+    bool Dunkel(int x, int y) const { return Grau[static_cast<std::size_t>(y) * Breite + x] < 128; }
+};
+PdfBild PdfSeitenbild(const std::filesystem::path& datei, int seite, int dpi);
+
 // GoogleTest checks that datei has one page per entry of titel and that page
 // k holds titel[k]; an empty entry stands for a page without any text.
 void SeitenPruefen(const std::filesystem::path& datei, const std::vector<std::string>& titel);
