@@ -7,10 +7,11 @@
 # clang-14 with its runtime builds the libFuzzer targets; strace drives the
 # fault-injection tests; the reports are painted in Nimbus Sans
 # (fonts-urw-base35, found through fontconfig), and the tests read PDF files
-# back with poppler-utils.
+# back with poppler-utils and their text layer with pdfminer's pdf2txt
+# (python3-pdfminer).
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
-    poppler-utils clang-14 libclang-rt-14-dev strace)
+    poppler-utils python3-pdfminer clang-14 libclang-rt-14-dev strace)
 
 pakete_installieren() {
     local fehlend=()

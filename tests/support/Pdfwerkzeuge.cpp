@@ -55,6 +55,8 @@ std::string PdfSeitentext(const std::filesystem::path& datei, int seite) {
     return Ausfuehren("pdftotext", {"-f", s, "-l", s, "-layout", datei.string(), "-"});
 }
 
+std::string PdfTextschicht(const std::filesystem::path& datei) { return Ausfuehren("pdf2txt", {datei.string()}); }
+
 std::vector<PdfWort> PdfWoerter(const std::filesystem::path& datei, int seite) {
     const std::string s = std::to_string(seite);
     const std::string html = Ausfuehren("pdftotext", {"-f", s, "-l", s, "-bbox", datei.string(), "-"});

@@ -13,6 +13,11 @@ int PdfSeitenzahl(const std::filesystem::path& datei);
 // order with the physical layout kept).
 std::string PdfSeitentext(const std::filesystem::path& datei, int seite);
 
+// The text of the whole file as pdfminer's pdf2txt reads it: each glyph as
+// the file's ToUnicode map names it (poppler turns a tab into a blank, so it
+// cannot tell).
+std::string PdfTextschicht(const std::filesystem::path& datei);
+
 // A word of a page and its box in points from the top left corner of the sheet.
 struct PdfWort {
     std::string Text;
