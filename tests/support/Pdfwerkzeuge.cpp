@@ -50,6 +50,13 @@ int PdfSeitenzahl(const std::filesystem::path& datei) {
     return std::regex_search(info, treffer, seiten) ? std::stoi(treffer[2].str()) : -1;
 }
 
+std::string PdfDokumenttitel(const std::filesystem::path& datei) {
+    const std::string info = Ausfuehren("pdfinfo", {datei.string()});
+    std::smatch treffer;
+    static const std::regex titel(R"((^|\n)Title:\s+([^\n]*))");
+    return std::regex_search(info, treffer, titel) ? treffer[2].str() : std::string();
+}
+
 std::string PdfSeitentext(const std::filesystem::path& datei, int seite) {
     const std::string s = std::to_string(seite);
     return Ausfuehren("pdftotext", {"-f", s, "-l", s, "-layout", datei.string(), "-"});

@@ -9,6 +9,9 @@
 // pdfinfo's page count; -1 when pdfinfo cannot read the file.
 int PdfSeitenzahl(const std::filesystem::path& datei);
 
+// The document's title as pdfinfo reads it (UTF-8); empty when it has none.
+std::string PdfDokumenttitel(const std::filesystem::path& datei);
+
 // The text of page seite (1-based) as pdftotext reads it (UTF-8, in reading
 // order with the physical layout kept).
 std::string PdfSeitentext(const std::filesystem::path& datei, int seite);
