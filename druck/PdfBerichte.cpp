@@ -29,7 +29,8 @@ private:
 };
 
 Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
-    return {false, "Die Datei '" + datei.string() + "' kann nicht geschrieben werden: " + grund.toStdString()};
+    return Ergebnis::Abgelehnt("Die Datei '" + datei.string() +
+                               "' kann nicht geschrieben werden: " + grund.toStdString());
 }
 
 }  // namespace
@@ -56,5 +57,5 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
     QSaveFile ausgabe(QString::fromStdString(datei.string()));
     if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
     if (ausgabe.write(inhalt) != inhalt.size() || !ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
-    return {};
+    return Ergebnis::Ok();
 }

@@ -186,12 +186,11 @@ TEST(Textlaeufe, KeinTextUeberdrucktEinenAnderen) {
             ASSERT_TRUE(spiel.Sp.Berechnen());
             if (p < fall.perioden) ASSERT_TRUE(spiel.Sp.Abschliessen());
         }
-        for (int art = 0; art < 10; ++art) {
-            const bool firma = IstUnternehmensbericht(static_cast<Berichtsart>(art));
+        for (const Berichtsartzeile& zeile : Berichtsarten()) {
+            const bool firma = IstUnternehmensbericht(zeile.Art);
             for (int c = 0; c < (firma ? fall.unternehmen : 1); ++c) {
-                SCOPED_TRACE(std::string(Berichtsname(static_cast<Berichtsart>(art))) + " of company " +
-                             std::to_string(c + 1));
-                auto bericht = spiel.Sp.BerichtErzeugen(static_cast<Berichtsart>(art), c, spiel.Sp.Berichtsslot());
+                SCOPED_TRACE(std::string(zeile.Name) + " of company " + std::to_string(c + 1));
+                auto bericht = spiel.Sp.BerichtErzeugen(zeile.Art, c, spiel.Sp.Berichtsslot());
                 ASSERT_NE(bericht, nullptr);
                 const std::vector<Lauf> laeufe = Seitenlaeufe(*bericht);
                 ASSERT_FALSE(laeufe.empty());
