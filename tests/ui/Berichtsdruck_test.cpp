@@ -11,6 +11,8 @@
 #include "ui/Spielquelle.h"
 #include "ui/drucken/Berichtsdruck.h"
 #include "ui/drucken/Druckabbruchdialog.h"
+#include "ui/drucken/DruckabbruchdialogKennungen.h"
+#include "ui/gemeinsam/Steuerelemente.h"
 
 namespace {
 
@@ -104,13 +106,14 @@ TEST_F(Druckprobe, AbbruchfensterZeigtSeiteUndBeendetDenAuftrag) {
         }
         ASSERT_NE(fenster, nullptr);
         EXPECT_EQ(fenster->windowTitle().toStdString(), "Printing");
-        seiten.push_back(fenster->findChild<QLabel*>(QStringLiteral("id104"))->text().toStdString());
-        EXPECT_EQ(fenster->findChild<QLabel*>(QStringLiteral("id105"))->text().toStdString(), "von 3 an");
-        EXPECT_EQ(fenster->findChild<QLabel*>(QStringLiteral("id101"))->text().toStdString(),
+        seiten.push_back(fenster->findChild<QLabel*>(Kennung(druckabbruch::Seite))->text().toStdString());
+        EXPECT_EQ(fenster->findChild<QLabel*>(Kennung(druckabbruch::Seitenzahl))->text().toStdString(), "von 3 an");
+        EXPECT_EQ(fenster->findChild<QLabel*>(Kennung(druckabbruch::Titel))->text().toStdString(),
                   std::string("'") + kTitel + "' auf");
-        EXPECT_NE(fenster->findChild<QLabel*>(QStringLiteral("id102"))->text().indexOf(QStringLiteral("auftrag1.pdf")),
-                  -1);
-        auto* abbruch = fenster->findChild<QPushButton*>(QStringLiteral("id2"));
+        EXPECT_NE(
+            fenster->findChild<QLabel*>(Kennung(druckabbruch::Drucker))->text().indexOf(QStringLiteral("auftrag1.pdf")),
+            -1);
+        auto* abbruch = fenster->findChild<QPushButton*>(Kennung(druckabbruch::Abbruch));
         EXPECT_EQ(abbruch->text().toStdString(), "&Abbruch");
         if (seiten.size() == 2) abbruch->click();
     };
