@@ -50,6 +50,11 @@ TEST_F(Druckprobe, DreiBerichteAufDreiSeitenInDerFestenReihenfolge) {
     Druck.Drucken(Auswahl({9, 0, 2}), Quelle, QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 1u);
     SeitenPruefen(Wahl.Dateien[0], {"Marktbericht", "Finanzbericht", "Bilanzanalyse und Bilanzkritik"});
+    // Printed to a file, the blanks of the text layer are blanks, as in the
+    // program's own PDF files.
+    const std::string textschicht = PdfTextschicht(Wahl.Dateien[0]);
+    EXPECT_NE(textschicht.find("Bilanzanalyse und Bilanzkritik"), std::string::npos);
+    EXPECT_EQ(textschicht.find('\t'), std::string::npos);
     EXPECT_EQ(Druck.Drucker().docName().toStdString(), kTitel);
     EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
     EXPECT_EQ(Druck.Liste().Offen(), Berichtsauswahl{});
