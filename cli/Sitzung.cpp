@@ -11,15 +11,17 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
         throw Befehlsfehler("den Simulationsordner '" + ordner.string() + "' gibt es nicht");
 }
 
-void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
-    Verlangen(spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl)), befehl, StatusKernfehler);
+void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt) {
+    const Ergebnis genommen = spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl));
+    if (!genommen && genommen.SchonGemeldet) throw Befehlsfehler(genommen, gesperrt);
+    Verlangen(genommen, befehl, StatusKernfehler);
 }
 
-void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt) {
     OrdnerPruefen(spiel.Ordner());
     if (const Erlaubnis e = spiel.DarfFortsetzen(); !e)
         throw Befehlsfehler(e.Text + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
-    OrdnerNehmen(spiel, nutzung, befehl);
+    OrdnerNehmen(spiel, nutzung, befehl, gesperrt);
     Verlangen(spiel.Fortsetzen(), befehl, StatusKernfehler);
 }
 

@@ -25,6 +25,7 @@ bool Simulation::SlotsAnlegen(const TPeriodenData& data, const Fortschritt& fort
         return false;
     }
     stand_ = {};
+    eingaben_ = {};
     return true;
 }
 

@@ -44,7 +44,7 @@ fall() {
     fi
 }
 
-fall "report restore" spindora-cli re
+fall "report restore revise" spindora-cli re
 fall "--help --version" spindora-cli --
 fall "report" spindora-cli help rep
 fall "--force" spindora-cli new --f
