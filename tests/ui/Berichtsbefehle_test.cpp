@@ -61,7 +61,7 @@ struct Berichtsprobe : ::testing::Test {
         for (const Berichtszeile& z : kBerichtszeilen) Leiter.Dialog().Steuerelement(z.Kasten)->setChecked(false);
         for (Berichtsart art : arten) Leiter.Dialog().Steuerelement(ZeileVon(art).Kasten)->setChecked(true);
     }
-    PlanorBerichtDlg& Fenster(int slot, int firma, int art) {
+    PlanorBerichtDlg& Fenster(int slot, int firma, Berichtsart art) {
         return Leiter.Dialog().Berichtsfenster().Fenster(slot, firma, art);
     }
     static QString Text(PlanorBerichtDlg& fenster) {
@@ -81,7 +81,7 @@ struct Berichtsprobe : ::testing::Test {
 TEST_F(Berichtsprobe, AnzeigenZweimalUndNachNeuberechnung) {
     Ankreuzen({Berichtsart::Finanz});
     Leiter.Klick(befehl::Anzeigen);
-    PlanorBerichtDlg& finanz = Fenster(1, 0, 2);
+    PlanorBerichtDlg& finanz = Fenster(1, 0, Berichtsart::Finanz);
     ASSERT_TRUE(finanz.Sichtbar());
     QDialog* bildschirm = finanz.Bildschirmfenster();
     EXPECT_EQ(bildschirm->windowTitle().toStdString(), "Finanzbericht und Bilanz");
@@ -121,23 +121,25 @@ TEST_F(Berichtsprobe, MehrereFensterNebeneinander) {
     Leiter.Klick(befehl::Anzeigen);
     std::set<QDialog*> offen;
     for (auto [slot, firma] : {std::pair{1, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
-        PlanorBerichtDlg& guv = Fenster(slot, firma, 1);
+        PlanorBerichtDlg& guv = Fenster(slot, firma, Berichtsart::GuV);
         ASSERT_TRUE(guv.Sichtbar()) << slot << "/" << firma;
         offen.insert(guv.Bildschirmfenster());
     }
     EXPECT_EQ(offen.size(), 3u);
-    EXPECT_EQ(
-        Element<QLabel>(*Fenster(2, 1, 1).Bildschirmfenster(), berichtsfenster::Geschaeftsjahr)->text().toStdString(),
-        "2002");
-    EXPECT_EQ(
-        Element<QLabel>(*Fenster(1, 1, 1).Bildschirmfenster(), berichtsfenster::Unternehmen)->text().toStdString(),
-        "2");
+    EXPECT_EQ(Element<QLabel>(*Fenster(2, 1, Berichtsart::GuV).Bildschirmfenster(), berichtsfenster::Geschaeftsjahr)
+                  ->text()
+                  .toStdString(),
+              "2002");
+    EXPECT_EQ(Element<QLabel>(*Fenster(1, 1, Berichtsart::GuV).Bildschirmfenster(), berichtsfenster::Unternehmen)
+                  ->text()
+                  .toStdString(),
+              "2");
 
     Ankreuzen({Berichtsart::Spielleitung, Berichtsart::Auswertung});
     Leiter.Klick(befehl::Anzeigen);
-    EXPECT_TRUE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 0).Sichtbar());
-    EXPECT_TRUE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 1).Sichtbar());
-    EXPECT_FALSE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 2).Sichtbar());
+    EXPECT_TRUE(Fenster(2, 0, Berichtsart::Spielleitung).Sichtbar());
+    EXPECT_TRUE(Fenster(2, 0, Berichtsart::Auswertung).Sichtbar());
+    EXPECT_FALSE(Fenster(2, 0, Berichtsart::Kennzahlen).Sichtbar());
 }
 
 TEST_F(Berichtsprobe, OhneAuswahlDieMeldungen) {
@@ -159,17 +161,17 @@ TEST_F(Berichtsprobe, OhneAuswahlDieMeldungen) {
 TEST_F(Berichtsprobe, DreiBerichteInDerFestenReihenfolge) {
     Ankreuzen({Berichtsart::Lager});
     Leiter.Klick(befehl::Anzeigen);
-    QDialog* markt = Fenster(1, 0, 0).Bildschirmfenster();
-    const QString text = Text(Fenster(1, 0, 0));
+    QDialog* markt = Fenster(1, 0, Berichtsart::Lager).Bildschirmfenster();
+    const QString text = Text(Fenster(1, 0, Berichtsart::Lager));
 
     Ankreuzen({Berichtsart::Spielleitung, Berichtsart::Finanz, Berichtsart::Lager});
     Leiter.Klick(befehl::Drucken);
     ASSERT_EQ(Drucker->Dateien.size(), 1u);
     SeitenPruefen(Drucker->Dateien[0], {"Marktbericht", "Finanzbericht", "Spielleitungsbericht"});
     EXPECT_NE(PdfSeitentext(Drucker->Dateien[0], 2).find("Unternehmen: 1"), std::string::npos);
-    EXPECT_EQ(Fenster(1, 0, 0).Bildschirmfenster(), markt);
-    EXPECT_EQ(Text(Fenster(1, 0, 0)), text);
-    EXPECT_FALSE(Fenster(1, 0, 2).Sichtbar());
+    EXPECT_EQ(Fenster(1, 0, Berichtsart::Lager).Bildschirmfenster(), markt);
+    EXPECT_EQ(Text(Fenster(1, 0, Berichtsart::Lager)), text);
+    EXPECT_FALSE(Fenster(1, 0, Berichtsart::Finanz).Sichtbar());
     EXPECT_TRUE(Leiter.meldungen.Liste.empty());
 }
 

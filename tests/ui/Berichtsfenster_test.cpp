@@ -24,8 +24,8 @@
 #include "reports/TGundVBericht.h"
 #include "reports/TLagerBericht.h"
 #include "reports/TSpielleitungBericht.h"
-#include "ui/berichtsfenster/Berichtsfenstercache.h"
 #include "ui/berichtsfenster/Berichtsfensterdialog.h"
+#include "ui/berichtsfenster/Berichtsfensterklassen.h"
 #include "ui/berichtsfenster/Berichtsschrift.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST(Berichtsfenster, JedeKlasseMitTitelKopfTextfeldUndTabstopps) {
     for (std::size_t k = 0; k < kFenster.size(); ++k) {
         const Fensterfall& fall = kFenster[k];
         SCOPED_TRACE(fall.titel);
-        auto objekt = BerichtsfensterErzeugen(static_cast<int>(k));
+        auto objekt = BerichtsfensterErzeugen(static_cast<Berichtsart>(k));
         objekt->SetHeader(firma, daten);
         objekt->SetText(Utf8NachCp1252("Zeile\teins\r\nGrößen\r\n"));
         EXPECT_EQ(objekt->Bildschirmfenster(), nullptr);
@@ -101,7 +101,11 @@ TEST(Berichtsfenster, JedeKlasseMitTitelKopfTextfeldUndTabstopps) {
         EXPECT_FALSE(objekt->Sichtbar());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(objekt->Bildschirmfenster(), nullptr);
-        EXPECT_EQ(objekt->Kopf()[2], daten.Dozent);  // the object stays as it was
+        // The object stays as it was: shown again, it has its header.
+        objekt->Zeigen(nullptr);
+        EXPECT_EQ(Text(objekt->Bildschirmfenster(), "id222").toStdString(), "Prof. Dr. Hans-Jürgen Müller-Lüdenscheid");
+        objekt->Bildschirmfenster()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -221,7 +225,7 @@ TEST(Berichtsfenster, WertspaltenStehenUntereinander) {
             SCOPED_TRACE(std::string(fall.art) + " at " + std::to_string(pixel) + " px");
             auto bericht = spiel.Bericht(fall.art);
             const Berichtsart art = *BerichtsartMitNamen(fall.art);
-            auto objekt = BerichtsfensterErzeugen(static_cast<int>(art));
+            auto objekt = BerichtsfensterErzeugen(art);
             objekt->SetText(bericht->GetText());
             objekt->Zeigen(&eltern);
             const auto* feld = objekt->Bildschirmfenster()->findChild<QPlainTextEdit*>(

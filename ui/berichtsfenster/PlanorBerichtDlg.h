@@ -51,21 +51,3 @@ private:
     std::string puffer_;
     QPointer<QDialog> fenster_;
 };
-
-// The ten window classes, one per report kind (in the order of Berichtsart);
-// each is its kind's row of the game's table of report windows.
-template <std::size_t K>
-class Berichtsfensterklasse final : public PlanorBerichtDlg {
-public:
-    Berichtsfensterklasse() : PlanorBerichtDlg(static_cast<Berichtsart>(K)) {}
-};
-using LagerBeriDlg = Berichtsfensterklasse<0>;
-using GundVBeriDlg = Berichtsfensterklasse<1>;
-using FinanzBeriDlg = Berichtsfensterklasse<2>;
-using MafoBeriDlg = Berichtsfensterklasse<3>;
-using KostenBeriDlg = Berichtsfensterklasse<4>;
-using Kosten2BeriDlg = Berichtsfensterklasse<5>;
-using DBeitragBeriDlg = Berichtsfensterklasse<6>;
-using SpielleitungBeriDlg = Berichtsfensterklasse<7>;
-using AuswertungBeriDlg = Berichtsfensterklasse<8>;
-using KennzahlenBeriDlg = Berichtsfensterklasse<9>;

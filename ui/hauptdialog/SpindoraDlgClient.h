@@ -15,7 +15,9 @@
 #include "spiel/Spiel.h"
 #include "ui/berichtsfenster/Berichtsfenstercache.h"
 #include "ui/drucken/Berichtsdruck.h"
-#include "ui/drucken/Handoutbefehl.h"
+#include "ui/drucken/QtDruckerwahl.h"
+#include "ui/drucken/QtOrdnerwahl.h"
+#include "ui/gemeinsam/Berichtsauswahl.h"
 
 class EinrichtenDlg;
 class QAbstractButton;
