@@ -14,6 +14,7 @@
 
 #include "spiel/Eingabefelder.h"
 #include "ui/gemeinsam/Steuerelemente.h"
+#include "ui/hauptdialog/Berichtszeilen.h"
 
 // The control with the id among the children of fenster; fails the test when
 // there is none.
@@ -35,6 +36,14 @@ inline int SLSteuerelement(std::string_view name) {
     const Eingabefeld* feld = SLEingabe(name);
     EXPECT_NE(feld, nullptr) << "no game-leader value " << name;
     return feld ? feld->Steuerelement : 0;
+}
+
+// The main dialog's report row of a kind.
+inline const Berichtszeile& ZeileVon(Berichtsart art) {
+    for (const Berichtszeile& z : kBerichtszeilen)
+        if (z.Art == art) return z;
+    ADD_FAILURE() << "no report row of kind " << static_cast<int>(art);
+    return kBerichtszeilen.front();
 }
 
 // The object names of the enabled, visible controls that Tab reaches, in the

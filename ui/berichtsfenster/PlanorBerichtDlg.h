@@ -40,13 +40,9 @@ public:
     // The screen window, or nullptr while there is none.
     QDialog* Bildschirmfenster() const;
 
-    Berichtsart Art() const { return art_; }
-    // Business year, company, lecturer, venue (Windows-1252).
-    const std::array<std::string, 4>& Kopf() const { return kopf_; }
-    const std::string& Puffer() const { return puffer_; }
-
 private:
     const Berichtsart art_;
+    // Business year, company, lecturer, venue (Windows-1252).
     std::array<std::string, 4> kopf_;
     std::string puffer_;
     QPointer<QDialog> fenster_;

@@ -58,7 +58,6 @@ public:
     const Spiel& Spielstand() const { return *spiel_; }
     // The report windows of every period, company and kind.
     Berichtsfenstercache& Berichtsfenster() { return berichtsfenster_; }
-    const QString& Ordner() const { return ordner_; }
 
 signals:
     // After every command that ran, so that menu and toolbar follow.
@@ -75,7 +74,7 @@ private:
     void BerichteWaehlen(int id);
     void KnopfAnmelden(QAbstractButton* knopf, int id);
 
-    // The game's commands (Spielbefehle.cpp).
+    // The game's commands (SpindoraDlgClientSpielbefehle.cpp).
     void Starten();
     // Takes the folder and begins or continues the simulation; false when
     // none runs afterwards (and the folder is free again).
@@ -85,7 +84,7 @@ private:
     void ErtraegeUndAufwendungen();
     void Unternehmensdaten();
     void AuswahlLesen();
-    // The reports (Berichtsbefehle.cpp): the checked ones shown in their
+    // The reports (SpindoraDlgClientBerichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
     // the handout as PDF files.
     Berichtsauswahl Angekreuzt() const;
