@@ -56,6 +56,11 @@ TEST_F(Druckprobe, DreiBerichteAufDreiSeitenInDerFestenReihenfolge) {
                   QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 1u);
     SeitenPruefen(Wahl.Dateien[0], {"Marktbericht", "Finanzbericht", "Bilanzanalyse und Bilanzkritik"});
+    // Printed to a file, the blanks of the text layer are blanks, as in the
+    // program's own PDF files.
+    const std::string textschicht = PdfTextschicht(Wahl.Dateien[0]);
+    EXPECT_NE(textschicht.find("Bilanzanalyse und Bilanzkritik"), std::string::npos);
+    EXPECT_EQ(textschicht.find('\t'), std::string::npos);
     EXPECT_EQ(Wahl.Titel.toStdString(), kTitel);
     EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
     // Nothing of it is left for the next job.
