@@ -11,6 +11,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "Gui.h"
 #include "ui/Spielquelle.h"
 #include "ui/berichtsfenster/Berichtsanzeige.h"
 #include "ui/berichtsfenster/Berichtsfensterklassen.h"
@@ -25,15 +26,6 @@ struct Anzeigeprobe : ::testing::Test {
     Berichtsfenstercache Cache;
     Berichtsanzeige Anzeige{Cache, Spiel.Meldungen, nullptr};
     int Periode() const { return Spiel.Sp.AktuellePeriode(); }
-
-    QString Text(PlanorBerichtDlg& fenster) {
-        auto* feld = fenster.Bildschirmfenster()->findChild<QPlainTextEdit*>();
-        return feld ? feld->toPlainText() : QString();
-    }
-    void Schliessen(PlanorBerichtDlg& fenster) {
-        fenster.Bildschirmfenster()->findChild<QPushButton*>(Kennung(berichtsfenster::Ok))->click();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 };
 
 }  // namespace
@@ -42,11 +34,12 @@ TEST_F(Anzeigeprobe, ZweimalAnzeigenHoltDasOffeneFensterNachVornOhneNeuAufzubaue
     Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
     PlanorBerichtDlg& fenster = Cache.Fenster(Periode(), 0, Berichtsart::Finanz);
     ASSERT_TRUE(fenster.Sichtbar());
-    QDialog* bildschirm = fenster.Bildschirmfenster();
+    const QList<QDialog*> bildschirm = OffeneBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_EQ(bildschirm.size(), 1);
     EXPECT_EQ(Quelle.Gebaut, 1);
 
     Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
-    EXPECT_EQ(fenster.Bildschirmfenster(), bildschirm);
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Finanz), bildschirm);
     EXPECT_EQ(Quelle.Gebaut, 1);
     EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
 }
@@ -56,7 +49,9 @@ TEST_F(Anzeigeprobe, ZweimalAnzeigenHoltDasOffeneFensterNachVornOhneNeuAufzubaue
 TEST_F(Anzeigeprobe, NachNeuberechnungAlterTextBisZumSchliessen) {
     Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
     PlanorBerichtDlg& fenster = Cache.Fenster(Periode(), 0, Berichtsart::Finanz);
-    const QString vorher = Text(fenster);
+    QDialog* bildschirm = OffenesBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_NE(bildschirm, nullptr);
+    const QString vorher = Berichtstext(*bildschirm);
 
     const Texteingabe preis[] = {{"Preis", "6.9"}};
     ASSERT_TRUE(Spiel.Sp.UNEingabenSetzen(0, preis).Erfolg);
@@ -67,11 +62,14 @@ TEST_F(Anzeigeprobe, NachNeuberechnungAlterTextBisZumSchliessen) {
     ASSERT_NE(neu, vorher);
 
     Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
-    EXPECT_EQ(Text(fenster), vorher);
-    Schliessen(fenster);
+    EXPECT_EQ(Berichtstext(*bildschirm), vorher);
+    BerichtsfensterSchliessen(*bildschirm);
     EXPECT_FALSE(fenster.Sichtbar());
+    EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
     Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
-    EXPECT_EQ(Text(fenster), neu);
+    bildschirm = OffenesBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_NE(bildschirm, nullptr);
+    EXPECT_EQ(Berichtstext(*bildschirm), neu);
 }
 
 TEST_F(Anzeigeprobe, MehrerePeriodenUndUnternehmenNebeneinander) {
@@ -82,14 +80,14 @@ TEST_F(Anzeigeprobe, MehrerePeriodenUndUnternehmenNebeneinander) {
     // The same kind for another period's windows (the main dialog's selected
     // period decides which window is used).
     Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode() + 1, 2, Quelle);
-    std::set<QDialog*> offen;
-    for (auto [periode, firma] : {std::pair{Periode(), 0}, std::pair{Periode(), 2}, std::pair{Periode() + 1, 2}}) {
-        PlanorBerichtDlg& fenster = Cache.Fenster(periode, firma, Berichtsart::Finanz);
-        EXPECT_TRUE(fenster.Sichtbar());
-        offen.insert(fenster.Bildschirmfenster());
-    }
-    EXPECT_EQ(offen.size(), 3u);
-    EXPECT_EQ(Text(Cache.Fenster(Periode(), 2, Berichtsart::Finanz)).contains(QStringLiteral("Finanzbericht")), true);
+    for (auto [periode, firma] : {std::pair{Periode(), 0}, std::pair{Periode(), 2}, std::pair{Periode() + 1, 2}})
+        EXPECT_TRUE(Cache.Fenster(periode, firma, Berichtsart::Finanz).Sichtbar()) << periode << "/" << firma;
+    // Three windows on the screen, two of them for company 3 (the report
+    // source is the same for both periods here).
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Finanz).size(), 3);
+    const QList<QDialog*> dritte = OffeneBerichtsfenster(Berichtsart::Finanz, {}, QStringLiteral("3"));
+    ASSERT_EQ(dritte.size(), 2);
+    EXPECT_TRUE(Berichtstext(*dritte.front()).contains(QStringLiteral("Finanzbericht")));
     EXPECT_EQ(Quelle.Gebaut, 3);
 }
 
@@ -98,7 +96,8 @@ TEST_F(Anzeigeprobe, SpielleitungsberichtUndAuswertungZusammenZweiFenster) {
     EXPECT_TRUE(Cache.Fenster(Periode(), 0, Berichtsart::Spielleitung).Sichtbar());
     EXPECT_TRUE(Cache.Fenster(Periode(), 0, Berichtsart::Auswertung).Sichtbar());
     EXPECT_FALSE(Cache.Fenster(Periode(), 0, Berichtsart::Kennzahlen).Sichtbar());
-    EXPECT_EQ(Cache.Fenster(Periode(), 0, Berichtsart::Spielleitung).Bildschirmfenster()->windowTitle().toStdString(),
+    ASSERT_EQ(OffeneBerichtsfenster(Berichtsart::Spielleitung).size(), 1);
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Spielleitung).front()->windowTitle().toStdString(),
               "Spielleitungsbericht");
     // The game leader's windows are the same whichever company is selected.
     Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Spielleitung}, Periode(), 3, Quelle);
@@ -124,7 +123,7 @@ TEST(Berichtsfenstercache, AlleFensterobjekteOhneBildschirmfenster) {
         for (int firma = 0; firma < 6; ++firma) {
             for (const Berichtsartzeile& zeile : Berichtsarten()) {
                 PlanorBerichtDlg& f = cache.Fenster(slot, firma, zeile.Art);
-                EXPECT_EQ(f.Bildschirmfenster(), nullptr);
+                EXPECT_FALSE(f.Sichtbar());
                 EXPECT_EQ(typeid(f), typeid(*BerichtsfensterErzeugen(zeile.Art)));
                 (IstUnternehmensbericht(zeile.Art) ? firmen : spielleitung).insert(&f);
             }

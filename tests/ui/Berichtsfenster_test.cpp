@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 
+#include "Gui.h"
 #include "model/Zeichensatz.h"
 #include "qt/Berechnetesspiel.h"
 #include "reports/TDBeitragBericht.h"
@@ -68,13 +69,16 @@ TEST(Berichtsfenster, JedeKlasseMitTitelKopfTextfeldUndTabstopps) {
     for (std::size_t k = 0; k < kFenster.size(); ++k) {
         const Fensterfall& fall = kFenster[k];
         SCOPED_TRACE(fall.titel);
-        auto objekt = BerichtsfensterErzeugen(static_cast<Berichtsart>(k));
+        const auto art = static_cast<Berichtsart>(k);
+        auto objekt = BerichtsfensterErzeugen(art);
         objekt->SetHeader(firma, daten);
         objekt->SetText(Utf8NachCp1252("Zeile\teins\r\nGrößen\r\n"));
-        EXPECT_EQ(objekt->Bildschirmfenster(), nullptr);
+        EXPECT_FALSE(objekt->Sichtbar());
+        EXPECT_EQ(OffenesBerichtsfenster(art), nullptr);
         objekt->Zeigen(nullptr);
         ASSERT_TRUE(objekt->Sichtbar());
-        QDialog* fenster = objekt->Bildschirmfenster();
+        QDialog* fenster = OffenesBerichtsfenster(art);
+        ASSERT_NE(fenster, nullptr);
         EXPECT_EQ(fenster->windowTitle().toStdString(), fall.titel);
         EXPECT_FALSE(fenster->isModal());
         // The whole lecturer's name, however long.
@@ -100,12 +104,13 @@ TEST(Berichtsfenster, JedeKlasseMitTitelKopfTextfeldUndTabstopps) {
         ok->click();
         EXPECT_FALSE(objekt->Sichtbar());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(objekt->Bildschirmfenster(), nullptr);
+        // The screen window is gone, not merely hidden.
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->inherits("Berichtsfensterdialog"));
         // The object stays as it was: shown again, it has its header.
         objekt->Zeigen(nullptr);
-        EXPECT_EQ(Text(objekt->Bildschirmfenster(), "id222").toStdString(), "Prof. Dr. Hans-Jürgen Müller-Lüdenscheid");
-        objekt->Bildschirmfenster()->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(OffenesBerichtsfenster(art), nullptr);
+        EXPECT_EQ(Text(OffenesBerichtsfenster(art), "id222").toStdString(), "Prof. Dr. Hans-Jürgen Müller-Lüdenscheid");
+        BerichtsfensterSchliessen(*OffenesBerichtsfenster(art));
     }
 }
 
@@ -127,7 +132,8 @@ TEST(Berichtsfenster, LangerTextWirdGanzGezeigt) {
     FinanzBeriDlg objekt;
     objekt.SetText(text);
     objekt.Zeigen(nullptr);
-    auto* feld = objekt.Bildschirmfenster()->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
+    ASSERT_NE(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    auto* feld = OffenesBerichtsfenster(Berichtsart::Finanz)->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(feld->document()->blockCount(), 400);
     EXPECT_EQ(feld->document()->lastBlock().text().toStdString(), "Zeile 399\tmit Betrag\t 12,345");
@@ -228,7 +234,8 @@ TEST(Berichtsfenster, WertspaltenStehenUntereinander) {
             auto objekt = BerichtsfensterErzeugen(art);
             objekt->SetText(bericht->GetText());
             objekt->Zeigen(&eltern);
-            const auto* feld = objekt->Bildschirmfenster()->findChild<QPlainTextEdit*>(
+            ASSERT_NE(OffenesBerichtsfenster(art), nullptr);
+            const auto* feld = OffenesBerichtsfenster(art)->findChild<QPlainTextEdit*>(
                 QStringLiteral("id%1").arg(Fenster(art).Textfeld));
             ASSERT_NE(feld, nullptr);
             std::map<std::string, std::vector<std::pair<std::size_t, qreal>>> lagen;  // column -> (row, x)
@@ -257,7 +264,8 @@ TEST(Berichtsfenster, GepolsterteBetraegeEndenGleich) {
     FinanzBeriDlg objekt;
     objekt.SetText(bericht->GetText());
     objekt.Zeigen(nullptr);
-    auto* feld = objekt.Bildschirmfenster()->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
+    ASSERT_NE(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    auto* feld = OffenesBerichtsfenster(Berichtsart::Finanz)->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
     ASSERT_NE(feld, nullptr);
     std::vector<qreal> enden;
     std::size_t zeile = 0;

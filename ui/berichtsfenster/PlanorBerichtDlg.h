@@ -37,8 +37,6 @@ public:
     bool Sichtbar() const;
     // Brings the shown window to the front, leaving its text as it is.
     void NachVorn();
-    // The screen window, or nullptr while there is none.
-    QDialog* Bildschirmfenster() const;
 
 private:
     const Berichtsart art_;

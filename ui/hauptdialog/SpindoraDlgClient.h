@@ -56,8 +56,6 @@ public:
     void Beenden();
 
     const Spiel& Spielstand() const { return *spiel_; }
-    // The report windows of every period, company and kind.
-    Berichtsfenstercache& Berichtsfenster() { return berichtsfenster_; }
 
 signals:
     // After every command that ran, so that menu and toolbar follow.
