@@ -1,15 +1,14 @@
 // The commands of the inputs of the current period: set and import enter
 // them, show lists them.
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "CsvLeser.h"
 #include "Sitzung.h"
 #include "Utf16.h"
+#include "model/Dateilesen.h"
 #include "model/Zeichensatz.h"
 
 namespace {
@@ -38,13 +37,12 @@ std::vector<Texteingabe> EingabenLesen(const std::vector<std::string>& operanden
     return eingaben;
 }
 
-std::string DateiLesen(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) throw Befehlsfehler("import: die Datei '" + pfad.string() + "' kann nicht gelesen werden");
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    if (datei.bad()) throw Befehlsfehler("import: die Datei '" + pfad.string() + "' kann nicht gelesen werden");
-    return inhalt.str();
+// The sheet through the one reader of the program: a folder, a pipe or a
+// device is refused without being opened for reading.
+std::string BogenLesen(const std::filesystem::path& pfad) {
+    Gelesen gelesen = DateiEinlesen(pfad);
+    if (!gelesen) throw Befehlsfehler("import: " + Nichtlesbar(pfad, gelesen.Grund));
+    return std::move(*gelesen.Inhalt);
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "import")) return StatusErfolg;
     if (args.Operanden.size() != 1)
         throw Befehlsfehler("import: erwartet genau eine CSV-Datei (siehe spindora-cli help import)");
-    std::string inhalt = DateiLesen(args.Operanden.front());
+    std::string inhalt = BogenLesen(args.Operanden.front());
     // "Unicode text" is UTF-16 with a byte-order mark. A German spreadsheet
     // saves its CSV in Windows-1252 unless told to use UTF-8; such a sheet is
     // not UTF-8 once it holds an umlaut ("Ökologie:").

@@ -240,23 +240,6 @@ const Fehlermeldung Unterbrochen{"Eine unterbrochene Sicherung kann nicht abgesc
 
 }  // namespace
 
-std::string Systemgrund(int fehlernummer) {
-    switch (fehlernummer) {
-        case ENOSPC: return "kein Platz mehr auf dem Datenträger";
-        case EDQUOT: return "das Speicherkontingent ist erschöpft";
-        case EFBIG: return "die Datei würde größer, als das System erlaubt";
-        case EROFS: return "der Datenträger ist schreibgeschützt";
-        case EACCES:
-        case EPERM: return "keine Berechtigung";
-        case EISDIR:
-        case ENOTEMPTY: return "an dieser Stelle steht ein Ordner";
-        case ENOENT: return "der Ordner fehlt";
-        case ENOTDIR: return "ein Teil des Weges dorthin ist kein Ordner";
-        case EIO: return "Ein-/Ausgabefehler des Datenträgers";
-        default: return std::generic_category().message(fehlernummer);
-    }
-}
-
 Aenderungssatz::Aenderungssatz(std::filesystem::path ordner, Namensregel zulaessig)
     : Ordner(std::move(ordner)), Regel(std::move(zulaessig)) {}
 

@@ -44,6 +44,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Dateilesen.h"
 #include "model/Meldungen.h"
 
 // The name of the record of a set while it lands.
@@ -115,7 +116,3 @@ private:
 // staged and cannot be discarded (a read-only folder) leaves the data files
 // as they were before it: nothing to report.
 std::optional<Fehlermeldung> AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig);
-
-// The system's reason for a failed file operation in the user's words, for
-// the line under a message ("kein Platz mehr auf dem Datenträger").
-std::string Systemgrund(int fehlernummer);

@@ -100,13 +100,18 @@ TEST(IniOrte, EinSchrittLiestJedeDateiEinmal) {
     EXPECT_EQ(orte.FuerEinenSchritt().Wert("planor.ini", "A", "k", "f"), "f");
 }
 
-// A file beyond 1 MiB is no INI file of this program: what stands after the
-// first MiB is not read, so a huge file cannot make a step read gigabytes.
-TEST(IniOrte, NurDasErsteMebibyte) {
+// A file beyond 1 MiB is no INI file of this program: it is not read at all
+// (as an unreadable one), so a huge file cannot make a step read gigabytes;
+// one of exactly 1 MiB is read whole.
+TEST(IniOrte, UeberEinemMebibyteNichtGelesen) {
     TempOrdner ordner;
-    const std::string fuell(1 << 20, ';');
-    ordner.Schreiben("planor.ini", "[A]\nvorn=1\n" + fuell + "\nhinten=2\n");
+    const std::string kopf = "[A]\nvorn=1\n", fuss = "\nhinten=2\n";
+    const std::string fuell((1 << 20) - kopf.size() - fuss.size(), ';');
+    ordner.Schreiben("planor.ini", kopf + fuell + fuss);
     const IniOrte orte({ordner.Pfad()});
     EXPECT_EQ(orte.Wert("planor.ini", "A", "vorn", "f"), "1");
+    EXPECT_EQ(orte.Wert("planor.ini", "A", "hinten", "f"), "2");
+    ordner.Schreiben("planor.ini", kopf + fuell + ";" + fuss);
+    EXPECT_EQ(orte.Wert("planor.ini", "A", "vorn", "f"), "f");
     EXPECT_EQ(orte.Wert("planor.ini", "A", "hinten", "f"), "f");
 }
