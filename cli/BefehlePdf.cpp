@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Ausgabedatei.h"
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Berichtsperiode.h"
@@ -12,11 +13,12 @@
 #include "druck/Malumgebung.h"
 #include "druck/PdfBerichte.h"
 #include "druck/Spielberichte.h"
+#include "model/Dateiausgabe.h"
 
-int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string& titel) {
+int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string& titel, bool ersetzen) {
     const Malumgebung umgebung;
     TBericht* seiten[] = {&bericht};
-    const Ergebnis ergebnis = PdfSchreiben(datei, titel, seiten);
+    const Ergebnis ergebnis = PdfSchreiben(datei, titel, seiten, ersetzen);
     if (!ergebnis.Erfolg) throw Befehlsfehler("report: " + ergebnis.Text, StatusKernfehler);
     return StatusErfolg;
 }
@@ -45,6 +47,12 @@ int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Handoutangaben angaben = quelle.Angaben();
     if (const auto n = args.Wert("--company")) {
         angaben.Unternehmen = NummerLesen(*n, 1, spiel.AnzahlUnternehmen(), "handout: Unternehmen") - 1;
+    }
+    // Every file of the handout is checked before anything is written.
+    for (const auto& datei : HandoutDateien(ordner, angaben)) {
+        const Ausgabeziel art = AusgabezielPruefen(datei);
+        if (art.Art == Ausgabeart::Verweis || art.Art == Ausgabeart::Andere)
+            AusgabezielPruefenOderAbbrechen(datei, "handout", args.Hat("--force"));
     }
     std::filesystem::create_directories(ordner, fehler);
     if (fehler) {

@@ -2,7 +2,8 @@
 #include "druck/Handout.h"
 
 #include <QString>
-#include <system_error>
+
+#include "model/Dateiausgabe.h"
 
 namespace {
 
@@ -28,12 +29,12 @@ std::vector<int> Firmen(const Handoutangaben& a) {
 
 // Builds the reports and writes them into one file.
 bool DateiSchreiben(const std::filesystem::path& datei, const std::string& titel,
-                    std::vector<std::unique_ptr<TBericht>> berichte, Handoutergebnis& ergebnis) {
+                    std::vector<std::unique_ptr<TBericht>> berichte, bool ersetzen, Handoutergebnis& ergebnis) {
     std::vector<TBericht*> seiten;
     for (const auto& b : berichte) {
         if (b) seiten.push_back(b.get());
     }
-    const Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten);
+    const Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten, ersetzen);
     if (!geschrieben.Erfolg) {
         ergebnis.Erfolg = false;
         ergebnis.Text = geschrieben.Text;
@@ -68,19 +69,25 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
                                  Handoutquelle& quelle, bool ersetzen) {
     Handoutergebnis ergebnis;
     const std::vector<std::filesystem::path> dateien = HandoutDateien(ordner, angaben);
-    if (!ersetzen) {
-        std::string namen;
-        for (const auto& d : dateien) {
-            std::error_code fehler;
-            if (!std::filesystem::exists(std::filesystem::symlink_status(d, fehler))) continue;
-            ergebnis.Vorhanden.push_back(d);
-            namen += (namen.empty() ? "" : ", ") + d.filename().string();
-        }
-        if (!ergebnis.Vorhanden.empty()) {
+    // Every file is checked before any is written: a link or a pipe at one
+    // of the names is refused whether or not files are to be replaced.
+    std::string namen;
+    for (const auto& d : dateien) {
+        const Ausgabeziel ziel = AusgabezielPruefen(d);
+        if (ziel.Art == Ausgabeart::Verweis || ziel.Art == Ausgabeart::Andere) {
             ergebnis.Erfolg = false;
-            ergebnis.Text = "Im Ordner gibt es schon " + namen;
+            ergebnis.Text = "In '" + d.string() + "' wird nicht geschrieben: " + ziel.Grund +
+                            "; keine der Dateien wird geschrieben";
             return ergebnis;
         }
+        if (ziel.Art != Ausgabeart::Datei || ersetzen) continue;
+        ergebnis.Vorhanden.push_back(d);
+        namen += (namen.empty() ? "" : ", ") + d.filename().string();
+    }
+    if (!ergebnis.Vorhanden.empty()) {
+        ergebnis.Erfolg = false;
+        ergebnis.Text = "Im Ordner gibt es schon " + namen;
+        return ergebnis;
     }
     const std::string jahr = " - Geschäftsjahr " + std::to_string(angaben.Geschaeftsjahr);
     std::size_t d = 0;
@@ -91,10 +98,10 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
             berichte.push_back(quelle.BerichtBauen(art, c));
         }
         const std::string titel = angaben.Kurs + " - Unternehmen " + std::to_string(c + 1) + jahr;
-        if (!DateiSchreiben(dateien[d++], titel, std::move(berichte), ergebnis)) return ergebnis;
+        if (!DateiSchreiben(dateien[d++], titel, std::move(berichte), ersetzen, ergebnis)) return ergebnis;
     }
     std::vector<std::unique_ptr<TBericht>> berichte;
     for (int art : kSpielleitungsarten) berichte.push_back(quelle.BerichtBauen(art, 0));
-    DateiSchreiben(dateien[d], angaben.Kurs + " - Spielleitung" + jahr, std::move(berichte), ergebnis);
+    DateiSchreiben(dateien[d], angaben.Kurs + " - Spielleitung" + jahr, std::move(berichte), ersetzen, ergebnis);
     return ergebnis;
 }

@@ -1,14 +1,15 @@
 // The PDF writer of the reports.
 #include "druck/PdfBerichte.h"
 
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "druck/Berichtsseite.h"
 #include "druck/Druckauftrag.h"
+#include "model/Dateiausgabe.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
 
 }  // namespace
 
-Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten) {
-    QSaveFile ausgabe(QString::fromStdString(datei.string()));
-    if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
+Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
+                      bool ersetzen) {
+    // Painted in memory (a handout's file holds some hundred kilobytes),
+    // then written by the one rule for the files a user names.
+    QBuffer ausgabe;
+    ausgabe.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&ausgabe);
         pdf.setTitle(QString::fromStdString(titel));
@@ -47,6 +51,11 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
             return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
         }
     }
-    if (!ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
-    return {};
+    const QByteArray& bytes = ausgabe.data();
+    Ergebnis geschrieben =
+        AusgabeSchreiben(datei, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ersetzen);
+    // The front ends show it as a sentence of its own.
+    if (!geschrieben && !geschrieben.Text.empty())
+        geschrieben.Text[0] = geschrieben.Text[0] == 'd' ? 'D' : geschrieben.Text[0];
+    return geschrieben;
 }

@@ -12,8 +12,8 @@
 
 #include "druck/PdfBerichte.h"
 #include "model/Zeichensatz.h"
-#include "support/Pdfwerkzeuge.h"
 #include "qt/Berechnetesspiel.h"
+#include "support/Pdfwerkzeuge.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(Berichtsseiten, JedeBerichtsartAufIhrerSeiteMitTitelKopfUndAllenZahlen) {
         seiten.push_back(berichte.back().get());
     }
     const auto datei = spiel.Ordner / "alle.pdf";
-    const Ergebnis ergebnis = PdfSchreiben(datei, "Berichte", seiten);
+    const Ergebnis ergebnis = PdfSchreiben(datei, "Berichte", seiten, false);
     ASSERT_TRUE(ergebnis.Erfolg) << ergebnis.Text;
     ASSERT_EQ(PdfSeitenzahl(datei), 10);
 
@@ -110,7 +110,7 @@ TEST(Berichtsseiten, FinanzberichtSpaltenUndTabstoppsAufDemPapier) {
     auto bericht = spiel.Bericht("finanz");
     const auto datei = spiel.Ordner / "finanz.pdf";
     TBericht* seiten[] = {bericht.get()};
-    ASSERT_TRUE(PdfSchreiben(datei, "Finanzbericht", seiten).Erfolg);
+    ASSERT_TRUE(PdfSchreiben(datei, "Finanzbericht", seiten, false).Erfolg);
     const std::vector<PdfWort> woerter = PdfWoerter(datei, 1);
     constexpr double kToleranz = 0.3;  // points; Qt places glyphs on its device pixels
 
