@@ -21,6 +21,10 @@
 //   4. Finish. Every temporary file is renamed over its file, every file to
 //      be removed is removed, and last the record goes.
 //
+// Each folder a set writes or removes files in also receives, in the same
+// set, its check record (persistence/Pruefsummen.h): the hash of every file
+// the set writes there, beside the lines of the files it leaves alone.
+//
 // At every start, before anything is read, the folder is put right: a
 // committed set is finished (stage 4 again: a temporary file that is no
 // longer there was renamed already, a removed file is gone already), an
@@ -28,6 +32,11 @@
 // removed, so the folder holds the state before the step). A failure before
 // the commit undoes stages 1 and 2 at once, so the folder is as it was; a
 // failure after it only delays the finish to the next step or start.
+//
+// A record that cannot be read, or that names a file outside the folder's
+// rule, is never acted on: the folder stays as it is until the record is set
+// aside (SatzBeiseitelegen), on the user's word, after which the data files
+// are taken as they stand.
 //
 // The data files keep their names, their bytes and one file per record; a
 // reader that knows nothing of this sees the state before a step until the
@@ -42,6 +51,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "model/Dateilesen.h"
@@ -95,6 +105,10 @@ public:
     // cannot be recorded reports with the message of its last file). The set
     // is empty afterwards either way.
     std::optional<Fehlermeldung> Festschreiben();
+    // After a Festschreiben that landed: why its finish could not put every
+    // file in place (a rename that failed), if it could not. The set has
+    // landed all the same; the next start finishes it.
+    const std::optional<Fehlermeldung>& Nachlauf() const { return nachlauf_; }
 
 private:
     struct Eintrag {
@@ -106,6 +120,16 @@ private:
     std::filesystem::path Ordner;
     Namensregel Regel;
     std::vector<Eintrag> Eintraege;
+    std::optional<Fehlermeldung> nachlauf_;
+};
+
+// Why a folder could not be put right.
+struct Satzfehler : Fehlermeldung {
+    // The record cannot be read or names files outside the rule: nothing was
+    // done, and nothing will be until it is set aside. Otherwise a committed
+    // set could not be finished (a file that cannot be renamed or removed);
+    // it is finished once the cause is gone.
+    bool Beschaedigt = false;
 };
 
 // Puts the folder right at a start, as described above. Nothing when the
@@ -115,4 +139,11 @@ private:
 // a file outside the rule zulaessig counts as damaged). A set that is only
 // staged and cannot be discarded (a read-only folder) leaves the data files
 // as they were before it: nothing to report.
-std::optional<Fehlermeldung> AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig);
+std::optional<Satzfehler> AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig);
+
+// Moves the record of a set out of the way, kept as it is under
+// "aenderungssatz-beschaedigt.txt" (-2, -3, ... beside earlier ones), so that
+// the folder opens with its data files as they stand; for a record that
+// AenderungenVollenden found damaged, on the user's word. The name it got, or
+// why it could not be moved.
+std::variant<std::string, Fehlermeldung> SatzBeiseitelegen(const std::filesystem::path& ordner);

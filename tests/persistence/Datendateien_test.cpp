@@ -389,10 +389,11 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
             EXPECT_TRUE(m.Liste.empty());
             EXPECT_NE(Inhalt(ordner / f.datei), "alter Stand");
         }
-        // Only the data file is left: no temporary file or record behind.
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(ordner.Pfad())) namen.push_back(e.path().filename().string());
-        EXPECT_EQ(namen, std::vector<std::string>{f.datei});
+        // Only the data file and its check record are left: no temporary
+        // file or record of the set behind.
+        std::set<std::string> namen;
+        for (const auto& e : fs::directory_iterator(ordner.Pfad())) namen.insert(e.path().filename().string());
+        EXPECT_EQ(namen, (std::set<std::string>{f.datei, "pruefsummen.sha256"}));
     }
 }
 
