@@ -6,6 +6,7 @@
 
 #include "Argumente.h"
 #include "StderrMeldungen.h"
+#include "spiel/Spiel.h"
 
 int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen);
@@ -30,4 +31,7 @@ void Ausgeben(std::string_view bytes);
 // Ends a changing command: its confirmation goes to standard output only when
 // every step of the game succeeded, so a failed save is never also confirmed;
 // otherwise the exit status is 1 (the core's messages are on standard error).
-int Bestaetigen(bool gelungen, const std::string& bestaetigung);
+// A step that landed but could not be finished, or whose confirmation cannot
+// be written to standard output, ends with StatusGelandet; the latter says on
+// standard error that the step is saved, with the confirmation.
+int Bestaetigen(const Spiel& spiel, bool gelungen, const std::string& bestaetigung);

@@ -95,8 +95,11 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
     if (args.Hat("--pdf")) return BerichtAlsPdf(*bericht, *args.Wert("-o"), "Spindora: " + name, args.Hat("--force"));
     const std::string fenstertext = bericht->GetText();
+    // For the terminal, the names from start.dat in the report's head cannot
+    // reach it raw; --raw gives the window text byte for byte.
     const std::string text =
-        args.Hat("--raw") ? fenstertext : Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps));
+        args.Hat("--raw") ? fenstertext
+                          : Steuerzeichenfrei(Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps)), true);
 
     if (*art == Berichtsart::Mafo) MarktforschungHinweisen(spiel, periode, args.Hat("--company") ? unternehmen : 0);
     VeralteteErgebnisseHinweisen(spiel, periode, "der Bericht zeigt");

@@ -65,8 +65,9 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         gesetzt = spiel.UNEingabenSetzen(nummer - 1, eingaben);
     }
     if (!gesetzt) throw Befehlsfehler("set: " + gesetzt.Text);
-    return Bestaetigen(static_cast<bool>(spiel.Speichern()), std::to_string(eingaben.size()) + " Wert(e) für Periode " +
-                                                                 std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
+    return Bestaetigen(spiel, static_cast<bool>(spiel.Speichern()),
+                       std::to_string(eingaben.size()) + " Wert(e) für Periode " +
+                           std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -94,7 +95,7 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
             ? std::to_string(bogen.Zeilen.size() - 1) + " Spielleitungswert(e) für Periode " + periode + " übernommen."
             : "Entscheidungen von " + std::to_string(spiel.AnzahlUnternehmen()) + " Unternehmen für Periode " +
                   periode + " übernommen.";
-    return Bestaetigen(static_cast<bool>(spiel.Speichern()), bestaetigung);
+    return Bestaetigen(spiel, static_cast<bool>(spiel.Speichern()), bestaetigung);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Sitzung.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 
@@ -33,16 +34,22 @@ int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     OrdnerPruefen(aufruf.Ordner);
     Spiel spiel(aufruf.Ordner, meldungen);
     OrdnerNehmen(spiel, Ordnernutzung::Lesen, "backups");
-    const std::vector<Sicherung> liste = spiel.Sicherungen();
+    const Sicherungsliste sicherungen = spiel.Sicherungen();
+    if (!sicherungen.Fehler.empty())
+        throw Befehlsfehler("backups: die Sicherungen lassen sich nicht lesen (" + sicherungen.Fehler + ")",
+                            StatusKernfehler);
+    const std::vector<Sicherung>& liste = sicherungen.Sicherungen;
     if (liste.empty()) {
         Ausgeben("Keine Sicherungen; vor jedem Abschluss einer Periode wird eine angelegt.\n");
         return StatusErfolg;
     }
+    // A backup's name is the name of a folder on the disk, which anything may
+    // have made: shown escaped.
     std::size_t breite = 0;
-    for (const Sicherung& s : liste) breite = std::max(breite, s.Name.size());
+    for (const Sicherung& s : liste) breite = std::max(breite, Steuerzeichenfrei(s.Name).size());
     std::string text;
     for (const Sicherung& s : liste) {
-        std::string name = s.Name;
+        std::string name = Steuerzeichenfrei(s.Name);
         name.resize(breite + 2, ' ');
         text += name + Datumszeit(s.Angelegt) + "  " + Beschreiben(Spiel::Vorgefunden(s.Pfad)) + "\n";
     }
@@ -61,10 +68,15 @@ int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     OrdnerNehmen(spiel, Ordnernutzung::Aendern, "restore");
     Erlaubt(spiel.DarfZurueckholen(name), spiel, "restore");
     const std::optional<Spielstand> vorher = Spiel::Vorgefunden(aufruf.Ordner);
-    if (!spiel.Zurueckholen(name)) return StatusKernfehler;
+    if (const Ergebnis e = spiel.Zurueckholen(name); !e) {
+        // Refused inside the step (the backup changed since it was checked):
+        // the reason; a failure the core showed comes without one.
+        if (!e.Text.empty()) throw Befehlsfehler("restore: " + e.Text, StatusKernfehler);
+        return StatusKernfehler;
+    }
     std::string text = "Sicherung " + name + " zurückgeholt: " + Beschreiben(Spiel::Vorgefunden(aufruf.Ordner)) + ".";
     if (!spiel.LetzteSicherung().empty())
         text += "\nDer Stand davor (" + Beschreiben(vorher) + ") liegt in " + Sicherungsordner + "/" +
                 spiel.LetzteSicherung() + ".";
-    return Bestaetigen(true, text);
+    return Bestaetigen(spiel, true, text);
 }

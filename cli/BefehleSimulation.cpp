@@ -54,16 +54,29 @@ bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl) {
     return args.Hilfe;
 }
 
-void Ausgeben(std::string_view bytes) {
+namespace {
+
+bool Geschrieben(std::string_view bytes) {
     const std::size_t geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    if (std::fflush(stdout) != 0 || geschrieben != bytes.size())
-        throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
+    return std::fflush(stdout) == 0 && geschrieben == bytes.size();
 }
 
-int Bestaetigen(bool gelungen, const std::string& bestaetigung) {
+}  // namespace
+
+void Ausgeben(std::string_view bytes) {
+    if (!Geschrieben(bytes)) throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
+}
+
+int Bestaetigen(const Spiel& spiel, bool gelungen, const std::string& bestaetigung) {
     if (!gelungen) return StatusKernfehler;
-    Ausgeben(bestaetigung + "\n");
-    return StatusErfolg;
+    if (!Geschrieben(bestaetigung + "\n")) {
+        AufStandardfehler(
+            "spindora-cli: die Standardausgabe kann nicht geschrieben werden; der Schritt ist trotzdem "
+            "gespeichert: " +
+            bestaetigung);
+        return StatusGelandet;
+    }
+    return spiel.SchrittUnvollendet() ? StatusGelandet : StatusErfolg;
 }
 
 int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -96,7 +109,7 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
         return neu ? spiel.Speichern() : neu;
     });
     if (!neu && !neu.Text.empty()) throw Befehlsfehler("new: " + neu.Text);
-    return Bestaetigen(static_cast<bool>(gespeichert),
+    return Bestaetigen(spiel, static_cast<bool>(gespeichert),
                        "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) + " Unternehmen; Periode " +
                            std::to_string(spiel.AktuellePeriode()) + " ist offen." +
                            Sicherungshinweis(spiel, "Das vorige Spiel"));
@@ -113,8 +126,9 @@ int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
     text += "Periode: " + std::to_string(GezeigtePeriode(spiel)) + "\n";
     text += "Zustand: " + Zustand(spiel) + "\n";
     text += "Unternehmen: " + std::to_string(spiel.AnzahlUnternehmen()) + "\n";
-    text += "Dozent: " + Cp1252NachUtf8(d.Dozent) + "\n";
-    text += "Veranstaltungsort: " + Cp1252NachUtf8(d.Veranstaltungsort) + "\n";
+    // The names come from start.dat, which anything may have written.
+    text += "Dozent: " + Steuerzeichenfrei(Cp1252NachUtf8(d.Dozent)) + "\n";
+    text += "Veranstaltungsort: " + Steuerzeichenfrei(Cp1252NachUtf8(d.Veranstaltungsort)) + "\n";
     Ausgeben(text);
     return StatusErfolg;
 }
@@ -138,7 +152,7 @@ int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         berechnet = static_cast<bool>(spiel.Berechnen());
         return spiel.Speichern();
     });
-    return Bestaetigen(berechnet && gespeichert, "Periode " + std::to_string(periode) + " berechnet.");
+    return Bestaetigen(spiel, berechnet && gespeichert, "Periode " + std::to_string(periode) + " berechnet.");
 }
 
 int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -154,7 +168,7 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         abgeschlossen = static_cast<bool>(spiel.Abschliessen());
         return spiel.Speichern();
     });
-    return Bestaetigen(abgeschlossen && gespeichert,
+    return Bestaetigen(spiel, abgeschlossen && gespeichert,
                        "Periode " + std::to_string(periode) + " abgeschlossen; " +
                            (spiel.AktuellePhase() == Phase::Beendet
                                 ? std::string("das Spiel ist beendet.")

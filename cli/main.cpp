@@ -63,10 +63,10 @@ int main(int argc, char** argv) {
     try {
         return Ausfuehren(argc, argv);
     } catch (const Befehlsfehler& f) {
-        if (*f.what()) std::fprintf(stderr, "spindora-cli: %s\n", f.what());
+        if (*f.what()) AufStandardfehler(std::string("spindora-cli: ") + f.what());
         return f.Status;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "spindora-cli: interner Fehler: %s\n", e.what());
+        AufStandardfehler(std::string("spindora-cli: interner Fehler: ") + e.what());
         return StatusKernfehler;
     }
 }

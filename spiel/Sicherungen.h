@@ -41,7 +41,14 @@ struct Sicherung {
 
 // The backups of ordner, oldest first (by the time their start.dat was
 // written, then by name). A folder without start.dat, and a link, is none.
-std::vector<Sicherung> SicherungenListen(const std::filesystem::path& ordner);
+// When the folder of the backups is there but cannot be read, Fehler says
+// so with the name and the reason ("Sicherungen: keine Berechtigung"), and
+// the list holds what could be read.
+struct Sicherungsliste {
+    std::vector<Sicherung> Sicherungen;
+    std::string Fehler;
+};
+Sicherungsliste SicherungenListen(const std::filesystem::path& ordner);
 
 // The name for a new backup: grundname, or grundname-2, -3, ... when a
 // folder of that name holds anything.

@@ -100,6 +100,7 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
         return false;
     }
     Zustand vorher = Merken();
+    unvollendet_ = false;
     schrittOrte_ = orte_.FuerEinenSchritt();
     // The step ends here even when aktion throws: nothing of it lands then,
     // and the simulation in memory is put back.
@@ -121,7 +122,12 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
         throw;
     }
     const std::optional<Fehlermeldung> fehler = satz_.Festschreiben();
-    if (!fehler) return gelungen;
+    if (!fehler) {
+        // Landed: what its finish could not do is said, and done at the next start.
+        unvollendet_ = satz_.Nachlauf().has_value();
+        if (const auto& nachlauf = satz_.Nachlauf()) meldungen_.Zeigen(nachlauf->Text, nachlauf->Titel, nachlauf->Icon);
+        return gelungen;
+    }
     meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
     Zuruecksetzen(std::move(vorher));
     return false;
