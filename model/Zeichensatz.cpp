@@ -102,6 +102,11 @@ std::string Cp1252NachUtf8(std::string_view cp1252) {
 
 bool IstUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        // Most texts are ASCII: no need to decode those bytes.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::optional<Utf8Zeichen> z = Utf8ZeichenLesen(text, i);
         if (!z) return false;
         i += z->Laenge;

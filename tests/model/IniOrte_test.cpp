@@ -115,3 +115,23 @@ TEST(IniOrte, UeberEinemMebibyteNichtGelesen) {
     EXPECT_EQ(orte.Wert("planor.ini", "A", "vorn", "f"), "f");
     EXPECT_EQ(orte.Wert("planor.ini", "A", "hinten", "f"), "f");
 }
+
+// Texts given from memory are read as the same text in a file of the folder:
+// every key alike, a name not given is a missing file, and a step of them
+// reads the given texts too.
+TEST(IniOrte, TexteWieDateien) {
+    const std::string text =
+        "\xEF\xBB\xBF[Abschnitt]\r\nRHB = \"31,5\"\r\nAkFertigungsgeb\xE4ude=400000\nleer=\n[abschnitt]\nRHB=1\n";
+    TempOrdner ordner;
+    ordner.Schreiben("planor3.ini", text);
+    const IniOrte datei({ordner.Pfad()});
+    const IniOrte texte = IniOrte::AusTexten({{"planor3.ini", text}});
+    for (const IniOrte& orte : {texte, texte.FuerEinenSchritt()})
+        for (const char* schluessel : {"rhb", "AKFERTIGUNGSGEB\xC3\x84UDE", "leer", "fehlt"}) {
+            SCOPED_TRACE(schluessel);
+            EXPECT_EQ(orte.Wert("planor3.ini", "ABSCHNITT", schluessel, "f"),
+                      datei.Wert("planor3.ini", "ABSCHNITT", schluessel, "f"));
+        }
+    EXPECT_EQ(texte.Wert("planor3.ini", "Abschnitt", "RHB", "f"), "31,5");
+    EXPECT_EQ(texte.Wert("planor.ini", "Abschnitt", "RHB", "f"), "f");
+}
