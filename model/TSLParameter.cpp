@@ -96,18 +96,9 @@ static_assert(std::size(Vorgaben) == 62, "the game leader's defaults have 62 key
 
 constexpr std::string_view Abschnitt = "Spielleitungsparameter default";
 
-// The field and the INI key of each default, found and formed once: every
-// slot of a game, and every close, loads the defaults anew.
-struct Vorgabeplatz {
-    const Feldbeschreibung* Feld;
-    Ininame Schluessel;
-};
+// Each default's field and INI key, found and formed once.
 const std::vector<Vorgabeplatz>& Plaetze() {
-    static const std::vector<Vorgabeplatz> plaetze = [] {
-        std::vector<Vorgabeplatz> p;
-        for (const SLVorgabe& v : Vorgaben) p.push_back({&SLBlockPflichtfeld(v.Feld), Ininame(v.Schluessel)});
-        return p;
-    }();
+    static const std::vector<Vorgabeplatz> plaetze = Vorgabeplaetze(Vorgaben, SLBlockPflichtfeld);
     return plaetze;
 }
 

@@ -70,18 +70,9 @@ static_assert(std::size(Vorgaben) == 44, "the company defaults have 44 keys");
 constexpr std::string_view Datei = "planor.ini";
 constexpr std::string_view Abschnitt = "Unternehmenparameter default";
 
-// The field and the INI key of each default, found and formed once: every
-// slot of a game creates its company records anew.
-struct Vorgabeplatz {
-    const Feldbeschreibung* Feld;
-    Ininame Schluessel;
-};
+// Each default's field and INI key, found and formed once.
 const std::vector<Vorgabeplatz>& Plaetze() {
-    static const std::vector<Vorgabeplatz> plaetze = [] {
-        std::vector<Vorgabeplatz> p;
-        for (const UNVorgabe& v : Vorgaben) p.push_back({&UNPflichtfeld(v.Feld), Ininame(v.Schluessel)});
-        return p;
-    }();
+    static const std::vector<Vorgabeplatz> plaetze = Vorgabeplaetze(Vorgaben, UNPflichtfeld);
     return plaetze;
 }
 

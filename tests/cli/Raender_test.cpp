@@ -75,6 +75,15 @@ void Berechnetes(const fs::path& ordner) {
     Erfolgreich(ordner, {"compute"});
 }
 
+// Such a game in the folder "kurs" of vorlage (the course's name in the
+// handout's file names).
+fs::path Kurs(const TempOrdner& vorlage) {
+    const fs::path kurs = vorlage / "kurs";
+    fs::create_directory(kurs);
+    Berechnetes(kurs);
+    return kurs;
+}
+
 }  // namespace
 
 // 1. Whoever takes the folder first puts right what an interrupted step left:
@@ -157,9 +166,7 @@ TEST(Raender, JederAufrufBringtDenOrdnerZuerstInOrdnung) {
 // opens is made to fail in turn, as are chosen files with their message.
 TEST(Raender, ZurueckholenUnterLesefehlern) {
     TempOrdner vorlage, zaehlung, fertig;
-    const fs::path spiel = vorlage / "kurs";
-    fs::create_directory(spiel);
-    Berechnetes(spiel);
+    const fs::path spiel = Kurs(vorlage);
     Erfolgreich(spiel, {"close"});
     Erfolgreich(spiel, {"set", "--company", "1", "Preis=6"});
     const Stand vorher = Ordnerbaum(spiel);
@@ -266,9 +273,7 @@ TEST(Raender, ZurueckholenUnterLesefehlern) {
 // stands there, and nothing changes.
 TEST(Raender, SonderdateienWerdenAbgelehnt) {
     TempOrdner vorlage, draussen;
-    const fs::path spiel = vorlage / "kurs";
-    fs::create_directory(spiel);
-    Berechnetes(spiel);
+    const fs::path spiel = Kurs(vorlage);
     const fs::path fifo = draussen / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string pipe = "das ist eine benannte Pipe (FIFO), keine Datei";
@@ -362,9 +367,7 @@ TEST(Raender, SonderdateienWerdenAbgelehnt) {
 // and the program's own standard output are written into.
 TEST(Raender, AusgabedateienNachEinerRegel) {
     TempOrdner vorlage, draussen;
-    const fs::path spiel = vorlage / "kurs";
-    fs::create_directory(spiel);
-    Berechnetes(spiel);
+    const fs::path spiel = Kurs(vorlage);
     const fs::path opfer = draussen / "opfer.txt";
     std::ofstream(opfer) << "unberührt";
     const std::string handoutdatei = "kurs_Spielleitung_Geschaeftsjahr2001.pdf";
@@ -508,9 +511,7 @@ TEST(Raender, SteuerzeichenErscheinenMaskiert) {
 // step's result.
 TEST(Raender, FehlerNachDerLandung) {
     TempOrdner vorlage, fertig;
-    const fs::path spiel = vorlage / "kurs";
-    fs::create_directory(spiel);
-    Berechnetes(spiel);
+    const fs::path spiel = Kurs(vorlage);
     const struct {
         const char* Name;
         std::vector<std::string> Aufruf;
