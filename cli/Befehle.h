@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/Ergebnis.h"
+
 #include "Argumente.h"
 #include "StderrMeldungen.h"
 #include "spiel/Spiel.h"
@@ -29,9 +31,10 @@ bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl);
 // Writes bytes to standard output unchanged (Befehlsfehler, status 1, if that fails).
 void Ausgeben(std::string_view bytes);
 // Ends a changing command: its confirmation goes to standard output only when
-// every step of the game succeeded, so a failed save is never also confirmed;
-// otherwise the exit status is 1 (the core's messages are on standard error).
-// A step that landed but could not be finished, or whose confirmation cannot
-// be written to standard output, ends with StatusGelandet; the latter says on
-// standard error that the step is saved, with the confirmation.
-int Bestaetigen(const Spiel& spiel, bool gelungen, const std::string& bestaetigung);
+// every step of the game succeeded (ausgang), so a failed save is never also
+// confirmed; otherwise Befehlsfehler with status 1 (the core's messages are on
+// standard error, or the text of ausgang goes there). A step that landed but
+// could not be finished, or whose confirmation cannot be written to standard
+// output, ends with StatusGelandet; the latter says on standard error that the
+// step is saved, with the confirmation.
+int Bestaetigen(const Spiel& spiel, const Ergebnis& ausgang, const std::string& bestaetigung);

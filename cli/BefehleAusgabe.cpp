@@ -23,9 +23,9 @@ int SlotWaehlen(Spiel& spiel, const Befehlsargumente& args, std::string_view bef
 
 std::string Artenliste() {
     std::string liste;
-    for (std::string_view art : kBerichtsarten) {
+    for (const Berichtsartzeile& z : Berichtsarten()) {
         if (!liste.empty()) liste += ", ";
-        liste += art;
+        liste += z.Name;
     }
     return liste;
 }
@@ -62,7 +62,7 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
 int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--company", true},
                                                                  {"--period", true},
-                                                                 {"--slot", true},
+                                                                 {"--slot", true, true},
                                                                  {"--raw", false},
                                                                  {"-o", true},
                                                                  {"--pdf", false},
@@ -93,7 +93,9 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const int periode = BerichtsperiodeWaehlen(spiel, args, "report");
     const std::unique_ptr<TBericht> bericht = spiel.BerichtDerPeriode(*art, unternehmen - 1, periode);
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
-    if (args.Hat("--pdf")) return BerichtAlsPdf(*bericht, *args.Wert("-o"), "Spindora: " + name, args.Hat("--force"));
+    if (args.Hat("--pdf"))
+        return BerichtAlsPdf(*bericht, *args.Wert("-o"), PdfTitel(spiel, *art, unternehmen - 1, periode),
+                             args.Hat("--force"));
     const std::string fenstertext = bericht->GetText();
     // For the terminal, the names from start.dat in the report's head cannot
     // reach it raw; --raw gives the window text byte for byte.
@@ -101,7 +103,8 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
         args.Hat("--raw") ? fenstertext
                           : Steuerzeichenfrei(Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps)), true);
 
-    if (*art == Berichtsart::Mafo) MarktforschungHinweisen(spiel, periode, args.Hat("--company") ? unternehmen : 0);
+    if (ZeileDerArt(*art).Empfaenger == Berichtsempfaenger::Besteller)
+        MarktforschungHinweisen(spiel, periode, args.Hat("--company") ? unternehmen : 0);
     VeralteteErgebnisseHinweisen(spiel, periode, "der Bericht zeigt");
 
     if (const auto datei = args.Wert("-o")) InDateiSchreiben(*datei, text, "report", args.Hat("--force"));

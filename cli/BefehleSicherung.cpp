@@ -68,15 +68,10 @@ int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     OrdnerNehmen(spiel, Ordnernutzung::Aendern, "restore");
     Erlaubt(spiel.DarfZurueckholen(name), spiel, "restore");
     const std::optional<Spielstand> vorher = Spiel::Vorgefunden(aufruf.Ordner);
-    if (const Ergebnis e = spiel.Zurueckholen(name); !e) {
-        // Refused inside the step (the backup changed since it was checked):
-        // the reason; a failure the core showed comes without one.
-        if (!e.Text.empty()) throw Befehlsfehler("restore: " + e.Text, StatusKernfehler);
-        return StatusKernfehler;
-    }
+    Verlangen(spiel.Zurueckholen(name), "restore", StatusKernfehler);
     std::string text = "Sicherung " + name + " zurückgeholt: " + Beschreiben(Spiel::Vorgefunden(aufruf.Ordner)) + ".";
     if (!spiel.LetzteSicherung().empty())
         text += "\nDer Stand davor (" + Beschreiben(vorher) + ") liegt in " + Sicherungsordner + "/" +
                 spiel.LetzteSicherung() + ".";
-    return Bestaetigen(spiel, true, text);
+    return Bestaetigen(spiel, Ergebnis::Ok(), text);
 }

@@ -13,9 +13,7 @@ namespace {
 // The name checked as the setup dialog's edit and the files take it; the
 // game keeps it in UTF-8 until it starts.
 std::string Starttext(std::string_view utf8, std::string_view option) {
-    std::string cp1252;
-    if (const Ergebnis e = NamenstextPruefen(utf8, cp1252); !e)
-        throw Befehlsfehler(std::string(option) + ": " + e.Text);
+    Verlangen(NamenstextPruefen(utf8), option);
     return std::string(utf8);
 }
 
@@ -67,8 +65,8 @@ void Ausgeben(std::string_view bytes) {
     if (!Geschrieben(bytes)) throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
 }
 
-int Bestaetigen(const Spiel& spiel, bool gelungen, const std::string& bestaetigung) {
-    if (!gelungen) return StatusKernfehler;
+int Bestaetigen(const Spiel& spiel, const Ergebnis& ausgang, const std::string& bestaetigung) {
+    if (!ausgang) throw Befehlsfehler(ausgang, StatusKernfehler);
     if (!Geschrieben(bestaetigung + "\n")) {
         AufStandardfehler(
             "spindora-cli: die Standardausgabe kann nicht geschrieben werden; der Schritt ist trotzdem "
@@ -100,7 +98,7 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Spiel spiel(aufruf.Ordner, meldungen);
     OrdnerNehmen(spiel, Ordnernutzung::Aendern, "new");
     if (const Erlaubnis e = spiel.DarfNeuBeginnen(angaben); !e)
-        throw Befehlsfehler("new: " + e.Grund + "; mit --force wird es in die Sicherungen gelegt und ersetzt");
+        throw Befehlsfehler("new: " + e.Text + "; mit --force wird es in die Sicherungen gelegt und ersetzt");
     // The old game goes (into the backups) and the new one is saved in one
     // step: a new game that fails to be saved leaves the old one in the folder.
     Ergebnis neu;
@@ -108,8 +106,8 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
         neu = spiel.Neu(angaben);
         return neu ? spiel.Speichern() : neu;
     });
-    if (!neu && !neu.Text.empty()) throw Befehlsfehler("new: " + neu.Text);
-    return Bestaetigen(spiel, static_cast<bool>(gespeichert),
+    if (!neu && !neu.SchonGemeldet) throw Befehlsfehler("new: " + neu.Text);
+    return Bestaetigen(spiel, gespeichert,
                        "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) + " Unternehmen; Periode " +
                            std::to_string(spiel.AktuellePeriode()) + " ist offen." +
                            Sicherungshinweis(spiel, "Das vorige Spiel"));
@@ -147,12 +145,13 @@ int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     }
     const int periode = spiel.AktuellePeriode();
     // The snapshot, the computed records and the start data land together.
-    bool berechnet = false;
+    Ergebnis berechnet;
     const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
-        berechnet = static_cast<bool>(spiel.Berechnen());
+        berechnet = spiel.Berechnen();
         return spiel.Speichern();
     });
-    return Bestaetigen(spiel, berechnet && gespeichert, "Periode " + std::to_string(periode) + " berechnet.");
+    return Bestaetigen(spiel, berechnet ? gespeichert : berechnet,
+                       "Periode " + std::to_string(periode) + " berechnet.");
 }
 
 int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -163,12 +162,12 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "close");
     Erlaubt(spiel.DarfAbschliessen(), spiel, "close", "; erst 'compute', dann 'close'");
     const int periode = spiel.AktuellePeriode();
-    bool abgeschlossen = false;
+    Ergebnis abgeschlossen;
     const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
-        abgeschlossen = static_cast<bool>(spiel.Abschliessen());
+        abgeschlossen = spiel.Abschliessen();
         return spiel.Speichern();
     });
-    return Bestaetigen(spiel, abgeschlossen && gespeichert,
+    return Bestaetigen(spiel, abgeschlossen ? gespeichert : abgeschlossen,
                        "Periode " + std::to_string(periode) + " abgeschlossen; " +
                            (spiel.AktuellePhase() == Phase::Beendet
                                 ? std::string("das Spiel ist beendet.")

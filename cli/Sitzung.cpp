@@ -12,14 +12,13 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
 }
 
 void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
-    if (!spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl))) throw Befehlsfehler("", StatusKernfehler);
+    Verlangen(spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl)), befehl, StatusKernfehler);
 }
 
 void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
     OrdnerPruefen(spiel.Ordner());
     const auto keinSpiel = [&](const Erlaubnis& e) {
-        return Befehlsfehler(e.Grund + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() +
-                             "' new");
+        return Befehlsfehler(e.Text + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
     };
     if (const Erlaubnis e = spiel.DarfFortsetzen(); !e) throw keinSpiel(e);
     // Taking the folder puts right what an interruption left, reader or not;
@@ -27,7 +26,7 @@ void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befeh
     // new may just have put its start data in place, or lost them).
     OrdnerNehmen(spiel, nutzung, befehl);
     if (const Erlaubnis e = spiel.DarfFortsetzen(); !e) throw keinSpiel(e);
-    if (!spiel.Fortsetzen()) throw Befehlsfehler("", StatusKernfehler);
+    Verlangen(spiel.Fortsetzen(), befehl, StatusKernfehler);
 }
 
 void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view befehl, std::string_view sonst) {
@@ -35,5 +34,5 @@ void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view be
     const std::string_view hinweis = spiel.AktuellePhase() == Phase::Beendet
                                          ? "; möglich sind nur noch status, report, export, dump, backups und restore"
                                          : sonst;
-    throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Grund + std::string(hinweis));
+    throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Text + std::string(hinweis));
 }

@@ -9,6 +9,7 @@
 
 #include "druck/Berichtsseite.h"
 #include "druck/Druckauftrag.h"
+#include "druck/PdfTextschicht.h"
 #include "model/Dateiausgabe.h"
 
 namespace {
@@ -28,19 +29,21 @@ private:
 };
 
 Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
-    return {false, "Die Datei '" + datei.string() + "' kann nicht geschrieben werden: " + grund.toStdString()};
+    return Ergebnis::Abgelehnt("Die Datei '" + datei.string() +
+                               "' kann nicht geschrieben werden: " + grund.toStdString());
 }
 
 }  // namespace
 
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
                       bool ersetzen) {
-    // Painted in memory (a handout's file holds some hundred kilobytes),
-    // then written by the one rule for the files a user names.
-    QBuffer ausgabe;
-    ausgabe.open(QIODevice::WriteOnly);
+    // Written in memory first, so that the blanks of its text layer are
+    // mended before the file is.
+    QByteArray inhalt;
     {
-        QPdfWriter pdf(&ausgabe);
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
         pdf.setTitle(QString::fromStdString(titel));
         pdf.setCreator(QStringLiteral("Spindora"));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -51,11 +54,11 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
             return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
         }
     }
-    const QByteArray& bytes = ausgabe.data();
-    Ergebnis geschrieben =
-        AusgabeSchreiben(datei, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), ersetzen);
+    LeerzeichenBerichtigen(inhalt);
+    // Written by the one rule for the files a user names.
+    Ergebnis geschrieben = AusgabeSchreiben(
+        datei, std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), ersetzen);
     // The front ends show it as a sentence of its own.
-    if (!geschrieben && !geschrieben.Text.empty())
-        geschrieben.Text[0] = geschrieben.Text[0] == 'd' ? 'D' : geschrieben.Text[0];
+    if (!geschrieben && !geschrieben.Text.empty() && geschrieben.Text[0] == 'd') geschrieben.Text[0] = 'D';
     return geschrieben;
 }

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "model/Meldungen.h"
+#include "model/Ergebnis.h"
 #include "reports/TBericht.h"
 
 // The margin of every PDF page, in millimetres: about what a printer cannot
@@ -18,6 +18,6 @@ inline constexpr double kPdfRandMm = 5.0;
 // rule of output files (model/Dateiausgabe.h): a file there is replaced only
 // when ersetzen is set, and then whole, so a failure never leaves a
 // half-written file or destroys the one that was there; a link there is
-// refused, never followed.
+// refused, never followed; a failure says which file and why.
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
                       bool ersetzen);

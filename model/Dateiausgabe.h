@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Meldungen.h"
+#include "model/Ergebnis.h"
 
 enum class Ausgabeart {
     Neu,      // nothing stands there

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -253,8 +252,12 @@ void Verwerfen(const std::filesystem::path& ordner, const std::vector<std::pair<
     OrdnerSynchronisieren(ordner);
 }
 
-Fehlermeldung Meldung(const Fehlermeldung& basis, const std::string& name, int nummer) {
+Fehlermeldung Meldungstext(const Fehlermeldung& basis, const std::string& name, int nummer) {
     return {basis.Text + "\n" + name + ": " + Systemgrund(nummer), basis.Titel, basis.Icon};
+}
+
+Ergebnis Meldung(const Fehlermeldung& basis, const std::string& name, int nummer) {
+    return Ergebnis::Fehlgeschlagen(Meldungstext(basis, name, nummer));
 }
 
 // For a set that only removes files (the files of an old simulation).
@@ -314,12 +317,12 @@ bool Aenderungssatz::Vorgemerkt(const std::string& name) const {
                        [&](const Eintrag& e) { return e.Schreiben && e.Name == name; });
 }
 
-std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
+Ergebnis Aenderungssatz::Festschreiben() {
     std::vector<Eintrag> eintraege = std::move(Eintraege);
     Eintraege.clear();
     nachlauf_.reset();
-    if (eintraege.empty()) return std::nullopt;
-    if (auto fehler = AenderungenVollenden(Ordner, Regel)) return fehler;
+    if (eintraege.empty()) return Ergebnis::Ok();
+    if (Ergebnis vorher = AenderungenVollenden(Ordner, Regel); !vorher) return vorher;
 
     const Fehlermeldung* letzte = nullptr;
     std::map<std::string, const std::string*> inhalte;
@@ -387,38 +390,60 @@ std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     // 4. Finish. The set has landed; what fails now is finished at the next
     // step or start, and the caller may say so.
     if (auto fehlschlag = Vollenden(Ordner, namen))
-        nachlauf_ = Meldung(Unvollendet, fehlschlag->Name, fehlschlag->Nummer);
-    return std::nullopt;
+        nachlauf_ = Meldungstext(Unvollendet, fehlschlag->Name, fehlschlag->Nummer);
+    return Ergebnis::Ok();
 }
 
-std::optional<Satzfehler> AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
+namespace {
+
+// The record in ordner read as one; nothing when it cannot be (or names a
+// file outside the rule). Whether a record stands there at all, vorhanden says.
+std::optional<Protokoll> ProtokollDes(const std::filesystem::path& ordner, const Namensregel& zulaessig,
+                                      bool& vorhanden) {
     const std::filesystem::path datei = ordner / Aenderungsdatei;
     struct stat st;
-    if (::lstat(datei.c_str(), &st) != 0) {
+    vorhanden = ::lstat(datei.c_str(), &st) == 0;
+    if (!vorhanden) return std::nullopt;
+    const std::optional<std::string> text = S_ISREG(st.st_mode) ? DateiLesen(datei) : std::nullopt;
+    return text ? ProtokollLesen(*text, zulaessig) : std::nullopt;
+}
+
+}  // namespace
+
+Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
+    bool vorhanden;
+    const std::optional<Protokoll> protokoll = ProtokollDes(ordner, zulaessig, vorhanden);
+    if (!vorhanden) {
         // No record: at most a record that never got renamed into place.
         ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
-        return std::nullopt;
+        return Ergebnis::Ok();
     }
-    const std::optional<std::string> text = S_ISREG(st.st_mode) ? DateiLesen(datei) : std::nullopt;
-    const std::optional<Protokoll> protokoll = text ? ProtokollLesen(*text, zulaessig) : std::nullopt;
     // A record that cannot be read as one, or that names files outside the
     // folder's rule, came from elsewhere or was damaged: it is never acted on.
     if (!protokoll)
-        return Satzfehler{{Unterbrochen.Text + "\n" + Aenderungsdatei + ": die Datei ist beschädigt",
-                           Unterbrochen.Titel, Unterbrochen.Icon},
-                          true};
+        return Ergebnis::Fehlgeschlagen({Unterbrochen.Text + "\n" + Aenderungsdatei + ": die Datei ist beschädigt",
+                                         Unterbrochen.Titel, Unterbrochen.Icon});
     if (!protokoll->Festgeschrieben) {
         Verwerfen(ordner, protokoll->Namen);
-        return std::nullopt;
+        return Ergebnis::Ok();
     }
     ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
     if (auto fehlschlag = Vollenden(ordner, protokoll->Namen))
-        return Satzfehler{Meldung(Unterbrochen, fehlschlag->Name, fehlschlag->Nummer), false};
-    return std::nullopt;
+        return Meldung(Unterbrochen, fehlschlag->Name, fehlschlag->Nummer);
+    return Ergebnis::Ok();
 }
 
-std::variant<std::string, Fehlermeldung> SatzBeiseitelegen(const std::filesystem::path& ordner) {
+bool SatzBeschaedigt(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
+    bool vorhanden;
+    return !ProtokollDes(ordner, zulaessig, vorhanden) && vorhanden;
+}
+
+Wertergebnis<std::string> SatzBeiseitelegen(const std::filesystem::path& ordner) {
     const std::filesystem::path datei = ordner / Aenderungsdatei;
+    const auto fehlschlag = [](const std::string& name, const std::string& grund) {
+        return Ergebnis::Fehlgeschlagen({"Der Änderungssatz kann nicht beiseitegelegt werden.\n" + name + ": " + grund,
+                                         "Dateifehler", Symbol::Fehler});
+    };
     for (int n = 1; n < 1000; ++n) {
         const std::string name =
             "aenderungssatz-beschaedigt" + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".txt";
@@ -430,18 +455,10 @@ std::variant<std::string, Fehlermeldung> SatzBeiseitelegen(const std::filesystem
             if (!fehler && ::unlink(datei.c_str()) != 0) fehler = errno;
         }
         if (fehler == EEXIST) continue;
-        if (fehler)
-            return Fehlermeldung{"Der Änderungssatz kann nicht beiseitegelegt werden.\n" +
-                                     std::string(Aenderungsdatei) + ": " + Systemgrund(fehler),
-                                 "Dateifehler", Symbol::Fehler};
+        if (fehler) return fehlschlag(Aenderungsdatei, Systemgrund(fehler));
         ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
-        if (const int f = OrdnerSynchronisieren(ordner))
-            return Fehlermeldung{
-                "Der Änderungssatz kann nicht beiseitegelegt werden.\n" + ordner.string() + ": " + Systemgrund(f),
-                "Dateifehler", Symbol::Fehler};
+        if (const int f = OrdnerSynchronisieren(ordner)) return fehlschlag(ordner.string(), Systemgrund(f));
         return name;
     }
-    return Fehlermeldung{"Der Änderungssatz kann nicht beiseitegelegt werden.\n" + std::string(Aenderungsdatei) +
-                             ": zu viele beiseitegelegte Änderungssätze im Ordner",
-                         "Dateifehler", Symbol::Fehler};
+    return fehlschlag(Aenderungsdatei, "zu viele beiseitegelegte Änderungssätze im Ordner");
 }

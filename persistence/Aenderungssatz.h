@@ -51,21 +51,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "model/Dateilesen.h"
+#include "model/Ergebnis.h"
 #include "model/Meldungen.h"
 
 // The name of the record of a set while it lands.
 inline constexpr const char* Aenderungsdatei = "aenderungssatz.txt";
-
-// A message for the user: text, caption and icon.
-struct Fehlermeldung {
-    std::string Text;
-    std::string Titel;
-    Symbol Icon = Symbol::Fehler;
-};
 
 // Which names a set of a folder may write or remove: the layer that knows the
 // files of the game says. The record of a set names its files, so a record
@@ -101,10 +94,11 @@ public:
 
     // Lands the set as described above, first finishing a set an earlier step
     // left committed. Nothing on failure: the folder is then exactly as it was
-    // before, and the message names the file that failed and why (a set that
-    // cannot be recorded reports with the message of its last file). The set
-    // is empty afterwards either way.
-    std::optional<Fehlermeldung> Festschreiben();
+    // before, and the failure's message (Ergebnis::Fehlgeschlagen, for the
+    // caller to show) names the file that failed and why (a set that cannot
+    // be recorded reports with the message of its last file). The set is
+    // empty afterwards either way.
+    Ergebnis Festschreiben();
     // After a Festschreiben that landed: why its finish could not put every
     // file in place (a rename that failed), if it could not. The set has
     // landed all the same; the next start finishes it.
@@ -123,27 +117,23 @@ private:
     std::optional<Fehlermeldung> nachlauf_;
 };
 
-// Why a folder could not be put right.
-struct Satzfehler : Fehlermeldung {
-    // The record cannot be read or names files outside the rule: nothing was
-    // done, and nothing will be until it is set aside. Otherwise a committed
-    // set could not be finished (a file that cannot be renamed or removed);
-    // it is finished once the cause is gone.
-    bool Beschaedigt = false;
-};
+// Puts the folder right at a start, as described above. Ok when the folder
+// holds no set or the set was finished or discarded; a failure with its
+// message when a committed set cannot be finished (a file that cannot be
+// renamed or removed: it is finished once the cause is gone) or a record
+// cannot be read, in which case the data files must not be used until it is
+// resolved (a record that names a file outside the rule zulaessig counts as
+// damaged). A set that is only staged and cannot be discarded (a read-only
+// folder) leaves the data files as they were before it: nothing to report.
+Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig);
 
-// Puts the folder right at a start, as described above. Nothing when the
-// folder holds no set or the set was finished or discarded; a message when a
-// committed set cannot be finished or a record cannot be read, in which case
-// the data files must not be used until it is resolved (a record that names
-// a file outside the rule zulaessig counts as damaged). A set that is only
-// staged and cannot be discarded (a read-only folder) leaves the data files
-// as they were before it: nothing to report.
-std::optional<Satzfehler> AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig);
+// Whether the record in ordner is damaged as AenderungenVollenden finds it:
+// it cannot be read as a record or names a file outside the rule. Nothing is
+// done with such a record until it is set aside.
+bool SatzBeschaedigt(const std::filesystem::path& ordner, const Namensregel& zulaessig);
 
 // Moves the record of a set out of the way, kept as it is under
 // "aenderungssatz-beschaedigt.txt" (-2, -3, ... beside earlier ones), so that
-// the folder opens with its data files as they stand; for a record that
-// AenderungenVollenden found damaged, on the user's word. The name it got, or
-// why it could not be moved.
-std::variant<std::string, Fehlermeldung> SatzBeiseitelegen(const std::filesystem::path& ordner);
+// the folder opens with its data files as they stand; for a record found
+// damaged, on the user's word. The name it got, or why it could not be moved.
+Wertergebnis<std::string> SatzBeiseitelegen(const std::filesystem::path& ordner);

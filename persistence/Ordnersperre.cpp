@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "model/Dateilesen.h"
 #include "model/Zeichensatz.h"
 
 namespace {
@@ -118,9 +119,10 @@ std::string Benennen(const std::vector<Inhaber>& liste) {
     return namen;
 }
 
-Fehlermeldung NichtSperrbar(const std::filesystem::path& ordner, const std::string& grund) {
-    return {"Der Simulationsordner '" + ordner.string() + "' kann nicht gesperrt werden.\n" + Sperrdatei + ": " + grund,
-            "Fehler", Symbol::Fehler};
+Ergebnis NichtSperrbar(const std::filesystem::path& ordner, const std::string& grund) {
+    return Ergebnis::Fehlgeschlagen(
+        {"Der Simulationsordner '" + ordner.string() + "' kann nicht gesperrt werden.\n" + Sperrdatei + ": " + grund,
+         "Fehler", Symbol::Fehler});
 }
 
 // Opens the lock file as it is, never through a link, and without waiting
@@ -134,8 +136,8 @@ int Oeffnen(const std::filesystem::path& datei, int art) {
 
 }  // namespace
 
-std::variant<Ordnersperre, Fehlermeldung> Ordnersperre::Nehmen(const std::filesystem::path& ordner, Zugriff zugriff,
-                                                               std::string_view programm) {
+Wertergebnis<Ordnersperre> Ordnersperre::Nehmen(const std::filesystem::path& ordner, Zugriff zugriff,
+                                                std::string_view programm) {
     const std::filesystem::path datei = ordner / Sperrdatei;
     const Inhaber ich{EineZeile(programm), std::to_string(::getpid()), Rechnername()};
     for (int versuch = 0;; ++versuch) {
@@ -173,11 +175,11 @@ std::variant<Ordnersperre, Fehlermeldung> Ordnersperre::Nehmen(const std::filesy
             const std::string inhaber = fehler == EWOULDBLOCK ? Benennen(InhaberLesen(fd)) : "";
             ::close(fd);
             if (fehler != EWOULDBLOCK) return NichtSperrbar(ordner, Systemgrund(fehler));
-            return Fehlermeldung{"Der Simulationsordner '" + ordner.string() +
-                                     "' wird gerade von einem anderen Programm benutzt" +
-                                     (inhaber.empty() ? "" : " (" + inhaber + ")") +
-                                     ". Erst wenn es beendet ist, kann dieses Programm den Ordner öffnen.",
-                                 "Fehler", Symbol::Fehler};
+            return Ergebnis::Fehlgeschlagen({"Der Simulationsordner '" + ordner.string() +
+                                                 "' wird gerade von einem anderen Programm benutzt" +
+                                                 (inhaber.empty() ? "" : " (" + inhaber + ")") +
+                                                 ". Erst wenn es beendet ist, kann dieses Programm den Ordner öffnen.",
+                                             "Fehler", Symbol::Fehler});
         }
         // The lock holds for the file that was opened; if someone put another
         // file at the name meanwhile, the lock must be taken on that one.

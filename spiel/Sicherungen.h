@@ -7,14 +7,13 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/Ergebnis.h"
 #include "persistence/Aenderungssatz.h"
-
-inline constexpr const char* Sicherungsordner = "Sicherungen";
+#include "spiel/Sicherung.h"
 
 // The data files of a game that stand in ordner: start.dat, the game-leader
 // and company files of every slot, temp.dat (by name, in that order).
@@ -29,25 +28,14 @@ struct Spieldatei {
     std::string Name;
     std::string Inhalt;
 };
-// The data files of ordner with their bytes; nothing when one of them cannot
-// be read, and fehler says which.
-std::optional<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::path& ordner, std::string& fehler);
-
-struct Sicherung {
-    std::string Name;
-    std::filesystem::path Pfad;
-    std::filesystem::file_time_type Angelegt;  // when its copies were written
-};
+// The data files of ordner with their bytes; refused, naming the file, when
+// one of them cannot be read.
+Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::path& ordner);
 
 // The backups of ordner, oldest first (by the time their start.dat was
 // written, then by name). A folder without start.dat, and a link, is none.
-// When the folder of the backups is there but cannot be read, Fehler says
-// so with the name and the reason ("Sicherungen: keine Berechtigung"), and
-// the list holds what could be read.
-struct Sicherungsliste {
-    std::vector<Sicherung> Sicherungen;
-    std::string Fehler;
-};
+// When the folder of the backups is there but cannot be read, the list says
+// why (spiel/Sicherung.h).
 Sicherungsliste SicherungenListen(const std::filesystem::path& ordner);
 
 // The name for a new backup: grundname, or grundname-2, -3, ... when a

@@ -2,7 +2,11 @@
 // it, the lifecycle commands, inputs typed as text, reports, and read-only
 // access to the records. The command line and the desktop program both drive
 // the simulation through this class only, so a refusal on the command line and
-// a disabled button in the main dialog always come from the same rule.
+// a disabled button in the main dialog always come from the same rule. The
+// simulation and the data files behind it stay out of this header, so that
+// a front end compiles none of the engine and the data files; the class is
+// implemented by concern in spiel/Fassade*.cpp (rules, lifecycle, inputs,
+// reports, backups).
 #pragma once
 
 #include <filesystem>
@@ -12,19 +16,19 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/Ergebnis.h"
 #include "model/IniOrte.h"
 #include "model/Meldungen.h"
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
-#include "persistence/Ordnersperre.h"
 #include "reports/TBericht.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 #include "spiel/Importtabelle.h"
-#include "spiel/Sicherungen.h"
-#include "spiel/Simulation.h"
+#include "spiel/Sicherung.h"
 #include "spiel/Startangaben.h"
 #include "spiel/Werteingabe.h"
 
@@ -33,14 +37,6 @@ enum class Phase {
     PeriodeOffen,      // period q open: inputs, compute, reports, save
     PeriodeBerechnet,  // period q computed: as open, plus close
     Beendet,           // period 6 closed: reports and save only
-};
-
-// Whether an action is allowed now; a refusal says why, in German, in words a
-// game leader understands ("die Periode 2 ist nicht berechnet").
-struct Erlaubnis {
-    bool Ja = true;
-    std::string Grund;
-    explicit operator bool() const { return Ja; }
 };
 
 // What the data files in a folder describe.
@@ -81,6 +77,9 @@ public:
     // in the user's configuration folder (or through orte).
     Spiel(std::filesystem::path ordner, Meldungen& meldungen);
     Spiel(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen);
+    ~Spiel();
+    Spiel(const Spiel&) = delete;
+    Spiel& operator=(const Spiel&) = delete;
 
     // --- State -----------------------------------------------------------
     // The phase of the selected period.
@@ -191,8 +190,8 @@ public:
     // --- Lifecycle: each returns success or failure ------------------------
     // A command that is not allowed changes nothing and returns the refusal's
     // reason. A failure the core shows itself (a file that cannot be written
-    // or read) goes through Meldungen as it always did and returns an empty
-    // text. Each command is one step: when its files do not land, the game
+    // or read) goes through Meldungen as it always did and returns
+    // Ergebnis::Gemeldet. Each command is one step: when its files do not land, the game
     // is as it was before it; a file that cannot be read while continuing
     // leaves the game running with what could be read.
     // A game found in the folder (DarfNeuBeginnen) is backed up first as
@@ -287,30 +286,11 @@ public:
     const std::filesystem::path& Ordner() const;
 
 private:
-    Meldungen& meldungen_;
-    // Declared before the simulation, so that it is released last.
-    std::optional<Ordnersperre> sperre_;
-    Simulation sim_;
-    std::string letzteSicherung_;
-    // The continuation could not read every file of the game.
-    bool unvollstaendig_ = false;
+    // The simulation, the folder lock and what the façade remembers between
+    // commands (spiel/FassadeInnen.h), out of sight of the front ends.
+    struct Innen;
+    std::unique_ptr<Innen> innen_;
 
-    // What the data files of a folder describe, and the first message
-    // reading them gave (why they do not open as a game).
-    struct Befund {
-        std::optional<Spielstand> Stand;
-        std::string Grund;
-    };
-    static Befund Untersuchen(const std::filesystem::path& ordner);
-
-    // Puts a backup of the folder's files under grundname into the running
-    // step (none when the folder holds no game). A file that cannot be read
-    // is shown through Meldungen with was, and false returned; was is also
-    // what the step reports when the backup cannot be written.
-    bool Sichern(std::string_view grundname, const std::string& was);
-
-    const TPerioden& Slot(int slot) const;
-    TPerioden& Slot(int slot);
     Erlaubnis SimulationLaeuft() const;
     // A simulation runs, and one continued has read every file.
     Erlaubnis Aenderbar() const;

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -94,10 +93,10 @@ TEST(Aenderungssatz, LandetGanz) {
     satz.Entfernen("a.dat");
     Vormerken(satz);  // the later entry of a name replaces the earlier one
     satz.Entfernen("fehlt.dat");
-    EXPECT_FALSE(satz.Festschreiben());
+    EXPECT_TRUE(satz.Festschreiben());
     EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
     EXPECT_TRUE(satz.Leer());
-    EXPECT_FALSE(satz.Festschreiben()) << "an empty set changes nothing";
+    EXPECT_TRUE(satz.Festschreiben()) << "an empty set changes nothing";
     EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
 }
 
@@ -109,7 +108,7 @@ TEST(Aenderungssatz, UnterordnerUndReste) {
     satz.Schreiben("sich/2/x/b.dat", "b", MeldungB);  // the sub-folders are made
     satz.Entfernen("c.dat");                          // with what an interrupted save left beside it
     satz.Entfernen("d.dat");                          // a folder at the name stays
-    EXPECT_FALSE(satz.Festschreiben());
+    EXPECT_TRUE(satz.Festschreiben());
     // Each folder with a file of the set has its check record; the folder
     // where the set only removed files has none.
     EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"sich", "<Ordner>"},
@@ -128,9 +127,9 @@ TEST(Aenderungssatz, UnterordnerUndReste) {
     satz.Schreiben("sich/3/c.dat", "c", MeldungA);
     satz.Schreiben("d.dat/drin/e.dat", "e", MeldungB);
     satz.Schreiben("sich/1/a.dat/f.dat", "f", MeldungB);
-    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-    ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->Text,
+    const Ergebnis fehler = satz.Festschreiben();
+    ASSERT_FALSE(fehler);
+    EXPECT_EQ(fehler.Text,
               "B kann nicht gesichert werden.\nsich/1/a.dat/f.dat: ein Teil des Weges dorthin ist kein Ordner");
     EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
 }
@@ -186,10 +185,10 @@ TEST(Aenderungssatz, FehlerLaesstDenOrdnerWieVorher) {
         const Bestand vorher = Lesen(ordner.Pfad());
         Aenderungssatz satz(ordner.Pfad(), Testnamen);
         Vormerken(satz);
-        const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-        ASSERT_TRUE(fehler);
-        EXPECT_EQ(fehler->Text, f.Erwartet);
-        EXPECT_EQ(fehler->Titel, f.Titel);
+        const Ergebnis fehler = satz.Festschreiben();
+        ASSERT_FALSE(fehler);
+        EXPECT_EQ(fehler.Text, f.Erwartet);
+        EXPECT_EQ(fehler.Titel, f.Titel);
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
     }
 }
@@ -198,9 +197,9 @@ TEST(Aenderungssatz, OhneOrdner) {
     TempOrdner ordner;
     Aenderungssatz satz(ordner / "fehlt", Testnamen);
     Vormerken(satz);
-    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-    ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->Text, "B kann nicht gesichert werden.\n" + (ordner / "fehlt").string() + ": der Ordner fehlt");
+    const Ergebnis fehler = satz.Festschreiben();
+    ASSERT_FALSE(fehler);
+    EXPECT_EQ(fehler.Text, "B kann nicht gesichert werden.\n" + (ordner / "fehlt").string() + ": der Ordner fehlt");
     EXPECT_FALSE(fs::exists(ordner / "fehlt"));
 }
 
@@ -222,8 +221,8 @@ TEST(Aenderungssatz, DateigroessenGrenze) {
         Aenderungssatz satz(ordner.Pfad(), Testnamen);
         satz.Schreiben("a.dat", "1234", MeldungA);
         satz.Schreiben("b.dat", std::string(300, 'b'), MeldungB);
-        const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-        const std::string text = fehler ? fehler->Text : "kein Fehler";
+        const Ergebnis festgeschrieben = satz.Festschreiben();
+        const std::string text = festgeschrieben ? "kein Fehler" : festgeschrieben.Text;
         if (write(rohr[1], text.data(), text.size()) < 0) _exit(2);
         _exit(0);
     }
@@ -240,7 +239,7 @@ TEST(Aenderungssatz, DateigroessenGrenze) {
 
     Aenderungssatz satz(ordner.Pfad(), Testnamen);
     Vormerken(satz);
-    EXPECT_FALSE(satz.Festschreiben());
+    EXPECT_TRUE(satz.Festschreiben());
     EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
 }
 
@@ -301,7 +300,7 @@ TEST(Aenderungssatz, VollendenNachUnterbrechung) {
         SCOPED_TRACE(f.Name);
         TempOrdner ordner;
         Anlegen(ordner.Pfad(), f.Ordner);
-        EXPECT_FALSE(AenderungenVollenden(ordner.Pfad(), Testnamen));
+        EXPECT_TRUE(AenderungenVollenden(ordner.Pfad(), Testnamen));
         EXPECT_EQ(Lesen(ordner.Pfad()), f.Erwartet);
     }
 }
@@ -339,18 +338,18 @@ TEST(Aenderungssatz, FremdesProtokoll) {
                                 {"geschuetzt/a.dat.neu", "bleibt"},
                                 {"aenderungssatz.txt", f.Protokoll}});
         const Bestand vorher = Lesen(ordner.Pfad());
-        const std::optional<Satzfehler> fehler = AenderungenVollenden(ordner.Pfad(), Testnamen);
-        ASSERT_TRUE(fehler);
-        EXPECT_EQ(fehler->Text,
+        const Ergebnis fehler = AenderungenVollenden(ordner.Pfad(), Testnamen);
+        ASSERT_FALSE(fehler);
+        EXPECT_EQ(fehler.Text,
                   "Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\n"
                   "aenderungssatz.txt: die Datei ist beschädigt");
-        EXPECT_EQ(fehler->Titel, "Dateifehler");
-        EXPECT_TRUE(fehler->Beschaedigt);
+        EXPECT_EQ(fehler.Titel, "Dateifehler");
+        EXPECT_TRUE(SatzBeschaedigt(ordner.Pfad(), Testnamen));
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
         // A set waits for the folder to be put right, too.
         Aenderungssatz satz(ordner.Pfad(), Testnamen);
         Vormerken(satz);
-        ASSERT_TRUE(satz.Festschreiben());
+        ASSERT_FALSE(satz.Festschreiben());
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
     }
 }
@@ -364,11 +363,13 @@ TEST(Aenderungssatz, BeschaedigtesProtokollBeiseitelegen) {
     for (const std::string name : {"aenderungssatz-beschaedigt.txt", "aenderungssatz-beschaedigt-2.txt"}) {
         SCOPED_TRACE(name);
         Anlegen(ordner.Pfad(), {{"aenderungssatz.txt", kaputt}});
-        ASSERT_TRUE(AenderungenVollenden(ordner.Pfad(), Testnamen));
-        const auto beiseite = SatzBeiseitelegen(ordner.Pfad());
-        ASSERT_TRUE(std::holds_alternative<std::string>(beiseite));
-        EXPECT_EQ(std::get<std::string>(beiseite), name);
-        EXPECT_FALSE(AenderungenVollenden(ordner.Pfad(), Testnamen));
+        ASSERT_FALSE(AenderungenVollenden(ordner.Pfad(), Testnamen));
+        ASSERT_TRUE(SatzBeschaedigt(ordner.Pfad(), Testnamen));
+        const Wertergebnis<std::string> beiseite = SatzBeiseitelegen(ordner.Pfad());
+        ASSERT_TRUE(beiseite) << beiseite.Text;
+        EXPECT_EQ(beiseite.Wert(), name);
+        EXPECT_TRUE(AenderungenVollenden(ordner.Pfad(), Testnamen));
+        EXPECT_FALSE(SatzBeschaedigt(ordner.Pfad(), Testnamen));
     }
     EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"a.dat", "alt a"},
                                              {"a.dat.neu", "neu a"},
@@ -408,7 +409,7 @@ TEST(Aenderungssatz, PruefsummenFolgenDenDateien) {
         SCOPED_TRACE(schritt.Name);
         Aenderungssatz satz(ordner.Pfad(), Testnamen);
         schritt.Vormerken(satz);
-        ASSERT_FALSE(satz.Festschreiben());
+        ASSERT_TRUE(satz.Festschreiben());
         const Bestand b = Lesen(ordner.Pfad());
         if (!schritt.Liste) {
             EXPECT_FALSE(b.count("pruefsummen.sha256"));
@@ -432,7 +433,7 @@ TEST(Aenderungssatz, VerknuepfterUnterordner) {
                                                              "entfernen sich/a.dat\nschreiben sich/a.dat\n"
                                                              "entfernen fehlt/x.dat\nschreiben b.dat\n",
                                                              4)}});
-    EXPECT_FALSE(AenderungenVollenden(ordner.Pfad(), Testnamen));
+    EXPECT_TRUE(AenderungenVollenden(ordner.Pfad(), Testnamen));
     EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}, {"a.dat.neu", "aussen neu"}}));
     EXPECT_TRUE(fs::is_symlink(ordner / "sich"));
     fs::remove(ordner / "sich");
@@ -441,9 +442,9 @@ TEST(Aenderungssatz, VerknuepfterUnterordner) {
 
     Aenderungssatz hinein(ordner.Pfad(), Testnamen);
     hinein.Schreiben("sich/b.dat", "x", MeldungA);
-    const std::optional<Fehlermeldung> verweigert = hinein.Festschreiben();
-    ASSERT_TRUE(verweigert);
-    EXPECT_EQ(verweigert->Text,
+    const Ergebnis verweigert = hinein.Festschreiben();
+    ASSERT_FALSE(verweigert);
+    EXPECT_EQ(verweigert.Text,
               "A kann nicht gesichert werden.\nsich/b.dat: ein Teil des Weges dorthin ist kein Ordner");
     EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}, {"a.dat.neu", "aussen neu"}}));
 }
