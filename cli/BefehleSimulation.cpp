@@ -65,6 +65,10 @@ void Ausgeben(std::string_view bytes) {
     if (!Geschrieben(bytes)) throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
 }
 
+void Warnen(std::span<const std::string> warnungen, std::string_view befehl) {
+    for (const std::string& w : warnungen) AufStandardfehler(std::string(befehl) + ": Warnung: " + w);
+}
+
 int Bestaetigen(const Spiel& spiel, const Ergebnis& ausgang, const std::string& bestaetigung) {
     if (!ausgang) throw Befehlsfehler(ausgang, StatusKernfehler);
     if (!Geschrieben(bestaetigung + "\n")) {
