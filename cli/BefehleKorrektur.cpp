@@ -70,7 +70,8 @@ int KorrekturDurchfuehren(Aufruf& aufruf, StderrMeldungen& meldungen, std::strin
     Korrigierbar(spiel, periode, befehl);
     const Wertergebnis<Korrekturbericht> bericht = spiel.Korrigieren(korrektur(spiel), vorschau);
     Verlangen(bericht, befehl);
-    return Bestaetigen(bericht, Ergebnistext(bericht.Wert(), vorschau));
+    Warnen(bericht.Wert().Eingabewarnungen, befehl);
+    return Bestaetigen(spiel, bericht, Ergebnistext(bericht.Wert(), vorschau));
 }
 
 int BefehlKorrigieren(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -99,6 +100,8 @@ int BefehlWasWaereWenn(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Wertergebnis<Korrekturbericht> bericht = spiel.WasWaereWenn(
         KorrekturAus(getippt, args, periode, spiel, "whatif"), *ziel, args.Hat("--force"), "spindora-cli whatif");
     Verlangen(bericht, "whatif");
-    return Bestaetigen(bericht, Korrekturtext(bericht.Wert()) + "Die Kopie mit der Korrektur liegt in '" + *ziel +
-                                    "'; das Spiel in '" + aufruf.Ordner.string() + "' ist unverändert.");
+    Warnen(bericht.Wert().Eingabewarnungen, "whatif");
+    return Bestaetigen(spiel, bericht,
+                       Korrekturtext(bericht.Wert()) + "Die Kopie mit der Korrektur liegt in '" + *ziel +
+                           "'; das Spiel in '" + aufruf.Ordner.string() + "' ist unverändert.");
 }

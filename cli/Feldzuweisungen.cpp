@@ -9,9 +9,7 @@ std::vector<Texteingabe> ZuweisungenLesen(const std::vector<std::string>& operan
     if (operanden.empty())
         throw Befehlsfehler(b + ": keine Eingabe angegeben, erwartet FELD=WERT (siehe spindora-cli help " + b + ")");
     auto pruefen = [&](const std::vector<Texteingabe>& eingaben) {
-        Verlangen(spielleitung ? SLZuweisungenLesen(eingaben, Eingabeform::Befehlszeile)
-                               : UNZuweisungenLesen(eingaben, Eingabeform::Befehlszeile),
-                  befehl);
+        Verlangen(spielleitung ? SLZuweisungenLesen(eingaben) : UNZuweisungenLesen(eingaben), befehl);
     };
     std::vector<Texteingabe> eingaben;
     for (const std::string& op : operanden) {

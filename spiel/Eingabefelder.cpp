@@ -31,7 +31,8 @@ Eingabefeld Eintrag(const Dialogfeld& d, const Feldbeschreibung& feld) {
             d.Steuerelement,
             std::string(d.Einheit),
             std::string(bezeichnung),
-            d.Gesperrt};
+            d.Gesperrt,
+            d.Ueblich};
 }
 
 std::vector<Eingabefeld> Eintraege(std::span<const Dialogfeld> dialog,
@@ -103,13 +104,6 @@ std::span<const Eingabefeld> UNEingaben() {
 std::span<const Eingabefeld> SLEingaben() {
     static const std::vector<Eingabefeld> felder = Eintraege(SLDialogfelder(), SLBlockPflichtfeld);
     return felder;
-}
-
-const Eingabefeld* EingabeMitSteuerelement(int dialog, int id) {
-    for (std::span<const Eingabefeld> felder : {UNEingaben(), SLEingaben()})
-        for (const Eingabefeld& e : felder)
-            if (e.Dialog == dialog && e.Steuerelement == id) return &e;
-    return nullptr;
 }
 
 const Eingabefeld* UNEingabe(std::string_view name) {

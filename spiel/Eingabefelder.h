@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Dialogfelder.h"
 #include "model/Feldtabelle.h"
 
 // What the dialog lets through and how its OK converts the text.
@@ -32,6 +33,9 @@ struct Eingabefeld {
     // value's group, row and column ("Gebäude: Laufzeit: Lageranbauten").
     std::string Bezeichnung;
     bool Gesperrt;  // shown in a disabled edit (bought-in goods, working time): no team decides it
+    // The values a lecturer would call sensible, in the unit shown; outside
+    // them a value is taken with a warning (spiel/Werteingabe.h).
+    Ueblicherbereich Ueblich;
 };
 
 // The sixteen company decisions in the order of the dialog's OK.
@@ -39,9 +43,6 @@ std::span<const Eingabefeld> UNEingaben();
 // The 47 game-leader inputs: the 35 values of the parameter dialog, then
 // aoErtraege[1..6] and aoAufwendungen[1..6].
 std::span<const Eingabefeld> SLEingaben();
-// The input shown by control id of dialog (400, 200 or 250); nullptr if there
-// is none. The two game-leader dialogs use some ids both.
-const Eingabefeld* EingabeMitSteuerelement(int dialog, int id);
 
 // Looks a company decision up by its record name or by its dialog label
 // (letter case, surrounding blanks and a trailing colon do not matter);

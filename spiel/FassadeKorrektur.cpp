@@ -92,7 +92,7 @@ Wertergebnis<std::vector<Korrekturwert>> KorrekturwerteLesen(const Korrektur& k,
         return werte;
     }
     const Wertergebnis<std::vector<Zuweisung>> z =
-        k.Unternehmen < 0 ? SLZuweisungenLesen(k.Eingaben, k.Form) : UNZuweisungenLesen(k.Eingaben, k.Form);
+        k.Unternehmen < 0 ? SLZuweisungenLesen(k.Eingaben) : UNZuweisungenLesen(k.Eingaben);
     if (!z) return z;
     for (const Zuweisung& w : z.Wert()) werte.push_back({k.Unternehmen, w});
     return werte;
@@ -138,6 +138,15 @@ static Wertergebnis<Korrekturlauf> KorrekturRechnen(Spiel& spiel, Simulation& si
         if (!g.Werte.empty()) eingaben.push_back(std::move(g));
     }
 
+    // The warnings set and import give for a value outside its usual range.
+    Warnungen plausibel;
+    for (int u = -1; u < sim.AnzahlUnternehmen; ++u) {
+        std::vector<Zuweisung> z;
+        for (const Korrekturwert& w : werte.Wert())
+            if (w.Unternehmen == u) z.push_back(w.Wert);
+        for (std::string& w : Plausibilitaetswarnungen(z, u + 1)) plausibel.push_back(std::move(w));
+    }
+
     const std::vector<Korrekturwert> liste = werte.Wert();
     Wertergebnis<Simulation::Nachspiel> nachspiel = sim.Nachspielen(k, [&liste](TPerioden& slot) {
         for (const Korrekturwert& w : liste) {
@@ -153,6 +162,7 @@ static Wertergebnis<Korrekturlauf> KorrekturRechnen(Spiel& spiel, Simulation& si
     lauf.Bericht = KorrekturVergleichen(k, letzte, std::min(p, 6), n.Vorher, sim.Slots, n.EroeffnungVorher,
                                         n.EroeffnungNachher, n.EingabenVorher, n.EingabenNachher);
     lauf.Bericht.Eingaben = std::move(eingaben);
+    lauf.Bericht.Eingabewarnungen = std::move(plausibel);
     return lauf;
 }
 

@@ -24,13 +24,14 @@ struct Aenderungsgruppe {
 };
 
 struct Korrekturbericht {
-    int Periode = 0;                           // the corrected period
-    int LetztePeriode = 0;                     // the last period computed again
-    std::vector<Aenderungsgruppe> Eingaben;    // the corrected inputs that changed
-    std::vector<Aenderungsgruppe> Ergebnisse;  // the figures that moved, by period, then company
-    std::vector<std::string> Warnungen;        // later decisions the new state makes odd
-    int GeaenderteWerte = 0;                   // stored values of the periods' records that moved
-    std::string Sicherung;                     // the backup the correction took; empty for none
+    int Periode = 0;                            // the corrected period
+    int LetztePeriode = 0;                      // the last period computed again
+    std::vector<Aenderungsgruppe> Eingaben;     // the corrected inputs that changed
+    std::vector<Aenderungsgruppe> Ergebnisse;   // the figures that moved, by period, then company
+    std::vector<std::string> Warnungen;         // later decisions the new state makes odd
+    std::vector<std::string> Eingabewarnungen;  // corrected values outside their usual range, as set warns
+    int GeaenderteWerte = 0;                    // stored values of the periods' records that moved
+    std::string Sicherung;                      // the backup the correction took; empty for none
 
     bool AendertNichts() const { return GeaenderteWerte == 0; }
 };
