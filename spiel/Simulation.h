@@ -154,9 +154,9 @@ public:
     // memory: first a replay without the change must give every record as it
     // stands (refused otherwise, naming the period and what differs), so
     // that nothing is computed from inputs the game does not hold. On a
-    // refusal nothing has changed. The game must be running with every file
-    // read, k closed, and the period in turn not changed since its
-    // computation.
+    // refusal nothing has changed. The game must be running, k closed, and
+    // the period in turn not changed since its computation (the façade
+    // checks, and that every file was read).
     Wertergebnis<Nachspiel> Nachspielen(int k, const Eingabenaenderung& aendern);
     // Puts back the state before a replay (a preview, a what-if copy written
     // elsewhere).

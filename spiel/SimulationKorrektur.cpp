@@ -6,8 +6,10 @@
 #include <exception>
 #include <string>
 
+#include "model/Feldtabelle.h"
 #include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
+#include "spiel/Eingabefelder.h"
 #include "spiel/Simulation.h"
 
 namespace {
@@ -20,6 +22,25 @@ Schnappschuss MitEingaben(const Schnappschuss& eroeffnung, const Schnappschuss& 
     for (std::size_t i = 0; i < s.Firmen.size() && i < eingaben.Firmen.size(); ++i)
         if (s.Firmen[i] && eingaben.Firmen[i]) s.Firmen[i]->EingabenKopieren(*eingaben.Firmen[i]);
     return s;
+}
+
+// The inputs the correction changed in the opening state of the corrected
+// period (vorher against nachher) go into s too: a snapshot of that period
+// keeps the inputs of its first computation, and the game played from the
+// start had the corrected ones then.
+void KorrekturEintragen(Schnappschuss& s, const Schnappschuss& vorher, const Schnappschuss& nachher) {
+    const auto eintragen = [](auto& ziel, const auto& alt, const auto& neu, std::span<const Eingabefeld> felder) {
+        for (const Eingabefeld& f : felder) {
+            const uint32_t a = LeseBits(FeldZeiger(alt, *f.Feld, f.Index));
+            const uint32_t n = LeseBits(FeldZeiger(neu, *f.Feld, f.Index));
+            if (a != n) SchreibeBits(FeldZeiger(ziel, *f.Feld, f.Index), n);
+        }
+    };
+    if (s.Spielleitung && vorher.Spielleitung && nachher.Spielleitung)
+        eintragen(*s.Spielleitung, *vorher.Spielleitung, *nachher.Spielleitung, SLEingaben());
+    for (std::size_t i = 0; i < s.Firmen.size() && i < vorher.Firmen.size() && i < nachher.Firmen.size(); ++i)
+        if (s.Firmen[i] && vorher.Firmen[i] && nachher.Firmen[i])
+            eintragen(*s.Firmen[i], *vorher.Firmen[i], *nachher.Firmen[i], UNEingaben());
 }
 
 }  // namespace
@@ -90,7 +111,7 @@ TSLParameter Simulation::SpielleitungseingabenOderVorgaben(int k) const {
 
 Wertergebnis<Simulation::Nachspiel> Simulation::Nachspielen(int k, const Eingabenaenderung& aendern) {
     const int p = anDerReihe_;
-    if (!SimulationAktiv || !allesGelesen_ || k < 0 || k >= p || p > 7)
+    if (!SimulationAktiv || k < 0 || k >= p || p > 7)
         return Ergebnis::Abgelehnt("die Periode " + std::to_string(k) + " ist nicht abgeschlossen");
     Nachspiel n;
     n.Zuvor = std::make_shared<Zustand>(Merken());
@@ -148,7 +169,9 @@ Wertergebnis<Simulation::Nachspiel> Simulation::Nachspielen(int k, const Eingabe
     Zuruecksetzen(std::move(fuerDenLauf));
     Nachrechnen(k, aendern, n.EroeffnungNachher);
     if (t >= 0) {
-        n.NeuerSchnappschuss = MitEingaben(*n.EroeffnungNachher[static_cast<std::size_t>(t)], *schnappschuss);
+        const std::size_t tt = static_cast<std::size_t>(t);
+        n.NeuerSchnappschuss = MitEingaben(*n.EroeffnungNachher[tt], *schnappschuss);
+        if (t == k) KorrekturEintragen(*n.NeuerSchnappschuss, *n.EroeffnungVorher[tt], *n.EroeffnungNachher[tt]);
     } else if (p <= 6 && stand_[static_cast<std::size_t>(p)].Berechnet) {
         // The period in turn had no opening state on disk: it has one now.
         n.NeuerSchnappschuss = SchnappschussKopie(n.EroeffnungNachher[static_cast<std::size_t>(p)]);
