@@ -78,26 +78,19 @@ TEST(Korrektur, WieVonAnfangAnGespielt) {
     const Spielplan plan = Sechsperiodenspiel();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Name);
-        Schnellordner a, b;
-        Partie korrigiert(a.Pfad());
-        Spielen(korrigiert, plan);
-        Spielplan anders = plan;
-        Eintragen(anders, f.Periode, f.Unternehmen, f.Feld, f.Wert);
-        Partie vonAnfang(b.Pfad());
-        Spielen(vonAnfang, anders);
-
+        Spielpaar paar(plan, f.Periode, f.Unternehmen, {f.Feld, f.Wert});
+        Spiel& korrigiert = paar.Gespielt.S;
         const Wertergebnis<Korrekturbericht> r =
-            korrigiert.S.Korrigieren(Werte(f.Periode, f.Unternehmen, {{f.Feld, f.Wert}}));
+            korrigiert.Korrigieren(Werte(f.Periode, f.Unternehmen, {{f.Feld, f.Wert}}));
         ASSERT_TRUE(r) << r.Text;
         EXPECT_FALSE(r.Wert().AendertNichts());
         EXPECT_EQ(r.Wert().Sicherung, "vor-Korrektur-Periode-" + std::to_string(f.Periode));
-        const auto erwartet = Datendateien(b.Pfad()), bekommen = Datendateien(a.Pfad());
-        EXPECT_TRUE(bekommen == erwartet) << Abweichende(bekommen, erwartet);
+        EXPECT_EQ(paar.Unterschied(), "");
         // The game goes on from there as the other one does.
-        EXPECT_EQ(korrigiert.S.AktuellePhase(), Phase::PeriodeBerechnet);
-        ASSERT_TRUE(korrigiert.S.Abschliessen());
-        ASSERT_TRUE(vonAnfang.S.Abschliessen());
-        EXPECT_TRUE(Datendateien(a.Pfad()) == Datendateien(b.Pfad()));
+        EXPECT_EQ(korrigiert.AktuellePhase(), Phase::PeriodeBerechnet);
+        ASSERT_TRUE(korrigiert.Abschliessen());
+        ASSERT_TRUE(paar.VonAnfang.S.Abschliessen());
+        EXPECT_EQ(paar.Unterschied(), "");
     }
 }
 
@@ -140,17 +133,10 @@ TEST(Korrektur, ZufaelligeSpieleWieVonAnfangAnGespielt) {
                      " Unternehmen, abgeschlossen bis " + std::to_string(plan.Abgeschlossen - 1) +
                      ", Korrektur der Periode " + std::to_string(k) + " (" + std::to_string(u + 1) + ") " + wert.Feld +
                      "=" + wert.Text);
-        Schnellordner a, b;
-        Partie korrigiert(a.Pfad());
-        Spielen(korrigiert, plan);
-        Spielplan anders = plan;
-        Eintragen(anders, k, u, wert.Feld, wert.Text);
-        Partie vonAnfang(b.Pfad());
-        Spielen(vonAnfang, anders);
-        const Wertergebnis<Korrekturbericht> r = korrigiert.S.Korrigieren(Werte(k, u, {wert}));
+        Spielpaar paar(plan, k, u, wert);
+        const Wertergebnis<Korrekturbericht> r = paar.Gespielt.S.Korrigieren(Werte(k, u, {wert}));
         ASSERT_TRUE(r) << r.Text;
-        const auto erwartet = Datendateien(b.Pfad()), bekommen = Datendateien(a.Pfad());
-        ASSERT_TRUE(bekommen == erwartet) << Abweichende(bekommen, erwartet);
+        ASSERT_EQ(paar.Unterschied(), "");
     }
 }
 
@@ -242,15 +228,11 @@ TEST(Korrektur, DieListeNenntWasSichZwischenDenSpielenUnterscheidet) {
     plan.Abgeschlossen = 7;
     plan.InDerReiheBerechnet = false;
     Eintragen(plan, 5, 0, "Preis", "6.25");
-    Schnellordner a, b;
-    Partie vorher(a.Pfad());
-    Spielen(vorher, plan);
-    Spielplan anders = plan;
-    Eintragen(anders, 5, 0, "Preis", "3.5");
-    Partie nachher(b.Pfad());
-    Spielen(nachher, anders);
+    Spielpaar paar(plan, 5, 0, {"Preis", "3.5"});
+    const Spiel& vorher = paar.Gespielt.S;
+    const Spiel& nachher = paar.VonAnfang.S;
 
-    const Wertergebnis<Korrekturbericht> r = vorher.S.Korrigieren(Werte(5, 0, {{"Preis", "3.5"}}), true);
+    const Wertergebnis<Korrekturbericht> r = paar.Gespielt.S.Korrigieren(Werte(5, 0, {{"Preis", "3.5"}}), true);
     ASSERT_TRUE(r) << r.Text;
     const Korrekturbericht& k = r.Wert();
     ASSERT_EQ(k.Eingaben.size(), 1u);
@@ -266,7 +248,7 @@ TEST(Korrektur, DieListeNenntWasSichZwischenDenSpielenUnterscheidet) {
     for (int j = 5; j <= 6; ++j)
         for (int i = 0; i < 3; ++i) {
             SCOPED_TRACE("Periode " + std::to_string(j) + ", Unternehmen " + std::to_string(i + 1));
-            const float x = vorher.S.UNParameter(j, i).Umsatzerloese, y = nachher.S.UNParameter(j, i).Umsatzerloese;
+            const float x = vorher.UNParameter(j, i).Umsatzerloese, y = nachher.UNParameter(j, i).Umsatzerloese;
             bool gelistet = false;
             for (const Aenderungsgruppe& g : k.Ergebnisse)
                 if (g.Periode == j && g.Unternehmen == i)
@@ -305,23 +287,19 @@ TEST(Korrektur, WarntVorEntscheidungenDieNichtMehrPassen) {
 }
 
 TEST(Korrektur, WasWaereWennLaesstDasSpielUnberuehrt) {
-    const Spielplan plan = Sechsperiodenspiel();
-    Schnellordner a, b, zweig;
-    Partie p(a.Pfad());
-    Spielen(p, plan);
-    const auto vorher = Ordnerinhalt(a.Pfad());
-    Spielplan anders = plan;
-    Eintragen(anders, 2, -1, "RHB", "33");
-    Partie vonAnfang(b.Pfad());
-    Spielen(vonAnfang, anders);
+    Spielpaar paar(Sechsperiodenspiel(), 2, -1, {"RHB", "33"});
+    Schnellordner zweig;
+    Partie& p = paar.Gespielt;
+    const fs::path a = paar.A.Pfad();
+    const auto vorher = Ordnerinhalt(a);
 
     const fs::path ziel = zweig / "wenn";
     const std::string rhb = p.S.SLAnzeigetextDerPeriode(2, *SLEingabe("RHB"));
     const Wertergebnis<Korrekturbericht> r = p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "33"}}), ziel, false, "test");
     ASSERT_TRUE(r) << r.Text;
-    EXPECT_TRUE(Ordnerinhalt(a.Pfad()) == vorher) << "the game and its backups";
-    EXPECT_TRUE(Datendateien(ziel) == Datendateien(b.Pfad()))
-        << Abweichende(Datendateien(ziel), Datendateien(b.Pfad()));
+    EXPECT_TRUE(Ordnerinhalt(a) == vorher) << "the game and its backups";
+    EXPECT_TRUE(Datendateien(ziel) == Datendateien(paar.B.Pfad()))
+        << Abweichende(Datendateien(ziel), Datendateien(paar.B.Pfad()));
     EXPECT_FALSE(fs::exists(ziel / "Sicherungen"));
     // The game in memory is the one of its folder still.
     EXPECT_EQ(p.S.SLAnzeigetextDerPeriode(2, *SLEingabe("RHB")), rhb);
@@ -336,9 +314,9 @@ TEST(Korrektur, WasWaereWennLaesstDasSpielUnberuehrt) {
     EXPECT_FALSE(p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), ziel, false, "test"));
     ASSERT_TRUE(p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), ziel, true, "test"));
     EXPECT_TRUE(fs::exists(ziel / "Sicherungen/vor-Neubeginn/start.dat"));
-    EXPECT_TRUE(Ordnerinhalt(a.Pfad()) == vorher);
+    EXPECT_TRUE(Ordnerinhalt(a) == vorher);
     // Never into the game's own folder, nor one another program holds.
-    EXPECT_FALSE(p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), a.Pfad(), true, "test"));
+    EXPECT_FALSE(p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), a, true, "test"));
     const fs::path belegt = zweig / "belegt";
     fs::create_directory(belegt);
     const Wertergebnis<Ordnersperre> halter = Ordnersperre::Nehmen(belegt, Zugriff::Aendern, "anderes Programm");
@@ -347,7 +325,7 @@ TEST(Korrektur, WasWaereWennLaesstDasSpielUnberuehrt) {
         p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), belegt, true, "test");
     EXPECT_FALSE(gesperrt);
     EXPECT_NE(gesperrt.Text.find("anderes Programm"), std::string::npos) << gesperrt.Text;
-    EXPECT_TRUE(Ordnerinhalt(a.Pfad()) == vorher);
+    EXPECT_TRUE(Ordnerinhalt(a) == vorher);
 }
 
 TEST(Korrektur, OhneAufbewahrteEingabenNurWennDieVorgabenStimmen) {
@@ -357,13 +335,8 @@ TEST(Korrektur, OhneAufbewahrteEingabenNurWennDieVorgabenStimmen) {
     Spielplan plan = Sechsperiodenspiel();
     for (int k = 0; k <= 6; ++k) plan.Perioden[static_cast<std::size_t>(k)].Spielleitung.clear();
     Eintragen(plan, 5, -1, "RHB", "31");
-    Schnellordner a, b;
-    Partie p(a.Pfad());
-    Spielen(p, plan);
-    Spielplan anders = plan;
-    Eintragen(anders, 4, 1, "Preis", "4.25");
-    Partie vonAnfang(b.Pfad());
-    Spielen(vonAnfang, anders);
+    Spielpaar paar(plan, 4, 1, {"Preis", "4.25"});
+    const Schnellordner& a = paar.A;
     const std::string eingaben5 = Inhalt(a / "eingaben5.dat");
     for (int k = 0; k < 6; ++k) fs::remove(a / ("eingaben" + std::to_string(k) + ".dat"));
 
@@ -388,7 +361,7 @@ TEST(Korrektur, OhneAufbewahrteEingabenNurWennDieVorgabenStimmen) {
     ASSERT_TRUE(alt.S.Fortsetzen());
     ASSERT_TRUE(alt.S.Korrigieren(Werte(4, 1, {{"Preis", "4.25"}})));
     // The periods before the correction keep what they had: nothing.
-    auto erwartet = Datendateien(b.Pfad());
+    auto erwartet = Datendateien(paar.B.Pfad());
     for (int k = 0; k < 4; ++k) erwartet.erase("eingaben" + std::to_string(k) + ".dat");
     const auto bekommen = Datendateien(a.Pfad());
     EXPECT_TRUE(bekommen == erwartet) << Abweichende(bekommen, erwartet);
@@ -424,22 +397,12 @@ TEST(Korrektur, DiePeriodeAnDerReiheBekommtIhrenAnfangsstandWieder) {
     // Computed, with its opening state temp.dat lost: it can neither be
     // computed again nor take inputs; a correction computes it from the
     // period before, so afterwards it can.
-    const Spielplan plan = Sechsperiodenspiel();
-    Schnellordner a, b;
-    {
-        Partie p(a.Pfad());
-        Spielen(p, plan);
-    }
-    Partie vonAnfang(b.Pfad());
-    Spielplan anders = plan;
-    Eintragen(anders, 3, 0, "Werbung", "1.11");
-    Spielen(vonAnfang, anders);
-    fs::remove(a / "temp.dat");
-    Partie p(a.Pfad());
+    Spielpaar paar(Sechsperiodenspiel(), 3, 0, {"Werbung", "1.11"});
+    fs::remove(paar.A / "temp.dat");
+    Partie p(paar.A.Pfad());
     ASSERT_TRUE(p.S.Fortsetzen());
     ASSERT_FALSE(p.S.DarfBerechnen());
     ASSERT_TRUE(p.S.Korrigieren(Werte(3, 0, {{"Werbung", "1.11"}})));
-    EXPECT_TRUE(Datendateien(a.Pfad()) == Datendateien(b.Pfad()))
-        << Abweichende(Datendateien(a.Pfad()), Datendateien(b.Pfad()));
+    EXPECT_EQ(paar.Unterschied(), "");
     EXPECT_TRUE(p.S.DarfBerechnen());
 }

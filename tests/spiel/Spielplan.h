@@ -124,6 +124,27 @@ inline std::string Abweichende(const std::map<std::string, std::string>& a,
     return namen;
 }
 
+// A game as the plan plays it (Gespielt, in folder A), and the same game
+// played from the start with one value of period k typed otherwise
+// (VonAnfang, in folder B): what a correction of k must turn the first into.
+struct Spielpaar {
+    Spielpaar(const Spielplan& plan, int k, int unternehmen, const Texteingabe& wert) {
+        Spielen(Gespielt, plan);
+        Spielplan anders = plan;
+        Eintragen(anders, k, unternehmen, wert.Feld, wert.Text);
+        Spielen(VonAnfang, anders);
+    }
+    Schnellordner A, B;
+    Partie Gespielt{A.Pfad()}, VonAnfang{B.Pfad()};
+
+    // "" when both folders hold the same data files, else the names of those
+    // that differ.
+    std::string Unterschied() const {
+        const auto a = Datendateien(A.Pfad()), b = Datendateien(B.Pfad());
+        return a == b ? std::string() : Abweichende(a, b);
+    }
+};
+
 // Random plans in the style of the engine's generated periods: values typed
 // with at most two decimals, the odd large sale or dismissal among them.
 class Zufallsplaene {
