@@ -1,4 +1,4 @@
-// A game for the hand-in's tests: three companies with fixed codes, their
+// A game for the hand-in's tests: six companies with fixed codes, their
 // submissions kept in memory, checked by the game layer's rule like the real
 // one, and a PDF that names its company.
 #pragma once
@@ -12,17 +12,17 @@
 
 class Teststelle : public Abgabestelle {
 public:
-    Teamcodes Codes{{"AAA-BBB-CCC", "DDD-EEE-FFF", "GGG-HHH-JJJ"}};
+    Teamcodes Codes{{"AAA-BBB-CCC", "DDD-EEE-FFF", "GGG-HHH-JJJ", "KKK-MMM-NNN", "PPP-QQQ-RRR", "SSS-TTT-UUU"}};
     int Stand = 1;
     std::optional<std::string> Zu;
-    std::vector<std::string> Namen{"", "Die <b>Weber</b> & Co", ""};
+    std::vector<std::string> Namen{"", "Die <b>Weber</b> & Co", "", "", "", ""};
     // The latest stored submission of each company and how many were stored.
     std::map<int, std::vector<Zuweisung>> Gespeichert;
     std::map<int, int> Anzahl;
 
     int Periode() const override { return 2; }
     std::optional<std::string> Geschlossen() const override { return Zu; }
-    int AnzahlUnternehmen() const override { return 3; }
+    int AnzahlUnternehmen() const override { return 6; }
     std::string Teamname(int u) const override { return Namen[u]; }
     std::optional<int> CodePruefen(std::string_view code) const override { return Codes.Unternehmen(code); }
     int Codestand() const override { return Stand; }
