@@ -1,16 +1,11 @@
 // The commands of the inputs of the current period: set and import enter
 // them, show lists them.
 #include <algorithm>
-#include <fstream>
-#include <optional>
-#include <sstream>
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
-#include "CsvLeser.h"
 #include "Sitzung.h"
-#include "Utf16.h"
-#include "model/Zeichensatz.h"
+#include "spiel/Bogendatei.h"
 
 namespace {
 
@@ -20,10 +15,9 @@ std::vector<Texteingabe> EingabenLesen(const std::vector<std::string>& operanden
     if (operanden.empty())
         throw Befehlsfehler("set: keine Eingabe angegeben, erwartet FELD=WERT (siehe spindora-cli help set)");
     auto pruefen = [spielleitung](const std::vector<Texteingabe>& eingaben) {
-        std::vector<Zuweisung> zuweisungen;
-        const Ergebnis e = spielleitung ? SLZuweisungenLesen(eingaben, Eingabeform::Befehlszeile, zuweisungen)
-                                        : UNZuweisungenLesen(eingaben, Eingabeform::Befehlszeile, zuweisungen);
-        if (!e) throw Befehlsfehler("set: " + e.Text);
+        Verlangen(spielleitung ? SLZuweisungenLesen(eingaben, Eingabeform::Befehlszeile)
+                               : UNZuweisungenLesen(eingaben, Eingabeform::Befehlszeile),
+                  "set");
     };
     std::vector<Texteingabe> eingaben;
     for (const std::string& op : operanden) {
@@ -36,15 +30,6 @@ std::vector<Texteingabe> EingabenLesen(const std::vector<std::string>& operanden
     }
     pruefen(eingaben);
     return eingaben;
-}
-
-std::string DateiLesen(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) throw Befehlsfehler("import: die Datei '" + pfad.string() + "' kann nicht gelesen werden");
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    if (datei.bad()) throw Befehlsfehler("import: die Datei '" + pfad.string() + "' kann nicht gelesen werden");
-    return inhalt.str();
 }
 
 }  // namespace
@@ -66,9 +51,9 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         const int nummer = NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(), "set: Unternehmen");
         gesetzt = spiel.UNEingabenSetzen(nummer - 1, eingaben);
     }
-    if (!gesetzt) throw Befehlsfehler("set: " + gesetzt.Text);
-    return Bestaetigen(static_cast<bool>(spiel.Speichern()), std::to_string(eingaben.size()) + " Wert(e) für Periode " +
-                                                                 std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
+    Verlangen(gesetzt, "set");
+    return Bestaetigen(spiel.Speichern(), std::to_string(eingaben.size()) + " Wert(e) für Periode " +
+                                              std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -76,18 +61,14 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "import")) return StatusErfolg;
     if (args.Operanden.size() != 1)
         throw Befehlsfehler("import: erwartet genau eine CSV-Datei (siehe spindora-cli help import)");
-    std::string inhalt = DateiLesen(args.Operanden.front());
-    // "Unicode text" is UTF-16 with a byte-order mark. A German spreadsheet
-    // saves its CSV in Windows-1252 unless told to use UTF-8; such a sheet is
-    // not UTF-8 once it holds an umlaut ("Ökologie:").
-    if (std::optional<std::string> utf8 = Utf16NachUtf8(inhalt)) inhalt = std::move(*utf8);
-    else if (!IstUtf8(inhalt)) inhalt = Cp1252NachUtf8(inhalt);
-    const Entscheidungsbogen bogen = CsvLesen(inhalt);
+    const Wertergebnis<Entscheidungsbogen> gelesen = BogendateiLesen(args.Operanden.front());
+    Verlangen(gelesen, "import");
+    const Entscheidungsbogen& bogen = gelesen.Wert();
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");
     Erlaubt(spiel.DarfEingeben(), spiel, "import");
-    if (const Ergebnis e = spiel.BogenUebernehmen(bogen); !e) throw Befehlsfehler("import: " + e.Text);
+    Verlangen(spiel.BogenUebernehmen(bogen), "import");
     const std::string periode = std::to_string(spiel.AktuellePeriode());
     // A team sheet holds every company exactly once; the game leader's one
     // value a row.
@@ -96,7 +77,7 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
             ? std::to_string(bogen.Zeilen.size() - 1) + " Spielleitungswert(e) für Periode " + periode + " übernommen."
             : "Entscheidungen von " + std::to_string(spiel.AnzahlUnternehmen()) + " Unternehmen für Periode " +
                   periode + " übernommen.";
-    return Bestaetigen(static_cast<bool>(spiel.Speichern()), bestaetigung);
+    return Bestaetigen(spiel.Speichern(), bestaetigung);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The PDF writer of the reports.
 #include "druck/PdfBerichte.h"
 
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,6 +10,7 @@
 
 #include "druck/Berichtsseite.h"
 #include "druck/Druckauftrag.h"
+#include "druck/PdfTextschicht.h"
 
 namespace {
 
@@ -27,16 +29,20 @@ private:
 };
 
 Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
-    return {false, "Die Datei '" + datei.string() + "' kann nicht geschrieben werden: " + grund.toStdString()};
+    return Ergebnis::Abgelehnt("Die Datei '" + datei.string() +
+                               "' kann nicht geschrieben werden: " + grund.toStdString());
 }
 
 }  // namespace
 
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten) {
-    QSaveFile ausgabe(QString::fromStdString(datei.string()));
-    if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
+    // Written in memory first, so that the blanks of its text layer are
+    // mended before the file is.
+    QByteArray inhalt;
     {
-        QPdfWriter pdf(&ausgabe);
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
         pdf.setTitle(QString::fromStdString(titel));
         pdf.setCreator(QStringLiteral("Spindora"));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -47,6 +53,9 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
             return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
         }
     }
-    if (!ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
-    return {};
+    LeerzeichenBerichtigen(inhalt);
+    QSaveFile ausgabe(QString::fromStdString(datei.string()));
+    if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
+    if (ausgabe.write(inhalt) != inhalt.size() || !ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
+    return Ergebnis::Ok();
 }

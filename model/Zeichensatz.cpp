@@ -23,6 +23,17 @@ char NachCp1252(char32_t zeichen) {
     return '?';
 }
 
+// Lower case of the letters that have one in Windows-1252: A to Z, the
+// Latin-1 capitals (À to Þ, without ×) and Š, Œ, Ž, Ÿ.
+char32_t Klein(char32_t z) {
+    if ((z >= U'A' && z <= U'Z') || (z >= 0xC0 && z <= 0xDE && z != 0xD7)) return z + 0x20;
+    if (z == 0x0160 || z == 0x0152 || z == 0x017D) return z + 1;
+    if (z == 0x0178) return 0xFF;
+    return z;
+}
+
+}  // namespace
+
 void Utf8Anhaengen(std::string& ziel, char32_t z) {
     if (z < 0x80) {
         ziel += static_cast<char>(z);
@@ -40,17 +51,6 @@ void Utf8Anhaengen(std::string& ziel, char32_t z) {
         ziel += static_cast<char>(0x80 | (z & 0x3F));
     }
 }
-
-// Lower case of the letters that have one in Windows-1252: A to Z, the
-// Latin-1 capitals (À to Þ, without ×) and Š, Œ, Ž, Ÿ.
-char32_t Klein(char32_t z) {
-    if ((z >= U'A' && z <= U'Z') || (z >= 0xC0 && z <= 0xDE && z != 0xD7)) return z + 0x20;
-    if (z == 0x0160 || z == 0x0152 || z == 0x017D) return z + 1;
-    if (z == 0x0178) return 0xFF;
-    return z;
-}
-
-}  // namespace
 
 std::optional<Utf8Zeichen> Utf8ZeichenLesen(std::string_view text, std::size_t i) {
     if (i >= text.size()) return std::nullopt;
@@ -128,7 +128,7 @@ std::string Kleinschreibung(std::string_view utf8) {
     return ergebnis;
 }
 
-std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string& unzulaessig) {
+Wertergebnis<std::string> Cp1252Verlustfrei(std::string_view utf8) {
     // Character by character: a character is kept when it comes back unchanged
     // from Windows-1252 (the conversion turns what it cannot hold into '?').
     std::string aus;
@@ -139,15 +139,12 @@ std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string&
             char beschreibung[40];
             std::snprintf(beschreibung, sizeof beschreibung, "ungültiges UTF-8 (Byte 0x%02X)",
                           static_cast<unsigned char>(utf8[i]));
-            unzulaessig = beschreibung;
-            return std::nullopt;
+            return Ergebnis::Abgelehnt(beschreibung);
         }
         const std::string_view zeichen = utf8.substr(i, z->Laenge);
         const std::string byte = Utf8NachCp1252(zeichen);
-        if (byte.size() != 1 || Cp1252NachUtf8(byte) != zeichen) {
-            unzulaessig = "das Zeichen '" + std::string(zeichen) + "' gibt es in Windows-1252 nicht";
-            return std::nullopt;
-        }
+        if (byte.size() != 1 || Cp1252NachUtf8(byte) != zeichen)
+            return Ergebnis::Abgelehnt("das Zeichen '" + std::string(zeichen) + "' gibt es in Windows-1252 nicht");
         aus += byte;
         i += z->Laenge;
     }

@@ -40,10 +40,9 @@ Formularpruefung FormularPruefen(std::span<const Texteingabe> eingaben, const Bi
             fehler(felder[i], "fehlt");
             continue;
         }
-        uint32_t bits = 0;
-        if (Ergebnis e = ZellwertUmwandeln(*felder[i], texte[i]->Text, bisher(*felder[i]), bits); !e)
-            fehler(felder[i], e.Text);
-        else werte.push_back({felder[i], bits});
+        const Wertergebnis<uint32_t> e = ZellwertUmwandeln(*felder[i], texte[i]->Text, bisher(*felder[i]));
+        if (!e) fehler(felder[i], e.Text);
+        else werte.push_back({felder[i], e.Wert()});
     }
     if (p.Fehler.empty()) p.Werte = std::move(werte);
     return p;

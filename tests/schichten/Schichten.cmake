@@ -21,7 +21,7 @@ set(schichten_darf_abgabe model spiel druck)
 set(schichten_darf_cli model spiel druck abgabe)
 set(schichten_darf_ui model spiel druck abgabe)
 set(schichten_darf_bench model engine persistence reports spiel)
-set(schichten_darf_fuzz model persistence spiel abgabe cli)
+set(schichten_darf_fuzz model persistence spiel abgabe)
 set(schichten_darf_tests/support model reports)
 # The tests of the Qt parts paint and show the reports of a game computed
 # through the game layer; tests/qt holds their shared fixtures.

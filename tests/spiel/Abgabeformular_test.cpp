@@ -87,11 +87,10 @@ TEST(Abgabeformular, JederFalscheWertBeiSeinemFeld) {
         for (const Feldfehler& e : p.Fehler) {
             felder.push_back(e.Feld ? e.Feld->Name : "");
             // The text of the one rule, as the import shows it for the cell.
-            uint32_t bits = 0;
             const std::string& text = std::find_if(f.Eingaben.begin(), f.Eingaben.end(), [&](const Texteingabe& t) {
                                           return t.Feld == e.Feld->Name;
                                       })->Text;
-            EXPECT_EQ(e.Text, ZellwertUmwandeln(*e.Feld, text, Bisher(*e.Feld), bits).Text) << f.Name;
+            EXPECT_EQ(e.Text, ZellwertUmwandeln(*e.Feld, text, Bisher(*e.Feld)).Text) << f.Name;
         }
         EXPECT_EQ(felder, f.Felder) << f.Name;
     }
