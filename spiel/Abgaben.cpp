@@ -1,7 +1,7 @@
 // The pending sheets and the audit log of the hand-in.
 #include "spiel/Abgaben.h"
 
-#include "spiel/Abgabeformular.h"
+#include <ctime>
 
 namespace {
 
@@ -39,19 +39,8 @@ std::string Uhrzeitteil(const std::string& zeit) { return zeit.size() >= 16 ? ze
 
 }  // namespace
 
-std::string Abgabebogenname(int unternehmen, int periode) {
-    return "abgabe" + std::to_string(unternehmen) + std::to_string(periode) + ".csv";
-}
-
-std::string Abgabeprotokollname(int periode) { return "abgabeprotokoll" + std::to_string(periode) + ".txt"; }
-
-bool IstAbgabedatei(std::string_view name) {
-    for (int k = 0; k <= 6; ++k) {
-        if (name == Abgabeprotokollname(k)) return true;
-        for (int u = 0; u < 6; ++u)
-            if (name == Abgabebogenname(u, k)) return true;
-    }
-    return false;
+std::string Bogenzelle(const Eingabefeld& feld, uint32_t bits) {
+    return feld.Art == Eingabeart::Dezimal ? Mitkomma(Bogentext(feld, bits)) : Bogentext(feld, bits);
 }
 
 std::string AbgabebogenText(int unternehmen, std::string_view teamname, std::span<const Zuweisung> werte) {
@@ -59,8 +48,7 @@ std::string AbgabebogenText(int unternehmen, std::string_view teamname, std::spa
     std::string zeile = std::to_string(unternehmen + 1) + ";" + Gesaeubert(teamname, GroessterProtokolltext);
     for (const Zuweisung& z : werte) {
         kopf += ";" + z.Feld->Beschriftung;
-        const bool dezimal = z.Feld->Art == Eingabeart::Dezimal;
-        zeile += ";" + (dezimal ? Mitkomma(Bogentext(*z.Feld, z.Bits)) : Bogentext(*z.Feld, z.Bits));
+        zeile += ";" + Bogenzelle(*z.Feld, z.Bits);
     }
     return std::string(Bom) + kopf + "\r\n" + zeile + "\r\n";
 }
@@ -132,4 +120,13 @@ Abgabestand AbgabestandLesen(std::span<const Protokolleintrag> eintraege, int un
         }
     }
     return stand;
+}
+
+std::string Protokollzeit() {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm lokal{};
+    localtime_r(&jetzt, &lokal);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &lokal);
+    return text;
 }

@@ -4,7 +4,7 @@
 // sheet into the period's inputs in a step of its own.
 //
 // The pending sheet "abgabe<company index><period>.csv" (abgabe13.csv:
-// company 2, period 3) is a team sheet as the command `sheet` writes it, for
+// company 2, period 3; persistence/Datendateien.h names the files) is a team sheet as the command `sheet` writes it, for
 // its one company: a UTF-8 byte-order mark, then two lines ending in CR LF,
 // the heads "Unternehmen;Team;" and the dialog labels of the team's decisions
 // separated by semicolons, and the company's number, its team name and each
@@ -29,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Ergebnis.h"
+#include "spiel/Abgabeformular.h"
 #include "spiel/Werteingabe.h"
 
 // At most this many submissions of one company are stored in a period: the
@@ -38,10 +40,8 @@ inline constexpr int GroessteAbgabenzahl = 200;
 // the log keeps at most this much of any text.
 inline constexpr std::size_t GroessterProtokolltext = 64;
 
-std::string Abgabebogenname(int unternehmen, int periode);  // company index 0..5, period 0..6
-std::string Abgabeprotokollname(int periode);
-// Whether name is one of the files above (the rule of the game's steps).
-bool IstAbgabedatei(std::string_view name);
+// A value as a sheet holds it: the exact value, a decimal with its comma.
+std::string Bogenzelle(const Eingabefeld& feld, uint32_t bits);
 
 // The pending sheet of a company (0..5) with its team's name (UTF-8, may be
 // empty) and checked values (those of Teamentscheidungen, in their order).
@@ -74,3 +74,32 @@ struct Abgabestand {
     std::string Uebernommen;  // time of the take-over after the latest submission; empty when none came since
 };
 Abgabestand AbgabestandLesen(std::span<const Protokolleintrag> eintraege, int unternehmen);
+
+// The outcome of a team's submission: stored (Ausgang done, with the time),
+// refused (Ausgang refused; Fehler names the fields, or Ausgang.Text says why
+// as a whole), or failed (the step did not land; shown through Meldungen).
+struct Abgabeausgang {
+    Ergebnis Ausgang;
+    std::vector<Feldfehler> Fehler;
+    std::string Zeit;  // "10:42"
+};
+
+// A value of a pending sheet that differs from the input stored now, both as
+// a sheet shows them (the exact value, decimal comma).
+struct Abgabeunterschied {
+    const Eingabefeld* Feld;
+    std::string Bisher;
+    std::string Abgegeben;
+};
+
+// Where a company stands in the hand-in of the period in turn.
+struct Abgabe {
+    int Unternehmen = 0;  // 0-based
+    Abgabestand Stand;
+    bool Wartet = false;    // a pending sheet waits to be taken over
+    bool Unlesbar = false;  // ... but it is not a pending sheet of the company any more
+    std::vector<Abgabeunterschied> Unterschiede;
+};
+
+// The local time as the log writes it ("2027-01-04 10:42:13").
+std::string Protokollzeit();

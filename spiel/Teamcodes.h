@@ -7,7 +7,7 @@
 // I), about 44.6 bits, written in three groups of three ("K7M-2QX-HT9").
 // Typed, letter case, blanks and dashes do not matter.
 //
-// The codes file "teamcodes.txt" beside the data files holds one line per
+// The codes file "teamcodes.txt" (persistence/Datendateien.h) beside the data files holds one line per
 // company, its number (1 to 6), a tab and its code, in the written form:
 //
 //   1\tK7M-2QX-HT9\n
@@ -24,7 +24,6 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr const char* Teamcodedatei = "teamcodes.txt";
 inline constexpr std::size_t Teamcodelaenge = 9;  // characters without the dashes
 
 // Bytes from the system's random source (getrandom), for codes and for the

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/TUNParameter.h"
+#include "persistence/Datendateien.h"
 #include "spiel/Abgabeformular.h"
 #include "spiel/Abgaben.h"
 
@@ -27,14 +28,15 @@ const std::vector<Texteingabe> Formular = {{"Preis", "5,90"},       {"Werbung", 
 
 }  // namespace
 
-TEST(Abgaben, Dateinamen) {
-    EXPECT_EQ(Abgabebogenname(1, 3), "abgabe13.csv");
-    EXPECT_EQ(Abgabeprotokollname(3), "abgabeprotokoll3.txt");
-    EXPECT_TRUE(IstAbgabedatei("abgabe56.csv"));
-    EXPECT_TRUE(IstAbgabedatei("abgabeprotokoll0.txt"));
-    EXPECT_FALSE(IstAbgabedatei("abgabe66.csv"));
-    EXPECT_FALSE(IstAbgabedatei("abgabe57.csv"));
-    EXPECT_FALSE(IstAbgabedatei("../abgabe13.csv"));
+TEST(Abgaben, DateienDesSpiels) {
+    EXPECT_EQ(Abgabebogendatei(1, 3), "abgabe13.csv");
+    EXPECT_EQ(Abgabeprotokolldatei(3), "abgabeprotokoll3.txt");
+    // The game's steps write them, its backups keep them, a new game removes them.
+    for (const char* name :
+         {"teamcodes.txt", "abgabe56.csv", "abgabe00.csv", "abgabeprotokoll0.txt", "abgabeprotokoll6.txt"})
+        EXPECT_TRUE(IstDatendatei(name)) << name;
+    for (const char* name : {"abgabe66.csv", "abgabe57.csv", "abgabeprotokoll7.txt", "Sicherungen/abgabe13.csv"})
+        EXPECT_FALSE(IstDatendatei(name)) << name;
 }
 
 TEST(Abgaben, DerBogenEinerAbgabe) {
