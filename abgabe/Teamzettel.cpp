@@ -56,15 +56,15 @@ QByteArray TeamzettelPdf(const std::vector<Teamzettel>& zettel) {
                            QString::fromStdString(z.Adresse));
             maler.setFont(schrift(11, false));
             maler.drawText(QRectF(x + 8 * mm, y + 37 * mm, 40 * mm, 6 * mm), Qt::AlignLeft, QStringLiteral("Code:"));
-            maler.setFont(schrift(20, true));
-            maler.drawText(QRectF(x + 8 * mm, y + 44 * mm, 50 * mm, 10 * mm), Qt::AlignLeft,
+            maler.setFont(schrift(16, true));
+            maler.drawText(QRectF(x + 8 * mm, y + 44 * mm, 52 * mm, 10 * mm), Qt::AlignLeft,
                            QString::fromStdString(z.Code));
             maler.setFont(schrift(8, false));
             maler.drawText(QRectF(x + 8 * mm, y + 60 * mm, 48 * mm, 30 * mm), Qt::AlignLeft | Qt::TextWordWrap,
                            QStringLiteral("Den Code nicht weitergeben. Der QR-Code öffnet die Seite mit dem Code."));
-            // The QR code, 40 mm wide, its quiet zone inside.
+            // The QR code, 38 mm wide with its quiet zone, right of the code.
             const QImage qr = QrBild(Anmeldeadresse(z), 8);
-            maler.drawImage(QRectF(x + breite - 48 * mm, y + 36 * mm, 42 * mm, 42 * mm), qr);
+            maler.drawImage(QRectF(x + breite - 42 * mm, y + 38 * mm, 38 * mm, 38 * mm), qr);
         }
     }
     LeerzeichenBerichtigen(inhalt);

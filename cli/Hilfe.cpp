@@ -226,7 +226,8 @@ std::string Uebersicht() {
         "Befehle:\n";
     for (const Befehlstext& b : befehle) {
         std::string zeile = "  " + std::string(b.Befehl);
-        zeile.resize(12, ' ');
+        // A name longer than the column keeps two blanks before its text.
+        zeile.resize(std::max<std::size_t>(12, zeile.size() + 2), ' ');
         text += zeile + std::string(b.Kurz) + "\n";
     }
     text +=

@@ -17,6 +17,7 @@
 #include "ui/drucken/Berichtsdruck.h"
 #include "ui/drucken/Handoutbefehl.h"
 
+class AbgabeDlg;
 class EinrichtenDlg;
 class QAbstractButton;
 class Meldungen;
@@ -57,6 +58,8 @@ public:
     // The report windows of every period, company and kind.
     Berichtsfenstercache& Berichtsfenster() { return berichtsfenster_; }
     const QString& Ordner() const { return ordner_; }
+    // The window of the hand-in, once it was opened.
+    AbgabeDlg* Abgabefenster() const { return abgabe_.get(); }
 
 signals:
     // After every command that ran, so that menu and toolbar follow.
@@ -91,6 +94,9 @@ private:
     void BerichteDrucken();
     void AlleBerichteDrucken();
     void BerichteAlsPdf();
+    // "&Abgabe im Kursraum...": the window of the teams' web server, made once
+    // and shown again (Abgabe.cpp).
+    void AbgabeImKursraum();
     // Shows a refusal or failure the game did not show itself.
     void Melden(const Ergebnis& ergebnis);
     // Enables and checks the controls as the game's state allows.
@@ -107,4 +113,5 @@ private:
     Berichtsfenstercache berichtsfenster_;
     // One printer for the whole run of the program.
     Berichtsdruck druck_{meldungen_, this};
+    std::unique_ptr<AbgabeDlg> abgabe_;
 };
