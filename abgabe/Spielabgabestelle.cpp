@@ -29,10 +29,11 @@ std::string Note(std::string n) {
 
 }  // namespace
 
-Spielabgabestelle::Spielabgabestelle(Spiel& spiel) : spiel_(spiel) {
+Ergebnis Spielabgabestelle::Vorbereiten() {
     Wertergebnis<Teamcodes> codes = spiel_.TeamcodesHolen();
     bereit_ = codes;
     if (codes) codes_ = std::move(codes).Wert();
+    return bereit_;
 }
 
 Ergebnis Spielabgabestelle::CodesErneuern() {

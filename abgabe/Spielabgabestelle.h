@@ -11,10 +11,12 @@
 
 class Spielabgabestelle final : public Abgabestelle {
 public:
-    // The codes are read (or made) once; Erneuern makes new ones.
-    explicit Spielabgabestelle(Spiel& spiel);
+    explicit Spielabgabestelle(Spiel& spiel) : spiel_(spiel) {}
 
-    // A refusal when the game has no codes and cannot make them.
+    // Reads the codes, or makes them with the game (a step of its own); a
+    // refusal when the game has none and cannot make them. Until then no code
+    // lets anybody in.
+    Ergebnis Vorbereiten();
     Ergebnis Bereit() const { return bereit_; }
     const Teamcodes& Codes() const { return codes_; }
     Ergebnis CodesErneuern();
@@ -40,7 +42,7 @@ public:
 
 private:
     Spiel& spiel_;
-    Ergebnis bereit_;
+    Ergebnis bereit_ = Ergebnis::Abgelehnt("die Codes der Teams sind noch nicht gelesen");
     Teamcodes codes_;
     int codestand_ = 1;
     bool zu_ = false;

@@ -88,14 +88,15 @@ int BefehlServe(Aufruf& aufruf, StderrMeldungen& meldungen) {
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "serve");
     Erlaubt(spiel.DarfAbgabeAnnehmen(), spiel, "serve");
     Spielabgabestelle stelle(spiel);
-    Verlangen(stelle.Bereit(), "serve", StatusKernfehler);
-
     Abgabeserver server(stelle);
     QString fehler;
     if (!server.Starten(adresse, static_cast<quint16>(port), fehler))
         throw Befehlsfehler("serve: auf " + adresse.toString().toStdString() + ":" + std::to_string(port) +
                                 " lässt sich nicht hören: " + fehler.toStdString(),
                             StatusKernfehler);
+    // The codes are made only once the server listens, so that a refused
+    // start leaves the folder as it was.
+    Verlangen(stelle.Vorbereiten(), "serve", StatusKernfehler);
     const std::string url = Abgabeadresse(adresse, server.Port()).toStdString();
     Zeile("Abgabe der Entscheidungen für Periode " + std::to_string(stelle.Periode()) + ": " + url);
     Ausgeben(QrText(url));

@@ -55,6 +55,8 @@ AbgabeDlg::AbgabeDlg(Spiel& spiel, Meldungen& meldungen, QWidget* eltern)
         return QFileDialog::getSaveFileName(eltern, QStringLiteral("Zettel der Teams"), QStringLiteral("codes.pdf"),
                                             QStringLiteral("PDF-Dateien (*.pdf)"));
     };
+    // The codes, for the slips before the server runs.
+    stelle_.Vorbereiten();
     Aufbauen();
     Aktualisieren();
 }
