@@ -42,11 +42,20 @@ void Verbindungswaechter::incomingConnection(qintptr deskriptor) {
     stille->setInterval(grenzen_.StilleMs);
     connect(stille, &QTimer::timeout, socket, schliessen);
     stille->start();
-    QTimer::singleShot(grenzen_.OffenMs, socket, schliessen);
-    auto empfangen = std::make_shared<qint64>(0);
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, stille, empfangen, schliessen, grenze = grenzen_.Bytes] {
-        *empfangen += socket->bytesAvailable();
-        if (*empfangen > grenze) schliessen();
+    // The time and bytes of one request: each answer starts them anew
+    // (Abgabeserver::handleRequest), so that a browser may keep its
+    // connection for the next request.
+    auto* frist = new QTimer(socket);
+    frist->setObjectName(QStringLiteral("frist"));
+    frist->setSingleShot(true);
+    frist->setInterval(grenzen_.OffenMs);
+    connect(frist, &QTimer::timeout, socket, schliessen);
+    frist->start();
+    socket->setProperty("empfangen", qint64(0));
+    connect(socket, &QTcpSocket::readyRead, socket, [socket, stille, schliessen, grenze = grenzen_.Bytes] {
+        const qint64 empfangen = socket->property("empfangen").toLongLong() + socket->bytesAvailable();
+        socket->setProperty("empfangen", empfangen);
+        if (empfangen > grenze) schliessen();
         else stille->start();
     });
     // An aborted socket is not always reported as disconnected to its reader.
@@ -110,6 +119,9 @@ bool Abgabeserver::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
     if (parameter) a.Parameter = std::move(*parameter);
 
     const Seitenantwort antwort = raum_.Bearbeiten(a);
+    // The request is in: the bounds start anew for the next one.
+    socket->setProperty("empfangen", qint64(0));
+    if (auto* frist = socket->findChild<QTimer*>(QStringLiteral("frist"))) frist->start();
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(antwort.Status));
     responder.writeHeader("Content-Type", QByteArray::fromStdString(antwort.Typ));

@@ -3,11 +3,12 @@
 // one connection may send and how long it may take, and the Kursraum answers.
 // It listens only while it runs, and only on the one address it was given.
 //
-// Bounds of a connection (Verbindungsgrenzen): at most 64 KiB received, at
-// most 20 s open and 5 s without a byte, at most 8 connections from one
-// address and 64 in all; a connection past a bound is closed at once, so a
-// slow or stuck client holds up no one, and memory stays bounded however a
-// request looks.
+// Bounds of a connection (Verbindungsgrenzen): at most 64 KiB received and
+// 20 s for a request (a browser keeping its connection starts both anew with
+// each answer), 5 s without a byte, at most 8 connections from one address
+// and 64 in all; a connection past a bound is closed at once, so a slow or
+// stuck client holds up no one, and memory stays bounded however a request
+// looks.
 #pragma once
 
 #include <QAbstractHttpServer>

@@ -14,6 +14,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from selenium import webdriver
@@ -75,6 +76,8 @@ def main():
             m = re.search(r"(http://127\.0\.0\.1:\d+/)", zeile)
             assert m, "serve printed no address: " + zeile + server.stderr.read()
             url = m.group(1)
+            # serve writes a line per submission: read on, so that it never waits on a full pipe.
+            threading.Thread(target=server.stdout.read, daemon=True).start()
             d = browser(profil)
 
             d.get(url)
@@ -104,6 +107,7 @@ def main():
             # The form shows what was handed in.
             assert d.find_element(By.NAME, "Preis").get_attribute("value") == "5,9"
             if BILD:
+                d.set_window_size(412, 915)  # a phone's screen
                 d.save_screenshot(BILD)
 
             eintragen(d, "Werbung", "1,2,3")
