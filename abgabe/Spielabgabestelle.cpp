@@ -88,9 +88,7 @@ std::vector<Formularfeld> Spielabgabestelle::Formular(int u) const {
     const int q = Periode();
     std::optional<std::vector<Texteingabe>> abgegeben;
     for (const Abgabe& a : spiel_.Abgaben())
-        if (a.Unternehmen == u && a.Wartet && !a.Unlesbar)
-            if (const std::optional<std::string> text = DateiLesen(spiel_.Ordner() / Abgabebogendatei(u, q)))
-                abgegeben = AbgabebogenLesen(*text, u);
+        if (a.Unternehmen == u && a.Wartet && !a.Unlesbar) abgegeben = a.Werte;
     const TUNParameter& un = spiel_.UNParameter(q, u);
     for (const Eingabefeld* f : Teamentscheidungen()) {
         std::string text = Bogenzelle(*f, LeseBits(FeldZeiger(un, *f->Feld, f->Index)));

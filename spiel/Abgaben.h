@@ -96,8 +96,9 @@ struct Abgabeunterschied {
 struct Abgabe {
     int Unternehmen = 0;  // 0-based
     Abgabestand Stand;
-    bool Wartet = false;    // a pending sheet waits to be taken over
-    bool Unlesbar = false;  // ... but it is not a pending sheet of the company any more
+    bool Wartet = false;             // a pending sheet waits to be taken over
+    bool Unlesbar = false;           // ... but it is not a pending sheet of the company any more
+    std::vector<Texteingabe> Werte;  // the pending sheet's values, as the sheet holds them
     std::vector<Abgabeunterschied> Unterschiede;
 };
 

@@ -5,7 +5,7 @@
 
 #include "model/Dateilesen.h"
 #include "persistence/Datendateien.h"
-#include "spiel/Spiel.h"
+#include "spiel/FassadeInnen.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ Ergebnis Spiel::TeamcodesErneuern() {
     if (Erlaubnis e = Aenderbar(); !e) return e;
     const Teamcodes neu = TeamcodesZiehen(AnzahlUnternehmen());
     return InEinemSchritt([&] {
-        sim_.LaufenderSatz().Schreiben(Teamcodedatei, TeamcodesText(neu),
-                                       Dateifehler("Die Codes der Teams können nicht gesichert werden."));
+        innen_->Sim.LaufenderSatz().Schreiben(Teamcodedatei, TeamcodesText(neu),
+                                              Dateifehler("Die Codes der Teams können nicht gesichert werden."));
         return Ergebnis::Ok();
     });
 }
@@ -66,12 +66,12 @@ Abgabeausgang Spiel::AbgabeSpeichern(int unternehmen, std::span<const Texteingab
     }
     // Inside a running step (the front end's event loop turning while the
     // game leader computes) a submission would land with that step, or not.
-    if (sim_.SchrittLaeuft()) {
+    if (innen_->Sim.SchrittLaeuft()) {
         a.Ausgang = Abgelehnt("die Spielleitung rechnet oder speichert gerade; bitte gleich noch einmal abgeben");
         return a;
     }
     const int q = PeriodeAnDerReihe();
-    const TUNParameter& un = Slot(q).GetUNParameter(unternehmen);
+    const TUNParameter& un = innen_->Slot(q).GetUNParameter(unternehmen);
     Formularpruefung p =
         FormularPruefen(eingaben, [&un](const Eingabefeld& f) { return LeseBits(FeldZeiger(un, *f.Feld, f.Index)); });
     if (!p.Angenommen()) {
@@ -88,7 +88,7 @@ Abgabeausgang Spiel::AbgabeSpeichern(int unternehmen, std::span<const Texteingab
     const std::string zeit = Protokollzeit();
     protokoll += Protokollzeile({zeit, "abgegeben", unternehmen + 1, std::string(adresse), Protokollwerte(eingaben)});
     a.Ausgang = InEinemSchritt([&] {
-        Aenderungssatz& satz = sim_.LaufenderSatz();
+        Aenderungssatz& satz = innen_->Sim.LaufenderSatz();
         // The team's name comes with the game's names of teams, once it holds them.
         satz.Schreiben(
             Abgabebogendatei(unternehmen, q), AbgabebogenText(unternehmen, "", p.Werte),
@@ -113,11 +113,12 @@ std::vector<Abgabe> Spiel::Abgaben() const {
         const std::optional<std::string> text = DateiLesen(Ordner() / Abgabebogendatei(u, q));
         if (text) {
             a.Wartet = true;
-            const TUNParameter& un = Slot(q).GetUNParameter(u);
+            const TUNParameter& un = innen_->Slot(q).GetUNParameter(u);
             const auto bisher = [&un](const Eingabefeld& f) { return LeseBits(FeldZeiger(un, *f.Feld, f.Index)); };
             const std::optional<std::vector<Texteingabe>> eingaben = AbgabebogenLesen(*text, u);
             const Formularpruefung p = eingaben ? FormularPruefen(*eingaben, bisher) : Formularpruefung{};
             a.Unlesbar = !eingaben || !p.Angenommen();
+            if (!a.Unlesbar) a.Werte = *eingaben;
             if (!a.Unlesbar)
                 for (const Zuweisung& z : p.Werte)
                     if (z.Bits != bisher(*z.Feld))
@@ -134,7 +135,7 @@ Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
     const int q = PeriodeAnDerReihe();
     if (AktuellePeriode() != q)
         return Abgelehnt("die Abgaben gelten der Periode " + std::to_string(q) + "; sie ist dafür zu wählen");
-    if (sim_.SchrittLaeuft()) return Abgelehnt("ein anderer Schritt des Spiels läuft gerade");
+    if (innen_->Sim.SchrittLaeuft()) return Abgelehnt("ein anderer Schritt des Spiels läuft gerade");
 
     std::vector<int> firmen(auswahl.begin(), auswahl.end());
     if (firmen.empty())
@@ -161,7 +162,7 @@ Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
                              " vor");
         const std::optional<std::vector<Texteingabe>> eingaben = AbgabebogenLesen(*text, u);
         if (!eingaben) return Abgelehnt(name + " ist keine Abgabe des " + Unternehmenstext(u));
-        const TUNParameter& un = Slot(q).GetUNParameter(u);
+        const TUNParameter& un = innen_->Slot(q).GetUNParameter(u);
         const Formularpruefung p = FormularPruefen(
             *eingaben, [&un](const Eingabefeld& f) { return LeseBits(FeldZeiger(un, *f.Feld, f.Index)); });
         if (!p.Angenommen())
@@ -175,14 +176,14 @@ Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
     return InEinemSchritt([&] {
         bool anders = false;
         for (const Uebernahme& u : uebernahmen) {
-            TUNParameter& un = Slot(q).GetUNParameter(u.Unternehmen);
+            TUNParameter& un = innen_->Slot(q).GetUNParameter(u.Unternehmen);
             for (const Zuweisung& z : u.Werte) anders = WertSetzen(un, *z.Feld, z.Bits) || anders;
         }
-        if (anders) sim_.EingabenGeaendert();
+        if (anders) innen_->Sim.EingabenGeaendert();
         // The inputs land with the sheets' removal, so that a submission is
         // never lost between the two.
-        if (!sim_.Speichern()) return Ergebnis::Gemeldet();
-        Aenderungssatz& satz = sim_.LaufenderSatz();
+        if (!innen_->Sim.Speichern()) return Ergebnis::Gemeldet();
+        Aenderungssatz& satz = innen_->Sim.LaufenderSatz();
         for (const Uebernahme& u : uebernahmen) {
             satz.Entfernen(Abgabebogendatei(u.Unternehmen, q));
             protokoll += Protokollzeile({zeit, "uebernommen", u.Unternehmen + 1, "", u.Texte});

@@ -10,6 +10,7 @@
 #include "Fassadenhilfen.h"
 #include "model/Dateilesen.h"
 #include "persistence/Datendateien.h"
+#include "persistence/Ordnersperre.h"
 #include "support/TempOrdner.h"
 
 namespace {
