@@ -100,9 +100,11 @@ public:
 
     // --- What is allowed now ---------------------------------------------
     Erlaubnis DarfStarten() const;  // once per program run, before anything else
-    // As DarfStarten, and a simulation is saved in the folder. Fortsetzen
-    // itself tries without one, as the setup dialog's button does, and shows
-    // the messages of the missing start data.
+    // As DarfStarten, and a simulation is saved in the folder, or a step an
+    // interruption left there may have saved one (its change record lies
+    // there; taking the folder puts it right, and after that this tells).
+    // Fortsetzen itself tries without one, as the setup dialog's button does,
+    // and shows the messages of the missing start data.
     Erlaubnis DarfFortsetzen() const;
     // Also refused for a computed period whose opening state is missing (its
     // snapshot lost or foreign): a new computation would start from its
@@ -144,9 +146,11 @@ public:
     // A new simulation in a folder that holds a game only when it is to be
     // replaced; the refusal names the game found (companies, period, lecturer).
     Erlaubnis DarfNeuBeginnen(const Startangaben& angaben) const;
-    std::vector<Sicherung> Sicherungen() const;
+    // The backups, and why the folder of backups cannot be read if it cannot.
+    Sicherungsliste Sicherungen() const;
     // Before a simulation is started or continued, and only a backup that
-    // exists and opens as a game.
+    // exists and opens as a game; a refusal says why (the folder of backups
+    // that cannot be read, the file of the backup that cannot be opened).
     Erlaubnis DarfZurueckholen(std::string_view name) const;
     // Puts the game back into the state of the backup; the state it replaces
     // is backed up in the same step ("vor-Wiederherstellung"), so a restore
@@ -179,6 +183,11 @@ public:
     // befehle returns, or a failure when the step did not land: its message
     // is shown once and the game is as it was before the step.
     Ergebnis InEinemSchritt(const std::function<Ergebnis()>& befehle);
+    // The last step landed, but its finish could not put every file in place
+    // (a rename that failed after the commit): its message was shown, the
+    // game stands as after the step, and the next program that takes the
+    // folder finishes it.
+    bool SchrittUnvollendet() const;
 
     // --- Lifecycle: each returns success or failure ------------------------
     // A command that is not allowed changes nothing and returns the refusal's
@@ -210,16 +219,19 @@ public:
     Ergebnis AuswahlLesen(int periode, int unternehmen);
 
     // --- Inputs ------------------------------------------------------------
-    // Every input is checked before any is stored; a refusal names the first
-    // wrong one and changes nothing. A value that really differs from the
-    // stored one marks the simulation changed, and a computed period changed
-    // since its computation when its results no longer belong to its inputs.
-    Ergebnis UNEingabenSetzen(int unternehmen, std::span<const Texteingabe> eingaben,
-                              Eingabeform form = Eingabeform::Befehlszeile);
-    Ergebnis SLEingabenSetzen(std::span<const Texteingabe> eingaben, Eingabeform form = Eingabeform::Befehlszeile);
+    // Every input is checked by the one number rule (WertUmwandeln) before
+    // any is stored; a refusal names the first wrong one and changes nothing.
+    // A value that really differs from the stored one marks the simulation
+    // changed, and a computed period changed since its computation when its
+    // results no longer belong to its inputs. Done, the result holds the
+    // warnings of values outside their usual range (Plausibilitaetswarnung),
+    // which are stored all the same.
+    Wertergebnis<Warnungen> UNEingabenSetzen(int unternehmen, std::span<const Texteingabe> eingaben);
+    Wertergebnis<Warnungen> SLEingabenSetzen(std::span<const Texteingabe> eingaben);
     // All companies' decisions from a team sheet (ImportzeilenLesen), or
-    // game-leader values from the game leader's sheet (SpielleitungsbogenLesen).
-    Ergebnis BogenUebernehmen(const Entscheidungsbogen& bogen);
+    // game-leader values from the game leader's sheet (SpielleitungsbogenLesen);
+    // done, with the warnings of values outside their usual range.
+    Wertergebnis<Warnungen> BogenUebernehmen(const Entscheidungsbogen& bogen);
     // The text a sheet writes for a field of the selected slot: exactly the
     // value, so that the sheet reads back unchanged (Bogentext).
     std::string UNBogentext(int unternehmen, const Eingabefeld& feld) const;
