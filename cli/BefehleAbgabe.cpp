@@ -192,5 +192,5 @@ int BefehlAnnehmen(Aufruf& aufruf, StderrMeldungen& meldungen) {
                        std::to_string(spiel.PeriodeAnDerReihe()) + " übernommen.";
     if (spiel.SeitBerechnungGeaendert())
         text += "\nDie Periode ist seit ihrer Berechnung geändert; compute berechnet sie neu.";
-    return Bestaetigen(e, text);
+    return Bestaetigen(spiel, e, text);
 }

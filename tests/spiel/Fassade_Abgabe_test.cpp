@@ -40,7 +40,7 @@ TEST(FassadeAbgabe, AbgabeAlsBogenUndProtokollOhneDieDatensaetze) {
     Partie p(o.Pfad());
     ASSERT_TRUE(p.S.Neu(Angaben(3)));  // period 1 in turn
     ASSERT_TRUE(p.S.Speichern());
-    const auto vorher = Dateien(o.Pfad());
+    auto vorher = Dateien(o.Pfad());
 
     const Abgabeausgang a = p.S.AbgabeSpeichern(1, Formular(), "192.168.1.23");
     ASSERT_TRUE(a.Ausgang) << a.Ausgang.Text;
@@ -51,9 +51,10 @@ TEST(FassadeAbgabe, AbgabeAlsBogenUndProtokollOhneDieDatensaetze) {
     const std::string log = nachher.at("abgabeprotokoll1.txt");
     EXPECT_NE(log.find("\tabgegeben\t2\t192.168.1.23\tPreis=5,9; Werbung=1; Vertrieb=31;"), std::string::npos) << log;
     // Nothing else in the folder has changed, nor the company's inputs.
-    nachher.erase("abgabe11.csv");
-    nachher.erase("abgabeprotokoll1.txt");
-    EXPECT_EQ(nachher, vorher);
+    // (The check record lists the two new files as well.)
+    for (auto* d : {&nachher, &vorher})
+        for (const char* name : {"abgabe11.csv", "abgabeprotokoll1.txt", "pruefsummen.sha256"}) d->erase(name);
+    EXPECT_TRUE(nachher == vorher);
     EXPECT_FLOAT_EQ(Wert(p.S, 1, 1, &TUNWerte::Preis), 5.7f);
     EXPECT_FALSE(p.S.Geaendert());
 
@@ -88,7 +89,7 @@ TEST(FassadeAbgabe, AbgelehnteAbgabeSpeichertNichts) {
     EXPECT_EQ(a.Fehler[0].Feld->Name, "Preis");
     EXPECT_EQ(a.Fehler[1].Feld->Name, "Vertrieb");
     EXPECT_FALSE(p.S.AbgabeSpeichern(2, Formular(), "10.0.0.9").Ausgang);  // no third company
-    EXPECT_EQ(Dateien(o.Pfad()), vorher);
+    EXPECT_TRUE(Dateien(o.Pfad()) == vorher);
 }
 
 TEST(FassadeAbgabe, UebernahmeSetztDieEingabenUndSpeichert) {
