@@ -105,8 +105,8 @@ struct IniOrte::Gelesen {
 };
 
 IniOrte IniOrte::FuerEinenSchritt() const {
-    IniOrte kopie(Ordner);
-    kopie.Schritt = std::make_shared<Gelesen>();
+    IniOrte kopie(ordner_);
+    kopie.schritt_ = std::make_shared<Gelesen>();
     return kopie;
 }
 
@@ -114,13 +114,13 @@ std::string IniOrte::Wert(std::string_view datei, std::string_view abschnitt, st
                           std::string_view fallback) const {
     std::optional<IniInhalt> einmal;
     const std::optional<IniInhalt>* inhalt = &einmal;
-    if (Schritt) {
-        auto gefunden = Schritt->Dateien.find(datei);
-        if (gefunden == Schritt->Dateien.end())
-            gefunden = Schritt->Dateien.emplace(std::string(datei), Finden(Ordner, datei)).first;
+    if (schritt_) {
+        auto gefunden = schritt_->Dateien.find(datei);
+        if (gefunden == schritt_->Dateien.end())
+            gefunden = schritt_->Dateien.emplace(std::string(datei), Finden(ordner_, datei)).first;
         inhalt = &gefunden->second;
     } else {
-        einmal = Finden(Ordner, datei);
+        einmal = Finden(ordner_, datei);
     }
     std::string ergebnis(fallback);
     if (*inhalt) {

@@ -21,7 +21,7 @@
 class IniOrte {
 public:
     IniOrte() = default;
-    explicit IniOrte(std::vector<std::filesystem::path> ordner) : Ordner(std::move(ordner)) {}
+    explicit IniOrte(std::vector<std::filesystem::path> ordner) : ordner_(std::move(ordner)) {}
 
     // The simulation folder first, then $XDG_CONFIG_HOME/spindora/
     // (default ~/.config/spindora/).
@@ -37,10 +37,8 @@ public:
     std::string Wert(std::string_view datei, std::string_view abschnitt, std::string_view schluessel,
                      std::string_view fallback) const;
 
-    const std::vector<std::filesystem::path>& Verzeichnisse() const { return Ordner; }
-
 private:
     struct Gelesen;
-    std::vector<std::filesystem::path> Ordner;
-    std::shared_ptr<Gelesen> Schritt;  // null: every key reads its file again
+    std::vector<std::filesystem::path> ordner_;
+    std::shared_ptr<Gelesen> schritt_;  // null: every key reads its file again
 };

@@ -77,7 +77,6 @@ public:
     // standing at the name are left alone.
     void Entfernen(const std::string& name);
 
-    bool Leer() const { return Eintraege.empty(); }
     // Whether the set writes name (so that its file on disk is not yet what
     // the step has written).
     bool Vorgemerkt(const std::string& name) const;
@@ -97,9 +96,9 @@ private:
         std::string Inhalt;
         Fehlermeldung Meldung;
     };
-    std::filesystem::path Ordner;
-    Namensregel Regel;
-    std::vector<Eintrag> Eintraege;
+    std::filesystem::path ordner_;
+    Namensregel regel_;
+    std::vector<Eintrag> eintraege_;
 };
 
 // Puts the folder right at a start, as described above. Ok when the folder
