@@ -15,7 +15,9 @@
 #include "spiel/Spiel.h"
 #include "ui/berichtsfenster/Berichtsfenstercache.h"
 #include "ui/drucken/Berichtsdruck.h"
-#include "ui/drucken/Handoutbefehl.h"
+#include "ui/drucken/QtDruckerwahl.h"
+#include "ui/drucken/QtOrdnerwahl.h"
+#include "ui/gemeinsam/Berichtsauswahl.h"
 
 class EinrichtenDlg;
 class QAbstractButton;
@@ -54,9 +56,6 @@ public:
     void Beenden();
 
     const Spiel& Spielstand() const { return *spiel_; }
-    // The report windows of every period, company and kind.
-    Berichtsfenstercache& Berichtsfenster() { return berichtsfenster_; }
-    const QString& Ordner() const { return ordner_; }
 
 signals:
     // After every command that ran, so that menu and toolbar follow.
@@ -73,7 +72,7 @@ private:
     void BerichteWaehlen(int id);
     void KnopfAnmelden(QAbstractButton* knopf, int id);
 
-    // The game's commands (Spielbefehle.cpp).
+    // The game's commands (SpindoraDlgClientSpielbefehle.cpp).
     void Starten();
     // Takes the folder and begins or continues the simulation; false when
     // none runs afterwards (and the folder is free again).
@@ -83,7 +82,7 @@ private:
     void ErtraegeUndAufwendungen();
     void Unternehmensdaten();
     void AuswahlLesen();
-    // The reports (Berichtsbefehle.cpp): the checked ones shown in their
+    // The reports (SpindoraDlgClientBerichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
     // the handout as PDF files.
     Berichtsauswahl Angekreuzt() const;
