@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Befehlsfehler.h"
+#include "StderrMeldungen.h"
 
 void OrdnerPruefen(const std::filesystem::path& ordner) {
     std::error_code ec;
@@ -13,8 +14,19 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
 
 void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt) {
     const Ergebnis genommen = spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl));
+    // Another program holds it: refused with its message.
     if (!genommen && genommen.SchonGemeldet) throw Befehlsfehler(genommen, gesperrt);
-    Verlangen(genommen, befehl, StatusKernfehler);
+    if (genommen) return;
+    // The folder could not be put right: said before anything else, with
+    // what to do about a damaged change record.
+    AufStandardfehler(genommen.Titel + ": " + genommen.Text);
+    if (spiel.SatzBeschaedigt())
+        AufStandardfehler("spindora-cli: die Dateien des Spiels bleiben, wie sie sind. Mit spindora-cli -C '" +
+                          spiel.Ordner().string() +
+                          "' repair wird der beschädigte Änderungssatz beiseitegelegt (er bleibt als "
+                          "aenderungssatz-beschaedigt.txt erhalten); danach öffnet sich das Spiel so, wie seine "
+                          "Dateien es beschreiben.");
+    throw Befehlsfehler(Ergebnis::Gemeldet(), StatusKernfehler);
 }
 
 void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt) {

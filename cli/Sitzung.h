@@ -21,8 +21,10 @@
 void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt = 1);
 
 // Takes the folder of spiel for the command befehl (Spiel::OrdnerSperren);
-// Befehlsfehler with status gesperrt and Gemeldet when another program
-// holds it.
+// Befehlsfehler with status gesperrt and Gemeldet when another program holds
+// it, with status 1 and Gemeldet
+// when what an interruption left cannot be put right (the message on
+// standard error, for a damaged change record with the repair command).
 void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt = 1);
 
 // Befehlsfehler (status 2) when the action is not allowed now: "BEFEHL: " and

@@ -98,6 +98,16 @@ Wertergebnis<std::vector<Korrekturwert>> KorrekturwerteLesen(const Korrektur& k,
     return werte;
 }
 
+bool IstAbgabedatei(const std::string& name) {
+    if (name == Teamcodedatei) return true;
+    for (int k = 0; k < 7; ++k) {
+        if (name == Abgabeprotokolldatei(k)) return true;
+        for (int i = 0; i < 6; ++i)
+            if (name == Abgabebogendatei(i, k)) return true;
+    }
+    return false;
+}
+
 uint32_t Bits(const TUNParameter& un, const Eingabefeld& f) { return LeseBits(FeldZeiger(un, *f.Feld, f.Index)); }
 uint32_t Bits(const TSLParameter& sl, const Eingabefeld& f) { return LeseBits(FeldZeiger(sl, *f.Feld, f.Index)); }
 
@@ -235,7 +245,10 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
         AlteDateienEntfernen(satz);
     }
     // The game's files as they are, then what the replay writes over them.
-    for (const Spieldatei& d : original.Wert()) satz.Schreiben(d.Name, d.Inhalt, meldung);
+    // The classroom hand-in's codes, log and pending sheets stay with this
+    // game: the copy is another one, which the teams do not hand in to.
+    for (const Spieldatei& d : original.Wert())
+        if (!IstAbgabedatei(d.Name)) satz.Schreiben(d.Name, d.Inhalt, meldung);
 
     Simulation& sim = innen_->Sim;
     Wertergebnis<Korrekturlauf> lauf = KorrekturRechnen(*this, sim, korrektur);

@@ -12,10 +12,6 @@
 Simulation::Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen)
     : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_, IstSpielname) {}
 
-Simulation::Simulation(Meldungen& meldungen)
-    : Simulation(std::filesystem::current_path(), IniOrte::FuerSimulation(std::filesystem::current_path()), meldungen) {
-}
-
 // ------------------------------------------------------------------ steps
 
 Simulation::Zustand Simulation::Merken() const {

@@ -8,12 +8,21 @@
 #include <vector>
 
 #include "CliAufruf.h"
-#include "persistence/Ordnersperre.h"
+#include "spiel/Spiel.h"
 #include "support/TempOrdner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The folder taken by another program, as the desktop program takes it.
+struct Halter {
+    explicit Halter(const fs::path& ordner) : S(ordner, Stille) {
+        EXPECT_TRUE(S.OrdnerSperren(Ordnernutzung::Aendern, "spindora"));
+    }
+    StilleMeldungen Stille;
+    Spiel S;
+};
 
 void Erfolgreich(const fs::path& ordner, const std::vector<std::string>& args) {
     const CliErgebnis e = Cli(ordner, args);
@@ -99,8 +108,7 @@ TEST(Korrektur, AbgelehntMitEinerMeldungUndStatus2) {
 
     // The folder held by another program: its message, once.
     {
-        const Wertergebnis<Ordnersperre> halter = Ordnersperre::Nehmen(a.Pfad(), Zugriff::Aendern, "spindora");
-        ASSERT_TRUE(halter);
+        const Halter halter(a.Pfad());
         for (const std::vector<std::string>& aufruf :
              {std::vector<std::string>{"revise", "--period", "1", "--company", "1", "Preis=6"},
               {"revise", "--period", "1", "--company", "1", "Preis=6", "--dry-run"}}) {
@@ -140,8 +148,7 @@ TEST(Korrektur, WasWaereWennIstEinSpielFuerSich) {
         Cli(a.Pfad(), {"whatif", "--period", "2", "--company", "3", "Preis=4.8", "-o", wenn.string()});
     EXPECT_EQ(nochmal.Status, 2);
     EXPECT_NE(nochmal.Fehler.find("liegt schon ein Spiel"), std::string::npos) << nochmal.Fehler;
-    const Wertergebnis<Ordnersperre> halter = Ordnersperre::Nehmen(wenn, Zugriff::Aendern, "spindora");
-    ASSERT_TRUE(halter);
+    const Halter halter(wenn);
     const CliErgebnis gesperrt =
         Cli(a.Pfad(), {"whatif", "--period", "2", "--company", "3", "Preis=4.8", "-o", wenn.string(), "--force"});
     EXPECT_EQ(gesperrt.Status, 2);
