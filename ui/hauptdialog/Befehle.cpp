@@ -37,6 +37,12 @@ QString Befehlshinweis(int id) {
             return QStringLiteral("Schreibt die Berichte jedes Unternehmens und der Spielleitung als PDF-Dateien");
         case befehl::AbgabeImKursraum:
             return QStringLiteral("Die Teams geben ihre Entscheidungen über das Netz des Kursraums ab");
+        case befehl::Korrigieren:
+            return QStringLiteral(
+                "Korrigiert Eingaben einer abgeschlossenen Periode und rechnet das Spiel von dort neu");
+        case befehl::WasWaereWenn:
+            return QStringLiteral(
+                "Rechnet eine Änderung einer abgeschlossenen Periode in einer Kopie des Spiels durch");
         case befehl::Info: return QStringLiteral("Info über die Anwendung Spindora");
         default: break;
     }
