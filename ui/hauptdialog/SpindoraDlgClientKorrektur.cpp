@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Befehle.h"
+#include "Eingabetexte.h"
 #include "SpindoraDlgClient.h"
 #include "model/Meldungen.h"
 #include "ui/eingabe/SLParErtUndAufDlg.h"
@@ -20,14 +21,6 @@
 
 namespace {
 
-// The texts a dialog shows for the period's values.
-template <class Anzeige>
-Feldtexte Texte(const PlanorParDialog& dialog, Anzeige anzeige) {
-    Feldtexte texte;
-    for (const Eingabefeld* f : dialog.Felder()) texte.push_back({f->Name, anzeige(*f)});
-    return texte;
-}
-
 // The texts the game leader changed: a value left as the dialog showed it
 // stays as stored (the dialog shows three digits, the record may hold more).
 void Geaenderte(const Feldtexte& vorher, const Feldtexte& nachher, std::vector<Texteingabe>& eingaben) {
@@ -35,11 +28,6 @@ void Geaenderte(const Feldtexte& vorher, const Feldtexte& nachher, std::vector<T
         const std::string* alt = TextVon(vorher, t.Feld);
         if (!alt || *alt != t.Text) eingaben.push_back({t.Feld, t.Text});
     }
-}
-
-std::string Satz(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text + ".";
 }
 
 }  // namespace
