@@ -69,6 +69,7 @@ const std::vector<std::string>& Datendateinamen() {
             for (int i = 0; i < 6; ++i) v.push_back(UNDateiname(i, k));
         }
         v.push_back(Schnappschussdatei);
+        v.push_back(Gewichtsdatei);
         return v;
     }();
     return namen;
@@ -173,9 +174,8 @@ void SlotdateienEntfernen(Aenderungssatz& satz, int iPer) {
 }
 
 void AlteDateienEntfernen(Aenderungssatz& satz) {
-    satz.Entfernen(Startdatei);
-    for (int k = 0; k < 8; ++k) SlotdateienEntfernen(satz, k);
     // A snapshot left behind would otherwise be taken as the opening state of
-    // the new simulation's first computation.
-    satz.Entfernen(Schnappschussdatei);
+    // the new simulation's first computation; the weights of the ranking
+    // belong to the game they were set for.
+    for (const std::string& name : Datendateinamen()) satz.Entfernen(name);
 }

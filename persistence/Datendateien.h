@@ -20,13 +20,16 @@
 
 inline constexpr const char* Startdatei = "start.dat";
 inline constexpr const char* Schnappschussdatei = "temp.dat";
+// The lecturer's weights of the ranking (a short text the game layer writes
+// and reads); part of the game like its data files.
+inline constexpr const char* Gewichtsdatei = "rangfolge.txt";
 
 std::string SLDateiname(int iPer);           // "leitung<iPer>.dat"
 std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
 
-// Every data file a game can have: start.dat, the game-leader and company
-// files of slots 0 to 7 (for each slot its game-leader file, then companies 0
-// to 5), temp.dat.
+// Every file a game can have: start.dat, the game-leader and company files
+// of slots 0 to 7 (for each slot its game-leader file, then companies 0 to
+// 5), temp.dat, the weights of the ranking.
 const std::vector<std::string>& Datendateinamen();
 bool IstDatendatei(std::string_view name);
 
@@ -91,6 +94,6 @@ Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl);
 // skipped.
 void SlotdateienEntfernen(Aenderungssatz& satz, int iPer);
 
-// The files of an earlier simulation go (start.dat, leitung0..7.dat,
-// untern00..57.dat and temp.dat); missing files are skipped.
+// The files of an earlier simulation go (every file of Datendateinamen);
+// missing files are skipped.
 void AlteDateienEntfernen(Aenderungssatz& satz);

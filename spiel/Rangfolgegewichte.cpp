@@ -1,0 +1,231 @@
+// The weights of the ranking: defaults, the checks of typed weights, and the
+// weights file.
+#include "spiel/Rangfolgegewichte.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "model/Dateilesen.h"
+#include "model/Zeichensatz.h"
+#include "persistence/Datendateien.h"
+
+namespace {
+
+constexpr int kHoechstesGewicht = 1000;
+constexpr std::size_t kGroessteGewichtsdatei = 4096;
+constexpr std::string_view kSchalter = "NegativesEigenkapital";
+
+std::string_view Getrimmt(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+std::string Gewichtbare() {
+    std::string liste;
+    for (const Messgroesse& m : Messgroessen())
+        if (Gewichtbar(m)) liste += (liste.empty() ? "" : ", ") + std::string(m.Name);
+    return liste;
+}
+
+// The measure an entry names, or the refusal.
+Ergebnis GroesseSuchen(std::string_view name, const Messgroesse*& groesse) {
+    groesse = MessgroesseSuchen(name);
+    if (!groesse)
+        return Ergebnis::Abgelehnt("unbekannte Messgröße '" + std::string(name) +
+                                   "'; gewichtet werden können: " + Gewichtbare());
+    if (!Gewichtbar(*groesse))
+        return Ergebnis::Abgelehnt("die Messgröße " + std::string(groesse->Name) +
+                                   " kann nicht gewichtet werden (bei ihr ist ein höherer Wert weder besser noch "
+                                   "schlechter); gewichtet werden können: " +
+                                   Gewichtbare());
+    return Ergebnis::Ok();
+}
+
+// Adds an entry to weights being built; a measure named twice is refused.
+Ergebnis Eintragen(std::vector<Gewicht>& gewichte, const Messgroesse& m, int tausendstel) {
+    if (std::any_of(gewichte.begin(), gewichte.end(), [&](const Gewicht& g) { return g.Groesse == &m; }))
+        return Ergebnis::Abgelehnt("die Messgröße " + std::string(m.Name) + " ist zweimal angegeben");
+    gewichte.push_back({&m, tausendstel});
+    return Ergebnis::Ok();
+}
+
+// Drops the zero weights, orders the rest as the table does, and refuses
+// weights that are all 0.
+Ergebnis Ordnen(std::vector<Gewicht>& gewichte) {
+    std::erase_if(gewichte, [](const Gewicht& g) { return g.Tausendstel == 0; });
+    if (gewichte.empty())
+        return Ergebnis::Abgelehnt("alle Gewichte sind 0; mindestens eine Messgröße braucht ein Gewicht größer als 0");
+    std::sort(gewichte.begin(), gewichte.end(),
+              [](const Gewicht& a, const Gewicht& b) { return Messindex(*a.Groesse) < Messindex(*b.Groesse); });
+    return Ergebnis::Ok();
+}
+
+}  // namespace
+
+Rangfolgegewichte Vorgabegewichte() {
+    Rangfolgegewichte v;
+    for (const char* name : {"GewinnKumuliert", "Eigenkapital", "MarktanteilWert", "Durchschnittsnote"})
+        v.Gewichte.push_back({MessgroesseSuchen(name), 1000});
+    std::sort(v.Gewichte.begin(), v.Gewichte.end(),
+              [](const Gewicht& a, const Gewicht& b) { return Messindex(*a.Groesse) < Messindex(*b.Groesse); });
+    return v;
+}
+
+bool Gewichtbar(const Messgroesse& m) { return m.Bereich == Messbereich::Unternehmen && m.Besser != Wertung::Keine; }
+
+std::string Gewichtstext(int tausendstel) {
+    std::string text = std::to_string(tausendstel / 1000);
+    if (const int rest = tausendstel % 1000) {
+        std::string nachkomma = std::to_string(1000 + rest).substr(1);
+        nachkomma.erase(nachkomma.find_last_not_of('0') + 1);
+        text += "," + nachkomma;
+    }
+    return text;
+}
+
+Ergebnis GewichtLesen(std::string_view text, std::string_view name, int& tausendstel) {
+    const std::string vorn = "Gewicht von " + std::string(name) + ": ";
+    text = Getrimmt(text);
+    if (text.empty()) return Ergebnis::Abgelehnt(vorn + "der Wert fehlt");
+    const std::string zitat = "'" + std::string(text) + "'";
+    if (text.front() == '-')
+        return Ergebnis::Abgelehnt(vorn + zitat + " ist negativ; erlaubt sind Zahlen von 0 bis 1000");
+    long ganz = 0;
+    int nachkomma = 0, stellen = 0;
+    bool komma = false, ziffer = false;
+    for (char z : text) {
+        if ((z == '.' || z == ',') && !komma) {
+            komma = true;
+        } else if (z >= '0' && z <= '9') {
+            ziffer = true;
+            if (komma) {
+                if (++stellen > 3) return Ergebnis::Abgelehnt(vorn + zitat + " hat mehr als drei Nachkommastellen");
+                nachkomma = nachkomma * 10 + (z - '0');
+            } else if ((ganz = ganz * 10 + (z - '0')) > kHoechstesGewicht) {
+                return Ergebnis::Abgelehnt(vorn + zitat + " ist größer als 1000");
+            }
+        } else {
+            return Ergebnis::Abgelehnt(vorn + zitat +
+                                       " ist keine Zahl; erwartet eine Zahl von 0 bis 1000, etwa 2 oder 0.5");
+        }
+    }
+    if (!ziffer)
+        return Ergebnis::Abgelehnt(vorn + zitat +
+                                   " ist keine Zahl; erwartet eine Zahl von 0 bis 1000, etwa 2 oder 0.5");
+    for (; stellen < 3; ++stellen) nachkomma *= 10;
+    const long wert = ganz * 1000 + nachkomma;
+    if (wert > kHoechstesGewicht * 1000) return Ergebnis::Abgelehnt(vorn + zitat + " ist größer als 1000");
+    tausendstel = static_cast<int>(wert);
+    return Ergebnis::Ok();
+}
+
+Ergebnis GewichtslisteLesen(std::string_view liste, Rangfolgegewichte& gewichte) {
+    std::vector<Gewicht> neu;
+    std::size_t anfang = 0;
+    while (true) {
+        const std::size_t ende = std::min(liste.find(',', anfang), liste.size());
+        const std::string_view eintrag = Getrimmt(liste.substr(anfang, ende - anfang));
+        const std::size_t gleich = eintrag.find('=');
+        if (eintrag.empty() || gleich == std::string_view::npos)
+            return Ergebnis::Abgelehnt("'" + std::string(eintrag) +
+                                       "' ist kein Eintrag NAME=GEWICHT (mehrere durch Kommas getrennt, "
+                                       "Dezimalzahlen mit Punkt: GewinnKumuliert=2,Umsatz=0.5)");
+        const Messgroesse* m = nullptr;
+        int tausendstel = 0;
+        if (Ergebnis e = GroesseSuchen(Getrimmt(eintrag.substr(0, gleich)), m); !e) return e;
+        if (Ergebnis e = GewichtLesen(eintrag.substr(gleich + 1), m->Name, tausendstel); !e) return e;
+        if (Ergebnis e = Eintragen(neu, *m, tausendstel); !e) return e;
+        if (ende == liste.size()) break;
+        anfang = ende + 1;
+    }
+    if (Ergebnis e = Ordnen(neu); !e) return e;
+    gewichte.Gewichte = std::move(neu);
+    return Ergebnis::Ok();
+}
+
+Ergebnis GewichtePruefen(const Rangfolgegewichte& gewichte) {
+    std::vector<Gewicht> geprueft;
+    for (const Gewicht& g : gewichte.Gewichte) {
+        if (!g.Groesse || !Gewichtbar(*g.Groesse))
+            return Ergebnis::Abgelehnt("die Messgröße " + std::string(g.Groesse ? g.Groesse->Name : "?") +
+                                       " kann nicht gewichtet werden");
+        if (g.Tausendstel < 0 || g.Tausendstel > kHoechstesGewicht * 1000)
+            return Ergebnis::Abgelehnt("Gewicht von " + std::string(g.Groesse->Name) +
+                                       ": erlaubt sind Zahlen von 0 bis 1000");
+        if (Ergebnis e = Eintragen(geprueft, *g.Groesse, g.Tausendstel); !e) return e;
+    }
+    return Ordnen(geprueft);
+}
+
+std::string Gewichtsdateitext(const Rangfolgegewichte& gewichte) {
+    std::string text = "# Gewichte der Rangfolge (Messgroesse=Gewicht, Dezimalpunkt)\n";
+    for (const Gewicht& g : gewichte.Gewichte) {
+        std::string wert = Gewichtstext(g.Tausendstel);
+        std::replace(wert.begin(), wert.end(), ',', '.');
+        text += std::string(g.Groesse->Name) + "=" + wert + "\n";
+    }
+    text += std::string(kSchalter) + "=" +
+            (gewichte.NegativesEigenkapitalAusschliessen ? "ausschliessen" : "einreihen") + "\n";
+    return text;
+}
+
+Ergebnis GewichtsdateiLesen(std::string_view inhalt, Rangfolgegewichte& gewichte) {
+    if (inhalt.size() > kGroessteGewichtsdatei) return Ergebnis::Abgelehnt("die Datei ist größer als 4 KiB");
+    Rangfolgegewichte neu;
+    int nummer = 0;
+    for (std::size_t anfang = 0; anfang < inhalt.size();) {
+        std::size_t ende = inhalt.find('\n', anfang);
+        if (ende == std::string_view::npos) ende = inhalt.size();
+        std::string_view zeile = inhalt.substr(anfang, ende - anfang);
+        anfang = ende + 1;
+        ++nummer;
+        if (zeile.ends_with('\r')) zeile.remove_suffix(1);
+        zeile = Getrimmt(zeile);
+        if (zeile.empty() || zeile.starts_with('#')) continue;
+        const std::string wo = "Zeile " + std::to_string(nummer) + ": ";
+        const std::size_t gleich = zeile.find('=');
+        if (gleich == std::string_view::npos) return Ergebnis::Abgelehnt(wo + "kein Eintrag NAME=WERT");
+        const std::string_view name = Getrimmt(zeile.substr(0, gleich));
+        const std::string_view wert = Getrimmt(zeile.substr(gleich + 1));
+        if (Kleinschreibung(name) == Kleinschreibung(kSchalter)) {
+            if (wert == "einreihen") neu.NegativesEigenkapitalAusschliessen = false;
+            else if (wert == "ausschliessen") neu.NegativesEigenkapitalAusschliessen = true;
+            else
+                return Ergebnis::Abgelehnt(wo + "NegativesEigenkapital ist 'einreihen' oder 'ausschliessen', nicht '" +
+                                           std::string(wert) + "'");
+            continue;
+        }
+        const Messgroesse* m = nullptr;
+        int tausendstel = 0;
+        Ergebnis e = GroesseSuchen(name, m);
+        if (e) e = GewichtLesen(wert, m->Name, tausendstel);
+        if (e) e = Eintragen(neu.Gewichte, *m, tausendstel);
+        if (!e) return Ergebnis::Abgelehnt(wo + e.Text);
+    }
+    if (Ergebnis e = Ordnen(neu.Gewichte); !e) return e;
+    gewichte = std::move(neu);
+    return Ergebnis::Ok();
+}
+
+GespeicherteGewichte GewichteLaden(const std::filesystem::path& ordner) {
+    GespeicherteGewichte g{Vorgabegewichte(), true, {}};
+    const std::filesystem::path datei = ordner / Gewichtsdatei;
+    std::error_code fehler;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(datei, fehler))) return g;
+    const std::string vorn = "Die Gewichte in '" + std::string(Gewichtsdatei) + "' gelten nicht (";
+    const std::string hinten = "); es gelten die Vorgaben.";
+    const std::optional<std::string> inhalt = DateiLesen(datei);
+    if (!inhalt) {
+        g.Hinweis = vorn + "die Datei kann nicht gelesen werden" + hinten;
+        return g;
+    }
+    Rangfolgegewichte gelesen;
+    if (const Ergebnis e = GewichtsdateiLesen(*inhalt, gelesen); !e) {
+        g.Hinweis = vorn + e.Text + hinten;
+        return g;
+    }
+    g.Gewichte = std::move(gelesen);
+    g.Vorgabe = false;
+    return g;
+}

@@ -1,0 +1,23 @@
+// Spiel, continued: the lecturer's weights of the ranking, kept in the
+// folder beside the data files and landing with a step like them.
+#include "persistence/Datendateien.h"
+#include "spiel/Spiel.h"
+
+GespeicherteGewichte Spiel::RangfolgeGewichte() const { return GewichteLaden(Ordner()); }
+
+Erlaubnis Spiel::DarfGewichteSetzen() const { return Aenderbar(); }
+
+Ergebnis Spiel::GewichteSetzen(const std::optional<Rangfolgegewichte>& gewichte) {
+    if (Erlaubnis e = DarfGewichteSetzen(); !e) return Ergebnis::Abgelehnt(e.Grund);
+    if (gewichte)
+        if (Ergebnis e = GewichtePruefen(*gewichte); !e) return e;
+    return InEinemSchritt([&] {
+        Aenderungssatz& satz = sim_.LaufenderSatz();
+        if (gewichte)
+            satz.Schreiben(
+                Gewichtsdatei, Gewichtsdateitext(*gewichte),
+                {"Die Gewichte der Rangfolge können nicht gesichert werden.", "Dateifehler", Symbol::Fehler});
+        else satz.Entfernen(Gewichtsdatei);
+        return Ergebnis::Ok();
+    });
+}
