@@ -33,6 +33,11 @@ Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
 }  // namespace
 
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten) {
+    Berichtsseiten auftrag(seiten);
+    return PdfAuftragSchreiben(datei, titel, auftrag);
+}
+
+Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::string& titel, Druckauftrag& auftrag) {
     QSaveFile ausgabe(QString::fromStdString(datei.string()));
     if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
     {
@@ -42,7 +47,6 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kPdfRandMm, kPdfRandMm, kPdfRandMm, kPdfRandMm),
                                       QPageLayout::Millimeter));
-        Berichtsseiten auftrag(seiten);
         if (Drucken(auftrag, pdf) != Druckausgang::Fertig) {
             return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
         }

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "druck/Druckauftrag.h"
 #include "model/Meldungen.h"
 #include "reports/TBericht.h"
 
@@ -18,3 +19,6 @@ inline constexpr double kPdfRandMm = 5.0;
 // temporary name and replaces datei only when it is complete, so a failure
 // never leaves a half-written file or destroys the one that was there.
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten);
+
+// Writes the pages of auftrag the same way, on the same A4 pages.
+Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::string& titel, Druckauftrag& auftrag);
