@@ -20,6 +20,8 @@ Aufruf AufrufLesen(int argc, char** argv) {
             aufruf.Hilfe = true;
         } else if (a == "--version") {
             aufruf.Version = true;
+        } else if (a == "--describe") {
+            aufruf.Beschreibung = true;
         } else if (!a.empty() && a[0] == '-') {
             throw Befehlsfehler("unbekannte Option '" + std::string(a) + "' (siehe spindora-cli --help)");
         } else {
@@ -42,6 +44,7 @@ std::optional<std::string> Befehlsargumente::Wert(std::string_view name) const {
 Befehlsargumente BefehlsargumenteLesen(Aufruf& aufruf, std::initializer_list<Option> erlaubt) {
     Befehlsargumente ergebnis;
     const std::vector<std::string>& args = aufruf.Argumente;
+    if (args.size() == 1 && args.front() == kOptionenfrage) throw Optionenliste{{erlaubt.begin(), erlaubt.end()}};
     const std::string befehl = aufruf.Befehl;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -15,6 +15,7 @@ struct Aufruf {
     std::filesystem::path Ordner = ".";  // -C DIR
     bool Hilfe = false;                  // --help, -h
     bool Version = false;                // --version
+    bool Beschreibung = false;           // --describe (for tools, see Selbstbeschreibung.h)
     std::string Befehl;                  // empty when none was given
     std::vector<std::string> Argumente;  // everything after the command
 };
@@ -24,8 +25,9 @@ struct Aufruf {
 Aufruf AufrufLesen(int argc, char** argv);
 
 struct Option {
-    std::string_view Name;  // "--company"
-    bool MitWert;           // takes a value ("--company 2" or "--company=2")
+    std::string_view Name;     // "--company"
+    bool MitWert;              // takes a value ("--company 2" or "--company=2")
+    bool Abgeschafft = false;  // taken only to say what replaces it; no help or listing names it
 };
 
 // The options and operands of one command. -C DIR is also accepted here and
@@ -40,7 +42,16 @@ struct Befehlsargumente {
 };
 
 // Befehlsfehler for an unknown option, a missing value or an option given twice.
+// Given kOptionenfrage as its only argument, it throws Optionenliste instead.
 Befehlsargumente BefehlsargumenteLesen(Aufruf& aufruf, std::initializer_list<Option> erlaubt);
+
+// The one argument that makes a command name the options it takes instead of
+// running: the program's description (Selbstbeschreibung.h) asks every
+// command so. It holds a NUL, so no command line can pass it.
+inline const std::string kOptionenfrage("\0optionen", 9);
+struct Optionenliste {
+    std::vector<Option> Optionen;
+};
 
 // A number typed on the command line (company, slot, count of companies):
 // digits only, between von and bis; otherwise Befehlsfehler naming was.

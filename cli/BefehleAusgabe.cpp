@@ -60,9 +60,12 @@ int BefehlDump(Aufruf& aufruf, StderrMeldungen& meldungen) {
 }
 
 int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
-    const Befehlsargumente args = BefehlsargumenteLesen(
-        aufruf,
-        {{"--company", true}, {"--period", true}, {"--slot", true}, {"--raw", false}, {"-o", true}, {"--pdf", false}});
+    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--company", true},
+                                                                 {"--period", true},
+                                                                 {"--slot", true, true},
+                                                                 {"--raw", false},
+                                                                 {"-o", true},
+                                                                 {"--pdf", false}});
     if (HilfeGezeigt(args, "report")) return StatusErfolg;
     // Slots are the program's inside: one slot holds one period's results
     // only until the next period is computed.

@@ -228,3 +228,9 @@ std::string Befehlshilfe(std::string_view befehl) {
     if (befehl == "report") text += Artenliste();
     return text;
 }
+
+std::vector<Befehlseintrag> Befehlsliste() {
+    std::vector<Befehlseintrag> liste;
+    for (const Befehlstext& b : befehle) liste.push_back({b.Befehl, b.Aufruf, b.Kurz});
+    return liste;
+}

@@ -9,26 +9,13 @@
 #include "BefehlePdf.h"
 #include "Befehlsfehler.h"
 #include "Hilfe.h"
+#include "Selbstbeschreibung.h"
 #include "StderrMeldungen.h"
 
 namespace {
 
-int Ausfuehren(int argc, char** argv) {
-    Aufruf aufruf = AufrufLesen(argc, argv);
-    if (aufruf.Version) {
-        Ausgeben("spindora-cli " SPINDORA_VERSION "\n");
-        return StatusErfolg;
-    }
-    if (aufruf.Hilfe) {
-        const std::string hilfe = Befehlshilfe(aufruf.Befehl);
-        Ausgeben(hilfe.empty() ? Uebersicht() : hilfe);
-        return StatusErfolg;
-    }
-    if (aufruf.Befehl.empty()) {
-        std::fputs(Uebersicht().c_str(), stderr);
-        return StatusEingabefehler;
-    }
-    StderrMeldungen meldungen;
+// One command of the call.
+int Befehl(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::string& b = aufruf.Befehl;
     if (b == "new") return BefehlNeu(aufruf, meldungen);
     if (b == "status") return BefehlStatus(aufruf, meldungen);
@@ -55,6 +42,30 @@ int Ausfuehren(int argc, char** argv) {
         return StatusErfolg;
     }
     throw Befehlsfehler("unbekannter Befehl '" + b + "' (siehe spindora-cli --help)");
+}
+
+int Ausfuehren(int argc, char** argv) {
+    Aufruf aufruf = AufrufLesen(argc, argv);
+    if (aufruf.Version) {
+        Ausgeben("spindora-cli " SPINDORA_VERSION "\n");
+        return StatusErfolg;
+    }
+    if (aufruf.Beschreibung) {
+        StderrMeldungen meldungen;
+        Ausgeben(Selbstbeschreibung([&meldungen](Aufruf& frage) { return Befehl(frage, meldungen); }));
+        return StatusErfolg;
+    }
+    if (aufruf.Hilfe) {
+        const std::string hilfe = Befehlshilfe(aufruf.Befehl);
+        Ausgeben(hilfe.empty() ? Uebersicht() : hilfe);
+        return StatusErfolg;
+    }
+    if (aufruf.Befehl.empty()) {
+        std::fputs(Uebersicht().c_str(), stderr);
+        return StatusEingabefehler;
+    }
+    StderrMeldungen meldungen;
+    return Befehl(aufruf, meldungen);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // File-order tables of the records, built from the records' field tables.
 #include "Dateifelder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -20,23 +21,118 @@ std::size_t Abstand(const void* anfang, const void* feld) {
 
 Kodierung KodierungVon(Feldtyp typ) { return typ == Feldtyp::Gleitkomma ? Kodierung::Roh4 : Kodierung::Wort; }
 
-// The period block (and the existing-plant block of the same layout) starting
-// at byte basis: the fields in declaration order, except that the
-// extraordinary income and expense stand pairwise per company.
-void SLBlockAnhaengen(Tabelle& t, std::size_t basis) {
-    const Feldbeschreibung& ertraege = SLBlockPflichtfeld("aoErtraege");
-    const Feldbeschreibung& aufwendungen = SLBlockPflichtfeld("aoAufwendungen");
-    for (const Feldbeschreibung& f : SLBlockFelder()) {
-        if (&f == &aufwendungen) continue;
-        if (&f == &ertraege) {
-            for (std::size_t c = 0; c < 6; ++c) {
-                t.push_back({Kodierung::Roh4, basis + ertraege.Versatz + 4 * c});
-                t.push_back({Kodierung::Roh4, basis + aufwendungen.Versatz + 4 * c});
-            }
-            continue;
-        }
-        for (std::size_t i = 0; i < f.Anzahl; ++i) t.push_back({KodierungVon(f.Typ), basis + f.Versatz + 4 * i});
+// A value of a record: the field's name and the element of an array field.
+struct Wertstelle {
+    std::string_view Name;
+    std::size_t Element = 0;
+};
+
+// Where a file departs from the declaration order: at the field Bei the
+// values of Folge stand in its place (Statt; the field's own values are then
+// among them where the file has them) or after its own values (Danach, a
+// second copy). A value that a Statt group takes is not written where it is
+// declared.
+enum class Stellung { Statt, Danach };
+struct Umstellung {
+    std::string_view Bei;
+    Stellung Art;
+    std::vector<Wertstelle> Folge;
+};
+
+// The plant of a kind with its vintages: first vorne, then the count of
+// vintage 0, and after each vintage's depreciation the count of the next
+// one; after the last depreciation schluss, if any.
+std::vector<Wertstelle> Jahrgaenge(std::string_view vorne, std::string_view anzahl, std::string_view afa,
+                                   std::string_view schluss) {
+    constexpr std::size_t kJahrgaenge = 8;
+    std::vector<Wertstelle> folge{{vorne}, {anzahl, 0}};
+    for (std::size_t i = 0; i < kJahrgaenge; ++i) {
+        folge.push_back({afa, i});
+        if (i + 1 < kJahrgaenge) folge.push_back({anzahl, i + 1});
     }
+    if (!schluss.empty()) folge.push_back({schluss});
+    return folge;
+}
+
+// The elements of two arrays of one per company, pairwise by company.
+std::vector<Wertstelle> Paarweise(std::string_view erste, std::string_view zweite) {
+    std::vector<Wertstelle> folge;
+    for (std::size_t c = 0; c < 6; ++c) {
+        folge.push_back({erste, c});
+        folge.push_back({zweite, c});
+    }
+    return folge;
+}
+
+// The period block (and the existing-plant block of the same layout).
+const std::vector<Umstellung>& SLBlockUmstellungen() {
+    static const std::vector<Umstellung> t = {
+        // The extraordinary income and expense stand pairwise per company.
+        {"aoErtraege", Stellung::Statt, Paarweise("aoErtraege", "aoAufwendungen")},
+    };
+    return t;
+}
+
+// The company values.
+const std::vector<Umstellung>& UNUmstellungen() {
+    static const std::vector<Umstellung> t = {
+        // Machines and buildings: each vintage's count beside its
+        // depreciation; the machines available close the machines' group.
+        {"Anlagen", Stellung::Statt, Jahrgaenge("Anlagen", "NeueMaschinen", "AfaNeueMaschinen", "VorhandeneMaschinen")},
+        {"LagerGebaeude", Stellung::Statt, Jahrgaenge("LagerGebaeude", "Lageranbauten", "AfaLageranbauten", "")},
+        {"FertigungsGebaeude", Stellung::Statt,
+         Jahrgaenge("FertigungsGebaeude", "Fertigungsanbauten", "AfaFertigungsanbauten", "")},
+        {"VerwaltungsGebaeude", Stellung::Statt,
+         Jahrgaenge("VerwaltungsGebaeude", "Verwaltungsanbauten", "AfaVerwaltungsanbauten", "")},
+        // The cost centres: R&D first, then the primary costs, then the
+        // totals after the allocation.
+        {"VorwerkPrimaer",
+         Stellung::Statt,
+         {{"FuEKosten"},
+          {"FuEUmlageVorwerk"},
+          {"FuEUmlageWeberei"},
+          {"VorwerkPrimaer"},
+          {"WebereiPrimaer"},
+          {"LagerPrimaer"},
+          {"VerwaltungPrimaer"},
+          {"VertriebPrimaer"},
+          {"VorwerkNachUmlage"},
+          {"WebereiNachUmlage"},
+          {"LagerNachUmlage"},
+          {"VerwaltungNachUmlage"},
+          {"VertriebNachUmlage"}}},
+        // The quantity produced is stored a second time after the R&D
+        // effect; on reading the second copy wins.
+        {"WirkungFuE", Stellung::Danach, {{"Fertigungsmenge"}}},
+    };
+    return t;
+}
+
+// The fields of a record in file order, from byte basis: declaration order
+// with the departures of the record's table; pflicht finds a field by name.
+void Anhaengen(Tabelle& t, std::size_t basis, std::span<const Feldbeschreibung> felder,
+               const Feldbeschreibung& (*pflicht)(std::string_view), const std::vector<Umstellung>& umstellungen) {
+    const auto wert = [&](const Feldbeschreibung& f, std::size_t i) {
+        t.push_back({KodierungVon(f.Typ), basis + f.Versatz + 4 * i});
+    };
+    std::vector<std::string_view> versetzt;
+    for (const Umstellung& u : umstellungen)
+        if (u.Art == Stellung::Statt)
+            for (const Wertstelle& w : u.Folge) versetzt.push_back(w.Name);
+    for (const Feldbeschreibung& f : felder) {
+        const Umstellung* umstellung = nullptr;
+        for (const Umstellung& u : umstellungen)
+            if (u.Bei == f.Name) umstellung = &u;
+        if (!umstellung && std::find(versetzt.begin(), versetzt.end(), f.Name) != versetzt.end()) continue;
+        if (!umstellung || umstellung->Art == Stellung::Danach)
+            for (std::size_t i = 0; i < f.Anzahl; ++i) wert(f, i);
+        if (umstellung)
+            for (const Wertstelle& w : umstellung->Folge) wert(pflicht(w.Name), w.Element);
+    }
+}
+
+void SLBlockAnhaengen(Tabelle& t, std::size_t basis) {
+    Anhaengen(t, basis, SLBlockFelder(), SLBlockPflichtfeld, SLBlockUmstellungen());
 }
 
 Tabelle SLTabelle() {
@@ -60,82 +156,11 @@ Tabelle SLTabelle() {
     return t;
 }
 
-// Builds the company order by name from the field table.
-class UNFolge {
-public:
-    explicit UNFolge(std::size_t basis) : basis_(basis) {}
-
-    void Wert(std::string_view name, std::size_t i = 0) {
-        const Feldbeschreibung& f = UNPflichtfeld(name);
-        t_.push_back({KodierungVon(f.Typ), basis_ + f.Versatz + 4 * i});
-    }
-    void Alle(const Feldbeschreibung& f) {
-        for (std::size_t i = 0; i < f.Anzahl; ++i) t_.push_back({KodierungVon(f.Typ), basis_ + f.Versatz + 4 * i});
-    }
-    // Each vintage's depreciation is followed by the next vintage's count; the
-    // depreciation of the last vintage is followed by schluss (if any).
-    void Verschraenkt(std::string_view anzahl, std::string_view afa, std::string_view vorne, std::string_view schluss) {
-        Wert(vorne);
-        Wert(anzahl, 0);
-        for (std::size_t i = 0; i < 8; ++i) {
-            Wert(afa, i);
-            if (i < 7) Wert(anzahl, i + 1);
-            else if (!schluss.empty()) Wert(schluss);
-        }
-    }
-    Tabelle Ergebnis() { return std::move(t_); }
-
-private:
-    std::size_t basis_;
-    Tabelle t_;
-};
-
-bool EinerVon(std::string_view name, std::initializer_list<std::string_view> namen) {
-    for (std::string_view n : namen)
-        if (n == name) return true;
-    return false;
-}
-
 Tabelle UNTabelle() {
     const TUNParameter muster{LeerFuerLeser{}};
-    UNFolge folge(Abstand(&muster, static_cast<const TUNWerte*>(&muster)));
-    Tabelle kopf{{Kodierung::Wort16, Abstand(&muster, &muster.Unternehmen)}};
-    for (const Feldbeschreibung& f : UNFelder()) {
-        const std::string_view n = f.Name;
-        if (n == "Anlagen") {
-            folge.Verschraenkt("NeueMaschinen", "AfaNeueMaschinen", "Anlagen", "VorhandeneMaschinen");
-        } else if (n == "LagerGebaeude") {
-            folge.Verschraenkt("Lageranbauten", "AfaLageranbauten", n, "");
-        } else if (n == "FertigungsGebaeude") {
-            folge.Verschraenkt("Fertigungsanbauten", "AfaFertigungsanbauten", n, "");
-        } else if (n == "VerwaltungsGebaeude") {
-            folge.Verschraenkt("Verwaltungsanbauten", "AfaVerwaltungsanbauten", n, "");
-        } else if (n == "VorwerkPrimaer") {
-            // The cost centres: R&D first, then the primary costs, then the
-            // totals after the allocation.
-            for (std::string_view k :
-                 {"FuEKosten", "FuEUmlageVorwerk", "FuEUmlageWeberei", "VorwerkPrimaer", "WebereiPrimaer",
-                  "LagerPrimaer", "VerwaltungPrimaer", "VertriebPrimaer", "VorwerkNachUmlage", "WebereiNachUmlage",
-                  "LagerNachUmlage", "VerwaltungNachUmlage", "VertriebNachUmlage"})
-                folge.Wert(k);
-        } else if (EinerVon(n, {"NeueMaschinen",         "VorhandeneMaschinen", "AfaNeueMaschinen",
-                                "Lageranbauten",         "AfaLageranbauten",    "Fertigungsanbauten",
-                                "AfaFertigungsanbauten", "Verwaltungsanbauten", "AfaVerwaltungsanbauten",
-                                "VorwerkNachUmlage",     "FuEKosten",           "FuEUmlageVorwerk",
-                                "FuEUmlageWeberei",      "WebereiPrimaer",      "WebereiNachUmlage",
-                                "LagerPrimaer",          "LagerNachUmlage",     "VerwaltungPrimaer",
-                                "VerwaltungNachUmlage",  "VertriebPrimaer",     "VertriebNachUmlage"})) {
-            // written with its group above
-        } else {
-            folge.Alle(f);
-            // The quantity produced is stored a second time after the R&D
-            // effect; on reading the second copy wins.
-            if (n == "WirkungFuE") folge.Wert("Fertigungsmenge");
-        }
-    }
-    Tabelle werte = folge.Ergebnis();
-    kopf.insert(kopf.end(), werte.begin(), werte.end());
-    return kopf;
+    Tabelle t{{Kodierung::Wort16, Abstand(&muster, &muster.Unternehmen)}};
+    Anhaengen(t, Abstand(&muster, static_cast<const TUNWerte*>(&muster)), UNFelder(), UNPflichtfeld, UNUmstellungen());
+    return t;
 }
 
 Tabelle PDTabelle() {

@@ -12,8 +12,8 @@
 
 #include "druck/PdfBerichte.h"
 #include "model/Zeichensatz.h"
-#include "support/Pdfwerkzeuge.h"
 #include "qt/Berechnetesspiel.h"
+#include "support/Pdfwerkzeuge.h"
 
 namespace {
 

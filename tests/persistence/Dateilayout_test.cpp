@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Bytebauer.h"
+#include "Landen.h"
 #include "persistence/Datendateien.h"
 #include "persistence/Objektstrom.h"
-#include "Landen.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 
@@ -35,23 +35,56 @@ uint32_t Vier(const T& wert) {
 // the salaried ones, Verwaltung after TageProJahr, the three building kinds,
 // the rates, and the extraordinary items pairwise per company.
 void Block(Bytebauer& e, const TSLBlock& b) {
-#define V(x) e.W32(Vier(b.x));
-    V(Marktvolumen)
-    V(Elastizitaet)
-    V(LuG_P)
-    V(Einstellungen_P) V(Entlassungen_k5_P) V(Entlassungen_g5_P) V(LuG_V) V(Einstellungen_V) V(Entlassungen_k5_V)
-        V(Entlassungen_g5_V) V(UeberstdZuschlag) V(Ueberstd) V(Produktivitaet) V(RHB) V(ZukaufPreis) V(SonstKosten)
-            V(SprungfixeKosten) V(TageProJahr) V(Verwaltung) V(nZettelAnschKosten) V(nSchlichtAnschKosten)
-                V(nLaufzeitVorwerkKR) V(nFertAnschaffungsKosten) V(nFertLaufzeit) V(nFertLaufzeitKR) V(nFertKapazitaet)
-                    V(nFertPersonal) V(nFertSonstFixkosten) V(nFertResterloese) V(AkLageranbauten) V(ZeitLageranbauten)
-                        V(ZeitKRLageranbauten) V(KaLageranbauten) V(AkFertigungsgebäude) V(ZeitFertigungsgebäude)
-                            V(ZeitKRFertigungsgebäude) V(KaFertigungsgebäude) V(AkVerwaltungsgebäude)
-                                V(ZeitVerwaltungsgebäude) V(ZeitKRVerwaltungsgebäude) V(KaVerwaltungsgebäude)
-                                    V(KurzfrKredite) V(LangfrKredite) V(Wertpapiere) V(StGewinn) V(StLohn)
-                                        V(StDividende)
+#define V(x) e.W32(Vier(b.x))
+    V(Marktvolumen);
+    V(Elastizitaet);
+    V(LuG_P);
+    V(Einstellungen_P);
+    V(Entlassungen_k5_P);
+    V(Entlassungen_g5_P);
+    V(LuG_V);
+    V(Einstellungen_V);
+    V(Entlassungen_k5_V);
+    V(Entlassungen_g5_V);
+    V(UeberstdZuschlag);
+    V(Ueberstd);
+    V(Produktivitaet);
+    V(RHB);
+    V(ZukaufPreis);
+    V(SonstKosten);
+    V(SprungfixeKosten);
+    V(TageProJahr);
+    V(Verwaltung);
+    V(nZettelAnschKosten);
+    V(nSchlichtAnschKosten);
+    V(nLaufzeitVorwerkKR);
+    V(nFertAnschaffungsKosten);
+    V(nFertLaufzeit);
+    V(nFertLaufzeitKR);
+    V(nFertKapazitaet);
+    V(nFertPersonal);
+    V(nFertSonstFixkosten);
+    V(nFertResterloese);
+    V(AkLageranbauten);
+    V(ZeitLageranbauten);
+    V(ZeitKRLageranbauten);
+    V(KaLageranbauten);
+    V(AkFertigungsgebäude);
+    V(ZeitFertigungsgebäude);
+    V(ZeitKRFertigungsgebäude);
+    V(KaFertigungsgebäude);
+    V(AkVerwaltungsgebäude);
+    V(ZeitVerwaltungsgebäude);
+    V(ZeitKRVerwaltungsgebäude);
+    V(KaVerwaltungsgebäude);
+    V(KurzfrKredite);
+    V(LangfrKredite);
+    V(Wertpapiere);
+    V(StGewinn);
+    V(StLohn);
+    V(StDividende);
 #undef V
-                                            for (int c = 0; c < 6; ++c) e.W32(Vier(b.aoErtraege[c]))
-                                                .W32(Vier(b.aoAufwendungen[c]));
+    for (int c = 0; c < 6; ++c) e.W32(Vier(b.aoErtraege[c])).W32(Vier(b.aoAufwendungen[c]));
 }
 
 std::string SLErwartet(const TSLParameter& sl) {

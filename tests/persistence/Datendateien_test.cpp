@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "Bytebauer.h"
-#include "persistence/Datendateien.h"
 #include "Landen.h"
+#include "persistence/Datendateien.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 

@@ -8,9 +8,9 @@
 #include <new>
 
 #include "Bytebauer.h"
+#include "Landen.h"
 #include "persistence/Datendateien.h"
 #include "persistence/Objektstrom.h"
-#include "Landen.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <filesystem>
 
 #include "support/TempOrdner.h"
-#include "ui/Anmeldung.h"
+#include "ui/anwendung/Anmeldung.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(Anmeldung, ProgrammpfadImExecSchluessel) {
         const QByteArray eintrag = Desktopeintrag(fall.pfad);
         EXPECT_EQ(Zeile(eintrag, "Exec"), fall.exec);
         EXPECT_EQ(Zeile(eintrag, "TryExec"), fall.tryExec);
-        EXPECT_EQ(eintrag.count('\n'), 13);  // the path never adds a line
+        EXPECT_EQ(eintrag.count('\n'), Desktopeintrag("/usr/bin/spindora").count('\n'));  // the path adds no line
     }
     const QByteArray eintrag = Desktopeintrag("/usr/bin/spindora");
     EXPECT_TRUE(eintrag.startsWith("[Desktop Entry]\n"));
@@ -80,4 +81,30 @@ TEST(Anmeldung, UnbeschreibbarerOrdner) {
     QString fehler;
     EXPECT_FALSE(Anmelden(QString::fromStdString(daten.Pfad().string()), "/usr/bin/spindora", fehler));
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+TEST(Anmeldung, SystemweitNurMitDemEintragDiesesProgramms) {
+    // The system's folders hold the entry the installation wrote; it counts
+    // only when it starts this program, its path escaped as written.
+    TempOrdner a, b;
+    const QString ordnerA = QString::fromStdString(a.Pfad().string());
+    const QString ordnerB = QString::fromStdString(b.Pfad().string());
+    const QString seltsam = "/opt/a\\b c/spindora";
+    std::filesystem::create_directories(b.Pfad() / "applications");
+    b.Schreiben("applications/spindora.desktop", Desktopeintrag(seltsam).toStdString());
+    const struct {
+        QStringList ordner;
+        QString programm;
+        bool angemeldet;
+    } faelle[] = {
+        {{ordnerA, ordnerB}, seltsam, true},
+        {{ordnerA, ordnerB}, "/usr/bin/spindora", false},
+        {{ordnerA, ordnerB}, "/opt/a\\b", false},  // the beginning of the path alone
+        {{ordnerA}, seltsam, false},
+        {{}, seltsam, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE((fall.ordner.join(':') + " " + fall.programm).toStdString());
+        EXPECT_EQ(SystemweitAngemeldet(fall.ordner, fall.programm), fall.angemeldet);
+    }
 }

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <set>
 
-#include "ui/Berichtsanzeige.h"
 #include "ui/Spielquelle.h"
+#include "ui/berichtsfenster/Berichtsanzeige.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "Spielleiter.h"
 #include "support/Pdfwerkzeuge.h"
-#include "ui/Befehle.h"
-#include "ui/Hauptfenster.h"
+#include "ui/anwendung/Hauptfenster.h"
+#include "ui/hauptdialog/Befehle.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "support/Pdfwerkzeuge.h"
-#include "ui/Berichtsdruck.h"
-#include "ui/Druckabbruchdialog.h"
 #include "ui/Spielquelle.h"
+#include "ui/drucken/Berichtsdruck.h"
+#include "ui/drucken/Druckabbruchdialog.h"
 
 namespace {
 

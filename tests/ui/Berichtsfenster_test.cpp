@@ -24,9 +24,9 @@
 #include "reports/TGundVBericht.h"
 #include "reports/TLagerBericht.h"
 #include "reports/TSpielleitungBericht.h"
-#include "ui/Berichtsfenstercache.h"
-#include "ui/Berichtsfensterdialog.h"
-#include "ui/Berichtsschrift.h"
+#include "ui/berichtsfenster/Berichtsfenstercache.h"
+#include "ui/berichtsfenster/Berichtsfensterdialog.h"
+#include "ui/berichtsfenster/Berichtsschrift.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/Befehle.h"
-#include "ui/Bilder.h"
+#include "ui/gemeinsam/Bilder.h"
+#include "ui/hauptdialog/Befehle.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <set>
 
 #include "Gui.h"
-#include "ui/SLParErtUndAufDlg.h"
-#include "ui/SLParameterDlg.h"
-#include "ui/UNParameterDlg.h"
+#include "ui/eingabe/SLParErtUndAufDlg.h"
+#include "ui/eingabe/SLParameterDlg.h"
+#include "ui/eingabe/UNParameterDlg.h"
 
 namespace {
 

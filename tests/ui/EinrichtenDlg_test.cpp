@@ -8,7 +8,7 @@
 
 #include "Gui.h"
 #include "support/Meldungsrekorder.h"
-#include "ui/EinrichtenDlg.h"
+#include "ui/eingabe/EinrichtenDlg.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include <QTemporaryDir>
 
 #include "model/Meldungen.h"
-#include "ui/Bilder.h"
-#include "ui/EinrichtenDlg.h"
-#include "ui/Programm.h"
-#include "ui/Programmstil.h"
-#include "ui/SLParErtUndAufDlg.h"
-#include "ui/SLParameterDlg.h"
-#include "ui/SpindoraDlgClient.h"
-#include "ui/TAboutDlg.h"
-#include "ui/TGaugeDlg.h"
-#include "ui/UNParameterDlg.h"
-#include "ui/Uebersetzung.h"
+#include "ui/anwendung/Programm.h"
+#include "ui/anwendung/Programmstil.h"
+#include "ui/anwendung/TAboutDlg.h"
+#include "ui/anwendung/Uebersetzung.h"
+#include "ui/eingabe/EinrichtenDlg.h"
+#include "ui/eingabe/SLParErtUndAufDlg.h"
+#include "ui/eingabe/SLParameterDlg.h"
+#include "ui/eingabe/UNParameterDlg.h"
+#include "ui/gemeinsam/Bilder.h"
+#include "ui/hauptdialog/SpindoraDlgClient.h"
+#include "ui/hauptdialog/TGaugeDlg.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/Steuerelemente.h"
+#include "ui/gemeinsam/Steuerelemente.h"
 
 // The control with the id among the children of fenster; fails the test when
 // there is none.

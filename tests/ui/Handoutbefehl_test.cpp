@@ -6,7 +6,7 @@
 
 #include "qt/Berechnetesspiel.h"
 #include "support/Pdfwerkzeuge.h"
-#include "ui/Handoutbefehl.h"
+#include "ui/drucken/Handoutbefehl.h"
 
 namespace {
 

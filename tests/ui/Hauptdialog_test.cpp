@@ -9,7 +9,7 @@
 #include "Gui.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
-#include "ui/SpindoraDlgClient.h"
+#include "ui/hauptdialog/SpindoraDlgClient.h"
 
 namespace {
 

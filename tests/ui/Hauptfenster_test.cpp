@@ -14,8 +14,8 @@
 #include "Gui.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
-#include "ui/Programm.h"
-#include "ui/SpindoraDlgClient.h"
+#include "ui/anwendung/Programm.h"
+#include "ui/hauptdialog/SpindoraDlgClient.h"
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <fstream>
+#include <regex>
 
 #include "Gui.h"
-#include "ui/TAboutDlg.h"
-#include "ui/TGaugeDlg.h"
+#include "ui/anwendung/TAboutDlg.h"
+#include "ui/hauptdialog/TGaugeDlg.h"
 
 TEST(TAboutDlg, BildDankUndOk) {
     TAboutDlg dialog(nullptr);
@@ -20,6 +22,14 @@ TEST(TAboutDlg, BildDankUndOk) {
         if (!l->text().isEmpty()) texte << l->text();
     ASSERT_GE(texte.size(), 3);
     EXPECT_EQ(texte[0], "Besonderer Dank für ausführliche Beratung an:");
+    // The version is the project's, as its top CMakeLists.txt declares it.
+    std::ifstream liste(SPINDORA_QUELLE "/CMakeLists.txt");
+    const std::string text((std::istreambuf_iterator<char>(liste)), std::istreambuf_iterator<char>());
+    std::smatch treffer;
+    ASSERT_TRUE(std::regex_search(text, treffer, std::regex(R"(project\(spindora VERSION ([0-9.]+))")));
+    auto* version = dialog.findChild<QLabel*>("version");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text().toStdString(), "Version " + treffer[1].str());
     auto* ok = Element<QPushButton>(dialog, 1);
     EXPECT_EQ(ok->text(), "&OK");
     EXPECT_TRUE(ok->isDefault());

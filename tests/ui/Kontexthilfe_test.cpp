@@ -13,9 +13,9 @@
 #include "Gui.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
-#include "ui/Hilfefenster.h"
-#include "ui/Programm.h"
-#include "ui/SpindoraDlgClient.h"
+#include "ui/anwendung/Programm.h"
+#include "ui/hauptdialog/SpindoraDlgClient.h"
+#include "ui/hilfe/Hilfefenster.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "ui/Konsolenmeldungen.h"
-#include "ui/Meldungsboxen.h"
+#include "ui/anwendung/Konsolenmeldungen.h"
+#include "ui/anwendung/Meldungsboxen.h"
 
 TEST(Meldungsboxen, SymbolKnoepfeUndText) {
     struct Fall {

@@ -28,7 +28,8 @@ namespace {
 // test; with the offscreen platform, or with no screen at all.
 class Lauf {
 public:
-    Lauf(const TempOrdner& umgebung, std::vector<std::string> argumente, bool bildschirm = true) {
+    Lauf(const TempOrdner& umgebung, std::vector<std::string> argumente, bool bildschirm = true,
+         std::vector<std::string> zusatz = {}) {
         int ein[2], aus[2];
         if (::pipe2(ein, O_CLOEXEC) != 0 || ::pipe2(aus, O_CLOEXEC) != 0) return;
         for (const char* name : {"daten", "konfiguration", "arbeit", "laufzeit"})
@@ -47,6 +48,7 @@ public:
             std::vector<std::string> umgebungsliste = {daten, konfiguration, heim,
                                                        "XDG_RUNTIME_DIR=" + (umgebung / "laufzeit").string()};
             if (bildschirm) umgebungsliste.push_back("QT_QPA_PLATFORM=offscreen");
+            umgebungsliste.insert(umgebungsliste.end(), zusatz.begin(), zusatz.end());
             if (const char* asan = ::getenv("ASAN_OPTIONS"))
                 umgebungsliste.push_back(std::string("ASAN_OPTIONS=") + asan);
             std::vector<char*> env;
@@ -197,6 +199,44 @@ TEST(Programm, AbmeldenEntferntDenEintrag) {
     EXPECT_EQ(abmelden.Ende(frist), 0);
     EXPECT_FALSE(fs::exists(eintrag));
     EXPECT_FALSE(fs::exists(symbol));
+}
+
+TEST(Programm, InstalliertGiltDerEintragDesSystems) {
+    // A system data folder with the entry of this very program, as the
+    // package installs it: the program writes none of its own, and
+    // -unregister still removes one a start from a build had written. The
+    // entry of another installation is none of this program's.
+    TempOrdner umgebung;
+    const fs::path eintrag = umgebung / "daten" / "applications" / "spindora.desktop";
+    const fs::path symbol = umgebung / "daten" / "icons" / "hicolor" / "scalable" / "apps" / "spindora.svg";
+    auto system = [&](const std::string& name, const std::string& programm) {
+        const fs::path ordner = umgebung / name;
+        fs::create_directories(ordner / "applications");
+        std::ofstream(ordner / "applications" / "spindora.desktop")
+            << "[Desktop Entry]\nType=Application\nName=Spindora\nExec=\"" << programm << "\"\nTryExec=" << programm
+            << "\n";
+        return "XDG_DATA_DIRS=" + (umgebung / "leer").string() + ":" + ordner.string();
+    };
+    const std::string anderes = system("anderes", "/opt/spindora/bin/spindora");
+    const std::string eigenes = system("eigenes", fs::canonical(SPINDORA_PROGRAMM).string());
+
+    Lauf andererEintrag(umgebung, {"--no-splash", "--quit-when-shown"}, true, {anderes});
+    ASSERT_EQ(andererEintrag.Ende(frist), 0);
+    ASSERT_TRUE(fs::exists(eintrag));
+    ASSERT_TRUE(fs::exists(symbol));
+
+    const std::string gebaut = Inhalt(eintrag);
+    fs::remove(eintrag);
+    fs::remove(symbol);
+    Lauf installiert(umgebung, {"--no-splash", "--quit-when-shown"}, true, {eigenes});
+    ASSERT_EQ(installiert.Ende(frist), 0);
+    EXPECT_FALSE(fs::exists(eintrag));
+    EXPECT_FALSE(fs::exists(symbol));
+
+    std::ofstream(eintrag) << gebaut;
+    Lauf abmelden(umgebung, {"-u", "--no-splash", "--quit-when-shown"}, true, {eigenes});
+    ASSERT_EQ(abmelden.Ende(frist), 0);
+    EXPECT_FALSE(fs::exists(eintrag));
 }
 
 TEST(Programm, OhneBildschirm) {

@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "ui/Simulationsordner.h"
+#include "ui/anwendung/Simulationsordner.h"
 
 TEST(Simulationsordner, AngegebenZuletztOderDokumente) {
     QSettings().remove(QStringLiteral("Simulationsordner"));

@@ -21,12 +21,12 @@
 #include "Gui.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
-#include "ui/EinrichtenDlg.h"
-#include "ui/Programm.h"
-#include "ui/SLParErtUndAufDlg.h"
-#include "ui/SLParameterDlg.h"
-#include "ui/SpindoraDlgClient.h"
-#include "ui/UNParameterDlg.h"
+#include "ui/anwendung/Programm.h"
+#include "ui/eingabe/EinrichtenDlg.h"
+#include "ui/eingabe/SLParErtUndAufDlg.h"
+#include "ui/eingabe/SLParameterDlg.h"
+#include "ui/eingabe/UNParameterDlg.h"
+#include "ui/hauptdialog/SpindoraDlgClient.h"
 
 class Spielleiter {
 public:

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "qt/Berechnetesspiel.h"
-#include "ui/Berichtsdruck.h"
+#include "ui/drucken/Berichtsdruck.h"
 
 struct Spielquelle final : Berichtsquelle {
     Berechnetesspiel& Spiel;

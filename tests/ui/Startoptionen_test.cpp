@@ -1,7 +1,7 @@
 // The desktop program's command line.
 #include <gtest/gtest.h>
 
-#include "ui/Startoptionen.h"
+#include "ui/anwendung/Startoptionen.h"
 
 TEST(Startoptionen, Abmelden) {
     // "unregister" after "-" or "--", any letter case, any beginning of the

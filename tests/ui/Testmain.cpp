@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "ui/Bilder.h"
-#include "ui/Programmstil.h"
-#include "ui/Uebersetzung.h"
+#include "ui/anwendung/Programmstil.h"
+#include "ui/anwendung/Uebersetzung.h"
+#include "ui/gemeinsam/Bilder.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

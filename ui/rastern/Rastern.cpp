@@ -3,6 +3,7 @@
 // pixels, so that the program neither loads an SVG renderer nor decodes a
 // picture at its start: it shows the pixels straight from its resources.
 // Usage: spindora_rastern IN.svg OUT WIDTH HEIGHT
+// (OUT.png: a PNG file instead, for the icons of the installation)
 //
 // OUT holds the width and the height (32 bits each, little-endian), then the
 // rows of premultiplied ARGB, one 32-bit word a pixel in the byte order of
@@ -38,7 +39,14 @@ int main(int argc, char** argv) {
     zeichnung.render(&maler);
     maler.end();
 
-    QFile aus(QString::fromLocal8Bit(argv[2]));
+    // A name ending in ".png" gets a PNG file: the icons of the installation.
+    const QString ziel = QString::fromLocal8Bit(argv[2]);
+    if (ziel.endsWith(QLatin1String(".png"))) {
+        if (bild.save(ziel, "PNG")) return 0;
+        std::fprintf(stderr, "spindora_rastern: %s cannot be written\n", argv[2]);
+        return 1;
+    }
+    QFile aus(ziel);
     const quint32 kopf[2] = {qToLittleEndian(breite), qToLittleEndian(hoehe)};
     bool gut = aus.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                aus.write(reinterpret_cast<const char*>(kopf), sizeof kopf) == sizeof kopf;

@@ -1,0 +1,96 @@
+// Building and showing a report's screen window.
+#include "Berichtsfensterdialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+#include "Berichtsschrift.h"
+#include "ui/gemeinsam/Dialogeinheiten.h"
+#include "ui/gemeinsam/Steuerelemente.h"
+
+namespace {
+
+QString AlsQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QLabel* Anzeige(QWidget* eltern, int id, const QString& text) {
+    auto* anzeige = new QLabel(text, eltern);
+    anzeige->setObjectName(Kennung(id));
+    anzeige->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return anzeige;
+}
+
+// A label and its display side by side.
+QHBoxLayout* Paar(QWidget* eltern, const QString& beschriftung, QLabel* anzeige) {
+    auto* paar = new QHBoxLayout;
+    paar->addWidget(new QLabel(beschriftung, eltern));
+    paar->addWidget(anzeige);
+    paar->addStretch();
+    return paar;
+}
+
+}  // namespace
+
+Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, Berichtsart bericht, const std::array<QString, 4>& kopf,
+                                             const QString& text)
+    : PlanorDialog(eltern, AlsQString(Fenster(bericht).Titel)) {
+    const Berichtsfenster& art = Fenster(bericht);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setObjectName(AlsQString(art.Klasse));
+    const Dialogeinheiten einheiten(font());
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(einheiten.X(7), einheiten.Y(7), einheiten.X(7), einheiten.Y(7));
+    spalte->setSpacing(einheiten.Y(3));
+
+    auto* oben = new QHBoxLayout;
+    oben->addLayout(Paar(this, QStringLiteral("Geschäftsjahr:"), Anzeige(this, 220, kopf[0])));
+    QLabel* firma = Anzeige(this, 221, kopf[1]);
+    if (IstUnternehmensbericht(bericht)) {
+        oben->addLayout(Paar(this, QStringLiteral("Unternehmen:"), firma));
+    } else {
+        // The game leader's windows keep the control but do not show it.
+        firma->hide();
+    }
+    spalte->addLayout(oben);
+
+    textfeld_ = new QPlainTextEdit(this);
+    textfeld_->setObjectName(Kennung(art.Textfeld));
+    textfeld_->setFont(Berichtsschrift(font()));
+    textfeld_->setReadOnly(true);
+    // Report lines are rows of a table: they are never wrapped, a long one
+    // scrolls sideways.
+    textfeld_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textfeld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textfeld_->setMinimumHeight(einheiten.Y(art.Texthoehe));
+    // Tab stops in dialog units of the report font; past the last one a stop
+    // every 32 units, as without a table.
+    const double einheit = Tabeinheit(textfeld_->font());
+    QList<qreal> stopps;
+    for (int du : art.Tabstopps) stopps.append(du * einheit);
+    QTextOption option = textfeld_->document()->defaultTextOption();
+    option.setTabArray(stopps);
+    textfeld_->document()->setDefaultTextOption(option);
+    textfeld_->setTabStopDistance(32 * einheit);
+    textfeld_->setPlainText(text);
+    spalte->addWidget(textfeld_, 1);
+
+    auto* unten = new QGridLayout;
+    unten->addLayout(Paar(this, QStringLiteral("Dozent:"), Anzeige(this, 222, kopf[2])), 0, 0);
+    unten->addLayout(Paar(this, QStringLiteral("Veranstaltungsort:"), Anzeige(this, 223, kopf[3])), 1, 0);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(Kennung(1));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+    unten->addWidget(ok, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    spalte->addLayout(unten);
+
+    resize(einheiten.X(art.Breite), einheiten.Y(art.Hoehe));
+}

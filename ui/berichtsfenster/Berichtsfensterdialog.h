@@ -1,0 +1,27 @@
+// The screen window of a report window: caption, business year (220) and
+// company (221) above the read-only text field with the kind's tab stops,
+// lecturer (222) and venue (223) below it, and "&OK" (1), which closes it.
+// Modeless, centred on the screen like every dialog; it destroys itself when
+// closed.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "spiel/Berichtsarten.h"
+#include "ui/gemeinsam/PlanorDialog.h"
+
+class QPlainTextEdit;
+
+class Berichtsfensterdialog : public PlanorDialog {
+    Q_OBJECT
+public:
+    // kopf: business year, company, lecturer, venue; text: the report text;
+    // all UTF-8 with plain line ends.
+    Berichtsfensterdialog(QWidget* eltern, Berichtsart art, const std::array<QString, 4>& kopf, const QString& text);
+
+    QPlainTextEdit* Textfeld() const { return textfeld_; }
+
+private:
+    QPlainTextEdit* textfeld_ = nullptr;
+};

@@ -1,0 +1,43 @@
+// The cancel window of a print job.
+#include "Druckabbruchdialog.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/gemeinsam/Steuerelemente.h"
+
+namespace {
+QLabel* Zeile(QWidget* eltern, QVBoxLayout* spalte, int id, const QString& text) {
+    auto* zeile = new QLabel(text, eltern);
+    zeile->setAlignment(Qt::AlignHCenter);
+    if (id) zeile->setObjectName(Kennung(id));
+    spalte->addWidget(zeile);
+    return zeile;
+}
+}  // namespace
+
+Druckabbruchdialog::Druckabbruchdialog(QWidget* eltern, const QString& titel, const QString& drucker,
+                                       const QString& anschluss, int seitenzahl)
+    : QDialog(eltern) {
+    setWindowTitle(QStringLiteral("Printing"));
+    setModal(true);
+    auto* spalte = new QVBoxLayout(this);
+    Zeile(this, spalte, 0, QStringLiteral("Drucke nun"));
+    seite_ = Zeile(this, spalte, 104, QStringLiteral("Drucke Seite %1").arg(1));
+    Zeile(this, spalte, 105, QStringLiteral("von %1 an").arg(seitenzahl));
+    Zeile(this, spalte, 101, QStringLiteral("'%1' auf").arg(titel));
+    Zeile(this, spalte, 102, QStringLiteral("%1 an %2").arg(drucker, anschluss));
+    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
+    abbruch->setObjectName(Kennung(2));
+    connect(abbruch, &QPushButton::clicked, this, [this] { abgebrochen_ = true; });
+    spalte->addWidget(abbruch, 0, Qt::AlignHCenter);
+}
+
+bool Druckabbruchdialog::Seite(int seite) {
+    seite_->setText(QStringLiteral("Drucke Seite %1").arg(seite));
+    // Let the window paint and take a click on "&Abbruch" between two pages.
+    QCoreApplication::processEvents();
+    return !abgebrochen_;
+}

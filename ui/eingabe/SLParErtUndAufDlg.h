@@ -1,0 +1,10 @@
+// The extraordinary income and expenses of the six companies in one period.
+#pragma once
+
+#include "ui/gemeinsam/PlanorDialog.h"
+
+class SLParErtUndAufDlg : public PlanorParDialog {
+    Q_OBJECT
+public:
+    explicit SLParErtUndAufDlg(QWidget* eltern);
+};

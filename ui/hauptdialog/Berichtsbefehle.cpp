@@ -1,0 +1,43 @@
+// The main dialog's report commands: "&Anzeigen...", "&Drucken...", printing
+// for every company, and "&Berichte als PDF...".
+#include <QRadioButton>
+
+#include "Dialogberichte.h"
+#include "SpindoraDlgClient.h"
+#include "druck/Spielberichte.h"
+#include "ui/berichtsfenster/Berichtsanzeige.h"
+
+Berichtsauswahl SpindoraDlgClient::Angekreuzt() const {
+    Berichtsauswahl auswahl{};
+    for (std::size_t art = 0; art < auswahl.size(); ++art)
+        auswahl[art] = Steuerelement(kBerichtskaestchen[art])->isChecked();
+    return auswahl;
+}
+
+void SpindoraDlgClient::BerichteZeigen() {
+    // The report slot supplies the data; the windows are those of the
+    // selected period and company.
+    Dialogberichte quelle(*spiel_);
+    Berichtsanzeige(berichtsfenster_, meldungen_, this)
+        .Zeigen(Angekreuzt(), spiel_->AktuellePeriode(), spiel_->AktuellesUnternehmen(), quelle);
+}
+
+void SpindoraDlgClient::BerichteDrucken() {
+    Dialogberichte quelle(*spiel_);
+    druck_.Drucken(Angekreuzt(), quelle, window()->windowTitle() + QStringLiteral(" Berichte"), *Druckerdialog);
+}
+
+void SpindoraDlgClient::AlleBerichteDrucken() {
+    // One print job per company, each with its own printer dialog, as if its
+    // radio button had been chosen.
+    for (int i = 0; i < spiel_->AnzahlUnternehmen(); ++i) {
+        for (int k = 0; k < 6; ++k) static_cast<QRadioButton*>(Steuerelement(319 + k))->setChecked(k == i);
+        AuswahlLesen();
+        BerichteDrucken();
+    }
+}
+
+void SpindoraDlgClient::BerichteAlsPdf() {
+    Spielberichte quelle(*spiel_);
+    ::BerichteAlsPdf(meldungen_, *Ordnerdialog, this, spiel_->Ordner(), quelle.Angaben(), quelle);
+}

@@ -1,0 +1,20 @@
+// The main dialog's reports: those of the game's report slot for its selected
+// company, for the windows and the print job.
+#pragma once
+
+#include "druck/Spielberichte.h"
+#include "ui/drucken/Berichtsdruck.h"
+
+class Dialogberichte final : public Berichtsquelle {
+public:
+    explicit Dialogberichte(Spiel& spiel) : berichte_(spiel) {}
+
+    std::unique_ptr<TBericht> BerichtBauen(int art) override { return berichte_.BerichtBauen(art, Firmenindex()); }
+    bool MarktforschungBestellt() override { return berichte_.MarktforschungBestellt(Firmenindex()); }
+    const TUNParameter& Firma() override { return berichte_.Sp().UNParameter(berichte_.Slot(), Firmenindex()); }
+    const TPeriodenData& Startdaten() override { return berichte_.Sp().Startdaten(berichte_.Slot()); }
+
+private:
+    int Firmenindex() { return berichte_.Sp().AktuellesUnternehmen(); }
+    Spielberichte berichte_;
+};

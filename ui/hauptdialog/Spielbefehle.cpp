@@ -1,0 +1,211 @@
+// The main dialog's game commands: start a new or continued simulation with
+// the progress window, the input dialogs on the selected period and company,
+// the selection, and the controls as the game's state allows them.
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+#include <vector>
+
+#include "Befehle.h"
+#include "SpindoraDlgClient.h"
+#include "TGaugeDlg.h"
+#include "model/Meldungen.h"
+#include "ui/anwendung/Simulationsordner.h"
+#include "ui/eingabe/EinrichtenDlg.h"
+#include "ui/eingabe/SLParErtUndAufDlg.h"
+#include "ui/eingabe/SLParameterDlg.h"
+#include "ui/eingabe/UNParameterDlg.h"
+
+namespace {
+
+// The texts a dialog shows for its fields, in the order of the game's table.
+template <class Anzeige>
+Feldtexte Texte(std::span<const Eingabefeld> felder, int dialog, Anzeige anzeige) {
+    Feldtexte texte;
+    for (const Eingabefeld& f : felder)
+        if (f.Dialog == dialog) texte.push_back({f.Name, anzeige(f)});
+    return texte;
+}
+
+// The game's reasons are parts of sentences ("die Periode 2 ist nicht
+// berechnet"); a message shows them as a sentence of their own.
+std::string Satz(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text + ".";
+}
+
+// Asked before a new simulation replaces the game in its folder.
+std::string ErsetzenFrage(const Spiel::VorhandenesSpiel& vorhanden) {
+    return Satz(vorhanden.Beschreibung) + "\n\nDie neue Simulation ersetzt es; das alte Spiel wird vorher unter '" +
+           Sicherungsordner + "/" + vorhanden.Sicherung +
+           "' im Ordner aufbewahrt (zurückzuholen mit: spindora-cli restore " + vorhanden.Sicherung +
+           ").\n\nNeue Simulation beginnen?";
+}
+
+std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
+    std::vector<Texteingabe> eingaben;
+    for (const Feldtext& t : texte) eingaben.push_back({t.Feld, t.Text});
+    return eingaben;
+}
+
+}  // namespace
+
+void SpindoraDlgClient::Melden(const Ergebnis& ergebnis) {
+    // A failure the game showed itself comes without a text.
+    if (ergebnis || ergebnis.Text.empty()) return;
+    meldungen_.Zeigen(Satz(ergebnis.Text), "Information", Symbol::Information);
+}
+
+void SpindoraDlgClient::OrdnerWechseln(const QString& ordner) {
+    if (ordner == ordner_) return;
+    ordner_ = ordner;
+    spiel_ = std::make_unique<Spiel>(ordner_.toStdString(), meldungen_);
+}
+
+void SpindoraDlgClient::Starten() {
+    EinrichtenDlg einrichten(this, meldungen_, ordner_);
+    const int ergebnis = Modallauf(einrichten);
+    if (ergebnis != EinrichtenDlg::Neu && ergebnis != EinrichtenDlg::Fortsetzung) return;
+    OrdnerWechseln(einrichten.Ordner());
+    if (Beginnen(einrichten)) OrdnerMerken(ordner_);
+}
+
+bool SpindoraDlgClient::Beginnen(const EinrichtenDlg& einrichten) {
+    const bool neu = einrichten.result() == EinrichtenDlg::Neu;
+    // A new simulation may begin in a folder that is not there yet.
+    if (neu && !QDir().mkpath(ordner_)) {
+        meldungen_.Zeigen("Der Ordner '" + ordner_.toStdString() + "' kann nicht angelegt werden.", "Dateifehler",
+                          Symbol::Fehler);
+        return false;
+    }
+    // The folder is this program's from now on: the command line, or another
+    // desktop program, would spoil its files. A folder that is not there
+    // holds nothing to continue, and the continuation says so.
+    if (QDir(ordner_).exists() && !spiel_->OrdnerSperren(Ordnernutzung::Aendern, "spindora")) return false;
+    const bool laeuft = Anfangen(neu, einrichten);
+    if (!laeuft) spiel_->OrdnerFreigeben();
+    return laeuft;
+}
+
+bool SpindoraDlgClient::Anfangen(bool neu, const EinrichtenDlg& einrichten) {
+    Startangaben angaben;
+    if (neu) {
+        angaben.AnzahlUnternehmen = einrichten.AnzahlUnternehmen();
+        angaben.Dozent = einrichten.Dozent().toStdString();
+        angaben.Veranstaltungsort = einrichten.Veranstaltungsort().toStdString();
+        angaben.AusgangsloesungBeibehalten = einrichten.Beibehalten();
+        // The game found in the folder goes only when the game leader says
+        // so; it is kept among the backups.
+        if (const auto vorhanden = spiel_->ZuErsetzendesSpiel()) {
+            if (meldungen_.Zeigen(ErsetzenFrage(*vorhanden), "Frage", Symbol::Frage, Knoepfe::JaNein) != Antwort::Ja)
+                return false;
+            angaben.VorhandenesSpielErsetzen = true;
+        }
+    }
+
+    TGaugeDlg fortschritt(this);
+    fortschritt.show();
+    const Fortschritt zeigen = [&fortschritt](int prozent) {
+        // The window paints; the user's input waits until the slots exist.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        fortschritt.SetzeFortschritt(prozent);
+    };
+    const Ergebnis ergebnis = neu ? spiel_->Neu(angaben, zeigen) : spiel_->Fortsetzen(zeigen);
+    fortschritt.close();
+    Melden(ergebnis);
+    return spiel_->AktuellePhase() != Phase::KeineSimulation;
+}
+
+void SpindoraDlgClient::AuswahlLesen() {
+    int periode = -1;
+    int unternehmen = -1;
+    for (int k = 0; k <= 6; ++k)
+        if (Steuerelement(312 + k)->isChecked()) periode = k;
+    for (int i = 0; i < 6; ++i)
+        if (Steuerelement(319 + i)->isChecked()) unternehmen = i;
+    Melden(spiel_->AuswahlLesen(periode, unternehmen));
+}
+
+void SpindoraDlgClient::Spielleitungsdaten() {
+    SLParameterDlg dialog(this);
+    const Spiel& spiel = *spiel_;
+    dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
+    dialog.TexteFuellen(Texte(SLEingaben(), 200, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
+    connect(&dialog, &SLParameterDlg::ErtraegeUndAufwendungen, this, &SpindoraDlgClient::ErtraegeUndAufwendungen);
+    if (Modallauf(dialog) != QDialog::Accepted) return;
+    Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte()), Eingabeform::Dialog));
+}
+
+void SpindoraDlgClient::ErtraegeUndAufwendungen() {
+    // Stored at its own OK, whatever becomes of the dialog it was opened from.
+    SLParErtUndAufDlg dialog(this);
+    const Spiel& spiel = *spiel_;
+    dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
+    dialog.TexteFuellen(Texte(SLEingaben(), 250, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
+    if (Modallauf(dialog) != QDialog::Accepted) return;
+    Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte()), Eingabeform::Dialog));
+    ZustandZeigen();
+}
+
+void SpindoraDlgClient::Unternehmensdaten() {
+    UNParameterDlg dialog(this);
+    const Spiel& spiel = *spiel_;
+    const int i = spiel.AktuellesUnternehmen();
+    const TUNParameter& un = spiel.UNParameter(spiel.AktuellePeriode(), i);
+    dialog.PeriodeZeigen(un.GetPeriode());
+    dialog.UnternehmenZeigen(un.Unternehmen + 1);
+    dialog.TexteFuellen(Texte(UNEingaben(), 400, [&](const Eingabefeld& f) { return spiel.UNAnzeigetext(i, f); }));
+    if (Modallauf(dialog) != QDialog::Accepted) return;
+    Melden(spiel_->UNEingabenSetzen(i, Eingaben(dialog.Texte()), Eingabeform::Dialog));
+}
+
+void SpindoraDlgClient::ZustandZeigen() {
+    const Spiel& spiel = *spiel_;
+    const bool laeuft = spiel.AktuellePhase() != Phase::KeineSimulation;
+    auto setzen = [this](int id, bool an) { Steuerelement(id)->setEnabled(an); };
+    // Before a simulation only the start and the end; the checks stay as the
+    // dialog was created.
+    for (auto& [id, element] : steuerelemente_) element->setEnabled(laeuft);
+    setzen(befehl::Ende, true);
+    setzen(befehl::Start, static_cast<bool>(spiel.DarfStarten()));
+    if (!laeuft) return;
+
+    setzen(befehl::Speichern, spiel.Geaendert() && spiel.DarfSpeichern());
+    setzen(befehl::Spielleitungsdaten, static_cast<bool>(spiel.DarfEingeben()));
+    setzen(befehl::Unternehmensdaten, static_cast<bool>(spiel.DarfEingeben()));
+    const Erlaubnis berechnen = spiel.DarfBerechnen();
+    const Erlaubnis abschliessen = spiel.DarfAbschliessen();
+    setzen(befehl::Berechnen, static_cast<bool>(berechnen));
+    setzen(befehl::Abschliessen, static_cast<bool>(abschliessen));
+    // A disabled command says why.
+    Steuerelement(befehl::Berechnen)->setToolTip(QString::fromStdString(berechnen.Grund));
+    Steuerelement(befehl::Abschliessen)->setToolTip(QString::fromStdString(abschliessen.Grund));
+    const bool berichte = static_cast<bool>(spiel.DarfBerichteZeigen());
+    for (int id : {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 205,
+                   206, 207, 208, 209, 210, 211, 212, 214, 702, 501, 500, 512})
+        setzen(id, berichte);
+
+    for (int i = 0; i < 6; ++i) {
+        auto* radio = static_cast<QRadioButton*>(Steuerelement(319 + i));
+        radio->setEnabled(static_cast<bool>(spiel.DarfUnternehmenWaehlen(i)));
+        radio->setChecked(i == spiel.AktuellesUnternehmen());
+    }
+    // Closed periods can be neither selected nor checked; after the last
+    // one none is checked.
+    for (int k = 0; k <= 6; ++k) {
+        auto* radio = static_cast<QRadioButton*>(Steuerelement(312 + k));
+        radio->setAutoExclusive(false);
+        radio->setEnabled(static_cast<bool>(spiel.DarfPeriodeWaehlen(k)));
+        radio->setChecked(k == spiel.AktuellePeriode() && radio->isEnabled());
+        radio->setAutoExclusive(true);
+    }
+}
+
+void SpindoraDlgClient::Beenden() {
+    if (beendet_) return;
+    beendet_ = true;
+    if (spiel_ && spiel_->DarfSpeichern()) Melden(spiel_->Speichern());
+    if (spiel_) spiel_->OrdnerFreigeben();
+}

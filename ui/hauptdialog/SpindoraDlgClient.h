@@ -1,0 +1,110 @@
+// The main dialog: the controls from which the game leader runs the whole
+// simulation (start, inputs, compute, close, save, report selection, report
+// windows, printing), and the
+// one entry through which every command of the buttons, the menu and the
+// toolbar arrives. What is enabled, checked and allowed comes from the game.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "spiel/Spiel.h"
+#include "ui/berichtsfenster/Berichtsfenstercache.h"
+#include "ui/drucken/Berichtsdruck.h"
+#include "ui/drucken/Handoutbefehl.h"
+
+class EinrichtenDlg;
+class QAbstractButton;
+class Meldungen;
+
+class SpindoraDlgClient : public QWidget {
+    Q_OBJECT
+public:
+    // The simulation lives in ordner until the setup dialog chooses another.
+    SpindoraDlgClient(Meldungen& meldungen, const QString& ordner, QWidget* eltern = nullptr);
+    ~SpindoraDlgClient() override;
+
+    // The control with the given id (buttons, check boxes, radio buttons).
+    QAbstractButton* Steuerelement(int id) const;
+
+    // A command from a button, the menu or the toolbar. It goes to Abfangen
+    // first (context help takes it there instead of running it).
+    void Befehl(int id);
+    std::function<bool(int id)> Abfangen;
+
+    // Runs a modal dialog and returns its result; tests put a function here
+    // that fills and closes the dialog instead.
+    std::function<int(QDialog&)> Modallauf = [](QDialog& dialog) { return dialog.exec(); };
+    // The printer dialog of "&Drucken..." and the folder dialog of "&Berichte
+    // als PDF..."; tests put their own here.
+    std::unique_ptr<Druckerwahl> Druckerdialog = std::make_unique<QtDruckerwahl>();
+    std::unique_ptr<Ordnerwahl> Ordnerdialog = std::make_unique<QtOrdnerwahl>();
+
+    // Whether the menu or toolbar command id is offered now: the commands of
+    // the dialog's buttons mirror the buttons, the company commands their
+    // radio buttons and the company dialog's button.
+    bool BefehlAktiv(int id) const;
+
+    // The end of the program: a running simulation is saved once more. Runs
+    // once, whichever way the program ends.
+    void Beenden();
+
+    const Spiel& Spielstand() const { return *spiel_; }
+    // The report windows of every period, company and kind.
+    Berichtsfenstercache& Berichtsfenster() { return berichtsfenster_; }
+    const QString& Ordner() const { return ordner_; }
+
+signals:
+    // After every command that ran, so that menu and toolbar follow.
+    void Ausgefuehrt(int id);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    void Aufbauen();
+    void Ausfuehren(int id);
+    // The report selection: "Alle" company or game-leader reports, or just the
+    // one next to a small button.
+    void BerichteWaehlen(int id);
+    void KnopfAnmelden(QAbstractButton* knopf, int id);
+
+    // The game's commands (Spielbefehle.cpp).
+    void Starten();
+    // Takes the folder and begins or continues the simulation; false when
+    // none runs afterwards (and the folder is free again).
+    bool Beginnen(const EinrichtenDlg& einrichten);
+    bool Anfangen(bool neu, const EinrichtenDlg& einrichten);
+    void Spielleitungsdaten();
+    void ErtraegeUndAufwendungen();
+    void Unternehmensdaten();
+    void AuswahlLesen();
+    // The reports (Berichtsbefehle.cpp): the checked ones shown in their
+    // windows or printed, for the selected company or for each in turn, and
+    // the handout as PDF files.
+    Berichtsauswahl Angekreuzt() const;
+    void BerichteZeigen();
+    void BerichteDrucken();
+    void AlleBerichteDrucken();
+    void BerichteAlsPdf();
+    // Shows a refusal or failure the game did not show itself.
+    void Melden(const Ergebnis& ergebnis);
+    // Enables and checks the controls as the game's state allows.
+    void ZustandZeigen();
+    // Another folder, chosen before anything was started: a game on it.
+    void OrdnerWechseln(const QString& ordner);
+
+    Meldungen& meldungen_;
+    QString ordner_;
+    std::unique_ptr<Spiel> spiel_;
+    bool beendet_ = false;
+    std::map<int, QAbstractButton*> steuerelemente_;
+    // Plain objects until a window is shown; they live as long as the dialog.
+    Berichtsfenstercache berichtsfenster_;
+    // One printer for the whole run of the program.
+    Berichtsdruck druck_{meldungen_, this};
+};

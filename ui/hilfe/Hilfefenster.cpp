@@ -1,0 +1,65 @@
+// The help window and the pages of the topics.
+#include "Hilfefenster.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "ui/gemeinsam/Bilder.h"
+#include "ui/hauptdialog/Befehle.h"
+
+namespace {
+
+const QString inhalt = QStringLiteral("qrc:/hilfe/index.html");
+
+// Controls of one group share the topic of the first of them.
+int Gruppenthema(int id) {
+    if (id >= 313 && id <= 318) return 312;                              // period radio buttons
+    if (id >= 320 && id <= 324) return 319;                              // company radio buttons
+    if (id >= 303 && id <= 311) return 302;                              // report check boxes
+    if ((id >= 206 && id <= 212) || id == 214 || id == 702) return 205;  // single-report buttons
+    if (id > befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6) return befehl::Unternehmen1;  // toolbar
+    return id;
+}
+
+}  // namespace
+
+Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window), browser_(new QTextBrowser(this)) {
+    setWindowTitle(QStringLiteral("Hilfe zu Spindora"));
+    setWindowIcon(Programmsymbol());
+    setObjectName(QStringLiteral("hilfe"));
+    auto* spalte = new QVBoxLayout(this);
+    auto* leiste = new QHBoxLayout;
+    auto* zurueck = new QPushButton(QStringLiteral("&Zurück"), this);
+    auto* start = new QPushButton(QStringLiteral("&Inhalt"), this);
+    leiste->addWidget(zurueck);
+    leiste->addWidget(start);
+    leiste->addStretch();
+    spalte->addLayout(leiste);
+    spalte->addWidget(browser_);
+    browser_->setOpenExternalLinks(false);
+    connect(zurueck, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, zurueck, &QPushButton::setEnabled);
+    connect(start, &QPushButton::clicked, this, &Hilfefenster::InhaltZeigen);
+    zurueck->setEnabled(false);
+    resize(620, 520);
+}
+
+QUrl Hilfefenster::ThemaVon(int befehl) {
+    const QString name = QStringLiteral(":/hilfe/%1.html").arg(Gruppenthema(befehl));
+    return QFile::exists(name) ? QUrl(QStringLiteral("qrc") + name) : QUrl(inhalt);
+}
+
+void Hilfefenster::InhaltZeigen() { Zeigen(QUrl(inhalt)); }
+
+void Hilfefenster::ThemaZeigen(int befehl) { Zeigen(ThemaVon(befehl)); }
+
+QUrl Hilfefenster::Seite() const { return browser_->source(); }
+
+void Hilfefenster::Zeigen(const QUrl& seite) {
+    browser_->setSource(seite);
+    show();
+    raise();
+    activateWindow();
+}
