@@ -82,7 +82,7 @@ Befehlsargumente BefehlsargumenteLesen(Aufruf& aufruf, std::initializer_list<Opt
 }
 
 int NummerLesen(std::string_view text, int von, int bis, std::string_view was) {
-    int zahl = 0;
-    if (const Ergebnis e = NummerPruefen(text, von, bis, was, zahl); !e) throw Befehlsfehler(e.Text);
-    return zahl;
+    const Wertergebnis<int> zahl = NummerPruefen(text, von, bis, was);
+    if (!zahl) throw Befehlsfehler(zahl.Text);
+    return zahl.Wert();
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/Ergebnis.h"
+
 #include "Argumente.h"
 #include "StderrMeldungen.h"
 
@@ -28,6 +30,7 @@ bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl);
 // Writes bytes to standard output unchanged (Befehlsfehler, status 1, if that fails).
 void Ausgeben(std::string_view bytes);
 // Ends a changing command: its confirmation goes to standard output only when
-// every step of the game succeeded, so a failed save is never also confirmed;
-// otherwise the exit status is 1 (the core's messages are on standard error).
-int Bestaetigen(bool gelungen, const std::string& bestaetigung);
+// every step of the game succeeded (ausgang), so a failed save is never also
+// confirmed; otherwise Befehlsfehler with status 1 (the core's messages are on
+// standard error, or the text of ausgang goes there).
+int Bestaetigen(const Ergebnis& ausgang, const std::string& bestaetigung);

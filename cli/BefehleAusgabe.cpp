@@ -23,9 +23,9 @@ int SlotWaehlen(Spiel& spiel, const Befehlsargumente& args, std::string_view bef
 
 std::string Artenliste() {
     std::string liste;
-    for (std::string_view art : kBerichtsarten) {
+    for (const Berichtsartzeile& z : Berichtsarten()) {
         if (!liste.empty()) liste += ", ";
-        liste += art;
+        liste += z.Name;
     }
     return liste;
 }
@@ -96,7 +96,8 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::string text =
         args.Hat("--raw") ? fenstertext : Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps));
 
-    if (*art == Berichtsart::Mafo) MarktforschungHinweisen(spiel, periode, args.Hat("--company") ? unternehmen : 0);
+    if (ZeileDerArt(*art).Empfaenger == Berichtsempfaenger::Besteller)
+        MarktforschungHinweisen(spiel, periode, args.Hat("--company") ? unternehmen : 0);
     VeralteteErgebnisseHinweisen(spiel, periode, "der Bericht zeigt");
 
     if (const auto datei = args.Wert("-o")) InDateiSchreiben(*datei, text, "report", true);

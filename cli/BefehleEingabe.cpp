@@ -20,10 +20,9 @@ std::vector<Texteingabe> EingabenLesen(const std::vector<std::string>& operanden
     if (operanden.empty())
         throw Befehlsfehler("set: keine Eingabe angegeben, erwartet FELD=WERT (siehe spindora-cli help set)");
     auto pruefen = [spielleitung](const std::vector<Texteingabe>& eingaben) {
-        std::vector<Zuweisung> zuweisungen;
-        const Ergebnis e = spielleitung ? SLZuweisungenLesen(eingaben, Eingabeform::Befehlszeile, zuweisungen)
-                                        : UNZuweisungenLesen(eingaben, Eingabeform::Befehlszeile, zuweisungen);
-        if (!e) throw Befehlsfehler("set: " + e.Text);
+        Verlangen(spielleitung ? SLZuweisungenLesen(eingaben, Eingabeform::Befehlszeile)
+                               : UNZuweisungenLesen(eingaben, Eingabeform::Befehlszeile),
+                  "set");
     };
     std::vector<Texteingabe> eingaben;
     for (const std::string& op : operanden) {
@@ -66,9 +65,9 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         const int nummer = NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(), "set: Unternehmen");
         gesetzt = spiel.UNEingabenSetzen(nummer - 1, eingaben);
     }
-    if (!gesetzt) throw Befehlsfehler("set: " + gesetzt.Text);
-    return Bestaetigen(static_cast<bool>(spiel.Speichern()), std::to_string(eingaben.size()) + " Wert(e) für Periode " +
-                                                                 std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
+    Verlangen(gesetzt, "set");
+    return Bestaetigen(spiel.Speichern(), std::to_string(eingaben.size()) + " Wert(e) für Periode " +
+                                              std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -87,7 +86,7 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");
     Erlaubt(spiel.DarfEingeben(), spiel, "import");
-    if (const Ergebnis e = spiel.BogenUebernehmen(bogen); !e) throw Befehlsfehler("import: " + e.Text);
+    Verlangen(spiel.BogenUebernehmen(bogen), "import");
     const std::string periode = std::to_string(spiel.AktuellePeriode());
     // A team sheet holds every company exactly once; the game leader's one
     // value a row.
@@ -96,7 +95,7 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
             ? std::to_string(bogen.Zeilen.size() - 1) + " Spielleitungswert(e) für Periode " + periode + " übernommen."
             : "Entscheidungen von " + std::to_string(spiel.AnzahlUnternehmen()) + " Unternehmen für Periode " +
                   periode + " übernommen.";
-    return Bestaetigen(static_cast<bool>(spiel.Speichern()), bestaetigung);
+    return Bestaetigen(spiel.Speichern(), bestaetigung);
 }
 
 namespace {

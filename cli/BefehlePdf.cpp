@@ -11,13 +11,12 @@
 #include "druck/Handout.h"
 #include "druck/Malumgebung.h"
 #include "druck/PdfBerichte.h"
-#include "druck/Spielberichte.h"
+#include "spiel/Spielberichte.h"
 
 int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string& titel) {
     const Malumgebung umgebung;
     TBericht* seiten[] = {&bericht};
-    const Ergebnis ergebnis = PdfSchreiben(datei, titel, seiten);
-    if (!ergebnis.Erfolg) throw Befehlsfehler("report: " + ergebnis.Text, StatusKernfehler);
+    Verlangen(PdfSchreiben(datei, titel, seiten), "report", StatusKernfehler);
     return StatusErfolg;
 }
 
@@ -64,6 +63,6 @@ int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     for (const auto& datei : ergebnis.Geschrieben) liste += datei.string() + "\n";
     Ausgeben(liste);
     VeralteteErgebnisseHinweisen(spiel, periode, "die Berichte zeigen");
-    if (!ergebnis.Erfolg) throw Befehlsfehler("handout: " + ergebnis.Text, StatusKernfehler);
+    Verlangen(ergebnis, "handout", StatusKernfehler);
     return StatusErfolg;
 }

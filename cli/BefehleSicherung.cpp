@@ -61,10 +61,11 @@ int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     OrdnerNehmen(spiel, Ordnernutzung::Aendern, "restore");
     Erlaubt(spiel.DarfZurueckholen(name), spiel, "restore");
     const std::optional<Spielstand> vorher = Spiel::Vorgefunden(aufruf.Ordner);
-    if (!spiel.Zurueckholen(name)) return StatusKernfehler;
+    Verlangen(spiel.Zurueckholen(name), "restore", StatusKernfehler);
     std::string text = "Sicherung " + name + " zurückgeholt: " + Beschreiben(Spiel::Vorgefunden(aufruf.Ordner)) + ".";
     if (!spiel.LetzteSicherung().empty())
         text += "\nDer Stand davor (" + Beschreiben(vorher) + ") liegt in " + Sicherungsordner + "/" +
                 spiel.LetzteSicherung() + ".";
-    return Bestaetigen(true, text);
+    Ausgeben(text + "\n");
+    return StatusErfolg;
 }

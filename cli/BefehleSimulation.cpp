@@ -13,9 +13,7 @@ namespace {
 // The name checked as the setup dialog's edit and the files take it; the
 // game keeps it in UTF-8 until it starts.
 std::string Starttext(std::string_view utf8, std::string_view option) {
-    std::string cp1252;
-    if (const Ergebnis e = NamenstextPruefen(utf8, cp1252); !e)
-        throw Befehlsfehler(std::string(option) + ": " + e.Text);
+    Verlangen(NamenstextPruefen(utf8), option);
     return std::string(utf8);
 }
 
@@ -60,8 +58,8 @@ void Ausgeben(std::string_view bytes) {
         throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
 }
 
-int Bestaetigen(bool gelungen, const std::string& bestaetigung) {
-    if (!gelungen) return StatusKernfehler;
+int Bestaetigen(const Ergebnis& ausgang, const std::string& bestaetigung) {
+    if (!ausgang) throw Befehlsfehler(ausgang, StatusKernfehler);
     Ausgeben(bestaetigung + "\n");
     return StatusErfolg;
 }
@@ -87,7 +85,7 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Spiel spiel(aufruf.Ordner, meldungen);
     OrdnerNehmen(spiel, Ordnernutzung::Aendern, "new");
     if (const Erlaubnis e = spiel.DarfNeuBeginnen(angaben); !e)
-        throw Befehlsfehler("new: " + e.Grund + "; mit --force wird es in die Sicherungen gelegt und ersetzt");
+        throw Befehlsfehler("new: " + e.Text + "; mit --force wird es in die Sicherungen gelegt und ersetzt");
     // The old game goes (into the backups) and the new one is saved in one
     // step: a new game that fails to be saved leaves the old one in the folder.
     Ergebnis neu;
@@ -95,11 +93,10 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
         neu = spiel.Neu(angaben);
         return neu ? spiel.Speichern() : neu;
     });
-    if (!neu && !neu.Text.empty()) throw Befehlsfehler("new: " + neu.Text);
-    return Bestaetigen(static_cast<bool>(gespeichert),
-                       "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) + " Unternehmen; Periode " +
-                           std::to_string(spiel.AktuellePeriode()) + " ist offen." +
-                           Sicherungshinweis(spiel, "Das vorige Spiel"));
+    if (!neu && !neu.SchonGemeldet) throw Befehlsfehler("new: " + neu.Text);
+    return Bestaetigen(gespeichert, "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) +
+                                        " Unternehmen; Periode " + std::to_string(spiel.AktuellePeriode()) +
+                                        " ist offen." + Sicherungshinweis(spiel, "Das vorige Spiel"));
 }
 
 int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -133,12 +130,12 @@ int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     }
     const int periode = spiel.AktuellePeriode();
     // The snapshot, the computed records and the start data land together.
-    bool berechnet = false;
+    Ergebnis berechnet;
     const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
-        berechnet = static_cast<bool>(spiel.Berechnen());
+        berechnet = spiel.Berechnen();
         return spiel.Speichern();
     });
-    return Bestaetigen(berechnet && gespeichert, "Periode " + std::to_string(periode) + " berechnet.");
+    return Bestaetigen(berechnet ? gespeichert : berechnet, "Periode " + std::to_string(periode) + " berechnet.");
 }
 
 int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -149,12 +146,12 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "close");
     Erlaubt(spiel.DarfAbschliessen(), spiel, "close", "; erst 'compute', dann 'close'");
     const int periode = spiel.AktuellePeriode();
-    bool abgeschlossen = false;
+    Ergebnis abgeschlossen;
     const Ergebnis gespeichert = spiel.InEinemSchritt([&] {
-        abgeschlossen = static_cast<bool>(spiel.Abschliessen());
+        abgeschlossen = spiel.Abschliessen();
         return spiel.Speichern();
     });
-    return Bestaetigen(abgeschlossen && gespeichert,
+    return Bestaetigen(abgeschlossen ? gespeichert : abgeschlossen,
                        "Periode " + std::to_string(periode) + " abgeschlossen; " +
                            (spiel.AktuellePhase() == Phase::Beendet
                                 ? std::string("das Spiel ist beendet.")

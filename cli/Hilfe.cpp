@@ -171,12 +171,11 @@ std::string Spaltenliste() {
 // The report kinds with their other names and window captions.
 std::string Artenliste() {
     std::vector<std::vector<std::string>> zeilen;
-    for (std::size_t i = 0; i < kBerichtsarten.size(); ++i) {
-        const Berichtsart art = static_cast<Berichtsart>(i);
-        std::string namen(kBerichtsarten[i]);
-        for (std::string_view b : Beinamen(art)) namen += ", " + std::string(b);
+    for (const Berichtsartzeile& z : Berichtsarten()) {
+        std::string namen(z.Name);
+        for (std::string_view b : z.Beinamen) namen += ", " + std::string(b);
         zeilen.push_back(
-            {namen, std::string(Fenster(art).Titel) + (IstUnternehmensbericht(art) ? "" : " (Spielleitung)")});
+            {namen, std::string(z.Fenster.Titel) + (IstUnternehmensbericht(z.Art) ? "" : " (Spielleitung)")});
     }
     return "\nBerichtsarten (Groß- und Kleinschreibung zählen nicht; ohne \"(Spielleitung)\" je Unternehmen):\n" +
            Tabelle(zeilen);

@@ -81,12 +81,11 @@ std::string Selbstbeschreibung(const std::function<int(Aufruf&)>& ausfuehren) {
         for (std::size_t i = 0; i < woerter.size(); ++i)
             if (!belegt[i] && IstPlatzhalter(woerter[i])) text += Zeile({"operand", b.Befehl, woerter[i]});
     }
-    for (std::size_t i = 0; i < kBerichtsarten.size(); ++i) {
-        const Berichtsart art = static_cast<Berichtsart>(i);
+    for (const Berichtsartzeile& z : Berichtsarten()) {
         std::string beinamen;
-        for (std::string_view n : Beinamen(art)) beinamen += (beinamen.empty() ? "" : " ") + std::string(n);
-        text += Zeile({"bericht", kBerichtsarten[i], Fenster(art).Titel,
-                       IstUnternehmensbericht(art) ? "unternehmen" : "spielleitung", beinamen});
+        for (std::string_view n : z.Beinamen) beinamen += (beinamen.empty() ? "" : " ") + std::string(n);
+        text += Zeile({"bericht", z.Name, z.Fenster.Titel,
+                       IstUnternehmensbericht(z.Art) ? "unternehmen" : "spielleitung", beinamen});
     }
     for (const Eingabefeld& f : UNEingaben()) text += Zeile({"feld", "un", f.Name});
     for (const Eingabefeld& f : SLEingaben()) text += Zeile({"feld", "sl", f.Name});

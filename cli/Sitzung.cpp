@@ -12,15 +12,15 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
 }
 
 void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
-    if (!spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl))) throw Befehlsfehler("", StatusKernfehler);
+    Verlangen(spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl)), befehl, StatusKernfehler);
 }
 
 void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
     OrdnerPruefen(spiel.Ordner());
     if (const Erlaubnis e = spiel.DarfFortsetzen(); !e)
-        throw Befehlsfehler(e.Grund + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
+        throw Befehlsfehler(e.Text + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
     OrdnerNehmen(spiel, nutzung, befehl);
-    if (!spiel.Fortsetzen()) throw Befehlsfehler("", StatusKernfehler);
+    Verlangen(spiel.Fortsetzen(), befehl, StatusKernfehler);
 }
 
 void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view befehl, std::string_view sonst) {
@@ -28,5 +28,5 @@ void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view be
     const std::string_view hinweis = spiel.AktuellePhase() == Phase::Beendet
                                          ? "; möglich sind nur noch status, report, export, dump, backups und restore"
                                          : sonst;
-    throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Grund + std::string(hinweis));
+    throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Text + std::string(hinweis));
 }

@@ -11,7 +11,7 @@
 // Continues the simulation saved in the folder of spiel, for the command
 // befehl that uses the folder as nutzung says. Befehlsfehler with status 2
 // when the folder or its start.dat is missing (checked before the core is
-// asked, so nothing is shown by the core); with status 1 and no text when
+// asked, so nothing is shown by the core); with status 1 and Gemeldet when
 // another program holds the folder or the core reported a failure while
 // loading (its messages are on standard error already; a continuation that
 // fails altogether adds the main dialog's "Information" about it). Loading
@@ -20,7 +20,7 @@
 void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
 
 // Takes the folder of spiel for the command befehl (Spiel::OrdnerSperren);
-// Befehlsfehler with status 1 and no text when another program holds it.
+// Befehlsfehler with status 1 and Gemeldet when another program holds it.
 void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
 
 // Befehlsfehler (status 2) when the action is not allowed now: "BEFEHL: " and

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     try {
         return Ausfuehren(argc, argv);
     } catch (const Befehlsfehler& f) {
-        if (*f.what()) std::fprintf(stderr, "spindora-cli: %s\n", f.what());
+        // The core's own messages are on standard error already.
+        if (!f.Ausgang.SchonGemeldet) std::fprintf(stderr, "spindora-cli: %s\n", f.what());
         return f.Status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "spindora-cli: interner Fehler: %s\n", e.what());

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "druck/Diagramm.h"
-#include "model/Meldungen.h"
+#include "model/Ergebnis.h"
 
 enum class Bildformat { Png, Svg };
 

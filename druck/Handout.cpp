@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr int kFirmenarten = 7;
-constexpr int kMarktforschung = 3;
-constexpr int kSpielleitungsarten[] = {7, 8, 9};
-
 std::string Firmendatei(const Handoutangaben& a, int unternehmen) {
     return Dateinamenteil(a.Kurs) + "_Unternehmen" + std::to_string(unternehmen + 1) + "_Geschaeftsjahr" +
            std::to_string(a.Geschaeftsjahr) + ".pdf";
@@ -33,10 +29,8 @@ bool DateiSchreiben(const std::filesystem::path& datei, const std::string& titel
     for (const auto& b : berichte) {
         if (b) seiten.push_back(b.get());
     }
-    const Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten);
-    if (!geschrieben.Erfolg) {
-        ergebnis.Erfolg = false;
-        ergebnis.Text = geschrieben.Text;
+    if (Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten); !geschrieben) {
+        static_cast<Ergebnis&>(ergebnis) = std::move(geschrieben);
         return false;
     }
     ergebnis.Geschrieben.push_back(datei);
@@ -77,8 +71,7 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
             namen += (namen.empty() ? "" : ", ") + d.filename().string();
         }
         if (!ergebnis.Vorhanden.empty()) {
-            ergebnis.Erfolg = false;
-            ergebnis.Text = "Im Ordner gibt es schon " + namen;
+            static_cast<Ergebnis&>(ergebnis) = Ergebnis::Abgelehnt("Im Ordner gibt es schon " + namen);
             return ergebnis;
         }
     }
@@ -86,15 +79,17 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
     std::size_t d = 0;
     for (int c : Firmen(angaben)) {
         std::vector<std::unique_ptr<TBericht>> berichte;
-        for (int art = 0; art < kFirmenarten; ++art) {
-            if (art == kMarktforschung && !quelle.MarktforschungBestellt(c)) continue;
-            berichte.push_back(quelle.BerichtBauen(art, c));
+        for (const Berichtsartzeile& z : Berichtsarten()) {
+            if (z.Empfaenger == Berichtsempfaenger::Spielleitung) continue;
+            if (z.Empfaenger == Berichtsempfaenger::Besteller && !quelle.MarktforschungBestellt(c)) continue;
+            berichte.push_back(quelle.BerichtBauen(z.Art, c));
         }
         const std::string titel = angaben.Kurs + " - Unternehmen " + std::to_string(c + 1) + jahr;
         if (!DateiSchreiben(dateien[d++], titel, std::move(berichte), ergebnis)) return ergebnis;
     }
     std::vector<std::unique_ptr<TBericht>> berichte;
-    for (int art : kSpielleitungsarten) berichte.push_back(quelle.BerichtBauen(art, 0));
+    for (const Berichtsartzeile& z : Berichtsarten())
+        if (z.Empfaenger == Berichtsempfaenger::Spielleitung) berichte.push_back(quelle.BerichtBauen(z.Art, 0));
     DateiSchreiben(dateien[d], angaben.Kurs + " - Spielleitung" + jahr, std::move(berichte), ergebnis);
     return ergebnis;
 }

@@ -5,40 +5,23 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "druck/PdfBerichte.h"
+#include "model/Ergebnis.h"
 #include "reports/TBericht.h"
-
-// The reports of the report slot.
-class Handoutquelle {
-public:
-    virtual ~Handoutquelle() = default;
-    // Report kind art (0..9 in the order of the report list) for company
-    // unternehmen (0-based; ignored for the game leader's kinds).
-    virtual std::unique_ptr<TBericht> BerichtBauen(int art, int unternehmen) = 0;
-    virtual bool MarktforschungBestellt(int unternehmen) = 0;
-};
-
-struct Handoutangaben {
-    std::string Kurs;  // the course's name (UTF-8), made safe for file names
-    int Geschaeftsjahr = 2000;
-    int AnzahlUnternehmen = 1;
-    std::optional<int> Unternehmen;  // only this company (0-based), otherwise all
-};
+#include "spiel/Spielberichte.h"
 
 // The files the handout consists of, in the order they are written: the
 // companies' files, then the game leader's.
 std::vector<std::filesystem::path> HandoutDateien(const std::filesystem::path& ordner, const Handoutangaben& angaben);
 
-struct Handoutergebnis {
-    bool Erfolg = true;
-    std::string Text;  // UTF-8; what went wrong
+// The outcome, and the files: those written (before a failure, too) and
+// those that stood in the way.
+struct Handoutergebnis : Ergebnis {
     std::vector<std::filesystem::path> Geschrieben;
-    std::vector<std::filesystem::path> Vorhanden;  // the files that stood in the way
+    std::vector<std::filesystem::path> Vorhanden;
 };
 
 // Writes the handout into ordner (which must exist). Files of that name that

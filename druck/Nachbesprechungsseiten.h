@@ -8,7 +8,7 @@
 #include <string>
 
 #include "druck/Druckauftrag.h"
-#include "model/Meldungen.h"
+#include "model/Ergebnis.h"
 #include "spiel/Rangfolge.h"
 #include "spiel/Verlauf.h"
 

@@ -27,7 +27,8 @@ private:
 };
 
 Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
-    return {false, "Die Datei '" + datei.string() + "' kann nicht geschrieben werden: " + grund.toStdString()};
+    return Ergebnis::Abgelehnt("Die Datei '" + datei.string() +
+                               "' kann nicht geschrieben werden: " + grund.toStdString());
 }
 
 }  // namespace
@@ -52,5 +53,5 @@ Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::stri
         }
     }
     if (!ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
-    return {};
+    return Ergebnis::Ok();
 }

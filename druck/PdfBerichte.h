@@ -7,7 +7,7 @@
 #include <string>
 
 #include "druck/Druckauftrag.h"
-#include "model/Meldungen.h"
+#include "model/Ergebnis.h"
 #include "reports/TBericht.h"
 
 // The margin of every PDF page, in millimetres: about what a printer cannot
@@ -17,7 +17,8 @@ inline constexpr double kPdfRandMm = 5.0;
 // Writes one page per entry of seiten, in order; a null entry stays an empty
 // page. titel is the document's title (UTF-8). The file is written under a
 // temporary name and replaces datei only when it is complete, so a failure
-// never leaves a half-written file or destroys the one that was there.
+// never leaves a half-written file or destroys the one that was there; a
+// failure says which file and why.
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten);
 
 // Writes the pages of auftrag the same way, on the same A4 pages.

@@ -59,13 +59,14 @@ bool GleicheZellen(const Entscheidungsbogen& a, const Entscheidungsbogen& b) {
 }
 
 void Importieren(const Entscheidungsbogen& bogen, int anzahl) {
-    std::vector<Importzeile> zeilen;
     // Every stored value 0: no cell of a fuzzed sheet is the sheet's own text of it by chance alone.
     const auto bisher = [](int, const Eingabefeld&) { return 0u; };
-    if (!ImportzeilenLesen(bogen, anzahl, bisher, zeilen)) {
-        Pruefen(zeilen.empty(), "a refused sheet still gives rows");
+    const Wertergebnis<std::vector<Importzeile>> gelesen = ImportzeilenLesen(bogen, anzahl, bisher);
+    if (!gelesen) {
+        Pruefen(!gelesen.Text.empty(), "a refused sheet without the reason");
         return;
     }
+    const std::vector<Importzeile>& zeilen = gelesen.Wert();
     Pruefen(zeilen.size() == static_cast<std::size_t>(anzahl), "not one row per company");
     std::vector<bool> gesehen(static_cast<std::size_t>(anzahl) + 1, false);
     TUNParameter un;
@@ -89,12 +90,13 @@ void Importieren(const Entscheidungsbogen& bogen, int anzahl) {
 
 void SpielleitungLesen(const Entscheidungsbogen& bogen) {
     const bool erkannt = BogenartErkennen(bogen) == Bogenart::Spielleitung;
-    std::vector<Zuweisung> zuweisungen;
     const auto bisher = [](const Eingabefeld&) { return 0u; };
-    if (!SpielleitungsbogenLesen(bogen, bisher, zuweisungen)) {
-        Pruefen(zuweisungen.empty(), "a refused game leader's sheet still gives values");
+    const Wertergebnis<std::vector<Zuweisung>> gelesen = SpielleitungsbogenLesen(bogen, bisher);
+    if (!gelesen) {
+        Pruefen(!gelesen.Text.empty(), "a refused game leader's sheet without the reason");
         return;
     }
+    const std::vector<Zuweisung>& zuweisungen = gelesen.Wert();
     Pruefen(erkannt, "a game leader's sheet read that is not recognised as one");
     TSLParameter sl;
     std::vector<const Eingabefeld*> gesehen;

@@ -1,7 +1,7 @@
 // Fuzz target for the weights file of the ranking. Besides not crashing: a
 // file that is taken gives weights that pass the checks of typed weights,
 // and what the program writes for them reads back to the same weights; a
-// refused file leaves the weights as they were.
+// refused file is refused with a reason.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,15 +23,15 @@ void Pruefen(bool bedingung, const char* was) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse) {
     const std::string text(reinterpret_cast<const char*>(daten), groesse);
-    Rangfolgegewichte g = Vorgabegewichte();
-    if (!GewichtsdateiLesen(text, g)) {
-        Pruefen(g == Vorgabegewichte(), "a refused file changed the weights");
+    const Wertergebnis<Rangfolgegewichte> g = GewichtsdateiLesen(text);
+    if (!g) {
+        Pruefen(!g.Text.empty(), "a file refused without a reason");
         return 0;
     }
-    Pruefen(static_cast<bool>(GewichtePruefen(g)), "weights taken that the checks refuse");
-    Rangfolgegewichte zurueck;
-    Pruefen(static_cast<bool>(GewichtsdateiLesen(Gewichtsdateitext(g), zurueck)), "the written file is refused");
-    Pruefen(zurueck == g, "the written file reads back to other weights");
+    Pruefen(static_cast<bool>(GewichtePruefen(g.Wert())), "weights taken that the checks refuse");
+    const Wertergebnis<Rangfolgegewichte> zurueck = GewichtsdateiLesen(Gewichtsdateitext(g.Wert()));
+    Pruefen(static_cast<bool>(zurueck), "the written file is refused");
+    Pruefen(zurueck.Wert() == g.Wert(), "the written file reads back to other weights");
     return 0;
 }
 

@@ -1,10 +1,10 @@
 // The core's one way of talking to the user: a message with text, caption,
-// icon and buttons that returns the button chosen; and the outcome of an
-// operation, which the front ends act on without reading any message.
+// icon and buttons that returns the button chosen. (The outcome of an
+// operation, which the front ends act on without reading any message, is
+// model/Ergebnis.h.)
 #pragma once
 
 #include <string>
-#include <utility>
 
 // Icons of a message box. A stop sign and an error icon are the same symbol.
 enum class Symbol { Fehler, Ausrufezeichen, Information, Frage };
@@ -13,17 +13,11 @@ enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen };
 
 enum class Antwort { Ok, Abbrechen, Ja, Nein };
 
-// Whether an operation succeeded, and a text for the front end to show: why an
-// input or a command was refused. A failure the core has already shown
-// through Meldungen (a file that cannot be written) comes with an empty text.
-struct Ergebnis {
-    bool Erfolg = true;
+// A message as Meldungen shows it: text, caption and icon (UTF-8).
+struct Fehlermeldung {
     std::string Text;
-
-    static Ergebnis Ok() { return {}; }
-    static Ergebnis Abgelehnt(std::string grund) { return {false, std::move(grund)}; }
-    static Ergebnis Fehlgeschlagen() { return {false, {}}; }
-    explicit operator bool() const { return Erfolg; }
+    std::string Titel;
+    Symbol Icon = Symbol::Fehler;
 };
 
 // Implemented by each front end: message boxes in the desktop program, a line

@@ -128,7 +128,7 @@ std::string Kleinschreibung(std::string_view utf8) {
     return ergebnis;
 }
 
-std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string& unzulaessig) {
+Wertergebnis<std::string> Cp1252Verlustfrei(std::string_view utf8) {
     // Character by character: a character is kept when it comes back unchanged
     // from Windows-1252 (the conversion turns what it cannot hold into '?').
     std::string aus;
@@ -139,15 +139,12 @@ std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string&
             char beschreibung[40];
             std::snprintf(beschreibung, sizeof beschreibung, "ungültiges UTF-8 (Byte 0x%02X)",
                           static_cast<unsigned char>(utf8[i]));
-            unzulaessig = beschreibung;
-            return std::nullopt;
+            return Ergebnis::Abgelehnt(beschreibung);
         }
         const std::string_view zeichen = utf8.substr(i, z->Laenge);
         const std::string byte = Utf8NachCp1252(zeichen);
-        if (byte.size() != 1 || Cp1252NachUtf8(byte) != zeichen) {
-            unzulaessig = "das Zeichen '" + std::string(zeichen) + "' gibt es in Windows-1252 nicht";
-            return std::nullopt;
-        }
+        if (byte.size() != 1 || Cp1252NachUtf8(byte) != zeichen)
+            return Ergebnis::Abgelehnt("das Zeichen '" + std::string(zeichen) + "' gibt es in Windows-1252 nicht");
         aus += byte;
         i += z->Laenge;
     }

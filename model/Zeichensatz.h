@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Ergebnis.h"
+
 // Characters that Windows-1252 cannot hold, and malformed UTF-8 sequences,
 // become '?'.
 std::string Utf8NachCp1252(std::string_view utf8);
@@ -17,10 +19,10 @@ std::string Utf8NachCp1252(std::string_view utf8);
 // become U+FFFD.
 std::string Cp1252NachUtf8(std::string_view cp1252);
 
-// The Windows-1252 bytes of utf8, or nothing when utf8 is not valid UTF-8 or
-// holds a character Windows-1252 cannot represent; then unzulaessig describes
+// The Windows-1252 bytes of utf8; refused when utf8 is not valid UTF-8 or
+// holds a character Windows-1252 cannot represent, and the refusal describes
 // the character or the bad byte.
-std::optional<std::string> Cp1252Verlustfrei(std::string_view utf8, std::string& unzulaessig);
+Wertergebnis<std::string> Cp1252Verlustfrei(std::string_view utf8);
 
 // One character of UTF-8 text: its code point and the length of its sequence.
 struct Utf8Zeichen {

@@ -228,8 +228,8 @@ void Verwerfen(const std::filesystem::path& ordner, const std::vector<std::pair<
     OrdnerSynchronisieren(ordner);
 }
 
-Fehlermeldung Meldung(const Fehlermeldung& basis, const std::string& name, int nummer) {
-    return {basis.Text + "\n" + name + ": " + Systemgrund(nummer), basis.Titel, basis.Icon};
+Ergebnis Meldung(const Fehlermeldung& basis, const std::string& name, int nummer) {
+    return Ergebnis::Fehlgeschlagen({basis.Text + "\n" + name + ": " + Systemgrund(nummer), basis.Titel, basis.Icon});
 }
 
 // For a set that only removes files (the files of an old simulation).
@@ -277,11 +277,11 @@ bool Aenderungssatz::Vorgemerkt(const std::string& name) const {
                        [&](const Eintrag& e) { return e.Schreiben && e.Name == name; });
 }
 
-std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
+Ergebnis Aenderungssatz::Festschreiben() {
     const std::vector<Eintrag> eintraege = std::move(Eintraege);
     Eintraege.clear();
-    if (eintraege.empty()) return std::nullopt;
-    if (auto fehler = AenderungenVollenden(Ordner, Regel)) return fehler;
+    if (eintraege.empty()) return Ergebnis::Ok();
+    if (Ergebnis vorher = AenderungenVollenden(Ordner, Regel); !vorher) return vorher;
 
     std::vector<std::pair<bool, std::string>> namen;
     const Fehlermeldung* letzte = nullptr;
@@ -338,28 +338,28 @@ std::optional<Fehlermeldung> Aenderungssatz::Festschreiben() {
     // 4. Finish. The set has landed; what fails now is finished at the next
     // step or start.
     Vollenden(Ordner, namen);
-    return std::nullopt;
+    return Ergebnis::Ok();
 }
 
-std::optional<Fehlermeldung> AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
+Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
     const std::filesystem::path datei = ordner / Aenderungsdatei;
     struct stat st;
     if (::lstat(datei.c_str(), &st) != 0) {
         // No record: at most a record that never got renamed into place.
         ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
-        return std::nullopt;
+        return Ergebnis::Ok();
     }
     const std::optional<std::string> text = S_ISREG(st.st_mode) ? DateiLesen(datei) : std::nullopt;
     const std::optional<Protokoll> protokoll = text ? ProtokollLesen(*text, zulaessig) : std::nullopt;
     if (!protokoll)
-        return Fehlermeldung{Unterbrochen.Text + "\n" + Aenderungsdatei + ": die Datei ist beschädigt",
-                             Unterbrochen.Titel, Unterbrochen.Icon};
+        return Ergebnis::Fehlgeschlagen({Unterbrochen.Text + "\n" + Aenderungsdatei + ": die Datei ist beschädigt",
+                                         Unterbrochen.Titel, Unterbrochen.Icon});
     if (!protokoll->Festgeschrieben) {
         Verwerfen(ordner, protokoll->Namen);
-        return std::nullopt;
+        return Ergebnis::Ok();
     }
     ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
     if (auto fehlschlag = Vollenden(ordner, protokoll->Namen))
         return Meldung(Unterbrochen, fehlschlag->Name, fehlschlag->Nummer);
-    return std::nullopt;
+    return Ergebnis::Ok();
 }

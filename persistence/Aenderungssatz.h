@@ -44,17 +44,11 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Ergebnis.h"
 #include "model/Meldungen.h"
 
 // The name of the record of a set while it lands.
 inline constexpr const char* Aenderungsdatei = "aenderungssatz.txt";
-
-// A message for the user: text, caption and icon.
-struct Fehlermeldung {
-    std::string Text;
-    std::string Titel;
-    Symbol Icon = Symbol::Fehler;
-};
 
 // Which names a set of a folder may write or remove: the layer that knows the
 // files of the game says. The record of a set names its files, so a record
@@ -90,10 +84,11 @@ public:
 
     // Lands the set as described above, first finishing a set an earlier step
     // left committed. Nothing on failure: the folder is then exactly as it was
-    // before, and the message names the file that failed and why (a set that
-    // cannot be recorded reports with the message of its last file). The set
-    // is empty afterwards either way.
-    std::optional<Fehlermeldung> Festschreiben();
+    // before, and the failure's message (Ergebnis::Fehlgeschlagen, for the
+    // caller to show) names the file that failed and why (a set that cannot
+    // be recorded reports with the message of its last file). The set is
+    // empty afterwards either way.
+    Ergebnis Festschreiben();
 
 private:
     struct Eintrag {
@@ -107,14 +102,15 @@ private:
     std::vector<Eintrag> Eintraege;
 };
 
-// Puts the folder right at a start, as described above. Nothing when the
-// folder holds no set or the set was finished or discarded; a message when a
-// committed set cannot be finished or a record cannot be read, in which case
+// Puts the folder right at a start, as described above. Ok when the folder
+// holds no set or the set was finished or discarded; a failure with its
+// message when a committed set cannot be finished or a record cannot be read,
+// in which case
 // the data files must not be used until it is resolved (a record that names
 // a file outside the rule zulaessig counts as damaged). A set that is only
 // staged and cannot be discarded (a read-only folder) leaves the data files
 // as they were before it: nothing to report.
-std::optional<Fehlermeldung> AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig);
+Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig);
 
 // The system's reason for a failed file operation in the user's words, for
 // the line under a message ("kein Platz mehr auf dem Datenträger").

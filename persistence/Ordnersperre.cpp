@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Aenderungssatz.h"
+
 namespace {
 
 std::string Rechnername() {
@@ -58,16 +60,16 @@ void InhaberEintragen(int fd, std::string_view programm) {
     if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.data(), text.size(), 0) < 0) return;
 }
 
-Fehlermeldung NichtSperrbar(const std::filesystem::path& ordner, int fehler) {
-    return {"Der Simulationsordner '" + ordner.string() + "' kann nicht gesperrt werden.\n" + Sperrdatei + ": " +
-                Systemgrund(fehler),
-            "Fehler", Symbol::Fehler};
+Ergebnis NichtSperrbar(const std::filesystem::path& ordner, int fehler) {
+    return Ergebnis::Fehlgeschlagen({"Der Simulationsordner '" + ordner.string() + "' kann nicht gesperrt werden.\n" +
+                                         Sperrdatei + ": " + Systemgrund(fehler),
+                                     "Fehler", Symbol::Fehler});
 }
 
 }  // namespace
 
-std::variant<Ordnersperre, Fehlermeldung> Ordnersperre::Nehmen(const std::filesystem::path& ordner, Zugriff zugriff,
-                                                               std::string_view programm) {
+Wertergebnis<Ordnersperre> Ordnersperre::Nehmen(const std::filesystem::path& ordner, Zugriff zugriff,
+                                                std::string_view programm) {
     const std::filesystem::path datei = ordner / Sperrdatei;
     for (int versuch = 0;; ++versuch) {
         int fd = ::open(datei.c_str(), (zugriff == Zugriff::Lesen ? O_RDONLY : O_RDWR) | O_NOFOLLOW | O_CLOEXEC);
@@ -86,11 +88,11 @@ std::variant<Ordnersperre, Fehlermeldung> Ordnersperre::Nehmen(const std::filesy
             const std::string inhaber = fehler == EWOULDBLOCK ? Inhaber(fd) : "";
             ::close(fd);
             if (fehler != EWOULDBLOCK) return NichtSperrbar(ordner, fehler);
-            return Fehlermeldung{"Der Simulationsordner '" + ordner.string() +
-                                     "' wird gerade von einem anderen Programm benutzt" +
-                                     (inhaber.empty() ? "" : " (" + inhaber + ")") +
-                                     ". Erst wenn es beendet ist, kann dieses Programm den Ordner öffnen.",
-                                 "Fehler", Symbol::Fehler};
+            return Ergebnis::Fehlgeschlagen({"Der Simulationsordner '" + ordner.string() +
+                                                 "' wird gerade von einem anderen Programm benutzt" +
+                                                 (inhaber.empty() ? "" : " (" + inhaber + ")") +
+                                                 ". Erst wenn es beendet ist, kann dieses Programm den Ordner öffnen.",
+                                             "Fehler", Symbol::Fehler});
         }
         // The lock holds for the file that was opened; if someone put another
         // file at the name meanwhile, the lock must be taken on that one.

@@ -15,9 +15,8 @@
 
 #include <filesystem>
 #include <string_view>
-#include <variant>
 
-#include "Aenderungssatz.h"
+#include "model/Ergebnis.h"
 
 inline constexpr const char* Sperrdatei = ".spindora-sperre";
 
@@ -31,10 +30,11 @@ public:
     // Takes the lock of ordner without waiting. programm names this program
     // for the message another one shows ("spindora-cli compute"). Refused with
     // a message when another program holds the folder or the lock file cannot
-    // be made; a reader in a folder where nobody may create the lock file
-    // (read-only) reads without one, as nobody can change that folder either.
-    static std::variant<Ordnersperre, Fehlermeldung> Nehmen(const std::filesystem::path& ordner, Zugriff zugriff,
-                                                            std::string_view programm);
+    // be made (a failure with its message, for the caller to show); a reader
+    // in a folder where nobody may create the lock file (read-only) reads
+    // without one, as nobody can change that folder either.
+    static Wertergebnis<Ordnersperre> Nehmen(const std::filesystem::path& ordner, Zugriff zugriff,
+                                             std::string_view programm);
 
     Ordnersperre(Ordnersperre&& andere) noexcept;
     Ordnersperre& operator=(Ordnersperre&& andere) noexcept;

@@ -28,9 +28,9 @@
 //   into) and the value texts of row i, one per value column of the layout.
 //   A game-leader report whose rows are whole lines of tab-separated fields
 //   set right-aligned calls FeldzeilenMalen instead.
-// - Add the report's kind to BerichtErzeugen in spiel/Berichtsfabrik.cpp
-//   (one branch in the section of its kind, with the arguments listed in
-//   spiel/Berichtsfabrik.h); the report itself takes records, never a slot.
+// - Give the report its kind: an enumerator and a row in the table of report
+//   kinds (spiel/Berichtsarten.h lists every place a new kind touches); the
+//   report itself takes records, never a slot.
 // - Tests: build the expected window text with Fenstertext (rows in UTF-8) or
 //   Zeilentext (rows as Windows-1252 bytes) and compare with
 //   FenstertexteVergleichen (tests/support/Fenstertext.h); paint through

@@ -1,12 +1,31 @@
-// The ten kinds of report, in the order in which the main dialog shows the
-// checked ones, with their names on the command line, their check boxes and
-// their report windows.
+// The ten kinds of report, one row each: the name the command line takes and
+// its German other names, whom the report goes to, its report window, and
+// the function that builds it. The rows stand in the print order, which is
+// the order of Berichtsart: the company reports first, the game leader's
+// after them. Every layer above reads this table: the report factory, the
+// command line's names and help, the report windows, printing, the handout.
+//
+// Adding a kind touches these places (doc/Entwicklung.md walks through it):
+// 1. reports/: the report's class (reports/TBericht.h tells how to write one);
+// 2. Berichtsart below: its enumerator, at its place in the print order, and
+//    kBerichtsartzahl;
+// 3. spiel/Berichtsarten.cpp: its row (name, other names, whom it goes to,
+//    window, and the builder: AusFirma<class>, AusSpielleitung<class> or a
+//    function of its own); the file checks at compile time that the rows
+//    follow the enumerators;
+// 4. the desktop program's row of the kind (its check box, button and label
+//    in the main dialog), in the table of ui/hauptdialog keyed by Berichtsart.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+
+class TBericht;
+struct Berichtsgrundlage;  // what a builder takes: spiel/Berichtsfabrik.h
 
 enum class Berichtsart {
     Lager,            // market, personnel, stock and production report
@@ -20,30 +39,14 @@ enum class Berichtsart {
     Auswertung,       // evaluation of selected data
     Kennzahlen,       // balance analysis and key figures
 };
+// One row per enumerator; spiel/Berichtsarten.cpp checks the two agree.
+inline constexpr std::size_t kBerichtsartzahl = 10;
 
-inline constexpr std::array<std::string_view, 10> kBerichtsarten = {
-    "lager",           "guv",          "finanz",     "mafo",      "kosten", "kostenstellen",
-    "deckungsbeitrag", "spielleitung", "auswertung", "kennzahlen"};
-
-// The main dialog's check box of each kind.
-inline constexpr std::array<int, 10> kBerichtskaestchen = {302, 308, 307, 306, 303, 304, 305, 309, 311, 310};
-
-inline std::string_view Berichtsname(Berichtsart art) { return kBerichtsarten[static_cast<std::size_t>(art)]; }
-inline int Berichtskaestchen(Berichtsart art) { return kBerichtskaestchen[static_cast<std::size_t>(art)]; }
-
-// The kind of the name ("guv"); nothing for an unknown name.
-inline std::optional<Berichtsart> BerichtsartMitNamen(std::string_view name) {
-    for (std::size_t i = 0; i < kBerichtsarten.size(); ++i)
-        if (kBerichtsarten[i] == name) return static_cast<Berichtsart>(i);
-    return std::nullopt;
-}
-
-// The kind a user means by name: its name or one of its German other names
-// ("bilanz" for the finance report, "markt" for the market, personnel and
-// stock report), whatever the letter case; nothing for any other text.
-std::optional<Berichtsart> BerichtsartSuchen(std::string_view name);
-// The other names of the kind, in the order help lists them.
-std::span<const std::string_view> Beinamen(Berichtsart art);
+// Whom a report goes to: each company (the main dialog's "Unt. Berichte"),
+// only a company that ordered it with its decisions (the market research
+// report, ordered with Marktforschung; its window shows it to the game
+// leader all the same), or the game leader.
+enum class Berichtsempfaenger { Unternehmen, Besteller, Spielleitung };
 
 // The report window of a kind: its class, its caption, the tab stops of its
 // text field (dialog units, four to an average character), the characters
@@ -60,11 +63,34 @@ struct Berichtsfenster {
     int Hoehe;
     int Texthoehe;
 };
-const Berichtsfenster& Fenster(Berichtsart art);
 
+struct Berichtsartzeile {
+    Berichtsart Art;
+    std::string_view Name;                       // "guv"
+    std::span<const std::string_view> Beinamen;  // other names a user may type, in the order help lists them
+    Berichtsempfaenger Empfaenger;
+    Berichtsfenster Fenster;
+    // Builds the report; nullptr when there is nothing to build it from (a
+    // company report without the company's record).
+    std::unique_ptr<TBericht> (*Bauen)(const Berichtsgrundlage&);
+};
+
+// Every row, in the print order.
+std::span<const Berichtsartzeile, kBerichtsartzahl> Berichtsarten();
+// The row of a kind; std::out_of_range for a value that names none.
+const Berichtsartzeile& ZeileDerArt(Berichtsart art);
+
+// The kind of the name ("guv"); nothing for an unknown name.
+std::optional<Berichtsart> BerichtsartMitNamen(std::string_view name);
+// The kind a user means by name: its name or one of its German other names
+// ("bilanz" for the finance report, "markt" for the market, personnel and
+// stock report), whatever the letter case; nothing for any other text.
+std::optional<Berichtsart> BerichtsartSuchen(std::string_view name);
+
+inline const Berichtsfenster& Fenster(Berichtsart art) { return ZeileDerArt(art).Fenster; }
 // The seven kinds of the main dialog's company group ("Unt. Berichte"), the
 // market research report among them, are shown per company; the other three
 // are the game leader's.
 inline bool IstUnternehmensbericht(Berichtsart art) {
-    return art != Berichtsart::Spielleitung && art != Berichtsart::Auswertung && art != Berichtsart::Kennzahlen;
+    return ZeileDerArt(art).Empfaenger != Berichtsempfaenger::Spielleitung;
 }

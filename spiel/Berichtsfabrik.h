@@ -1,28 +1,33 @@
-// Builds a report of a named kind from the period slots, with the arguments the
+// Builds a report of a kind from the period slots, with the arguments the
 // main dialog passes.
 #pragma once
 
 #include <array>
 #include <memory>
-#include <string_view>
 
 #include "reports/TBericht.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/TPerioden.h"
 
-// Builds report art from slot b of slots (the report slot of the simulation):
-// - company reports (lager, guv, finanz, kosten, kostenstellen,
-//   deckungsbeitrag): the company record GetUNParameter(unternehmen) of slot b
-//   and slot b's start data;
-// - mafo, spielleitung, auswertung: GetSLParameter() of slot b, slot b's start
-//   data, the number of companies of slot b and b;
-// - kennzahlen: as spielleitung, plus all slots.
-// Returns nullptr for an unknown kind, a missing slot or a company index
-// outside the slot's companies. The report refers to the records of the slots
-// and must be deleted before them.
-//
-// Adding a kind: one branch in Berichtsfabrik.cpp, in the kind's section.
-std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::unique_ptr<TPerioden>, 8>& slots, int b,
+// What the builder of a kind's row takes (spiel/Berichtsarten.cpp).
+struct Berichtsgrundlage {
+    const std::array<std::unique_ptr<TPerioden>, 8>& Slots;  // every slot in period order; a missing one is null
+    const TPerioden& Slot;                                   // the slot whose records the report shows
+    const TPeriodenData& Kopf;                               // the start data that head it
+    int Periodenzahl;                                        // the period number the game leader's reports count to
+    const TUNParameter* Firma;  // the company's record of Slot; nullptr when Slot has no such company
+};
+
+// Builds report art from slot b of slots (the report slot of the simulation),
+// with slot b's start data and b as the period number. The builder of the
+// kind's row takes what its report reads: the company reports the company
+// record GetUNParameter(unternehmen) of slot b; the market research report and
+// the game leader's GetSLParameter() of slot b and the number of companies of
+// slot b; the balance analysis also all slots. Returns nullptr for a value
+// of art that names no kind, a missing slot or a company index outside the
+// slot's companies. The report refers to the records of the slots and must
+// be deleted before them.
+std::unique_ptr<TBericht> BerichtErzeugen(Berichtsart art, std::array<std::unique_ptr<TPerioden>, 8>& slots, int b,
                                           int unternehmen);
 
 // Builds report art of period 0..6 as it read right after that period was
@@ -34,6 +39,5 @@ std::unique_ptr<TBericht> BerichtErzeugen(std::string_view art, std::array<std::
 // the report is built from slot periode, with the start data of slot
 // periode + 1 for the header and periode + 1 as the period number, exactly
 // the arguments of that moment. nullptr as for BerichtErzeugen.
-std::unique_ptr<TBericht> BerichtDerPeriode(std::string_view art,
-                                            const std::array<std::unique_ptr<TPerioden>, 8>& slots, int periode,
-                                            int unternehmen);
+std::unique_ptr<TBericht> BerichtDerPeriode(Berichtsart art, const std::array<std::unique_ptr<TPerioden>, 8>& slots,
+                                            int periode, int unternehmen);

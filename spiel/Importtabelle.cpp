@@ -61,8 +61,8 @@ Bogenart BogenartErkennen(const Entscheidungsbogen& bogen) {
                                                                         : Bogenart::Entscheidungen;
 }
 
-Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, const BisherigerWert& bisher,
-                           std::vector<Importzeile>& ergebnis) {
+Wertergebnis<std::vector<Importzeile>> ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl,
+                                                         const BisherigerWert& bisher) {
     if (tabelle.Zeilen.empty())
         return Ergebnis::Abgelehnt("die Datei ist leer, erwartet eine Kopfzeile mit den Spalten");
     const Bogenzeile& kopf = tabelle.Zeilen.front();
@@ -105,8 +105,9 @@ Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, const 
         const std::string unternehmensort =
             ort + ", " + Spaltenname(*unternehmensspalte, kopf.Zellen[*unternehmensspalte]);
         if (nummer.empty()) return Ergebnis::Abgelehnt(unternehmensort + ": die Nummer des Unternehmens fehlt");
-        if (Ergebnis e = NummerPruefen(nummer, 1, anzahl, unternehmensort + ": Unternehmen", import.Unternehmen); !e)
-            return e;
+        const Wertergebnis<int> unternehmen = NummerPruefen(nummer, 1, anzahl, unternehmensort + ": Unternehmen");
+        if (!unternehmen) return unternehmen;
+        import.Unternehmen = unternehmen.Wert();
         if (zeileVon[import.Unternehmen])
             return Ergebnis::Abgelehnt(unternehmensort + ": Unternehmen " + nummer + " steht schon in Zeile " +
                                        std::to_string(zeileVon[import.Unternehmen]));
@@ -114,12 +115,10 @@ Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, const 
 
         for (std::size_t s = 0; s < kopf.Zellen.size(); ++s) {
             if (!spalten[s]) continue;
-            uint32_t bits = 0;
-            if (Ergebnis e =
-                    ZellwertUmwandeln(*spalten[s], Zelle(zeile, s), bisher(import.Unternehmen, *spalten[s]), bits);
-                !e)
-                return Ergebnis::Abgelehnt(ort + ", " + Spaltenname(s, kopf.Zellen[s]) + ": " + e.Text);
-            import.Werte.push_back({spalten[s], bits});
+            const Wertergebnis<uint32_t> bits =
+                ZellwertUmwandeln(*spalten[s], Zelle(zeile, s), bisher(import.Unternehmen, *spalten[s]));
+            if (!bits) return Ergebnis::Abgelehnt(ort + ", " + Spaltenname(s, kopf.Zellen[s]) + ": " + bits.Text);
+            import.Werte.push_back({spalten[s], bits.Wert()});
         }
         zeilen.push_back(std::move(import));
     }
@@ -128,13 +127,11 @@ Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, const 
             return Ergebnis::Abgelehnt("das Unternehmen " + std::to_string(u) +
                                        " fehlt; erwartet je Unternehmen 1 bis " + std::to_string(anzahl) +
                                        " genau eine Zeile");
-    ergebnis = std::move(zeilen);
-    return Ergebnis::Ok();
+    return zeilen;
 }
 
-Ergebnis SpielleitungsbogenLesen(const Entscheidungsbogen& tabelle,
-                                 const std::function<uint32_t(const Eingabefeld&)>& bisher,
-                                 std::vector<Zuweisung>& ergebnis) {
+Wertergebnis<std::vector<Zuweisung>> SpielleitungsbogenLesen(
+    const Entscheidungsbogen& tabelle, const std::function<uint32_t(const Eingabefeld&)>& bisher) {
     if (tabelle.Zeilen.empty())
         return Ergebnis::Abgelehnt("die Datei ist leer, erwartet eine Kopfzeile mit den Spalten");
     const Bogenzeile& kopf = tabelle.Zeilen.front();
@@ -172,12 +169,11 @@ Ergebnis SpielleitungsbogenLesen(const Entscheidungsbogen& tabelle,
             return Ergebnis::Abgelehnt(ort + ": das Feld " + feld->Name + " steht schon in Zeile " +
                                        std::to_string(zeileVon[nummer]));
         zeileVon[nummer] = zeile.Zeilennummer;
-        uint32_t bits = 0;
-        if (Ergebnis e = ZellwertUmwandeln(*feld, Zelle(zeile, wertspalte), bisher(*feld), bits); !e)
+        const Wertergebnis<uint32_t> bits = ZellwertUmwandeln(*feld, Zelle(zeile, wertspalte), bisher(*feld));
+        if (!bits)
             return Ergebnis::Abgelehnt(ort + ", " + Spaltenname(wertspalte, kopf.Zellen[wertspalte]) + ", Feld " +
-                                       feld->Name + ": " + e.Text);
-        zuweisungen.push_back({feld, bits});
+                                       feld->Name + ": " + bits.Text);
+        zuweisungen.push_back({feld, bits.Wert()});
     }
-    ergebnis = std::move(zuweisungen);
-    return Ergebnis::Ok();
+    return zuweisungen;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Meldungen.h"
+#include "model/Ergebnis.h"
 #include "spiel/Werteingabe.h"
 
 // A sheet's cells as a spreadsheet saved them.
@@ -43,15 +43,14 @@ using BisherigerWert = std::function<uint32_t(int unternehmen, const Eingabefeld
 // column ("Zeile 3, Spalte 2 ..."): an unknown, repeated or missing column,
 // a value the dialog would refuse (ZellwertUmwandeln), a company number
 // outside 1 to anzahl, a repeated or a missing company, and a value under an
-// empty column head. Nothing is returned on a refusal.
-Ergebnis ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl, const BisherigerWert& bisher,
-                           std::vector<Importzeile>& zeilen);
+// empty column head.
+Wertergebnis<std::vector<Importzeile>> ImportzeilenLesen(const Entscheidungsbogen& tabelle, int anzahl,
+                                                         const BisherigerWert& bisher);
 
 // The game leader's sheet: the columns "Feld" (the value's record name, or
 // empty where "Bezeichnung" names it) and "Wert", and "Bezeichnung" and
 // "Einheit", which are not read otherwise; one row per value, each value at
 // most once, any subset of the 47. Refused as for the team sheet: an unknown
 // column, an unknown or repeated field, a value the dialog would refuse.
-Ergebnis SpielleitungsbogenLesen(const Entscheidungsbogen& tabelle,
-                                 const std::function<uint32_t(const Eingabefeld&)>& bisher,
-                                 std::vector<Zuweisung>& zuweisungen);
+Wertergebnis<std::vector<Zuweisung>> SpielleitungsbogenLesen(const Entscheidungsbogen& tabelle,
+                                                             const std::function<uint32_t(const Eingabefeld&)>& bisher);

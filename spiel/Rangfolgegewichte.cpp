@@ -29,8 +29,8 @@ std::string Gewichtbare() {
 }
 
 // The measure an entry names, or the refusal.
-Ergebnis GroesseSuchen(std::string_view name, const Messgroesse*& groesse) {
-    groesse = MessgroesseSuchen(name);
+Wertergebnis<const Messgroesse*> GroesseSuchen(std::string_view name) {
+    const Messgroesse* groesse = MessgroesseSuchen(name);
     if (!groesse)
         return Ergebnis::Abgelehnt("unbekannte Messgröße '" + std::string(name) +
                                    "'; gewichtet werden können: " + Gewichtbare());
@@ -39,7 +39,7 @@ Ergebnis GroesseSuchen(std::string_view name, const Messgroesse*& groesse) {
                                    " kann nicht gewichtet werden (bei ihr ist ein höherer Wert weder besser noch "
                                    "schlechter); gewichtet werden können: " +
                                    Gewichtbare());
-    return Ergebnis::Ok();
+    return groesse;
 }
 
 // Adds an entry to weights being built; a measure named twice is refused.
@@ -84,7 +84,7 @@ std::string Gewichtstext(int tausendstel) {
     return text;
 }
 
-Ergebnis GewichtLesen(std::string_view text, std::string_view name, int& tausendstel) {
+Wertergebnis<int> GewichtLesen(std::string_view text, std::string_view name) {
     const std::string vorn = "Gewicht von " + std::string(name) + ": ";
     text = Getrimmt(text);
     if (text.empty()) return Ergebnis::Abgelehnt(vorn + "der Wert fehlt");
@@ -116,11 +116,11 @@ Ergebnis GewichtLesen(std::string_view text, std::string_view name, int& tausend
     for (; stellen < 3; ++stellen) nachkomma *= 10;
     const long wert = ganz * 1000 + nachkomma;
     if (wert > kHoechstesGewicht * 1000) return Ergebnis::Abgelehnt(vorn + zitat + " ist größer als 1000");
-    tausendstel = static_cast<int>(wert);
-    return Ergebnis::Ok();
+    return static_cast<int>(wert);
 }
 
-Ergebnis GewichtslisteLesen(std::string_view liste, Rangfolgegewichte& gewichte) {
+Wertergebnis<Rangfolgegewichte> GewichtslisteLesen(std::string_view liste, const Rangfolgegewichte& bisher) {
+    Rangfolgegewichte gewichte = bisher;
     std::vector<Gewicht> neu;
     std::size_t anfang = 0;
     while (true) {
@@ -131,17 +131,17 @@ Ergebnis GewichtslisteLesen(std::string_view liste, Rangfolgegewichte& gewichte)
             return Ergebnis::Abgelehnt("'" + std::string(eintrag) +
                                        "' ist kein Eintrag NAME=GEWICHT (mehrere durch Kommas getrennt, "
                                        "Dezimalzahlen mit Punkt: GewinnKumuliert=2,Umsatz=0.5)");
-        const Messgroesse* m = nullptr;
-        int tausendstel = 0;
-        if (Ergebnis e = GroesseSuchen(Getrimmt(eintrag.substr(0, gleich)), m); !e) return e;
-        if (Ergebnis e = GewichtLesen(eintrag.substr(gleich + 1), m->Name, tausendstel); !e) return e;
-        if (Ergebnis e = Eintragen(neu, *m, tausendstel); !e) return e;
+        const Wertergebnis<const Messgroesse*> m = GroesseSuchen(Getrimmt(eintrag.substr(0, gleich)));
+        if (!m) return m;
+        const Wertergebnis<int> tausendstel = GewichtLesen(eintrag.substr(gleich + 1), m.Wert()->Name);
+        if (!tausendstel) return tausendstel;
+        if (Ergebnis e = Eintragen(neu, *m.Wert(), tausendstel.Wert()); !e) return e;
         if (ende == liste.size()) break;
         anfang = ende + 1;
     }
     if (Ergebnis e = Ordnen(neu); !e) return e;
     gewichte.Gewichte = std::move(neu);
-    return Ergebnis::Ok();
+    return gewichte;
 }
 
 Ergebnis GewichtePruefen(const Rangfolgegewichte& gewichte) {
@@ -170,7 +170,7 @@ std::string Gewichtsdateitext(const Rangfolgegewichte& gewichte) {
     return text;
 }
 
-Ergebnis GewichtsdateiLesen(std::string_view inhalt, Rangfolgegewichte& gewichte) {
+Wertergebnis<Rangfolgegewichte> GewichtsdateiLesen(std::string_view inhalt) {
     if (inhalt.size() > kGroessteGewichtsdatei) return Ergebnis::Abgelehnt("die Datei ist größer als 4 KiB");
     Rangfolgegewichte neu;
     int nummer = 0;
@@ -196,16 +196,15 @@ Ergebnis GewichtsdateiLesen(std::string_view inhalt, Rangfolgegewichte& gewichte
                                            std::string(wert) + "'");
             continue;
         }
-        const Messgroesse* m = nullptr;
-        int tausendstel = 0;
-        Ergebnis e = GroesseSuchen(name, m);
-        if (e) e = GewichtLesen(wert, m->Name, tausendstel);
-        if (e) e = Eintragen(neu.Gewichte, *m, tausendstel);
-        if (!e) return Ergebnis::Abgelehnt(wo + e.Text);
+        const Wertergebnis<const Messgroesse*> m = GroesseSuchen(name);
+        if (!m) return Ergebnis::Abgelehnt(wo + m.Text);
+        const Wertergebnis<int> tausendstel = GewichtLesen(wert, m.Wert()->Name);
+        if (!tausendstel) return Ergebnis::Abgelehnt(wo + tausendstel.Text);
+        if (Ergebnis e = Eintragen(neu.Gewichte, *m.Wert(), tausendstel.Wert()); !e)
+            return Ergebnis::Abgelehnt(wo + e.Text);
     }
     if (Ergebnis e = Ordnen(neu.Gewichte); !e) return e;
-    gewichte = std::move(neu);
-    return Ergebnis::Ok();
+    return neu;
 }
 
 GespeicherteGewichte GewichteLaden(const std::filesystem::path& ordner) {
@@ -220,12 +219,12 @@ GespeicherteGewichte GewichteLaden(const std::filesystem::path& ordner) {
         g.Hinweis = vorn + "die Datei kann nicht gelesen werden" + hinten;
         return g;
     }
-    Rangfolgegewichte gelesen;
-    if (const Ergebnis e = GewichtsdateiLesen(*inhalt, gelesen); !e) {
-        g.Hinweis = vorn + e.Text + hinten;
+    Wertergebnis<Rangfolgegewichte> gelesen = GewichtsdateiLesen(*inhalt);
+    if (!gelesen) {
+        g.Hinweis = vorn + gelesen.Text + hinten;
         return g;
     }
-    g.Gewichte = std::move(gelesen);
+    g.Gewichte = std::move(gelesen).Wert();
     g.Vorgabe = false;
     return g;
 }

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Meldungen.h"
+#include "model/Ergebnis.h"
 #include "spiel/Messgroessen.h"
 
 struct Gewicht {
@@ -51,16 +51,17 @@ bool Gewichtbar(const Messgroesse& m);
 // The weight as the lecturer reads it: "1", "0,5", "2,25".
 std::string Gewichtstext(int tausendstel);
 
-// A weight typed as text ("2", "0.5"): refused with the reason for anything
-// but a decimal number from 0 to 1000 with at most three decimals.
-Ergebnis GewichtLesen(std::string_view text, std::string_view name, int& tausendstel);
+// A weight typed as text ("2", "0.5") for the measure name, in thousandths:
+// refused with the reason for anything but a decimal number from 0 to 1000
+// with at most three decimals (a decimal point or comma).
+Wertergebnis<int> GewichtLesen(std::string_view text, std::string_view name);
 
 // The weights of a list "NAME=W,NAME=W,..." (the command line's --weights):
 // the measures named get their weights, all others 0; the negative-equity
-// choice is kept. A refusal names the first wrong entry (no pair, an unknown
-// measure or one that cannot be weighted, a measure twice, a wrong weight,
-// all weights 0) and changes nothing.
-Ergebnis GewichtslisteLesen(std::string_view liste, Rangfolgegewichte& gewichte);
+// choice is bisher's. A refusal names the first wrong entry (no pair, an
+// unknown measure or one that cannot be weighted, a measure twice, a wrong
+// weight, all weights 0).
+Wertergebnis<Rangfolgegewichte> GewichtslisteLesen(std::string_view liste, const Rangfolgegewichte& bisher);
 
 // The same check for weights given one per measure (the desktop window):
 // measures that cannot be weighted, twice named or all weights 0 are refused.
@@ -69,7 +70,7 @@ Ergebnis GewichtePruefen(const Rangfolgegewichte& gewichte);
 // The bytes of the weights file.
 std::string Gewichtsdateitext(const Rangfolgegewichte& gewichte);
 // Reads the weights file's bytes; a refusal names the line and what is wrong.
-Ergebnis GewichtsdateiLesen(std::string_view inhalt, Rangfolgegewichte& gewichte);
+Wertergebnis<Rangfolgegewichte> GewichtsdateiLesen(std::string_view inhalt);
 
 // The weights a game's folder holds.
 struct GespeicherteGewichte {

@@ -39,14 +39,11 @@ bool IstSpielname(std::string_view name) {
     return strich != std::string_view::npos && strich > 0 && IstDatendatei(name.substr(strich + 1));
 }
 
-std::optional<std::vector<Spieldatei>> SpieldateienLesen(const fs::path& ordner, std::string& fehler) {
+Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const fs::path& ordner) {
     std::vector<Spieldatei> dateien;
     for (const std::string& n : Spieldateien(ordner)) {
         std::optional<std::string> inhalt = DateiLesen(ordner / n);
-        if (!inhalt) {
-            fehler = "die Datei '" + (ordner / n).string() + "' kann nicht gelesen werden";
-            return std::nullopt;
-        }
+        if (!inhalt) return Ergebnis::Abgelehnt("die Datei '" + (ordner / n).string() + "' kann nicht gelesen werden");
         dateien.push_back({n, std::move(*inhalt)});
     }
     return dateien;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Ergebnis.h"
 #include "persistence/Aenderungssatz.h"
 
 inline constexpr const char* Sicherungsordner = "Sicherungen";
@@ -29,9 +30,9 @@ struct Spieldatei {
     std::string Name;
     std::string Inhalt;
 };
-// The data files of ordner with their bytes; nothing when one of them cannot
-// be read, and fehler says which.
-std::optional<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::path& ordner, std::string& fehler);
+// The data files of ordner with their bytes; refused, naming the file, when
+// one of them cannot be read.
+Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::path& ordner);
 
 struct Sicherung {
     std::string Name;

@@ -95,10 +95,7 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
     // A step an interruption left behind lands or goes before anything is
     // read, so that every step (a continuation, a backup the step takes) sees
     // the files as the state before or after it, never a mixture.
-    if (const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner_, IstSpielname)) {
-        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
-        return false;
-    }
+    if (!AenderungenVollenden(ordner_, IstSpielname).Zeigen(meldungen_)) return false;
     Zustand vorher = Merken();
     schrittOrte_ = orte_.FuerEinenSchritt();
     // The step ends here even when aktion throws: nothing of it lands then,
@@ -120,9 +117,7 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
         Zuruecksetzen(std::move(vorher));
         throw;
     }
-    const std::optional<Fehlermeldung> fehler = satz_.Festschreiben();
-    if (!fehler) return gelungen;
-    meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
+    if (satz_.Festschreiben().Zeigen(meldungen_)) return gelungen;
     Zuruecksetzen(std::move(vorher));
     return false;
 }

@@ -14,11 +14,10 @@
 
 namespace {
 
-Erlaubnis Nein(std::string grund) { return {false, std::move(grund)}; }
+Erlaubnis Nein(std::string grund) { return Ergebnis::Abgelehnt(std::move(grund)); }
 
-Ergebnis Abgelehnt(const Erlaubnis& e) { return Ergebnis::Abgelehnt(e.Grund); }
-
-Ergebnis Ausgang(bool gelungen) { return gelungen ? Ergebnis::Ok() : Ergebnis::Fehlgeschlagen(); }
+// An operation of the simulation reports its failures through Meldungen.
+Ergebnis Ausgang(bool gelungen) { return gelungen ? Ergebnis::Ok() : Ergebnis::Gemeldet(); }
 
 std::string Periode(int k) { return "die Periode " + std::to_string(k); }
 
@@ -241,23 +240,22 @@ Ergebnis Spiel::Zurueckholen(std::string_view name) {
     // Everything is read inside the step, after it has finished a step an
     // interruption left behind: that may have been writing a backup.
     const Ergebnis e = InEinemSchritt([&] {
-        if (Erlaubnis erlaubt = DarfZurueckholen(name); !erlaubt) return Abgelehnt(erlaubt);
+        if (Erlaubnis erlaubt = DarfZurueckholen(name); !erlaubt) return erlaubt;
         const std::vector<Sicherung> liste = Sicherungen();
         const Sicherung ziel =
             *std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
         const std::string grund =
             "Die Sicherung '" + ziel.Name + "' kann nicht zurückgeholt werden; das Spiel bleibt, wie es war.";
-        std::string fehler;
-        const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel.Pfad, fehler);
+        const Wertergebnis<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel.Pfad);
         if (!dateien) {
-            meldungen_.Zeigen(grund + "\n" + fehler, "Dateifehler", Symbol::Fehler);
-            return Ergebnis::Fehlgeschlagen();
+            meldungen_.Zeigen(grund + "\n" + dateien.Text, "Dateifehler", Symbol::Fehler);
+            return Ergebnis::Gemeldet();
         }
         // The state it replaces is kept first, in the same step.
         if (!Sichern("vor-Wiederherstellung",
                      "Der Stand vor dem Zurückholen kann nicht gesichert werden; es wird nichts zurückgeholt."))
-            return Ergebnis::Fehlgeschlagen();
-        SpieldateienErsetzen(sim_.LaufenderSatz(), Ordner(), *dateien, {grund, "Dateifehler", Symbol::Fehler});
+            return Ergebnis::Gemeldet();
+        SpieldateienErsetzen(sim_.LaufenderSatz(), Ordner(), dateien.Wert(), {grund, "Dateifehler", Symbol::Fehler});
         return Ergebnis::Ok();
     });
     if (!e) letzteSicherung_.clear();
@@ -269,14 +267,13 @@ const std::string& Spiel::LetzteSicherung() const { return letzteSicherung_; }
 bool Spiel::Sichern(std::string_view grundname, const std::string& was) {
     // Nothing to keep where there is no game yet.
     if (!SpielVorhanden()) return true;
-    std::string fehler;
-    const std::optional<std::vector<Spieldatei>> dateien = SpieldateienLesen(Ordner(), fehler);
+    const Wertergebnis<std::vector<Spieldatei>> dateien = SpieldateienLesen(Ordner());
     if (!dateien) {
-        meldungen_.Zeigen(was + "\n" + fehler, "Dateifehler", Symbol::Fehler);
+        meldungen_.Zeigen(was + "\n" + dateien.Text, "Dateifehler", Symbol::Fehler);
         return false;
     }
     const std::string name = FreierSicherungsname(Ordner(), grundname);
-    SicherungVormerken(sim_.LaufenderSatz(), name, *dateien, {was, "Dateifehler", Symbol::Fehler});
+    SicherungVormerken(sim_.LaufenderSatz(), name, dateien.Wert(), {was, "Dateifehler", Symbol::Fehler});
     letzteSicherung_ = name;
     return true;
 }
@@ -286,13 +283,10 @@ bool Spiel::Sichern(std::string_view grundname, const std::string& was) {
 Ergebnis Spiel::OrdnerSperren(Ordnernutzung nutzung, std::string_view programm) {
     // A second lock of this program's own would be refused by the first.
     sperre_.reset();
-    auto versuch =
+    Wertergebnis<Ordnersperre> versuch =
         Ordnersperre::Nehmen(Ordner(), nutzung == Ordnernutzung::Lesen ? Zugriff::Lesen : Zugriff::Aendern, programm);
-    if (const auto* fehler = std::get_if<Fehlermeldung>(&versuch)) {
-        meldungen_.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
-        return Ergebnis::Fehlgeschlagen();
-    }
-    sperre_.emplace(std::move(std::get<Ordnersperre>(versuch)));
+    if (!versuch) return versuch.Zeigen(meldungen_);
+    sperre_.emplace(std::move(versuch).Wert());
     // Whoever takes the folder puts it right first: a step an interruption
     // left committed is finished, so that what a front end reads before its
     // first step (the backups it lists, the game a new one would replace) is
@@ -310,28 +304,30 @@ Ergebnis Spiel::InEinemSchritt(const std::function<Ergebnis()>& befehle) {
         ergebnis = befehle();
         return true;
     });
-    return gelandet ? ergebnis : Ergebnis::Fehlgeschlagen();
+    return gelandet ? ergebnis : Ergebnis::Gemeldet();
 }
 
 // ------------------------------------------------------------------ lifecycle
 
 Ergebnis Spiel::Neu(const Startangaben& angaben, const Fortschritt& fortschritt) {
     letzteSicherung_.clear();
-    if (Erlaubnis e = DarfStarten(); !e) return Abgelehnt(e);
+    if (Erlaubnis e = DarfStarten(); !e) return e;
     if (angaben.AnzahlUnternehmen < 1 || angaben.AnzahlUnternehmen > HoechstzahlUnternehmen)
         return Ergebnis::Abgelehnt("Unternehmen: erwartet 1 bis " + std::to_string(HoechstzahlUnternehmen));
     TPeriodenData daten;
     daten.AnzahlUnternehmen = static_cast<int16_t>(angaben.AnzahlUnternehmen);
-    if (Ergebnis e = NamenstextPruefen(angaben.Dozent, daten.Dozent); !e)
-        return Ergebnis::Abgelehnt("Dozent: " + e.Text);
-    if (Ergebnis e = NamenstextPruefen(angaben.Veranstaltungsort, daten.Veranstaltungsort); !e)
-        return Ergebnis::Abgelehnt("Veranstaltungsort: " + e.Text);
-    if (Erlaubnis e = DarfNeuBeginnen(angaben); !e) return Abgelehnt(e);
+    const Wertergebnis<std::string> dozent = NamenstextPruefen(angaben.Dozent);
+    if (!dozent) return Ergebnis::Abgelehnt("Dozent: " + dozent.Text);
+    const Wertergebnis<std::string> ort = NamenstextPruefen(angaben.Veranstaltungsort);
+    if (!ort) return Ergebnis::Abgelehnt("Veranstaltungsort: " + ort.Text);
+    daten.Dozent = dozent.Wert();
+    daten.Veranstaltungsort = ort.Wert();
+    if (Erlaubnis e = DarfNeuBeginnen(angaben); !e) return e;
     // The new simulation removes the files of the one before: they go into
     // the backups in the same step.
     const Ergebnis e = InEinemSchritt([&] {
         if (!Sichern(vorNeubeginn, "Das Spiel im Ordner kann nicht gesichert werden; es wird nicht ersetzt."))
-            return Ergebnis::Fehlgeschlagen();
+            return Ergebnis::Gemeldet();
         return Ausgang(sim_.NeueSimulation(daten, angaben.AusgangsloesungBeibehalten, fortschritt));
     });
     if (!e) letzteSicherung_.clear();
@@ -339,14 +335,14 @@ Ergebnis Spiel::Neu(const Startangaben& angaben, const Fortschritt& fortschritt)
 }
 
 Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
-    if (Erlaubnis e = DarfStarten(); !e) return Abgelehnt(e);
+    if (Erlaubnis e = DarfStarten(); !e) return e;
     if (!sim_.SimulationFortsetzen(fortschritt)) {
         // What the main dialog adds when the continuation of its start fails.
         meldungen_.Zeigen(
             "Es gab ein Problem beim laden einer alten Simulation.\nBetätigen sie den 'Start'-Schalter "
             "erneut und legen Sie eine neue Simulation an",
             "Information", Symbol::Information);
-        return Ergebnis::Fehlgeschlagen();
+        return Ergebnis::Gemeldet();
     }
     unvollstaendig_ = !sim_.AllesGelesen();
     return Ausgang(!unvollstaendig_);
@@ -356,21 +352,21 @@ Ergebnis Spiel::Berechnen() {
     if (Erlaubnis e = DarfBerechnen(); !e) {
         // Refused for the missing opening state alone.
         if (NichtBeendet() && sim_.EroeffnungFehlt()) sim_.SchnappschussFehltMelden();
-        return Abgelehnt(e);
+        return e;
     }
     return Ausgang(sim_.PeriodeBerechnen());
 }
 
 Ergebnis Spiel::Abschliessen() {
     letzteSicherung_.clear();
-    if (Erlaubnis e = DarfAbschliessen(); !e) return Abgelehnt(e);
+    if (Erlaubnis e = DarfAbschliessen(); !e) return e;
     const std::string periode = std::to_string(AktuellePeriode());
     // The files as they stand before the close land with it, or nothing does.
     const Ergebnis e = InEinemSchritt([&] {
         if (!Sichern("vor-Abschluss-Periode-" + periode, "Vor dem Abschluss der Periode " + periode +
                                                              " kann der Stand nicht gesichert werden; die Periode "
                                                              "bleibt offen."))
-            return Ergebnis::Fehlgeschlagen();
+            return Ergebnis::Gemeldet();
         return Ausgang(sim_.PeriodeAbschliessen());
     });
     if (!e) letzteSicherung_.clear();
@@ -378,16 +374,16 @@ Ergebnis Spiel::Abschliessen() {
 }
 
 Ergebnis Spiel::Speichern() {
-    if (Erlaubnis e = DarfSpeichern(); !e) return Abgelehnt(e);
+    if (Erlaubnis e = DarfSpeichern(); !e) return e;
     return Ausgang(sim_.Speichern());
 }
 
 Ergebnis Spiel::AuswahlLesen(int periode, int unternehmen) {
-    if (Erlaubnis e = SimulationLaeuft(); !e) return Abgelehnt(e);
+    if (Erlaubnis e = SimulationLaeuft(); !e) return e;
     if (periode != -1)
-        if (Erlaubnis e = DarfPeriodeWaehlen(periode); !e) return Abgelehnt(e);
+        if (Erlaubnis e = DarfPeriodeWaehlen(periode); !e) return e;
     if (unternehmen != -1)
-        if (Erlaubnis e = DarfUnternehmenWaehlen(unternehmen); !e) return Abgelehnt(e);
+        if (Erlaubnis e = DarfUnternehmenWaehlen(unternehmen); !e) return e;
     sim_.AuswahlLesen(periode, unternehmen);
     return Ergebnis::Ok();
 }
@@ -395,45 +391,45 @@ Ergebnis Spiel::AuswahlLesen(int periode, int unternehmen) {
 // ------------------------------------------------------------------ inputs
 
 Ergebnis Spiel::UNEingabenSetzen(int unternehmen, std::span<const Texteingabe> eingaben, Eingabeform form) {
-    if (Erlaubnis e = DarfEingeben(); !e) return Abgelehnt(e);
-    if (Erlaubnis e = DarfUnternehmenWaehlen(unternehmen); !e) return Abgelehnt(e);
-    std::vector<Zuweisung> zuweisungen;
-    if (Ergebnis e = UNZuweisungenLesen(eingaben, form, zuweisungen); !e) return e;
+    if (Erlaubnis e = DarfEingeben(); !e) return e;
+    if (Erlaubnis e = DarfUnternehmenWaehlen(unternehmen); !e) return e;
+    const Wertergebnis<std::vector<Zuweisung>> zuweisungen = UNZuweisungenLesen(eingaben, form);
+    if (!zuweisungen) return zuweisungen;
     TUNParameter& un = Slot(AktuellePeriode()).GetUNParameter(unternehmen);
     bool anders = false;
-    for (const Zuweisung& z : zuweisungen) anders = WertSetzen(un, *z.Feld, z.Bits) || anders;
+    for (const Zuweisung& z : zuweisungen.Wert()) anders = WertSetzen(un, *z.Feld, z.Bits) || anders;
     if (anders) sim_.EingabenGeaendert();
     return Ergebnis::Ok();
 }
 
 Ergebnis Spiel::SLEingabenSetzen(std::span<const Texteingabe> eingaben, Eingabeform form) {
-    if (Erlaubnis e = DarfEingeben(); !e) return Abgelehnt(e);
-    std::vector<Zuweisung> zuweisungen;
-    if (Ergebnis e = SLZuweisungenLesen(eingaben, form, zuweisungen); !e) return e;
+    if (Erlaubnis e = DarfEingeben(); !e) return e;
+    const Wertergebnis<std::vector<Zuweisung>> zuweisungen = SLZuweisungenLesen(eingaben, form);
+    if (!zuweisungen) return zuweisungen;
     TSLParameter& sl = Slot(AktuellePeriode()).GetSLParameter();
     bool anders = false;
-    for (const Zuweisung& z : zuweisungen) anders = WertSetzen(sl, *z.Feld, z.Bits) || anders;
+    for (const Zuweisung& z : zuweisungen.Wert()) anders = WertSetzen(sl, *z.Feld, z.Bits) || anders;
     if (anders) sim_.EingabenGeaendert();
     return Ergebnis::Ok();
 }
 
 Ergebnis Spiel::BogenUebernehmen(const Entscheidungsbogen& bogen) {
-    if (Erlaubnis e = DarfEingeben(); !e) return Abgelehnt(e);
+    if (Erlaubnis e = DarfEingeben(); !e) return e;
     TPerioden& slot = Slot(AktuellePeriode());
     bool anders = false;
     if (BogenartErkennen(bogen) == Bogenart::Spielleitung) {
-        std::vector<Zuweisung> zuweisungen;
         TSLParameter& sl = slot.GetSLParameter();
         const auto bisher = [&sl](const Eingabefeld& f) { return LeseBits(FeldZeiger(sl, *f.Feld, f.Index)); };
-        if (Ergebnis e = SpielleitungsbogenLesen(bogen, bisher, zuweisungen); !e) return e;
-        for (const Zuweisung& z : zuweisungen) anders = WertSetzen(sl, *z.Feld, z.Bits) || anders;
+        const Wertergebnis<std::vector<Zuweisung>> zuweisungen = SpielleitungsbogenLesen(bogen, bisher);
+        if (!zuweisungen) return zuweisungen;
+        for (const Zuweisung& z : zuweisungen.Wert()) anders = WertSetzen(sl, *z.Feld, z.Bits) || anders;
     } else {
-        std::vector<Importzeile> zeilen;
         const auto bisher = [&slot](int u, const Eingabefeld& f) {
             return LeseBits(FeldZeiger(slot.GetUNParameter(u - 1), *f.Feld, f.Index));
         };
-        if (Ergebnis e = ImportzeilenLesen(bogen, AnzahlUnternehmen(), bisher, zeilen); !e) return e;
-        for (const Importzeile& z : zeilen) {
+        const Wertergebnis<std::vector<Importzeile>> zeilen = ImportzeilenLesen(bogen, AnzahlUnternehmen(), bisher);
+        if (!zeilen) return zeilen;
+        for (const Importzeile& z : zeilen.Wert()) {
             TUNParameter& un = slot.GetUNParameter(z.Unternehmen - 1);
             for (const Zuweisung& w : z.Werte) anders = WertSetzen(un, *w.Feld, w.Bits) || anders;
         }
@@ -478,9 +474,8 @@ std::unique_ptr<TBericht> Spiel::BerichtErzeugen(Berichtsart art, int unternehme
     // its results once computed (a close only applies the next period's
     // defaults to its period block, which no report reads), so the reports
     // are built from there.
-    if (slot >= 1 && slot <= 7)
-        return ::BerichtDerPeriode(Berichtsname(art), sim_.Slots, PeriodeDerBerichte(slot), unternehmen);
-    return ::BerichtErzeugen(Berichtsname(art), sim_.Slots, slot, unternehmen);
+    if (slot >= 1 && slot <= 7) return ::BerichtDerPeriode(art, sim_.Slots, PeriodeDerBerichte(slot), unternehmen);
+    return ::BerichtErzeugen(art, sim_.Slots, slot, unternehmen);
 }
 
 Erlaubnis Spiel::DarfBerichtDerPeriode(int periode) const {
@@ -520,7 +515,7 @@ Kennzahlenwerte Spiel::Kennzahlen(int periode, int unternehmen) const {
 
 std::unique_ptr<TBericht> Spiel::BerichtDerPeriode(Berichtsart art, int unternehmen, int periode) const {
     if (!DarfBerichtDerPeriode(periode)) return nullptr;
-    return ::BerichtDerPeriode(Berichtsname(art), sim_.Slots, periode, unternehmen);
+    return ::BerichtDerPeriode(art, sim_.Slots, periode, unternehmen);
 }
 
 bool Spiel::MarktforschungBestellt(int periode, int unternehmen) const {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Ergebnis.h"
 #include "model/IniOrte.h"
 #include "model/Meldungen.h"
 #include "model/TPeriodenData.h"
@@ -34,14 +35,6 @@ enum class Phase {
     PeriodeOffen,      // period q open: inputs, compute, reports, save
     PeriodeBerechnet,  // period q computed: as open, plus close
     Beendet,           // period 6 closed: reports and save only
-};
-
-// Whether an action is allowed now; a refusal says why, in German, in words a
-// game leader understands ("die Periode 2 ist nicht berechnet").
-struct Erlaubnis {
-    bool Ja = true;
-    std::string Grund;
-    explicit operator bool() const { return Ja; }
 };
 
 // What the data files in a folder describe.
@@ -183,8 +176,8 @@ public:
     // --- Lifecycle: each returns success or failure ------------------------
     // A command that is not allowed changes nothing and returns the refusal's
     // reason. A failure the core shows itself (a file that cannot be written
-    // or read) goes through Meldungen as it always did and returns an empty
-    // text. Each command is one step: when its files do not land, the game
+    // or read) goes through Meldungen as it always did and returns
+    // Ergebnis::Gemeldet. Each command is one step: when its files do not land, the game
     // is as it was before it; a file that cannot be read while continuing
     // leaves the game running with what could be read.
     // A game found in the folder (DarfNeuBeginnen) is backed up first as

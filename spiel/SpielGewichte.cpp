@@ -8,7 +8,7 @@ GespeicherteGewichte Spiel::RangfolgeGewichte() const { return GewichteLaden(Ord
 Erlaubnis Spiel::DarfGewichteSetzen() const { return Aenderbar(); }
 
 Ergebnis Spiel::GewichteSetzen(const std::optional<Rangfolgegewichte>& gewichte) {
-    if (Erlaubnis e = DarfGewichteSetzen(); !e) return Ergebnis::Abgelehnt(e.Grund);
+    if (Erlaubnis e = DarfGewichteSetzen(); !e) return e;
     if (gewichte)
         if (Ergebnis e = GewichtePruefen(*gewichte); !e) return e;
     return InEinemSchritt([&] {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Meldungen.h"
+#include "model/Ergebnis.h"
 
 // A period slot has room for six companies.
 inline constexpr int HoechstzahlUnternehmen = 6;
@@ -24,7 +24,7 @@ struct Startangaben {
     bool VorhandenesSpielErsetzen = false;
 };
 
-// Checks a lecturer's or venue's name and sets cp1252 to its Windows-1252
-// bytes. Refused: a text that is not UTF-8 or holds a character Windows-1252
+// Checks a lecturer's or venue's name and returns its Windows-1252 bytes.
+// Refused: a text that is not UTF-8 or holds a character Windows-1252
 // cannot hold, a control character (a line break), more than 49 characters.
-Ergebnis NamenstextPruefen(std::string_view utf8, std::string& cp1252);
+Wertergebnis<std::string> NamenstextPruefen(std::string_view utf8);

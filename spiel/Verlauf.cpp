@@ -46,13 +46,13 @@ Erlaubnis DarfNachbesprechen(const Spiel& spiel, std::optional<int> bis) {
     if (Erlaubnis e = spiel.DarfBerichteZeigen(); !e) return e;
     const int letzte = spiel.LetzteBerechnetePeriode();
     if (letzte < 0)
-        return {false,
-                "noch ist keine Periode berechnet; die Nachbesprechung zeigt die Ergebnisse berechneter Perioden"};
+        return Ergebnis::Abgelehnt(
+            "noch ist keine Periode berechnet; die Nachbesprechung zeigt die Ergebnisse berechneter Perioden");
     if (bis && (*bis < 0 || *bis > letzte))
-        return {false, "die Periode " + std::to_string(*bis) + " hat keine Ergebnisse; berechnet " +
-                           (letzte == 0 ? std::string("ist die Periode 0")
-                                        : "sind die Perioden 0 bis " + std::to_string(letzte))};
-    return {};
+        return Ergebnis::Abgelehnt(
+            "die Periode " + std::to_string(*bis) + " hat keine Ergebnisse; berechnet " +
+            (letzte == 0 ? std::string("ist die Periode 0") : "sind die Perioden 0 bis " + std::to_string(letzte)));
+    return Ergebnis::Ok();
 }
 
 std::optional<Verlauf> VerlaufLesen(const Spiel& spiel, std::optional<int> bis) {

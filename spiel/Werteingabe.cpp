@@ -80,13 +80,12 @@ const char* const schalterErwartet = "erwartet 1 (Bericht bestellt) oder 0 (nich
 
 // gezeigt is the text as the user wrote it, for the refusal (a sheet's cell
 // with its decimal comma).
-Ergebnis AusBefehlszeile(const Eingabefeld& feld, std::string_view text, std::string_view gezeigt, uint32_t& bits) {
+Wertergebnis<uint32_t> AusBefehlszeile(const Eingabefeld& feld, std::string_view text, std::string_view gezeigt) {
     if (text.empty()) return Ablehnen(gezeigt, "ein Wert fehlt, erwartet eine Zahl");
     switch (feld.Art) {
         case Eingabeart::Schalter:
             if (text != "0" && text != "1") return Ablehnen(gezeigt, schalterErwartet);
-            bits = text == "1" ? 1u : 0u;
-            return Ergebnis::Ok();
+            return text == "1" ? 1u : 0u;
         case Eingabeart::Anzahl: {
             if (Ergebnis e = VorzeichenPruefen(text, true, gezeigt); !e) return e;
             if (!NurZiffern(text)) {
@@ -97,8 +96,7 @@ Ergebnis AusBefehlszeile(const Eingabefeld& feld, std::string_view text, std::st
                                              : "keine ganze Zahl, erwartet nur Ziffern 0-9");
             }
             if (Ergebnis e = LaengePruefen(text, gezeigt); !e) return e;
-            bits = static_cast<uint32_t>(GanzzahlWert(text));
-            return Ergebnis::Ok();
+            return static_cast<uint32_t>(GanzzahlWert(text));
         }
         case Eingabeart::Dezimal: {
             if (Ergebnis e = VorzeichenPruefen(text, false, gezeigt); !e) return e;
@@ -109,8 +107,7 @@ Ergebnis AusBefehlszeile(const Eingabefeld& feld, std::string_view text, std::st
                                     (komma ? " (Punkt statt Komma)" : ""));
             }
             if (Ergebnis e = LaengePruefen(text, gezeigt); !e) return e;
-            bits = Bits(DezimalWert(text));
-            return Ergebnis::Ok();
+            return Bits(DezimalWert(text));
         }
         case Eingabeart::Elastizitaet: {
             // The scroll bar offers five values and stores the one shown.
@@ -120,8 +117,7 @@ Ergebnis AusBefehlszeile(const Eingabefeld& feld, std::string_view text, std::st
             if (IstDezimaltext(text) && text.size() <= textgrenze)
                 for (const char* w : liste)
                     if (DezimalWert(text) == DezimalWert(w)) {
-                        bits = Bits(DezimalWert(w));
-                        return Ergebnis::Ok();
+                        return Bits(DezimalWert(w));
                     }
             return Ablehnen(gezeigt, "erwartet einen der Werte 0.1, 0.01, 0.001, 0.0001, 0.00001");
         }
@@ -129,52 +125,44 @@ Ergebnis AusBefehlszeile(const Eingabefeld& feld, std::string_view text, std::st
     return Ablehnen(gezeigt, "unbekannte Eingabeart");
 }
 
-Ergebnis AusDialog(const Eingabefeld& feld, std::string_view text, uint32_t& bits) {
+Wertergebnis<uint32_t> AusDialog(const Eingabefeld& feld, std::string_view text) {
     if (Ergebnis e = LaengePruefen(text, text); !e) return e;
     // The read-only edit beside the scroll bar always shows a value.
     if (text.empty() && feld.Art == Eingabeart::Elastizitaet)
         return Ablehnen(text, "ein Wert fehlt, erwartet eine Zahl");
-    if (text.empty()) {
-        bits = 0;  // 0 and 0.0 alike
-        return Ergebnis::Ok();
-    }
+    if (text.empty()) return 0u;  // 0 and 0.0 alike
     switch (feld.Art) {
         case Eingabeart::Schalter:
             if (text != "0" && text != "1") return Ablehnen(text, schalterErwartet);
-            bits = text == "1" ? 1u : 0u;
-            return Ergebnis::Ok();
+            return text == "1" ? 1u : 0u;
         case Eingabeart::Anzahl:
             if (Ergebnis e = VorzeichenPruefen(text, true, text); !e) return e;
             if (!NurZiffern(text)) return Ablehnen(text, "keine ganze Zahl, erwartet nur Ziffern 0-9");
-            bits = static_cast<uint32_t>(GanzzahlWert(text));
-            return Ergebnis::Ok();
+            return static_cast<uint32_t>(GanzzahlWert(text));
         case Eingabeart::Dezimal:
         case Eingabeart::Elastizitaet:
             if (Ergebnis e = VorzeichenPruefen(text, false, text); !e) return e;
             if (!IstDialogdezimaltext(text))
                 return Ablehnen(text, "keine Zahl, erwartet Ziffern 0-9 und Dezimalpunkte");
-            bits = Bits(DezimalWert(text));
-            return Ergebnis::Ok();
+            return Bits(DezimalWert(text));
     }
     return Ablehnen(text, "unbekannte Eingabeart");
 }
 
-Ergebnis ZuweisungenLesen(std::span<const Eingabefeld> felder, const Eingabefeld* (*suche)(std::string_view),
-                          std::span<const Texteingabe> eingaben, Eingabeform form,
-                          std::vector<Zuweisung>& zuweisungen) {
+Wertergebnis<std::vector<Zuweisung>> ZuweisungenLesen(std::span<const Eingabefeld> felder,
+                                                      const Eingabefeld* (*suche)(std::string_view),
+                                                      std::span<const Texteingabe> eingaben, Eingabeform form) {
     std::vector<Zuweisung> gelesen;
     for (const Texteingabe& e : eingaben) {
         const Eingabefeld* feld = suche(e.Feld);
         if (!feld) return Ergebnis::Abgelehnt("unbekanntes Feld '" + e.Feld + "'; erlaubt sind " + Namensliste(felder));
         for (const Zuweisung& z : gelesen)
             if (z.Feld == feld) return Ergebnis::Abgelehnt("das Feld " + feld->Name + " ist doppelt angegeben");
-        uint32_t bits = 0;
-        if (Ergebnis w = WertUmwandeln(*feld, e.Text, form, bits); !w)
-            return Ergebnis::Abgelehnt("Feld " + feld->Name + ": " + w.Text);
-        gelesen.push_back({feld, bits});
+        const Wertergebnis<uint32_t> bits = WertUmwandeln(*feld, e.Text, form);
+        if (!bits) return Ergebnis::Abgelehnt("Feld " + feld->Name + ": " + bits.Text);
+        gelesen.push_back({feld, bits.Wert()});
     }
-    zuweisungen = std::move(gelesen);
-    return Ergebnis::Ok();
+    return gelesen;
 }
 
 // General notation with at most stellen significant digits, in the C locale
@@ -213,29 +201,24 @@ std::string Dreistellig(float wert) {
 
 }  // namespace
 
-Ergebnis WertUmwandeln(const Eingabefeld& feld, std::string_view text, Eingabeform form, uint32_t& bits) {
-    return form == Eingabeform::Dialog ? AusDialog(feld, text, bits) : AusBefehlszeile(feld, text, text, bits);
+Wertergebnis<uint32_t> WertUmwandeln(const Eingabefeld& feld, std::string_view text, Eingabeform form) {
+    return form == Eingabeform::Dialog ? AusDialog(feld, text) : AusBefehlszeile(feld, text, text);
 }
 
-Ergebnis ZellwertUmwandeln(const Eingabefeld& feld, std::string_view zelle, uint32_t bisher, uint32_t& bits) {
+Wertergebnis<uint32_t> ZellwertUmwandeln(const Eingabefeld& feld, std::string_view zelle, uint32_t bisher) {
     std::string text(zelle);
     std::replace(text.begin(), text.end(), ',', '.');
     // The sheet's own text for the value stored now: the cell was left as written.
-    if (text == Bogentext(feld, bisher)) {
-        bits = bisher;
-        return Ergebnis::Ok();
-    }
-    return AusBefehlszeile(feld, text, zelle, bits);
+    if (text == Bogentext(feld, bisher)) return bisher;
+    return AusBefehlszeile(feld, text, zelle);
 }
 
-Ergebnis UNZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form,
-                            std::vector<Zuweisung>& zuweisungen) {
-    return ZuweisungenLesen(UNEingaben(), UNEingabe, eingaben, form, zuweisungen);
+Wertergebnis<std::vector<Zuweisung>> UNZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form) {
+    return ZuweisungenLesen(UNEingaben(), UNEingabe, eingaben, form);
 }
 
-Ergebnis SLZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form,
-                            std::vector<Zuweisung>& zuweisungen) {
-    return ZuweisungenLesen(SLEingaben(), SLEingabe, eingaben, form, zuweisungen);
+Wertergebnis<std::vector<Zuweisung>> SLZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form) {
+    return ZuweisungenLesen(SLEingaben(), SLEingabe, eingaben, form);
 }
 
 bool WertSetzen(TUNWerte& werte, const Eingabefeld& feld, uint32_t bits) {
@@ -296,13 +279,12 @@ std::string Anzeigetext(const TSLBlock& block, const Eingabefeld& feld) {
     return Anzeigetext(feld, LeseBits(FeldZeiger(block, *feld.Feld, feld.Index)));
 }
 
-Ergebnis NummerPruefen(std::string_view text, int von, int bis, std::string_view was, int& zahl) {
+Wertergebnis<int> NummerPruefen(std::string_view text, int von, int bis, std::string_view was) {
     const bool ziffern = NurZiffern(text) && text.size() <= textgrenze;
     const int gelesen = ziffern ? std::stoi(std::string(text)) : -1;
     if (gelesen < von || gelesen > bis)
         return Ergebnis::Abgelehnt(std::string(was) + " '" + std::string(text) +
                                    "' ist nicht zulässig: erwartet eine Zahl von " + std::to_string(von) + " bis " +
                                    std::to_string(bis));
-    zahl = gelesen;
-    return Ergebnis::Ok();
+    return gelesen;
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Meldungen.h"
+#include "model/Ergebnis.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
 #include "spiel/Eingabefelder.h"
@@ -35,7 +35,7 @@ struct Zuweisung {
     uint32_t Bits;
 };
 
-// Checks text for the input field and sets bits to the four bytes its record
+// Checks text for the input field and returns the four bytes its record
 // field receives. A refusal's text reads "'<text>' ist nicht zulässig: " and
 // what was expected; the caller puts where the text stood in front.
 //
@@ -50,7 +50,7 @@ struct Zuweisung {
 // smallest value), for the flag anything but "0", "1" and the empty text.
 // A decimal is stored as the decimal conversion of the text, a count as its
 // leading-integer conversion.
-Ergebnis WertUmwandeln(const Eingabefeld& feld, std::string_view text, Eingabeform form, uint32_t& bits);
+Wertergebnis<uint32_t> WertUmwandeln(const Eingabefeld& feld, std::string_view text, Eingabeform form);
 
 // A value in a team's or the game leader's sheet: checked as on the command
 // line, with a decimal comma taken as the point (a comma within a cell is
@@ -60,16 +60,14 @@ Ergebnis WertUmwandeln(const Eingabefeld& feld, std::string_view text, Eingabefo
 // that a sheet read back unchanged changes nothing even where an INI file
 // gave a value the dialog could not hold. A refusal shows the cell as it
 // stands in the file.
-Ergebnis ZellwertUmwandeln(const Eingabefeld& feld, std::string_view zelle, uint32_t bisher, uint32_t& bits);
+Wertergebnis<uint32_t> ZellwertUmwandeln(const Eingabefeld& feld, std::string_view zelle, uint32_t bisher);
 
-// Looks the inputs up (UNEingabe, SLEingabe) and converts them. A refusal
-// names the field: "Feld Preis: " and the refusal of WertUmwandeln, an
-// unknown field with the names allowed, or a field given twice; zuweisungen
-// then stays empty.
-Ergebnis UNZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form,
-                            std::vector<Zuweisung>& zuweisungen);
-Ergebnis SLZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form,
-                            std::vector<Zuweisung>& zuweisungen);
+// Looks the inputs up (UNEingabe, SLEingabe) and converts them, in their
+// order. A refusal names the field: "Feld Preis: " and the refusal of
+// WertUmwandeln, an unknown field with the names allowed, or a field given
+// twice.
+Wertergebnis<std::vector<Zuweisung>> UNZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form);
+Wertergebnis<std::vector<Zuweisung>> SLZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form);
 
 // Stores converted bytes into the record; returns whether they differ from
 // the bytes stored before.
@@ -101,4 +99,4 @@ std::string Bogentext(const TSLBlock& block, const Eingabefeld& feld);
 // A number typed as text (company, slot, number of companies): digits only,
 // at most 9, between von and bis. The refusal reads "<was> '<text>' ist
 // nicht zulässig: erwartet eine Zahl von <von> bis <bis>".
-Ergebnis NummerPruefen(std::string_view text, int von, int bis, std::string_view was, int& zahl);
+Wertergebnis<int> NummerPruefen(std::string_view text, int von, int bis, std::string_view was);

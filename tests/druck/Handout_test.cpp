@@ -17,7 +17,7 @@ namespace {
 struct Quelle final : Handoutquelle {
     Berechnetesspiel& Spiel;
     explicit Quelle(Berechnetesspiel& spiel) : Spiel(spiel) {}
-    std::unique_ptr<TBericht> BerichtBauen(int art, int unternehmen) override {
+    std::unique_ptr<TBericht> BerichtBauen(Berichtsart art, int unternehmen) override {
         return Spiel.Bericht(art, unternehmen);
     }
     // Company 2 did not order the market research report.

@@ -65,11 +65,10 @@ TEST(Zeichensatz, NurWohlgeformtesUtf8) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Name);
         EXPECT_EQ(IstUtf8(f.Text), f.Utf8);
-        std::string unzulaessig;
-        const std::optional<std::string> cp1252 = Cp1252Verlustfrei(f.Text, unzulaessig);
+        const Wertergebnis<std::string> cp1252 = Cp1252Verlustfrei(f.Text);
         if (!f.Utf8) {
             EXPECT_FALSE(cp1252);
-            EXPECT_EQ(unzulaessig.rfind("ungültiges UTF-8 (Byte 0x", 0), 0u) << unzulaessig;
+            EXPECT_EQ(cp1252.Text.rfind("ungültiges UTF-8 (Byte 0x", 0), 0u) << cp1252.Text;
             EXPECT_NE(Utf8NachCp1252(f.Text).find('?'), std::string::npos);
         }
     }

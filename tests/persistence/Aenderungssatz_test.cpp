@@ -81,10 +81,10 @@ TEST(Aenderungssatz, LandetGanz) {
     satz.Entfernen("a.dat");
     Vormerken(satz);  // the later entry of a name replaces the earlier one
     satz.Entfernen("fehlt.dat");
-    EXPECT_FALSE(satz.Festschreiben());
+    EXPECT_TRUE(satz.Festschreiben());
     EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
     EXPECT_TRUE(satz.Leer());
-    EXPECT_FALSE(satz.Festschreiben()) << "an empty set changes nothing";
+    EXPECT_TRUE(satz.Festschreiben()) << "an empty set changes nothing";
     EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
 }
 
@@ -96,7 +96,7 @@ TEST(Aenderungssatz, UnterordnerUndReste) {
     satz.Schreiben("sich/2/x/b.dat", "b", MeldungB);  // the sub-folders are made
     satz.Entfernen("c.dat");                          // with what an interrupted save left beside it
     satz.Entfernen("d.dat");                          // a folder at the name stays
-    EXPECT_FALSE(satz.Festschreiben());
+    EXPECT_TRUE(satz.Festschreiben());
     EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"sich", "<Ordner>"},
                                              {"sich/1", "<Ordner>"},
                                              {"sich/1/a.dat", "a"},
@@ -111,9 +111,9 @@ TEST(Aenderungssatz, UnterordnerUndReste) {
     satz.Schreiben("sich/3/c.dat", "c", MeldungA);
     satz.Schreiben("d.dat/drin/e.dat", "e", MeldungB);
     satz.Schreiben("sich/1/a.dat/f.dat", "f", MeldungB);
-    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-    ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->Text,
+    const Ergebnis fehler = satz.Festschreiben();
+    ASSERT_FALSE(fehler);
+    EXPECT_EQ(fehler.Text,
               "B kann nicht gesichert werden.\nsich/1/a.dat/f.dat: ein Teil des Weges dorthin ist kein Ordner");
     EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
 }
@@ -168,10 +168,10 @@ TEST(Aenderungssatz, FehlerLaesstDenOrdnerWieVorher) {
         const Bestand vorher = Lesen(ordner.Pfad());
         Aenderungssatz satz(ordner.Pfad(), Testnamen);
         Vormerken(satz);
-        const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-        ASSERT_TRUE(fehler);
-        EXPECT_EQ(fehler->Text, f.Erwartet);
-        EXPECT_EQ(fehler->Titel, f.Titel);
+        const Ergebnis fehler = satz.Festschreiben();
+        ASSERT_FALSE(fehler);
+        EXPECT_EQ(fehler.Text, f.Erwartet);
+        EXPECT_EQ(fehler.Titel, f.Titel);
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
     }
 }
@@ -180,9 +180,9 @@ TEST(Aenderungssatz, OhneOrdner) {
     TempOrdner ordner;
     Aenderungssatz satz(ordner / "fehlt", Testnamen);
     Vormerken(satz);
-    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-    ASSERT_TRUE(fehler);
-    EXPECT_EQ(fehler->Text, "B kann nicht gesichert werden.\n" + (ordner / "fehlt").string() + ": der Ordner fehlt");
+    const Ergebnis fehler = satz.Festschreiben();
+    ASSERT_FALSE(fehler);
+    EXPECT_EQ(fehler.Text, "B kann nicht gesichert werden.\n" + (ordner / "fehlt").string() + ": der Ordner fehlt");
     EXPECT_FALSE(fs::exists(ordner / "fehlt"));
 }
 
@@ -204,8 +204,8 @@ TEST(Aenderungssatz, DateigroessenGrenze) {
         Aenderungssatz satz(ordner.Pfad(), Testnamen);
         satz.Schreiben("a.dat", "1234", MeldungA);
         satz.Schreiben("b.dat", std::string(300, 'b'), MeldungB);
-        const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-        const std::string text = fehler ? fehler->Text : "kein Fehler";
+        const Ergebnis festgeschrieben = satz.Festschreiben();
+        const std::string text = festgeschrieben ? "kein Fehler" : festgeschrieben.Text;
         if (write(rohr[1], text.data(), text.size()) < 0) _exit(2);
         _exit(0);
     }
@@ -222,7 +222,7 @@ TEST(Aenderungssatz, DateigroessenGrenze) {
 
     Aenderungssatz satz(ordner.Pfad(), Testnamen);
     Vormerken(satz);
-    EXPECT_FALSE(satz.Festschreiben());
+    EXPECT_TRUE(satz.Festschreiben());
     EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
 }
 
@@ -278,7 +278,7 @@ TEST(Aenderungssatz, VollendenNachUnterbrechung) {
         SCOPED_TRACE(f.Name);
         TempOrdner ordner;
         Anlegen(ordner.Pfad(), f.Ordner);
-        EXPECT_FALSE(AenderungenVollenden(ordner.Pfad(), Testnamen));
+        EXPECT_TRUE(AenderungenVollenden(ordner.Pfad(), Testnamen));
         EXPECT_EQ(Lesen(ordner.Pfad()), f.Erwartet);
     }
 }
@@ -314,17 +314,17 @@ TEST(Aenderungssatz, FremdesProtokoll) {
                                 {"geschuetzt/a.dat.neu", "bleibt"},
                                 {"aenderungssatz.txt", f.Protokoll}});
         const Bestand vorher = Lesen(ordner.Pfad());
-        const std::optional<Fehlermeldung> fehler = AenderungenVollenden(ordner.Pfad(), Testnamen);
-        ASSERT_TRUE(fehler);
-        EXPECT_EQ(fehler->Text,
+        const Ergebnis fehler = AenderungenVollenden(ordner.Pfad(), Testnamen);
+        ASSERT_FALSE(fehler);
+        EXPECT_EQ(fehler.Text,
                   "Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\n"
                   "aenderungssatz.txt: die Datei ist beschädigt");
-        EXPECT_EQ(fehler->Titel, "Dateifehler");
+        EXPECT_EQ(fehler.Titel, "Dateifehler");
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
         // A set waits for the folder to be put right, too.
         Aenderungssatz satz(ordner.Pfad(), Testnamen);
         Vormerken(satz);
-        ASSERT_TRUE(satz.Festschreiben());
+        ASSERT_FALSE(satz.Festschreiben());
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
     }
 }
@@ -340,7 +340,7 @@ TEST(Aenderungssatz, VerknuepfterUnterordner) {
                                                              "entfernen sich/a.dat\nschreiben sich/a.dat\n"
                                                              "entfernen fehlt/x.dat\nschreiben b.dat\n",
                                                              4)}});
-    EXPECT_FALSE(AenderungenVollenden(ordner.Pfad(), Testnamen));
+    EXPECT_TRUE(AenderungenVollenden(ordner.Pfad(), Testnamen));
     EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}, {"a.dat.neu", "aussen neu"}}));
     EXPECT_TRUE(fs::is_symlink(ordner / "sich"));
     fs::remove(ordner / "sich");
@@ -349,9 +349,9 @@ TEST(Aenderungssatz, VerknuepfterUnterordner) {
 
     Aenderungssatz hinein(ordner.Pfad(), Testnamen);
     hinein.Schreiben("sich/b.dat", "x", MeldungA);
-    const std::optional<Fehlermeldung> verweigert = hinein.Festschreiben();
-    ASSERT_TRUE(verweigert);
-    EXPECT_EQ(verweigert->Text,
+    const Ergebnis verweigert = hinein.Festschreiben();
+    ASSERT_FALSE(verweigert);
+    EXPECT_EQ(verweigert.Text,
               "A kann nicht gesichert werden.\nsich/b.dat: ein Teil des Weges dorthin ist kein Ordner");
     EXPECT_EQ(Lesen(aussen.Pfad()), (Bestand{{"a.dat", "aussen"}, {"a.dat.neu", "aussen neu"}}));
 }

@@ -356,10 +356,10 @@ TEST(Datendateien, AlteDateienEntfernen) {
         AlteDateienEntfernen(satz);
         return satz.Festschreiben();
     };
-    EXPECT_FALSE(entfernen(ordner.Pfad()));
+    EXPECT_TRUE(entfernen(ordner.Pfad()));
     for (const auto& n : alt) EXPECT_FALSE(fs::exists(ordner / n)) << n;
     EXPECT_FALSE(fs::exists(ordner / "leitung4.dat.neu"));
     EXPECT_TRUE(fs::exists(ordner / "untern68.dat"));
     EXPECT_TRUE(fs::exists(ordner / "planor.ini"));
-    EXPECT_FALSE(entfernen(ordner.Pfad())) << "nothing left to remove: no error";
+    EXPECT_TRUE(entfernen(ordner.Pfad())) << "nothing left to remove: no error";
 }

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 
+#include "model/Ergebnis.h"
 #include "model/Meldungen.h"
 #include "persistence/Aenderungssatz.h"
 #include "persistence/Datendateien.h"
@@ -17,7 +17,5 @@ inline bool Landen(const std::filesystem::path& ordner, Meldungen& meldungen,
                    const std::function<void(Aenderungssatz&)>& vormerken) {
     Aenderungssatz satz(ordner, IstDatendatei);
     vormerken(satz);
-    const std::optional<Fehlermeldung> fehler = satz.Festschreiben();
-    if (fehler) meldungen.Zeigen(fehler->Text, fehler->Titel, fehler->Icon);
-    return !fehler;
+    return static_cast<bool>(satz.Festschreiben().Zeigen(meldungen));
 }

@@ -33,10 +33,10 @@ std::string Belegt(const TempOrdner& ordner, const std::string& wer) {
 }
 
 // The message of a refused lock; empty if it was granted.
-std::string Verweigerung(const std::variant<Ordnersperre, Fehlermeldung>& versuch) {
-    if (const auto* meldung = std::get_if<Fehlermeldung>(&versuch)) {
-        EXPECT_EQ(meldung->Titel, "Fehler");
-        return meldung->Text;
+std::string Verweigerung(const Wertergebnis<Ordnersperre>& versuch) {
+    if (!versuch) {
+        EXPECT_EQ(versuch.Titel, "Fehler");
+        return versuch.Text;
     }
     return "";
 }
@@ -76,7 +76,7 @@ TEST(Ordnersperre, FreigabeUndInhaber) {
         auto sperre = Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "spindora-cli\ncompute");
         ASSERT_EQ(Verweigerung(sperre), "");
         EXPECT_EQ(Sperrinhalt(ordner), "spindora-clicompute\n" + std::to_string(getpid()) + "\n" + Rechner() + "\n");
-        auto verschoben = std::move(std::get<Ordnersperre>(sperre));
+        auto verschoben = std::move(sperre).Wert();
         EXPECT_NE(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Lesen, "x")), "");
     }
     EXPECT_EQ(Sperrinhalt(ordner), "") << "nobody is named after the release";
@@ -98,7 +98,7 @@ TEST(Ordnersperre, ZweiProzesse) {
     ASSERT_GE(kind, 0);
     if (kind == 0) {
         auto sperre = Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "kind");
-        const char bereit = std::holds_alternative<Ordnersperre>(sperre) ? 'j' : 'n';
+        const char bereit = sperre ? 'j' : 'n';
         if (write(rohr[1], &bereit, 1) != 1) _exit(2);
         pause();
         _exit(0);

@@ -118,10 +118,10 @@ void AlleBerichtePruefen(std::array<std::unique_ptr<TPerioden>, 8>& slots, int b
         "Gesch\xE4"
         "ftsjahr: " +
         std::to_string(1999 + b);
-    for (std::string_view art : kBerichtsarten) {
+    for (const Berichtsartzeile& art : Berichtsarten()) {
         for (int c = 0; c < kFirmen; ++c) {
-            SCOPED_TRACE(std::string(art) + ", company " + std::to_string(c + 1) + ", slot " + std::to_string(b));
-            const std::unique_ptr<TBericht> bericht = BerichtErzeugen(art, slots, b, c);
+            SCOPED_TRACE(std::string(art.Name) + ", company " + std::to_string(c + 1) + ", slot " + std::to_string(b));
+            const std::unique_ptr<TBericht> bericht = BerichtErzeugen(art.Art, slots, b, c);
             ASSERT_NE(bericht, nullptr);
             TextPruefen(bericht->GetText());
 

@@ -23,15 +23,15 @@ TEST(Berichtsfabrik, SpielleiterberichteAusDemBerichtsslot) {
     sl.Periodenverlauf[2][0][0] = 99;     // not yet played
     sl.Periodenverlauf[1][6][0] = 1.25f;  // interest of company 1 in period 1
 
-    auto spielleitung = BerichtErzeugen("spielleitung", slots, 2, 0);
+    auto spielleitung = BerichtErzeugen(Berichtsart::Spielleitung, slots, 2, 0);
     ASSERT_NE(dynamic_cast<TSpielleitungBericht*>(spielleitung.get()), nullptr);
     EXPECT_NE(spielleitung->GetText().find("\r\n1\t   7,50\t"), std::string::npos);
 
-    auto auswertung = BerichtErzeugen("auswertung", slots, 2, 0);
+    auto auswertung = BerichtErzeugen(Berichtsart::Auswertung, slots, 2, 0);
     ASSERT_NE(dynamic_cast<TAuswertungBericht*>(auswertung.get()), nullptr);
     EXPECT_NE(auswertung->GetText().find("\r\n1\t 1,250\t"), std::string::npos);
 
-    auto kennzahlen = BerichtErzeugen("kennzahlen", slots, 2, 0);
+    auto kennzahlen = BerichtErzeugen(Berichtsart::Kennzahlen, slots, 2, 0);
     ASSERT_NE(dynamic_cast<TKennzahlenBericht*>(kennzahlen.get()), nullptr);
     const std::string text = kennzahlen->GetText();
     EXPECT_NE(text.find("\r\nJahr 2001\t"), std::string::npos);

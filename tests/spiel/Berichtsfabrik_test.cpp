@@ -17,25 +17,31 @@ TEST(Berichtsfabrik, FirmenberichteAusDemBerichtsslot) {
     slots[2] = std::make_unique<TPerioden>(daten, IniOrte());
     slots[2]->Firmen[1]->Parameter.Preis = 31.25f;
 
-    auto lager = BerichtErzeugen("lager", slots, 2, 1);
+    auto lager = BerichtErzeugen(Berichtsart::Lager, slots, 2, 1);
     ASSERT_NE(dynamic_cast<TLagerBericht*>(lager.get()), nullptr);
     // Built from company 1 of slot 2, with the slot's start data.
     EXPECT_EQ(static_cast<TLagerBericht&>(*lager).Spalte3[4], "     31,25");
     EXPECT_EQ(&lager->PeriodenDaten, &slots[2]->Daten);
     EXPECT_EQ(static_cast<TUNBerichte&>(*lager).UNParameter.Unternehmen, 1);
-    EXPECT_NE(dynamic_cast<TGundVBericht*>(BerichtErzeugen("guv", slots, 2, 0).get()), nullptr);
-    EXPECT_NE(dynamic_cast<TFinanzBericht*>(BerichtErzeugen("finanz", slots, 2, 0).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TGundVBericht*>(BerichtErzeugen(Berichtsart::GuV, slots, 2, 0).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TFinanzBericht*>(BerichtErzeugen(Berichtsart::Finanz, slots, 2, 0).get()), nullptr);
 
+    // The factory takes kinds, not names: "bilanz" is only another name a
+    // user may type for the finance report, no kind's name.
+    EXPECT_EQ(BerichtsartMitNamen("bilanz"), std::nullopt);
     struct Fall {
         const char* name;
-        const char* art;
+        Berichtsart art;
         int slot;
         int firma;
     };
     const Fall ungueltig[] = {
-        {"unbekannte Art", "bilanz", 2, 0},           {"leerer Slot", "lager", 3, 0},
-        {"Slot ausserhalb", "lager", 8, 0},           {"negativer Slot", "lager", -1, 0},
-        {"Firma jenseits der Anzahl", "lager", 2, 2}, {"negative Firma", "guv", 2, -1},
+        {"unbekannte Art", static_cast<Berichtsart>(kBerichtsartzahl), 2, 0},
+        {"leerer Slot", Berichtsart::Lager, 3, 0},
+        {"Slot ausserhalb", Berichtsart::Lager, 8, 0},
+        {"negativer Slot", Berichtsart::Lager, -1, 0},
+        {"Firma jenseits der Anzahl", Berichtsart::Lager, 2, 2},
+        {"negative Firma", Berichtsart::GuV, 2, -1},
     };
     for (const Fall& f : ungueltig) {
         SCOPED_TRACE(f.name);
@@ -96,7 +102,7 @@ TEST(Berichtsfabrik, JedeArtMitDenArgumentenDesHauptdialogs) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art);
-        const auto bericht = BerichtErzeugen(f.art, slots, b, firma);
+        const auto bericht = BerichtErzeugen(BerichtsartMitNamen(f.art).value(), slots, b, firma);
         ASSERT_NE(bericht, nullptr);
         EXPECT_EQ(&bericht->PeriodenDaten, &slots[b]->Daten);
         if (f.firmenbericht) {

@@ -23,12 +23,12 @@ using Berichte = std::map<std::string, std::string>;
 template <typename Bauen>
 Berichte AlleBerichte(int anzahl, Bauen bauen) {
     Berichte texte;
-    for (std::size_t k = 0; k < kBerichtsarten.size(); ++k) {
-        const auto art = static_cast<Berichtsart>(k);
+    for (const Berichtsartzeile& z : Berichtsarten()) {
+        const auto art = z.Art;
         const int firmen = IstUnternehmensbericht(art) ? anzahl : 1;
         for (int u = 0; u < firmen; ++u) {
             const std::unique_ptr<TBericht> bericht = bauen(art, u);
-            texte[std::string(kBerichtsarten[k]) + " " + std::to_string(u + 1)] = bericht ? bericht->GetText() : "-";
+            texte[std::string(z.Name) + " " + std::to_string(u + 1)] = bericht ? bericht->GetText() : "-";
         }
     }
     return texte;
@@ -51,7 +51,7 @@ Berichte EigeneRecordsDesBerichtsslots(Spiel& s) {
         for (int i = 0; i < s.AnzahlUnternehmen(); ++i) kopie[k]->GetUNParameter(i) = s.UNParameter(k, i);
     }
     return AlleBerichte(s.AnzahlUnternehmen(),
-                        [&](Berichtsart art, int u) { return ::BerichtErzeugen(Berichtsname(art), kopie, b, u); });
+                        [&](Berichtsart art, int u) { return ::BerichtErzeugen(art, kopie, b, u); });
 }
 
 void GleicheBerichte(const Berichte& ist, const Berichte& soll) {

@@ -22,4 +22,4 @@ inline Startangaben Angaben(int n, bool beibehalten = true) {
 }
 
 // "" when allowed, else the reason.
-inline std::string Grund(const Erlaubnis& e) { return e ? "" : e.Grund; }
+inline std::string Grund(const Erlaubnis& e) { return e ? "" : e.Text; }

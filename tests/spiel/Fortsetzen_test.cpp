@@ -283,7 +283,7 @@ TEST(Fortsetzen, UngueltigeStartdatenWerdenAbgewiesen) {
         Meldungsrekorder m;
         Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
         StartdatenVormerken(satz, d);
-        ASSERT_FALSE(satz.Festschreiben());
+        ASSERT_TRUE(satz.Festschreiben());
         Simulation sim(ordner.Pfad(), IniOrte({ordner.Pfad()}), m);
         EXPECT_FALSE(sim.SimulationFortsetzen());
         EXPECT_FALSE(sim.SimulationAktiv);

@@ -21,11 +21,10 @@ TEST(Importtabelle, SpielleitungsbogenOhneFeldOderWertWirdAbgelehnt) {
         SCOPED_TRACE(f.Name);
         const Entscheidungsbogen bogen{{{1, f.Kopf}, {2, {"RHB", "30"}}}};
         EXPECT_EQ(BogenartErkennen(bogen), Bogenart::Entscheidungen);
-        std::vector<Zuweisung> zuweisungen;
-        const Ergebnis e = SpielleitungsbogenLesen(
-            bogen, [](const Eingabefeld&) { return 0u; }, zuweisungen);
+        const Wertergebnis<std::vector<Zuweisung>> e =
+            SpielleitungsbogenLesen(bogen, [](const Eingabefeld&) { return 0u; });
         EXPECT_FALSE(e);
         EXPECT_EQ(e.Text, f.Grund);
-        EXPECT_TRUE(zuweisungen.empty());
+        EXPECT_THROW(e.Wert(), std::logic_error);
     }
 }

@@ -50,7 +50,7 @@ TEST(Perioden, LadenMitFehlendenDateien) {
     gespeichert.GetSLParameter().RHB = 40.0f;
     Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
     gespeichert.SlotdateienVormerken(satz);
-    ASSERT_FALSE(satz.Festschreiben());
+    ASSERT_TRUE(satz.Festschreiben());
     std::filesystem::remove(ordner / "untern12.dat");
     std::filesystem::remove(ordner / "leitung2.dat");
 
@@ -123,7 +123,7 @@ TEST(Perioden, SchnappschussAusTempDatBehaeltDieEingaben) {
     TPerioden slot(Daten(1, 2), IniOrte());
     Aenderungssatz satz(ordner.Pfad(), IstDatendatei);
     SchnappschussVormerken(satz, slot.Abbild());
-    ASSERT_FALSE(satz.Festschreiben());
+    ASSERT_TRUE(satz.Festschreiben());
     EXPECT_TRUE(slot.SchnappschussPruefen(ordner.Pfad(), slot.Abbild(), m)) << "temp.dat holds the opening state";
     const float kasse = slot.GetUNParameter(1).Kasse;
     slot.GetUNParameter(1).Kasse = kasse + 1.0f;  // as a computation leaves it

@@ -115,9 +115,10 @@ TEST(Rangfolge, VorgabegewichteNachHandrechnung) {
 // by number, and place 2 is left out.
 TEST(Rangfolge, GleichstandTeiltDenPlatz) {
     const Fixture f;
-    Rangfolgegewichte g = Vorgabegewichte();
-    ASSERT_TRUE(GewichtslisteLesen("GewinnKumuliert=1,Eigenkapital=2,MarktanteilWert=1,Durchschnittsnote=1", g));
-    Pruefen(RangfolgeBerechnen(f.V(), 1, g),
+    const Wertergebnis<Rangfolgegewichte> g =
+        GewichtslisteLesen("GewinnKumuliert=1,Eigenkapital=2,MarktanteilWert=1,Durchschnittsnote=1", Vorgabegewichte());
+    ASSERT_TRUE(g) << g.Text;
+    Pruefen(RangfolgeBerechnen(f.V(), 1, g.Wert()),
             {{1, 1, 1.5, {2, 3, 4, 2}}, {3, 1, 1.5, {4, 3, 2, 4}}, {2, 3, 0, {0, 0, 0, 0}}});
 }
 
@@ -156,12 +157,13 @@ TEST(Rangfolge, GewichtslisteWirdGeprueft) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Liste);
-        Rangfolgegewichte g = Vorgabegewichte();
-        g.NegativesEigenkapitalAusschliessen = true;
-        const Ergebnis e = GewichtslisteLesen(fall.Liste, g);
+        Rangfolgegewichte bisher = Vorgabegewichte();
+        bisher.NegativesEigenkapitalAusschliessen = true;
+        const Wertergebnis<Rangfolgegewichte> e = GewichtslisteLesen(fall.Liste, bisher);
         if (*fall.Meldung == 0) {
             ASSERT_TRUE(e) << e.Text;
             // Table order, the others gone, the negative-equity choice kept.
+            const Rangfolgegewichte& g = e.Wert();
             ASSERT_EQ(g.Gewichte.size(), 2u);
             EXPECT_EQ(g.Gewichte[0], (Gewicht{MessgroesseSuchen("Umsatz"), 500}));
             EXPECT_EQ(g.Gewichte[1], (Gewicht{MessgroesseSuchen("GewinnKumuliert"), 2000}));
@@ -169,7 +171,6 @@ TEST(Rangfolge, GewichtslisteWirdGeprueft) {
         } else {
             EXPECT_FALSE(e);
             EXPECT_NE(e.Text.find(fall.Meldung), std::string::npos) << e.Text;
-            EXPECT_EQ(g.Gewichte, Vorgabegewichte().Gewichte);  // nothing changed
         }
     }
     EXPECT_EQ(Gewichtstext(500), "0,5");
@@ -187,16 +188,18 @@ TEST(Rangfolge, Gewichtsdatei) {
               "Umsatz=1.5\n"
               "NoteEigenkapitalquote=0.001\n"
               "NegativesEigenkapital=ausschliessen\n");
-    Rangfolgegewichte gelesen;
-    ASSERT_TRUE(GewichtsdateiLesen(text, gelesen));
-    EXPECT_EQ(gelesen, g);
+    const Wertergebnis<Rangfolgegewichte> gelesen = GewichtsdateiLesen(text);
+    ASSERT_TRUE(gelesen) << gelesen.Text;
+    EXPECT_EQ(gelesen.Wert(), g);
 
     // Written by hand: CRLF, comments, blanks, any letter case; measures in
     // another order come back in the table's.
-    ASSERT_TRUE(GewichtsdateiLesen("\r\n# eigene\r\n eigenkapital = 2 \r\nUmsatz=1\r\n", gelesen));
-    EXPECT_EQ(gelesen.Gewichte,
+    const Wertergebnis<Rangfolgegewichte> hand =
+        GewichtsdateiLesen("\r\n# eigene\r\n eigenkapital = 2 \r\nUmsatz=1\r\n");
+    ASSERT_TRUE(hand) << hand.Text;
+    EXPECT_EQ(hand.Wert().Gewichte,
               (std::vector<Gewicht>{{MessgroesseSuchen("Umsatz"), 1000}, {MessgroesseSuchen("Eigenkapital"), 2000}}));
-    EXPECT_FALSE(gelesen.NegativesEigenkapitalAusschliessen);
+    EXPECT_FALSE(hand.Wert().NegativesEigenkapitalAusschliessen);
 
     const struct {
         std::string Inhalt;
@@ -210,10 +213,8 @@ TEST(Rangfolge, Gewichtsdatei) {
     };
     for (const auto& fall : falsch) {
         SCOPED_TRACE(fall.Meldung);
-        Rangfolgegewichte vorher = Vorgabegewichte();
-        const Ergebnis e = GewichtsdateiLesen(fall.Inhalt, vorher);
+        const Wertergebnis<Rangfolgegewichte> e = GewichtsdateiLesen(fall.Inhalt);
         EXPECT_FALSE(e);
         EXPECT_NE(e.Text.find(fall.Meldung), std::string::npos) << e.Text;
-        EXPECT_EQ(vorher, Vorgabegewichte());
     }
 }

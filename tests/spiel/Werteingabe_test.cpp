@@ -62,9 +62,9 @@ TEST(Werteingabe, AnzeigeWieImDialog) {
         const Eingabefeld& feld = Feld(f.Feld);
         EXPECT_EQ(Anzeigetext(feld, f.Bits), f.Text);
         // What the edit shows is what its OK stores.
-        uint32_t zurueck = 0;
-        ASSERT_TRUE(WertUmwandeln(feld, f.Text, Eingabeform::Dialog, zurueck));
-        EXPECT_EQ(Anzeigetext(feld, zurueck), f.Text);
+        const Wertergebnis<uint32_t> zurueck = WertUmwandeln(feld, f.Text, Eingabeform::Dialog);
+        ASSERT_TRUE(zurueck);
+        EXPECT_EQ(Anzeigetext(feld, zurueck.Wert()), f.Text);
     }
 }
 
@@ -95,11 +95,10 @@ TEST(Werteingabe, OkDesDialogs) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.Feld) + " '" + f.Text + "'");
-        uint32_t bits = 0xDEADBEEF;
-        const Ergebnis e = WertUmwandeln(Feld(f.Feld), f.Text, Eingabeform::Dialog, bits);
+        const Wertergebnis<uint32_t> e = WertUmwandeln(Feld(f.Feld), f.Text, Eingabeform::Dialog);
         if (!f.Ablehnung) {
             ASSERT_TRUE(e) << e.Text;
-            EXPECT_EQ(bits, f.Bits);
+            EXPECT_EQ(e.Wert(), f.Bits);
         } else {
             EXPECT_FALSE(e);
             EXPECT_EQ(e.Text.rfind("'" + std::string(f.Text) + "' ist nicht zulässig: ", 0), 0u) << e.Text;

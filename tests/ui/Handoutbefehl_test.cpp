@@ -18,7 +18,7 @@ struct FesteOrdnerwahl final : Ordnerwahl {
 struct Quelle final : Handoutquelle {
     Berechnetesspiel& Spiel;
     explicit Quelle(Berechnetesspiel& spiel) : Spiel(spiel) {}
-    std::unique_ptr<TBericht> BerichtBauen(int art, int unternehmen) override {
+    std::unique_ptr<TBericht> BerichtBauen(Berichtsart art, int unternehmen) override {
         return Spiel.Bericht(art, unternehmen);
     }
     bool MarktforschungBestellt(int) override { return true; }

@@ -21,7 +21,7 @@ std::size_t Index(int wert, int anzahl, const char* was) {
 }  // namespace
 
 std::unique_ptr<PlanorBerichtDlg> BerichtsfensterErzeugen(int art) {
-    auto fenster = Erzeugen(art, std::make_index_sequence<kBerichtsarten.size()>{});
+    auto fenster = Erzeugen(art, std::make_index_sequence<kBerichtsartzahl>{});
     if (!fenster) throw std::out_of_range("report window kind");
     return fenster;
 }

@@ -4,8 +4,15 @@
 
 #include "Dialogberichte.h"
 #include "SpindoraDlgClient.h"
-#include "druck/Spielberichte.h"
+#include "spiel/Spielberichte.h"
 #include "ui/berichtsfenster/Berichtsanzeige.h"
+
+namespace {
+
+// The main dialog's check box of each kind, in the order of Berichtsart.
+constexpr std::array<int, kBerichtsartzahl> kBerichtskaestchen = {302, 308, 307, 306, 303, 304, 305, 309, 311, 310};
+
+}  // namespace
 
 Berichtsauswahl SpindoraDlgClient::Angekreuzt() const {
     Berichtsauswahl auswahl{};

@@ -2,14 +2,16 @@
 // company, for the windows and the print job.
 #pragma once
 
-#include "druck/Spielberichte.h"
+#include "spiel/Spielberichte.h"
 #include "ui/drucken/Berichtsdruck.h"
 
 class Dialogberichte final : public Berichtsquelle {
 public:
     explicit Dialogberichte(Spiel& spiel) : berichte_(spiel) {}
 
-    std::unique_ptr<TBericht> BerichtBauen(int art) override { return berichte_.BerichtBauen(art, Firmenindex()); }
+    std::unique_ptr<TBericht> BerichtBauen(int art) override {
+        return berichte_.BerichtBauen(static_cast<Berichtsart>(art), Firmenindex());
+    }
     bool MarktforschungBestellt() override { return berichte_.MarktforschungBestellt(Firmenindex()); }
     const TUNParameter& Firma() override { return berichte_.Sp().UNParameter(berichte_.Slot(), Firmenindex()); }
     const TPeriodenData& Startdaten() override { return berichte_.Sp().Startdaten(berichte_.Slot()); }

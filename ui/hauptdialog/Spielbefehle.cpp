@@ -53,8 +53,8 @@ std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
 }  // namespace
 
 void SpindoraDlgClient::Melden(const Ergebnis& ergebnis) {
-    // A failure the game showed itself comes without a text.
-    if (ergebnis || ergebnis.Text.empty()) return;
+    // A failure the game showed itself has nothing to add.
+    if (ergebnis || ergebnis.SchonGemeldet) return;
     meldungen_.Zeigen(Satz(ergebnis.Text), "Information", Symbol::Information);
 }
 
@@ -180,8 +180,8 @@ void SpindoraDlgClient::ZustandZeigen() {
     setzen(befehl::Berechnen, static_cast<bool>(berechnen));
     setzen(befehl::Abschliessen, static_cast<bool>(abschliessen));
     // A disabled command says why.
-    Steuerelement(befehl::Berechnen)->setToolTip(QString::fromStdString(berechnen.Grund));
-    Steuerelement(befehl::Abschliessen)->setToolTip(QString::fromStdString(abschliessen.Grund));
+    Steuerelement(befehl::Berechnen)->setToolTip(QString::fromStdString(berechnen.Text));
+    Steuerelement(befehl::Abschliessen)->setToolTip(QString::fromStdString(abschliessen.Text));
     const bool berichte = static_cast<bool>(spiel.DarfBerichteZeigen());
     for (int id : {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 205,
                    206, 207, 208, 209, 210, 211, 212, 214, 702, 501, 500, 512})

@@ -108,7 +108,7 @@ Nachbesprechungsfenster::~Nachbesprechungsfenster() = default;
 
 bool Nachbesprechungsfenster::Oeffnen() {
     if (Erlaubnis e = DarfNachbesprechen(spiel_); !e) {
-        meldungen_.Zeigen(e.Grund, "Information", Symbol::Information);
+        meldungen_.Zeigen(e.Text, "Information", Symbol::Information);
         return false;
     }
     Lesen(std::nullopt);
@@ -134,7 +134,7 @@ void Nachbesprechungsfenster::RangfolgeZeigen() {
     hinweis_ = g.Hinweis;
     rangfolge_ = RangfolgeBerechnen(*verlauf_, verlauf_->LetztePeriode(), g.Gewichte);
     const Erlaubnis darf = spiel_.DarfGewichteSetzen();
-    rangfolgeseite_->Zeigen(rangfolge_, hinweis_, static_cast<bool>(darf), darf.Grund);
+    rangfolgeseite_->Zeigen(rangfolge_, hinweis_, static_cast<bool>(darf), darf.Text);
 }
 
 Diagramm Nachbesprechungsfenster::DiagrammVon(int i) const {
@@ -166,7 +166,11 @@ void Nachbesprechungsfenster::PraesentationBeginnen() {
 }
 
 void Nachbesprechungsfenster::Melden(const Ergebnis& e) {
-    if (!e && !e.Text.empty()) meldungen_.Zeigen(e.Text, Titel, Symbol::Fehler);
+    // A failure the game showed itself has nothing to add; a refusal is
+    // shown in the window's frame, a file's failure with its own caption.
+    if (e || e.SchonGemeldet) return;
+    if (e.Titel.empty()) meldungen_.Zeigen(e.Text, Titel, Symbol::Information);
+    else e.Zeigen(meldungen_);
 }
 
 void Nachbesprechungsfenster::PdfSpeichern() {
@@ -195,16 +199,14 @@ void Nachbesprechungsfenster::BildSpeichern() {
     Melden(DiagrammbildSchreiben(*datei, d, *format));
 }
 
+// A refused set of weights is said; the ranking then shows the weights
+// stored.
 void Nachbesprechungsfenster::GewichteUebernehmen() {
-    if (const Ergebnis e = spiel_.GewichteSetzen(rangfolgeseite_->Eingestellt()); !e) {
-        if (!e.Text.empty()) meldungen_.Zeigen(e.Text, Titel, Symbol::Information);
-        // What is stored stays shown.
-    }
+    Melden(spiel_.GewichteSetzen(rangfolgeseite_->Eingestellt()));
     if (verlauf_) RangfolgeZeigen();
 }
 
 void Nachbesprechungsfenster::VorgabenUebernehmen() {
-    if (const Ergebnis e = spiel_.GewichteSetzen(std::nullopt); !e && !e.Text.empty())
-        meldungen_.Zeigen(e.Text, Titel, Symbol::Information);
+    Melden(spiel_.GewichteSetzen(std::nullopt));
     if (verlauf_) RangfolgeZeigen();
 }

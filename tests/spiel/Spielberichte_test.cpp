@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "druck/Spielberichte.h"
-#include "qt/Berechnetesspiel.h"
+#include "Fassadenhilfen.h"
+#include "spiel/Spielberichte.h"
+#include "support/TempOrdner.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ struct Druckstand {
 Druckstand Lesen(Spielberichte&& quelle, int anzahl) {
     Druckstand stand{{}, {}, quelle.Angaben().Geschaeftsjahr};
     for (int u = 0; u < anzahl; ++u) {
-        for (int art = 0; art < 10; ++art) stand.Texte.push_back(quelle.BerichtBauen(art, u)->GetText());
+        for (const Berichtsartzeile& z : Berichtsarten())
+            stand.Texte.push_back(quelle.BerichtBauen(z.Art, u)->GetText());
         stand.Bestellt.push_back(quelle.MarktforschungBestellt(u));
     }
     return stand;
@@ -39,8 +41,12 @@ void Gleich(const Druckstand& ist, const Druckstand& soll) {
 }  // namespace
 
 TEST(Spielberichte, NachDemAbschlussDieDesAbgeschlossenenPeriode) {
-    Berechnetesspiel spiel;
-    Spiel& s = spiel.Sp;
+    // Four companies, the initial situation kept, period 1 computed.
+    TempOrdner ordner;
+    Partie partie(ordner.Pfad());
+    Spiel& s = partie.S;
+    ASSERT_TRUE(s.Neu({4, "Dr. Muster", "Aula", true}));
+    ASSERT_TRUE(s.Berechnen());
     // Company 2 orders no market research for period 1.
     ASSERT_TRUE(s.UNEingabenSetzen(1, std::vector<Texteingabe>{{"Marktforschung", "0"}}));
     ASSERT_TRUE(s.Berechnen());

@@ -1,6 +1,7 @@
-// The game's reports for printing and the handout.
-#include "druck/Spielberichte.h"
+// The game's reports for the windows, printing and the handout.
+#include "spiel/Spielberichte.h"
 
+#include <filesystem>
 #include <system_error>
 
 Spielberichte::Spielberichte(Spiel& spiel) : spiel_(spiel), slot_(spiel.Berichtsslot()) {}
@@ -9,10 +10,9 @@ Spielberichte::Spielberichte(Spiel& spiel) : spiel_(spiel), slot_(spiel.Berichts
 // as the report slot was right after the computation.
 Spielberichte::Spielberichte(Spiel& spiel, int periode) : spiel_(spiel), slot_(periode + 1), periode_(periode) {}
 
-std::unique_ptr<TBericht> Spielberichte::BerichtBauen(int art, int unternehmen) {
-    const auto a = static_cast<Berichtsart>(art);
-    if (periode_) return spiel_.BerichtDerPeriode(a, unternehmen, *periode_);
-    return spiel_.BerichtErzeugen(a, unternehmen, slot_);
+std::unique_ptr<TBericht> Spielberichte::BerichtBauen(Berichtsart art, int unternehmen) {
+    if (periode_) return spiel_.BerichtDerPeriode(art, unternehmen, *periode_);
+    return spiel_.BerichtErzeugen(art, unternehmen, slot_);
 }
 
 bool Spielberichte::MarktforschungBestellt(int unternehmen) {
