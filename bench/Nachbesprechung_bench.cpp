@@ -43,7 +43,7 @@ fs::path GespieltesSpiel() {
     return ordner;
 }
 
-void Nachbesprechung(benchmark::State& state) {
+void Debrief(benchmark::State& state) {
     const Malumgebung umgebung;
     const fs::path ordner = GespieltesSpiel();
     const fs::path datei = ordner / "nachbesprechung.pdf";
@@ -59,6 +59,6 @@ void Nachbesprechung(benchmark::State& state) {
     state.counters["PDF_Bytes"] = static_cast<double>(fs::file_size(datei));
     fs::remove_all(ordner);
 }
-BENCHMARK(Nachbesprechung)->Unit(benchmark::kMillisecond);
+BENCHMARK(Debrief)->Unit(benchmark::kMillisecond);
 
 }  // namespace
