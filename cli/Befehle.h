@@ -22,6 +22,8 @@ int BefehlBogen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlVerlauf(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen);
 
 // Befehlsfehler (status 2) when the command was given operands.
 void KeineOperanden(const Befehlsargumente& args, std::string_view befehl);

@@ -31,6 +31,8 @@ int Befehl(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (b == "backups") return BefehlSicherungen(aufruf, meldungen);
     if (b == "restore") return BefehlZurueckholen(aufruf, meldungen);
     if (b == "handout") return BefehlHandout(aufruf, meldungen);
+    if (b == "ranking") return BefehlRangfolge(aufruf, meldungen);
+    if (b == "debrief") return BefehlNachbesprechung(aufruf, meldungen);
     if (b == "help") {
         if (aufruf.Argumente.empty()) {
             Ausgeben(Uebersicht());

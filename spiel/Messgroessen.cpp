@@ -131,8 +131,8 @@ const Messgroesse tabelle[] = {
     // value. The volume the game leader sets for a period is not kept in
     // its records: closing the period overwrites it with the next period's
     // default.
-    {"Marktvolumen", "Marktvolumen (Umsatz aller Unternehmen)", "Mio. DM", "Summe der Umsatzerlöse aller Unternehmen",
-     M, B, 2, Keine,
+    {"Marktvolumen", "Marktvolumen", "Mio. DM",
+     "Summe der Umsatzerlöse aller Unternehmen: der Markt nach Wert, wie er sich ergab", M, B, 2, Keine,
      [](const Akten& a, int k, int) -> double {
          return Marktsumme(a, [&](int c) { return F(a, k, c).Umsatzerloese; }).Summe();
      }},

@@ -81,7 +81,7 @@ std::vector<std::string> Rangfolgeregeln() {
         "erhält n - 1 Punkte, das schlechteste 0.",
         "Punktzahl: das mit den Gewichten gewogene Mittel der Punkte. Gleiche Punktzahl, gleicher Platz; der "
         "folgende Platz entfällt (1, 2, 2, 4).",
-        "Negatives Eigenkapital: Das Unternehmen wird markiert (*). Wird es ausgeschlossen, steht es ohne Platz "
-        "am Ende und nimmt den anderen keine Punkte.",
+        "Negatives Eigenkapital: Das Unternehmen wird markiert. Wird es ausgeschlossen, steht es ohne Platz am "
+        "Ende und nimmt den anderen keine Punkte.",
     };
 }

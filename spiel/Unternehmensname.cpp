@@ -1,5 +1,14 @@
-// Naming a company to the class.
+// Naming the course and a company to the class.
 #include "spiel/Unternehmensname.h"
+
+#include <system_error>
+
+std::string Kursname(const std::filesystem::path& ordner) {
+    std::error_code fehler;
+    std::filesystem::path pfad = std::filesystem::absolute(ordner, fehler).lexically_normal();
+    if (!pfad.has_filename()) pfad = pfad.parent_path();
+    return pfad.filename().string();
+}
 
 std::string Unternehmensanzeige(int unternehmen, std::string_view teamname) {
     const std::size_t anfang = teamname.find_first_not_of(' ');

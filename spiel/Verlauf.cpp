@@ -1,8 +1,6 @@
 // Reading the debrief's figures from the records of a game.
 #include "spiel/Verlauf.h"
 
-#include <system_error>
-
 #include "model/Zeichensatz.h"
 #include "spiel/Unternehmensname.h"
 
@@ -33,13 +31,6 @@ double Verlauf::Wert(const Messgroesse& m, int periode, int unternehmen) const {
 
 bool Verlauf::NegativesEigenkapital(int periode, int unternehmen) const {
     return Wert(*MessgroesseSuchen("Eigenkapital"), periode, unternehmen) < 0;
-}
-
-std::string Kursname(const std::filesystem::path& ordner) {
-    std::error_code fehler;
-    std::filesystem::path pfad = std::filesystem::absolute(ordner, fehler).lexically_normal();
-    if (!pfad.has_filename()) pfad = pfad.parent_path();
-    return pfad.filename().string();
 }
 
 Erlaubnis DarfNachbesprechen(const Spiel& spiel, std::optional<int> bis) {

@@ -5,7 +5,6 @@
 // what-if branch) is a second Verlauf beside the first.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,9 +45,6 @@ private:
     std::vector<double> werte_;  // [measure][period][company]
     std::size_t Stelle(const Messgroesse& m, int periode, int unternehmen) const;
 };
-
-// The course's name for a simulation folder: the folder's own name.
-std::string Kursname(const std::filesystem::path& ordner);
 
 // Whether the game has the results a debrief up to period bis shows (bis
 // absent: the latest period with results): at least the initial situation

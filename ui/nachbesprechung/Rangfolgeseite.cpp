@@ -24,6 +24,8 @@ QTableWidget* Tabelle(int id, QWidget* eltern) {
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->verticalHeader()->setVisible(false);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 8);
+    t->setWordWrap(false);
     return t;
 }
 
@@ -68,7 +70,7 @@ Rangfolgeseite::Rangfolgeseite(QWidget* eltern)
         if (!Gewichtbar(m)) continue;
         const int zeile = gewichte_->rowCount();
         gewichte_->insertRow(zeile);
-        gewichte_->setItem(zeile, 0, Zelle(Q(Spaltenkopf(m)), false));
+        gewichte_->setItem(zeile, 0, Zelle(Q(std::string(m.Bezeichnung)), false));
         auto* feld = new QDoubleSpinBox(gewichte_);
         feld->setObjectName(Q("gewicht" + std::string(m.Name)));
         feld->setDecimals(3);
