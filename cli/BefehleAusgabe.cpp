@@ -91,7 +91,8 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const int periode = BerichtsperiodeWaehlen(spiel, args, "report");
     const std::unique_ptr<TBericht> bericht = spiel.BerichtDerPeriode(*art, unternehmen - 1, periode);
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
-    if (args.Hat("--pdf")) return BerichtAlsPdf(*bericht, *args.Wert("-o"), "Spindora: " + name);
+    if (args.Hat("--pdf"))
+        return BerichtAlsPdf(*bericht, *args.Wert("-o"), PdfTitel(spiel, *art, unternehmen - 1, periode));
     const std::string fenstertext = bericht->GetText();
     const std::string text =
         args.Hat("--raw") ? fenstertext : Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps));

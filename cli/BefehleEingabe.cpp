@@ -1,16 +1,11 @@
 // The commands of the inputs of the current period: set and import enter
 // them, show lists them.
 #include <algorithm>
-#include <fstream>
-#include <optional>
-#include <sstream>
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
-#include "CsvLeser.h"
 #include "Sitzung.h"
-#include "Utf16.h"
-#include "model/Zeichensatz.h"
+#include "spiel/Bogendatei.h"
 
 namespace {
 
@@ -35,15 +30,6 @@ std::vector<Texteingabe> EingabenLesen(const std::vector<std::string>& operanden
     }
     pruefen(eingaben);
     return eingaben;
-}
-
-std::string DateiLesen(const std::filesystem::path& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) throw Befehlsfehler("import: die Datei '" + pfad.string() + "' kann nicht gelesen werden");
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    if (datei.bad()) throw Befehlsfehler("import: die Datei '" + pfad.string() + "' kann nicht gelesen werden");
-    return inhalt.str();
 }
 
 }  // namespace
@@ -75,13 +61,9 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "import")) return StatusErfolg;
     if (args.Operanden.size() != 1)
         throw Befehlsfehler("import: erwartet genau eine CSV-Datei (siehe spindora-cli help import)");
-    std::string inhalt = DateiLesen(args.Operanden.front());
-    // "Unicode text" is UTF-16 with a byte-order mark. A German spreadsheet
-    // saves its CSV in Windows-1252 unless told to use UTF-8; such a sheet is
-    // not UTF-8 once it holds an umlaut ("Ökologie:").
-    if (std::optional<std::string> utf8 = Utf16NachUtf8(inhalt)) inhalt = std::move(*utf8);
-    else if (!IstUtf8(inhalt)) inhalt = Cp1252NachUtf8(inhalt);
-    const Entscheidungsbogen bogen = CsvLesen(inhalt);
+    const Wertergebnis<Entscheidungsbogen> gelesen = BogendateiLesen(args.Operanden.front());
+    Verlangen(gelesen, "import");
+    const Entscheidungsbogen& bogen = gelesen.Wert();
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");

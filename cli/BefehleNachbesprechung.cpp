@@ -12,7 +12,6 @@
 #include "Spaltentext.h"
 #include "druck/Malumgebung.h"
 #include "druck/Nachbesprechungsseiten.h"
-#include "reports/Uhr.h"
 #include "spiel/Rangfolge.h"
 #include "spiel/Verlauf.h"
 
@@ -170,7 +169,7 @@ int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const GespeicherteGewichte gewichte = spiel.RangfolgeGewichte();
     Anmerken(gewichte.Hinweis);
     const Verlauf v = *VerlaufLesen(spiel, periode);
-    const Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, Datum()};
+    const Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, {}};
     const Malumgebung umgebung;
     Verlangen(NachbesprechungSchreiben(*datei, n), "debrief", StatusKernfehler);
     Ausgeben(*datei + "\n");

@@ -20,6 +20,12 @@ int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string
     return StatusErfolg;
 }
 
+std::string PdfTitel(Spiel& spiel, Berichtsart art, int unternehmen, int periode) {
+    const Handoutangaben angaben = Spielberichte(spiel, periode).Angaben();
+    return Dokumenttitel(angaben, Fenster(art).Titel,
+                         IstUnternehmensbericht(art) ? std::optional<int>(unternehmen) : std::nullopt);
+}
+
 int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args =
         BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--period", true}, {"-o", true}, {"--force", false}});

@@ -51,6 +51,13 @@ std::string Dateinamenteil(const std::string& utf8) {
     return teil.toStdString();
 }
 
+std::string Dokumenttitel(const Handoutangaben& angaben, std::string_view bericht, std::optional<int> unternehmen) {
+    std::string titel = angaben.Kurs;
+    if (!bericht.empty()) titel += " - " + std::string(bericht);
+    if (unternehmen) titel += " - Unternehmen " + std::to_string(*unternehmen + 1);
+    return titel + " - Geschäftsjahr " + std::to_string(angaben.Geschaeftsjahr);
+}
+
 std::vector<std::filesystem::path> HandoutDateien(const std::filesystem::path& ordner, const Handoutangaben& angaben) {
     std::vector<std::filesystem::path> dateien;
     for (int c : Firmen(angaben)) dateien.push_back(ordner / Firmendatei(angaben, c));
@@ -75,7 +82,6 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
             return ergebnis;
         }
     }
-    const std::string jahr = " - Geschäftsjahr " + std::to_string(angaben.Geschaeftsjahr);
     std::size_t d = 0;
     for (int c : Firmen(angaben)) {
         std::vector<std::unique_ptr<TBericht>> berichte;
@@ -84,12 +90,12 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
             if (z.Empfaenger == Berichtsempfaenger::Besteller && !quelle.MarktforschungBestellt(c)) continue;
             berichte.push_back(quelle.BerichtBauen(z.Art, c));
         }
-        const std::string titel = angaben.Kurs + " - Unternehmen " + std::to_string(c + 1) + jahr;
-        if (!DateiSchreiben(dateien[d++], titel, std::move(berichte), ergebnis)) return ergebnis;
+        if (!DateiSchreiben(dateien[d++], Dokumenttitel(angaben, {}, c), std::move(berichte), ergebnis))
+            return ergebnis;
     }
     std::vector<std::unique_ptr<TBericht>> berichte;
     for (const Berichtsartzeile& z : Berichtsarten())
         if (z.Empfaenger == Berichtsempfaenger::Spielleitung) berichte.push_back(quelle.BerichtBauen(z.Art, 0));
-    DateiSchreiben(dateien[d], angaben.Kurs + " - Spielleitung" + jahr, std::move(berichte), ergebnis);
+    DateiSchreiben(dateien[d], Dokumenttitel(angaben, "Spielleitung", std::nullopt), std::move(berichte), ergebnis);
     return ergebnis;
 }

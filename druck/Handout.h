@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "druck/PdfBerichte.h"
@@ -29,6 +30,12 @@ struct Handoutergebnis : Ergebnis {
 // nothing is written, and Vorhanden and the text name them.
 Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Handoutangaben& angaben,
                                  Handoutquelle& quelle, bool ersetzen);
+
+// A PDF document's title, as a viewer shows it: course, the report's name
+// (where the file holds one report), the company (for a company's reports)
+// and the business year, joined by " - " ("kurs1 - Finanzbericht und Bilanz -
+// Unternehmen 2 - Geschäftsjahr 2001"). UTF-8.
+std::string Dokumenttitel(const Handoutangaben& angaben, std::string_view bericht, std::optional<int> unternehmen);
 
 // The course name as part of a file name: letters, digits, '-', '_' and '.'
 // stay, anything else (a slash, a blank, a control character) becomes '_';

@@ -11,6 +11,7 @@
 #include "druck/Diagrammmaler.h"
 #include "druck/PdfBerichte.h"
 #include "druck/Schriftwahl.h"
+#include "reports/Uhr.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void DeckblattMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     s.Zeile(Q("Veranstaltungsort: " + (k.Veranstaltungsort.empty() ? std::string("-") : k.Veranstaltungsort)), f);
     s.Zeile(Q(Gespielt(v.LetztePeriode())), f);
     s.Zeile(Q("Unternehmen: " + std::to_string(v.AnzahlUnternehmen())), f);
-    s.Zeile(Q("Datum: " + n.Datum), f);
+    s.Zeile(Q("Datum: " + (n.Datum.empty() ? Datum() : n.Datum)), f);
     s.Abstand(50);
     s.Zeile(QStringLiteral("Inhalt"), Schrift(48, true));
     const QFont z = Schrift(30);

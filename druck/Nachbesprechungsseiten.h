@@ -16,7 +16,7 @@ struct Nachbesprechung {
     const Verlauf& Zahlen;
     Rangfolge Reihung;
     std::string Gewichtshinweis;  // why the weights file of the folder is not used; empty when it is
-    std::string Datum;            // "TT.MM.JJJJ" for the cover
+    std::string Datum;            // "TT.MM.JJJJ" for the cover; empty: today
 };
 
 // The pages as a print job: 1 the cover, 2 the ranking, then the measures in

@@ -1,6 +1,7 @@
 // The PDF writer of the reports.
 #include "druck/PdfBerichte.h"
 
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,6 +10,7 @@
 
 #include "druck/Berichtsseite.h"
 #include "druck/Druckauftrag.h"
+#include "druck/PdfTextschicht.h"
 
 namespace {
 
@@ -39,10 +41,13 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
 }
 
 Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::string& titel, Druckauftrag& auftrag) {
-    QSaveFile ausgabe(QString::fromStdString(datei.string()));
-    if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
+    // Written in memory first, so that the blanks of its text layer are
+    // mended before the file is.
+    QByteArray inhalt;
     {
-        QPdfWriter pdf(&ausgabe);
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&puffer);
         pdf.setTitle(QString::fromStdString(titel));
         pdf.setCreator(QStringLiteral("Spindora"));
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -52,6 +57,9 @@ Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::stri
             return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
         }
     }
-    if (!ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
+    LeerzeichenBerichtigen(inhalt);
+    QSaveFile ausgabe(QString::fromStdString(datei.string()));
+    if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
+    if (ausgabe.write(inhalt) != inhalt.size() || !ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
     return Ergebnis::Ok();
 }

@@ -7,6 +7,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "druck/Schriftwahl.h"
 #include "model/Zeichensatz.h"
@@ -16,6 +17,14 @@ namespace {
 QString AlsQString(std::string_view cp1252) { return QString::fromStdString(Cp1252NachUtf8(cp1252)); }
 
 int Gerundet(double wert) { return static_cast<int>(std::lround(wert)); }
+
+// The character cell the reports were laid out with: a Helvetica cell whose
+// ascent is 0.905 em and whose descent 0.212 em (1854 and 434 of 2048 units).
+// A text's y is the top of this cell. Nimbus Sans declares a much taller cell
+// for its accents (1.075 em above the base line), which would set every text
+// 0.17 em lower than laid out and let the titles' descenders cross the bottom
+// of their frames.
+constexpr double kZellenOberlaenge = 0.905;
 
 }  // namespace
 
@@ -64,18 +73,31 @@ Abbildung QtZeichenflaeche::AbbildungSetzen(const Abbildung& abbildung) {
     return vorher;
 }
 
-void QtZeichenflaeche::TextAusgeben(int x, int y, std::string_view text) {
+void QtZeichenflaeche::TextAusgeben(int x, int y, std::string_view text) { TextMalen(x, y, text, std::nullopt); }
+
+void QtZeichenflaeche::TextGestauchtAusgeben(int x, int y, std::string_view text, int breite) {
+    TextMalen(x, y, text, breite);
+}
+
+void QtZeichenflaeche::TextMalen(int x, int y, std::string_view text, std::optional<int> breite) {
     const QString qtext = AlsQString(text);
     const QFontMetricsF metrik(qtSchrift_, maler_.device());
+    const double eigen = metrik.horizontalAdvance(qtext);
+    // Condensed text keeps its height; only the glyphs' widths shrink.
+    const double stauchung = breite && eigen > 0 ? std::clamp(*breite * masstab_ / eigen, 0.0, 1.0) : 1.0;
+    const double belegt = eigen * stauchung;
     double links = x * masstab_;
-    const double breite = metrik.horizontalAdvance(qtext);
-    if (ausrichtung_ == Ausrichtung::Rechts) links -= breite;
-    if (ausrichtung_ == Ausrichtung::Mitte) links -= breite / 2;
+    if (ausrichtung_ == Ausrichtung::Rechts) links -= belegt;
+    if (ausrichtung_ == Ausrichtung::Mitte) links -= belegt / 2;
     // y is the top of the character cell; Qt places text by its base line.
-    const double grundlinie = y * masstab_ + metrik.ascent();
+    const double grundlinie = (y + kZellenOberlaenge * schrift_.Zeichenhoehe) * masstab_;
+    maler_.save();
     maler_.setFont(qtSchrift_);
     maler_.setPen(AlsQtFarbe(textfarbe_));
-    maler_.drawText(QPointF(links, grundlinie), qtext);
+    maler_.translate(links, grundlinie);
+    maler_.scale(stauchung, 1.0);
+    maler_.drawText(QPointF(0, 0), qtext);
+    maler_.restore();
 }
 
 void QtZeichenflaeche::Linie(int x1, int y1, int x2, int y2) {

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QSizeF>
+#include <optional>
 
 #include "reports/Zeichenflaeche.h"
 
@@ -24,6 +25,7 @@ public:
     void AusrichtungSetzen(Ausrichtung ausrichtung) override;
     Abbildung AbbildungSetzen(const Abbildung& abbildung) override;
     void TextAusgeben(int x, int y, std::string_view text) override;
+    void TextGestauchtAusgeben(int x, int y, std::string_view text, int breite) override;
     void Linie(int x1, int y1, int x2, int y2) override;
     void RahmenZeichnen(const Rechteck& r, uint32_t farbe) override;
     Rechteck Clipbox() const override;
@@ -36,6 +38,8 @@ public:
 
 private:
     void SchriftBauen();
+    // The text at its own width, or condensed to breite logical units.
+    void TextMalen(int x, int y, std::string_view text, std::optional<int> breite);
 
     QPainter& maler_;
     QSizeF seite_;

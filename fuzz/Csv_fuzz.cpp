@@ -1,9 +1,8 @@
-// Fuzz target for the sheets: the CSV reader of the command line and the
-// import checks of the game layer, for a team sheet and for the game leader's
-// sheet, and the check that tells the two apart. The first byte of an input
-// picks the number of companies (1 to 6), the rest is the file as import
-// reads it. Besides not crashing: the reader throws nothing but its refusal
-// of the file (Befehlsfehler), the checks throw nothing at all, the team
+// Fuzz target for the sheets: the sheet reader and the import checks of the
+// game layer, for a team sheet and for the game leader's sheet, and the check
+// that tells the two apart. The first byte of an input picks the number of
+// companies (1 to 6), the rest is the file as import reads it. Besides not
+// crashing: nothing throws, a refusal of the file says why, the team
 // sheet gives exactly one row per company, the game leader's sheet each field
 // at most once and only when it is recognised as such, every value is
 // finite, and every cell written again in quotes reads back the same.
@@ -12,18 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Saat.h"
-#include "cli/Befehlsfehler.h"
-#include "cli/CsvLeser.h"
-#include "cli/Utf16.h"
 #include "model/Feldtabelle.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
-#include "model/Zeichensatz.h"
+#include "spiel/Bogendatei.h"
+#include "spiel/CsvLeser.h"
 #include "spiel/Importtabelle.h"
 
 namespace {
@@ -121,22 +118,21 @@ void SpielleitungLesen(const Entscheidungsbogen& bogen) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, std::size_t groesse) {
     if (groesse == 0) return 0;
     const int anzahl = 1 + daten[0] % 6;
-    std::string inhalt(reinterpret_cast<const char*>(daten) + 1, groesse - 1);
-    // As the import command reads a sheet saved as UTF-16 or in Windows-1252.
-    if (std::optional<std::string> utf8 = Utf16NachUtf8(inhalt)) inhalt = std::move(*utf8);
-    else if (!IstUtf8(inhalt)) inhalt = Cp1252NachUtf8(inhalt);
-    Entscheidungsbogen bogen;
-    try {
-        bogen = CsvLesen(inhalt);
-    } catch (const Befehlsfehler&) {
+    // As the import reads a sheet file, saved as UTF-16 or in Windows-1252.
+    const std::string inhalt = BogenUtf8(std::string_view(reinterpret_cast<const char*>(daten) + 1, groesse - 1));
+    const Wertergebnis<Entscheidungsbogen> gelesen = CsvLesen(inhalt);
+    if (!gelesen) {
+        Pruefen(!gelesen.Text.empty(), "a refused file without the reason");
         return 0;  // a quote never closed: the one refusal of the reader
     }
+    const Entscheidungsbogen& bogen = gelesen.Wert();
     // A first row of one cell holds no separator to tell a tab or semicolon sheet by.
     const char trenner = CsvTrenner(inhalt);
     if (bogen.Zeilen.empty() || bogen.Zeilen.front().Zellen.size() > 1 || trenner == ',') {
         const std::string zitiert = Zitiert(bogen, trenner);
         Pruefen(CsvTrenner(zitiert) == trenner || bogen.Zeilen.empty(), "the separator changed");
-        Pruefen(GleicheZellen(bogen, CsvLesen(zitiert)), "quoted cells read back differently");
+        const Wertergebnis<Entscheidungsbogen> wieder = CsvLesen(zitiert);
+        Pruefen(wieder && GleicheZellen(bogen, wieder.Wert()), "quoted cells read back differently");
     }
     Importieren(bogen, anzahl);
     SpielleitungLesen(bogen);

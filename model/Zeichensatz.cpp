@@ -23,6 +23,17 @@ char NachCp1252(char32_t zeichen) {
     return '?';
 }
 
+// Lower case of the letters that have one in Windows-1252: A to Z, the
+// Latin-1 capitals (À to Þ, without ×) and Š, Œ, Ž, Ÿ.
+char32_t Klein(char32_t z) {
+    if ((z >= U'A' && z <= U'Z') || (z >= 0xC0 && z <= 0xDE && z != 0xD7)) return z + 0x20;
+    if (z == 0x0160 || z == 0x0152 || z == 0x017D) return z + 1;
+    if (z == 0x0178) return 0xFF;
+    return z;
+}
+
+}  // namespace
+
 void Utf8Anhaengen(std::string& ziel, char32_t z) {
     if (z < 0x80) {
         ziel += static_cast<char>(z);
@@ -40,17 +51,6 @@ void Utf8Anhaengen(std::string& ziel, char32_t z) {
         ziel += static_cast<char>(0x80 | (z & 0x3F));
     }
 }
-
-// Lower case of the letters that have one in Windows-1252: A to Z, the
-// Latin-1 capitals (À to Þ, without ×) and Š, Œ, Ž, Ÿ.
-char32_t Klein(char32_t z) {
-    if ((z >= U'A' && z <= U'Z') || (z >= 0xC0 && z <= 0xDE && z != 0xD7)) return z + 0x20;
-    if (z == 0x0160 || z == 0x0152 || z == 0x017D) return z + 1;
-    if (z == 0x0178) return 0xFF;
-    return z;
-}
-
-}  // namespace
 
 std::optional<Utf8Zeichen> Utf8ZeichenLesen(std::string_view text, std::size_t i) {
     if (i >= text.size()) return std::nullopt;

@@ -34,6 +34,9 @@ struct Utf8Zeichen {
 // form, a surrogate, a code point beyond U+10FFFF). The one decoder of UTF-8.
 std::optional<Utf8Zeichen> Utf8ZeichenLesen(std::string_view text, std::size_t i);
 
+// Appends the UTF-8 sequence of the code point z (below U+110000).
+void Utf8Anhaengen(std::string& ziel, char32_t z);
+
 // Whether text is well-formed UTF-8 (plain ASCII is).
 bool IstUtf8(std::string_view text);
 

@@ -63,7 +63,7 @@ for noetig in qt6-translations-l10n fonts-urw-base35 libqt6widgets6; do
     dpkg-deb -f "$deb" Depends | grep -q "$noetig" || falsch "the package does not depend on $noetig"
 done
 
-# lintian: no error and no warning (README lists what it may say).
+# lintian: no error and no warning (doc/Entwicklung.md lists what it may say).
 if ! lintian --fail-on error,warning "$deb" >"$arbeit/lintian" 2>&1; then
     grep -v 'running with root privileges' "$arbeit/lintian" || true
     falsch "lintian reports errors or warnings (above)"

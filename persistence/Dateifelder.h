@@ -1,6 +1,7 @@
 // The file order of every record: one table per record gives, value by value,
 // where the value lives in the record and how it is encoded. The same table
-// drives writing and reading, so the two cannot disagree.
+// drives writing and reading, so the two cannot disagree. Dateiformat.md
+// describes the files' bytes in prose.
 #pragma once
 
 #include <cstddef>

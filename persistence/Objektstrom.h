@@ -1,6 +1,7 @@
 // Object streams: the binary encoding of every data file. A stream is a short
 // header followed by objects framed with class name and class version; all
-// numbers little-endian, floats as their four IEEE bytes.
+// numbers little-endian, floats as their four IEEE bytes (Dateiformat.md
+// describes the bytes of every data file).
 #pragma once
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "model/Zahlen.h"
+#include "reports/Zahlenformat.h"
 
 namespace kennzahlen {
 
@@ -16,8 +17,11 @@ float Cashflow(const TUNParameter& un) {
     return alsFloat(d(mitMaschinen) - d(un.Bestandsveraenderungen));
 }
 
+// The amounts of million DM are shown with three decimals.
+constexpr int kStellen = 3;
+
 float Eigenkapitalquote(const TUNParameter& un) {
-    if (un.Bilanzsumme == 0) return 0;
+    if (ZeigtNull(un.Bilanzsumme, kStellen)) return 0;
     return alsFloat(d(un.Eigenkapital) * 100.0 / d(un.Bilanzsumme));
 }
 
@@ -25,17 +29,17 @@ float Schuldentilgungsdauer(const TUNParameter& un, bool& nettoschuldNegativ) {
     const float nettoschuld = alsFloat(d(un.Fremdkapital) - d(un.Kasse));
     nettoschuldNegativ = nettoschuld < 0;
     const float cashflow = Cashflow(un);
-    if (cashflow == 0) return alsFloat(9999.9);
+    if (ZeigtNull(cashflow, kStellen)) return alsFloat(9999.9);
     return alsFloat(d(nettoschuld) / d(cashflow));
 }
 
 float CashflowRate(const TUNParameter& un) {
-    if (un.Umsatzerloese == 0) return 0;
+    if (ZeigtNull(un.Umsatzerloese, kStellen)) return 0;
     return alsFloat(double(Cashflow(un)) * 100.0 / d(un.Umsatzerloese));
 }
 
 float Gesamtkapitalrentabilitaet(const TUNParameter& un) {
-    if (un.Bilanzsumme == 0) return 0;
+    if (ZeigtNull(un.Bilanzsumme, kStellen)) return 0;
     const float ergebnis = alsFloat(d(un.JahresueberschussVorSteuern) - d(un.Zinsaufwand));
     return alsFloat(d(ergebnis) * 100.0 / d(un.Bilanzsumme));
 }

@@ -11,7 +11,9 @@ namespace kennzahlen {
 // results. Every intermediate sum is rounded to a 32-bit float, as the stored
 // fields are; each quotient is formed in double and stored as a float.
 // No figure divides by zero: the three percentages are 0 on a zero divisor,
-// the repayment period is 9999.9 years on a zero cash flow.
+// the repayment period is 9999.9 years on a zero cash flow. A divisor that
+// the reports show as zero (below 0.0005 million DM, ZeigtNull) counts as
+// zero.
 
 // Profit before taxes plus depreciation on buildings and machines, minus the
 // stock increase, in million DM.

@@ -1,6 +1,7 @@
 // Page frame, headers, title box and the generic line painter of the reports.
 #include "reports/TBericht.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace druckmass {
@@ -169,11 +170,11 @@ void TBericht::RegelMalen(Zeichenflaeche& dc, Marker marker, int x, int rechts, 
     if (marker == Marker::Doppelstrich) dc.Linie(x, y + 5, rechts, y + 5);
 }
 
-void TBericht::WertMalen(Zeichenflaeche& dc, const std::vector<int>& positionen, std::string_view w, int y) {
+void TBericht::WertFelder(const std::vector<int>& positionen, std::string_view w, std::vector<Wertfeld>& felder) const {
     // Without a tab the text stands at the first position; with tabs its
     // fields after the leading tab stand one at each position.
     if (w.find('\t') == std::string_view::npos) {
-        if (!w.empty() && !positionen.empty()) dc.TextAusgeben(VonRechts(Seite.right, positionen[0]), y, w);
+        if (!w.empty() && !positionen.empty()) felder.push_back({VonRechts(Seite.right, positionen[0]), w});
         return;
     }
     if (w.front() == '\t') w.remove_prefix(1);
@@ -181,20 +182,50 @@ void TBericht::WertMalen(Zeichenflaeche& dc, const std::vector<int>& positionen,
     while (true) {
         const std::size_t tab = w.find('\t');
         const std::string_view feld = w.substr(0, tab);
-        if (!feld.empty() && k < positionen.size()) dc.TextAusgeben(VonRechts(Seite.right, positionen[k]), y, feld);
+        if (!feld.empty() && k < positionen.size()) felder.push_back({VonRechts(Seite.right, positionen[k]), feld});
         if (tab == std::string_view::npos) break;
         w.remove_prefix(tab + 1);
         ++k;
     }
 }
 
+int TBericht::WertfeldMalen(Zeichenflaeche& dc, const Wertfeld& feld, int y, std::optional<int> belegtBis) {
+    const int ende = std::max(feld.Rechts, belegtBis.value_or(feld.Rechts));
+    // The blanks that pad a number are no ink; only the rest must keep clear
+    // of what stands left of it.
+    const std::size_t anfang = feld.Text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) {
+        dc.TextAusgeben(feld.Rechts, y, feld.Text);
+        return belegtBis.value_or(feld.Rechts);
+    }
+    const std::string_view kern = feld.Text.substr(anfang);
+    if (belegtBis) {
+        const int frei = feld.Rechts - *belegtBis - kMindestabstand;
+        if (frei > 0 && dc.Textbreite(kern) > frei) {
+            dc.TextGestauchtAusgeben(feld.Rechts, y, kern, frei);
+            return ende;
+        }
+    }
+    dc.TextAusgeben(feld.Rechts, y, feld.Text);
+    return ende;
+}
+
 void TBericht::GewoehnlicheZeileMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, const std::vector<int>& stopps,
                                       const std::string& text, std::span<const std::string_view> werte, int x, int y) {
     dc.AusrichtungSetzen(Ausrichtung::Links);
     dc.TabTextAusgeben(x, y, text, stopps);
-    dc.AusrichtungSetzen(Ausrichtung::Rechts);
+    std::optional<int> belegtBis;
+    if (text.find_first_not_of('\t') != std::string::npos) belegtBis = dc.TabTextEnde(x, text, stopps);
+
+    // The row's value fields from left to right, so that each one knows what
+    // stands before it.
+    std::vector<Wertfeld> felder;
     for (std::size_t s = 0; s < werte.size() && s < layout.Wertpositionen.size(); ++s)
-        WertMalen(dc, layout.Wertpositionen[s], werte[s], y);
+        WertFelder(layout.Wertpositionen[s], werte[s], felder);
+    std::stable_sort(felder.begin(), felder.end(),
+                     [](const Wertfeld& a, const Wertfeld& b) { return a.Rechts < b.Rechts; });
+    dc.AusrichtungSetzen(Ausrichtung::Rechts);
+    for (const Wertfeld& feld : felder) belegtBis = WertfeldMalen(dc, feld, y, belegtBis);
     dc.AusrichtungSetzen(Ausrichtung::Links);
 }
 

@@ -43,6 +43,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -166,10 +167,24 @@ private:
     // A thin, double or thick rule from x to rechts at the row's height.
     void RegelMalen(Zeichenflaeche& dc, Marker marker, int x, int rechts, int y);
     // The label at x with the label stops, each value text right-aligned at
-    // its column's positions.
+    // its column's positions. A value whose ink would reach into the text
+    // left of it (the label or the value before it in the row) is condensed
+    // into the room between them, less kMindestabstand; a value that fits is
+    // painted as it is.
     void GewoehnlicheZeileMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, const std::vector<int>& stopps,
                                 const std::string& text, std::span<const std::string_view> werte, int x, int y);
-    void WertMalen(Zeichenflaeche& dc, const std::vector<int>& positionen, std::string_view w, int y);
+    // One field of a value text and the x its right edge stands at.
+    struct Wertfeld {
+        int Rechts = 0;
+        std::string_view Text;
+    };
+    void WertFelder(const std::vector<int>& positionen, std::string_view w, std::vector<Wertfeld>& felder) const;
+    // Paints feld right-aligned (condensed if it does not fit right of
+    // belegtBis, where the text before it ends); returns where it ends.
+    int WertfeldMalen(Zeichenflaeche& dc, const Wertfeld& feld, int y, std::optional<int> belegtBis);
+    // The least gap in logical units between two texts of a row: it also
+    // takes up the rounding of the widths to whole units.
+    static constexpr int kMindestabstand = 1;
 };
 
 // Base of the six company reports.

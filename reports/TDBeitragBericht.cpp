@@ -48,9 +48,10 @@ std::array<Kostenanteil, 14> Aufteilen(const TUNParameter& u) {
     }};
 }
 
-// The quotient as a float, or 0 where the divisor is 0.
-float Quotient(float zaehler, float nenner) {
-    if (nenner == 0.0f) return 0.0f;
+// The quotient as a float, or 0 where the divisor reads as zero with the
+// stellen decimals the report shows it with.
+float Quotient(float zaehler, float nenner, int stellen) {
+    if (ZeigtNull(nenner, stellen)) return 0.0f;
     return alsFloat(d(zaehler) / d(nenner));
 }
 
@@ -62,10 +63,12 @@ Deckungsbeitrag Rechnen(const TUNParameter& u, const std::array<Kostenanteil, 14
         if (a.Fix) db.FixeKosten = alsFloat(d(db.FixeKosten) + d(*a.Fix));
     }
     db.Beitrag = alsFloat(d(u.Umsatzerloese) - d(db.VariableKosten));
-    db.VariableKostenProM = Quotient(db.VariableKosten, u.Fertigungsmenge);
-    db.BeitragProM = Quotient(db.Beitrag, u.Fertigungsmenge);
+    // The quantity is shown in million metres with three decimals, the
+    // margin per metre in DM with two.
+    db.VariableKostenProM = Quotient(db.VariableKosten, u.Fertigungsmenge, 3);
+    db.BeitragProM = Quotient(db.Beitrag, u.Fertigungsmenge, 3);
     db.Betriebsgewinn = alsFloat(d(db.Beitrag) - d(db.FixeKosten));
-    db.Gewinnschwelle = Quotient(db.FixeKosten, db.BeitragProM);
+    db.Gewinnschwelle = Quotient(db.FixeKosten, db.BeitragProM, 2);
     return db;
 }
 

@@ -10,8 +10,9 @@
 // The figures the report computes from the cost types of the period; nothing
 // of them is stored back into the record. Every part and every sum is a
 // 32-bit float, each formula is evaluated in double. A per-metre value whose
-// production quantity is 0 and a break-even quantity whose contribution per
-// metre is 0 are shown as 0: the divisions are undefined there.
+// production quantity reads 0,000 and a break-even quantity whose
+// contribution per metre reads 0,00 are shown as 0: the divisions are
+// undefined there, or would divide by a rounding leftover (ZeigtNull).
 struct Deckungsbeitrag {
     float VariableKosten = 0;      // VK, million DM
     float FixeKosten = 0;          // FK, million DM

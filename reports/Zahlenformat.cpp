@@ -81,6 +81,10 @@ std::string FormatZahl(float x, int stellen) {
     return text;
 }
 
+bool ZeigtNull(float x, int stellen) {
+    return std::isfinite(x) && FormatZahl(x, stellen).find_first_not_of(" -0,") == std::string::npos;
+}
+
 std::string Auffuellen(std::string text, int n) {
     const int soll = 556 * n;
     while (Textbreite1000(text) < soll) text.insert(text.begin(), ' ');

@@ -23,6 +23,13 @@ int Textbreite1000(std::string_view text);
 // data file may hold one) gives " n.def." (for negative infinity "-n.def.").
 std::string FormatZahl(float x, int stellen);
 
+// Whether x with stellen decimals reads as zero (" 0,000" or "-0,000"): the
+// reports' guard for a divisor. A quotient by a divisor that the reports show
+// as zero is treated as one by zero, for a rounding leftover of the
+// computation (a turnover of 1.25e-6 million DM) would otherwise give a figure
+// of ten digits that means nothing.
+bool ZeigtNull(float x, int stellen);
+
 // Puts blanks in front of text while it is narrower than n '0' characters
 // (widths from Textbreite1000). A text already as wide stays unchanged.
 std::string Auffuellen(std::string text, int n);

@@ -64,6 +64,11 @@ public:
 
     // Text at (x, y) aligned by the current alignment.
     virtual void TextAusgeben(int x, int y, std::string_view text) = 0;
+    // Text at (x, y) aligned by the current alignment and set condensed: its
+    // glyphs squeezed across (not in height) so that it is breite units wide,
+    // breite being less than its own width. A figure too wide for the room
+    // left of its column is painted so, instead of over its neighbour.
+    virtual void TextGestauchtAusgeben(int x, int y, std::string_view text, int breite) = 0;
     // A straight line from (x1, y1) to (x2, y2) with the current pen.
     virtual void Linie(int x1, int y1, int x2, int y2) = 0;
     // The outline of r, one unit wide, in the colour farbe.
@@ -87,4 +92,13 @@ public:
     // A front end may override it to record the call, but must keep this rule
     // so that paper looks the same everywhere.
     virtual void TabTextAusgeben(int x, int y, std::string_view text, std::span<const int> stopps);
+    // Where tabbed text painted by that rule ends: the right end of its last
+    // piece; x when it has none.
+    int TabTextEnde(int x, std::string_view text, std::span<const int> stopps) const;
+
+private:
+    // Walks the pieces of tabbed text by the rule above, handing each
+    // non-empty piece with its start to stueck; returns the end of the last.
+    template <typename Stueck>
+    int TabStuecke(int x, std::string_view text, std::span<const int> stopps, Stueck&& stueck) const;
 };

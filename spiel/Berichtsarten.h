@@ -2,8 +2,8 @@
 // its German other names, whom the report goes to, its report window, and
 // the function that builds it. The rows stand in the print order, which is
 // the order of Berichtsart: the company reports first, the game leader's
-// after them. Every layer above reads this table: the report factory, the
-// command line's names and help, the report windows, printing, the handout.
+// after them. The layers above read this table: the report factory, the
+// command line's names and help, the handout and the report windows.
 //
 // Adding a kind touches these places (doc/Entwicklung.md walks through it):
 // 1. reports/: the report's class (reports/TBericht.h tells how to write one);
@@ -13,8 +13,10 @@
 //    window, and the builder: AusFirma<class>, AusSpielleitung<class> or a
 //    function of its own); the file checks at compile time that the rows
 //    follow the enumerators;
-// 4. the desktop program's row of the kind (its check box, button and label
-//    in the main dialog), in the table of ui/hauptdialog keyed by Berichtsart.
+// 4. ui/hauptdialog/Berichtszeilen.h: the desktop program's row of the kind
+//    (its check box, button and caption in the main dialog);
+// and then the texts that name the kinds for people: the README's list for
+// "report" and the help page of the main dialog's report group.
 #pragma once
 
 #include <array>

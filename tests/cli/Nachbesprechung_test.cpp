@@ -13,7 +13,6 @@
 #include "CliAufruf.h"
 #include "druck/Diagramm.h"
 #include "model/Zeichensatz.h"
-#include "persistence/Datendateien.h"
 #include "qt/Gespieltesspiel.h"
 #include "reports/Zahlenformat.h"
 #include "support/Pdfwerkzeuge.h"
@@ -21,6 +20,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The lecturer's weights beside the data files.
+const char* const gewichtsdatei = "rangfolge.txt";
 
 std::vector<std::string> Teilen(const std::string& text, const std::string& trenner) {
     std::vector<std::string> teile;
@@ -203,7 +205,7 @@ TEST(Nachbesprechung, RangfolgeZeigenUndGewichteSetzen) {
     ASSERT_EQ(vorgabe.Status, 0) << vorgabe.Fehler;
     EXPECT_EQ(vorgabe.Aus.rfind("Rangfolge nach Periode 2 (Geschäftsjahr 2002)\n", 0), 0u) << vorgabe.Aus;
     EXPECT_NE(vorgabe.Aus.find("Durchschnittsnote der Bilanzanalyse 1 (Vorgabe)"), std::string::npos);
-    EXPECT_FALSE(fs::exists(o / Gewichtsdatei));
+    EXPECT_FALSE(fs::exists(o / gewichtsdatei));
 
     // Wrong weights: the game's text, status 2, nothing written.
     const struct {
@@ -224,7 +226,7 @@ TEST(Nachbesprechung, RangfolgeZeigenUndGewichteSetzen) {
         EXPECT_EQ(r.Status, 2);
         EXPECT_EQ(r.Fehler.find(std::string("spindora-cli: ") + f.Meldung), 0u) << r.Fehler;
         EXPECT_TRUE(r.Aus.empty());
-        EXPECT_FALSE(fs::exists(o / Gewichtsdatei));
+        EXPECT_FALSE(fs::exists(o / gewichtsdatei));
     }
 
     const CliErgebnis gesetzt = Cli(o, {"ranking", "--weights", "Umsatz=2,Eigenkapital=0.5", "--period", "1"});
@@ -233,15 +235,15 @@ TEST(Nachbesprechung, RangfolgeZeigenUndGewichteSetzen) {
     EXPECT_NE(gesetzt.Aus.find("Gewichte: Umsatz 2, Eigenkapital 0,5; Unternehmen mit negativem Eigenkapital:"),
               std::string::npos)
         << gesetzt.Aus;
-    EXPECT_EQ(DateiInhalt(o / Gewichtsdatei),
+    EXPECT_EQ(DateiInhalt(o / gewichtsdatei),
               "# Gewichte der Rangfolge (Messgroesse=Gewicht, Dezimalpunkt)\nUmsatz=2\nEigenkapital=0.5\n"
               "NegativesEigenkapital=einreihen\n");
     // The choice about negative equity alone keeps the weights.
     ASSERT_EQ(Cli(o, {"ranking", "--negative-equity", "exclude"}).Status, 0);
-    EXPECT_NE(DateiInhalt(o / Gewichtsdatei).find("Umsatz=2\nEigenkapital=0.5\nNegativesEigenkapital=ausschliessen"),
+    EXPECT_NE(DateiInhalt(o / gewichtsdatei).find("Umsatz=2\nEigenkapital=0.5\nNegativesEigenkapital=ausschliessen"),
               std::string::npos);
     ASSERT_EQ(Cli(o, {"ranking", "--weights", "default"}).Status, 0);
-    EXPECT_FALSE(fs::exists(o / Gewichtsdatei));
+    EXPECT_FALSE(fs::exists(o / gewichtsdatei));
 }
 
 TEST(Nachbesprechung, PdfNurMitForceErsetzt) {

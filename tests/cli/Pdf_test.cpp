@@ -13,19 +13,21 @@ namespace {
 
 struct Art {
     const char* name;
-    const char* titel;
+    const char* titel;    // the page's first title box
+    const char* bericht;  // the report's name in the document title (its window's caption)
+    bool firma;           // a company's report
 };
 const Art arten[] = {
-    {"lager", "Marktbericht"},
-    {"guv", "Gewinn- und Verlustrechnung GKV (§275 HGB)"},
-    {"finanz", "Finanzbericht"},
-    {"mafo", "Marktforschungsbericht"},
-    {"kosten", "Kostenartenrechnung"},
-    {"kostenstellen", "Kostenstellenrechnung"},
-    {"deckungsbeitrag", "Deckungsbeitragsrechnung"},
-    {"spielleitung", "Spielleitungsbericht"},
-    {"auswertung", "Auswertung ausgewählter Daten"},
-    {"kennzahlen", "Bilanzanalyse und Bilanzkritik"},
+    {"lager", "Marktbericht", "Markt- / Personal- / Lager- / Fertigungsbericht", true},
+    {"guv", "Gewinn- und Verlustrechnung GKV (§275 HGB)", "Gewinn- und Verlustrechnung / Ergebnisverwendung", true},
+    {"finanz", "Finanzbericht", "Finanzbericht und Bilanz", true},
+    {"mafo", "Marktforschungsbericht", "Marktforschungsbericht", true},
+    {"kosten", "Kostenartenrechnung", "Kostenartenrechung", true},
+    {"kostenstellen", "Kostenstellenrechnung", "Kostenstellen- und Kostenträgerrechung", true},
+    {"deckungsbeitrag", "Deckungsbeitragsrechnung", "Deckungsbeitragsrechnung", true},
+    {"spielleitung", "Spielleitungsbericht", "Spielleitungsbericht", false},
+    {"auswertung", "Auswertung ausgewählter Daten", "Auswertung ausgewählter Daten", false},
+    {"kennzahlen", "Bilanzanalyse und Bilanzkritik", "Bilanzanalyse und Bilanzkritik", false},
 };
 
 // A game of three companies with period 1 computed; company 2 did not order
@@ -71,6 +73,10 @@ TEST(Pdf, JedeBerichtsartAufEinerSeite) {
             EXPECT_EQ(pdf.Aus, "");
             EXPECT_EQ(pdf.Fehler, "");
             ASSERT_EQ(PdfSeitenzahl(datei), 1);
+            // Titled as the handout's files: course (the folder), report,
+            // company, business year.
+            EXPECT_EQ(PdfDokumenttitel(datei), sim.Pfad().filename().string() + " - " + art.bericht +
+                                                   (art.firma ? " - Unternehmen 3" : "") + " - Geschäftsjahr 2001");
             const std::string seite = PdfSeitentext(datei, 1);
             for (const char* text : {art.titel, "Geschäftsjahr: 2001", "Dr. Müller", "Köln"}) {
                 EXPECT_NE(seite.find(text), std::string::npos) << text;
@@ -137,6 +143,8 @@ TEST(Pdf, HandoutFuerAlleUndEinzeln) {
     SeitenPruefen(ziel / u3, Firmentitel(true));
     SeitenPruefen(ziel / sl, {"Spielleitungsbericht", "Auswertung ausgewählter Daten", "Bilanzanalyse"});
     EXPECT_NE(PdfSeitentext(ziel / u2, 1).find("Unternehmen: 2"), std::string::npos);
+    EXPECT_EQ(PdfDokumenttitel(ziel / u2), kurs + " - Unternehmen 2 - Geschäftsjahr 2001");
+    EXPECT_EQ(PdfDokumenttitel(ziel / sl), kurs + " - Spielleitung - Geschäftsjahr 2001");
     EXPECT_EQ(Ordnerinhalt(sim.Pfad()), simVorher);
 
     // Again without --force: refused, nothing written.

@@ -53,21 +53,28 @@ int Vorkommen(const std::string& text, const std::string& wort) {
     return n;
 }
 
-}  // namespace
-
-TEST(Berichtsseiten, JedeBerichtsartAufIhrerSeiteMitTitelKopfUndAllenZahlen) {
-    Berechnetesspiel spiel;
-    std::vector<std::unique_ptr<TBericht>> berichte;
+// The ten kinds of company 2 built into berichte and written one per page
+// into datei.
+void AlleArtenSchreiben(Berechnetesspiel& spiel, const std::filesystem::path& datei,
+                        std::vector<std::unique_ptr<TBericht>>& berichte) {
     std::vector<TBericht*> seiten;
     for (const Seitenfall& fall : kSeiten) {
         berichte.push_back(spiel.Bericht(fall.art, 1));
         ASSERT_NE(berichte.back(), nullptr) << fall.art;
         seiten.push_back(berichte.back().get());
     }
-    const auto datei = spiel.Ordner / "alle.pdf";
     const Ergebnis ergebnis = PdfSchreiben(datei, "Berichte", seiten);
     ASSERT_TRUE(ergebnis.Erfolg) << ergebnis.Text;
     ASSERT_EQ(PdfSeitenzahl(datei), 10);
+}
+
+}  // namespace
+
+TEST(Berichtsseiten, JedeBerichtsartAufIhrerSeiteMitTitelKopfUndAllenZahlen) {
+    Berechnetesspiel spiel;
+    std::vector<std::unique_ptr<TBericht>> berichte;
+    const auto datei = spiel.Ordner / "alle.pdf";
+    ASSERT_NO_FATAL_FAILURE(AlleArtenSchreiben(spiel, datei, berichte));
 
     for (std::size_t k = 0; k < kSeiten.size(); ++k) {
         const Seitenfall& fall = kSeiten[k];
@@ -141,4 +148,86 @@ TEST(Berichtsseiten, FinanzberichtSpaltenUndTabstoppsAufDemPapier) {
         ASSERT_NE(it, woerter.end());
         EXPECT_NEAR(it->Links, PunkteVonLinks(a.x), kToleranz);
     }
+}
+
+namespace {
+
+// Pixels of a page rendered at kDpi for a logical x or y: 5 mm margin, then
+// 200 mm for 533 units.
+constexpr int kDpi = 300;
+double PixelJeEinheit() { return 200.0 / 533.0 / 25.4 * kDpi; }
+int Pixel(double logisch) { return static_cast<int>((5.0 / 25.4 * kDpi) + logisch * PixelJeEinheit()); }
+
+// A title frame found on the page: the rows of its outline and the columns
+// between its left and right edge.
+struct Rahmen {
+    int Oben, Unten, Links, Rechts;
+};
+
+// The frames are the only tall dark runs in the column of their left edge
+// (logical x 37 to 38); a rule crosses that column in a run one unit high.
+std::vector<Rahmen> RahmenFinden(const PdfBild& bild) {
+    std::vector<Rahmen> rahmen;
+    const int spalte = Pixel(37.5);
+    const int hoch = static_cast<int>(10 * PixelJeEinheit());
+    for (int y = 0; y < bild.Hoehe;) {
+        if (!bild.Dunkel(spalte, y)) {
+            ++y;
+            continue;
+        }
+        int ende = y;
+        while (ende + 1 < bild.Hoehe && bild.Dunkel(spalte, ende + 1)) ++ende;
+        if (ende - y > hoch) rahmen.push_back({y, ende, Pixel(38.5), Pixel(493.5)});
+        y = ende + 1;
+    }
+    return rahmen;
+}
+
+// How many pixels of row y between the frame's edges are dark.
+int DunkleInDerZeile(const PdfBild& bild, const Rahmen& r, int y) {
+    int n = 0;
+    for (int x = r.Links; x < r.Rechts; ++x) n += bild.Dunkel(x, y) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// Each title box holds its title's ink, accents and descenders (g, p, y, §,
+// parentheses) included: inside the frame, a white row parts the ink from the
+// top and from the bottom bar, and the rows just below the frame stay white.
+TEST(Berichtsseiten, TitelBleibenInIhremRahmen) {
+    Berechnetesspiel spiel;
+    std::vector<std::unique_ptr<TBericht>> berichte;
+    const auto datei = spiel.Ordner / "titel.pdf";
+    ASSERT_NO_FATAL_FAILURE(AlleArtenSchreiben(spiel, datei, berichte));
+
+    int rahmenzahl = 0;
+    for (std::size_t k = 0; k < kSeiten.size(); ++k) {
+        SCOPED_TRACE(kSeiten[k].art);
+        const PdfBild bild = PdfSeitenbild(datei, static_cast<int>(k + 1), kDpi);
+        ASSERT_GT(bild.Breite, 0);
+        const std::vector<Rahmen> rahmen = RahmenFinden(bild);
+        ASSERT_FALSE(rahmen.empty());
+        for (const Rahmen& r : rahmen) {
+            SCOPED_TRACE("frame from pixel row " + std::to_string(r.Oben) + " to " + std::to_string(r.Unten));
+            ++rahmenzahl;
+            const int breite = r.Rechts - r.Links;
+            // From the top: the bar (rows dark all across), a white row, the
+            // ink, a white row, the bottom bar.
+            int y = r.Oben;
+            while (y <= r.Unten && DunkleInDerZeile(bild, r, y) == breite) ++y;
+            EXPECT_EQ(DunkleInDerZeile(bild, r, y), 0) << "ink touches the top bar at row " << y;
+            int u = r.Unten;
+            while (u >= y && DunkleInDerZeile(bild, r, u) == breite) --u;
+            EXPECT_LT(u, r.Unten) << "no bottom bar";
+            EXPECT_EQ(DunkleInDerZeile(bild, r, u), 0) << "ink touches the bottom bar at row " << u;
+            int tinte = 0;
+            for (int z = y; z <= u; ++z) tinte += DunkleInDerZeile(bild, r, z);
+            EXPECT_GT(tinte, 0) << "an empty title box";
+            // Nothing pokes out below the frame within three units.
+            for (int z = r.Unten + 1; z <= r.Unten + static_cast<int>(3 * PixelJeEinheit()); ++z)
+                EXPECT_EQ(DunkleInDerZeile(bild, r, z), 0) << "ink below the frame at row " << z;
+        }
+    }
+    EXPECT_GE(rahmenzahl, 10);
 }

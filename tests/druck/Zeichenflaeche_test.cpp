@@ -135,12 +135,32 @@ TEST(QtZeichenflaeche, TextLinienUndRahmenLiegenWoSieSollen) {
         ASSERT_TRUE(spalten);
         EXPECT_NEAR(spalten->first, f.links, 5);
         EXPECT_NEAR(spalten->second, f.rechts, 5);
-        // Cell top at 10 pixels; the base line lies the font's ascent below
-        // it (1.075 em of Nimbus Sans: 43 pixels), and capitals 0.729 em (29
-        // pixels) high stand on it.
+        // Cell top at 10 pixels; the base line lies the ascent of a
+        // Helvetica cell below it (0.905 em: 36.2 pixels, not the 1.075 em
+        // Nimbus Sans declares), and capitals 0.729 em (29 pixels) high stand
+        // on it.
         const auto zeilen = bild.DunkleZeilen();
         ASSERT_TRUE(zeilen);
-        EXPECT_NEAR(zeilen->second, 10 + 43 - 1, 1);
+        EXPECT_NEAR(zeilen->second, 10 + 36 - 1, 1);
+        EXPECT_NEAR(zeilen->second - zeilen->first, 29, 2);
+    }
+    {
+        // Condensed to 20 units (40 pixels) instead of 57.8 pixels, right
+        // edge and height kept.
+        SCOPED_TRACE("gestaucht");
+        Bild bild(400, 100);
+        QtZeichenflaeche dc(bild.Maler, QSizeF(400, 100));
+        dc.AbbildungSetzen({true, 200, 50, 400, 100});
+        dc.SchriftWaehlen({"Helvetica", 20, 400, false});
+        dc.AusrichtungSetzen(Ausrichtung::Rechts);
+        dc.TextGestauchtAusgeben(x, 5, "HH", 20);
+        bild.Maler.end();
+        const auto spalten = bild.DunkleSpalten();
+        ASSERT_TRUE(spalten);
+        EXPECT_NEAR(spalten->first, 160, 4);
+        EXPECT_NEAR(spalten->second, 200, 4);
+        const auto zeilen = bild.DunkleZeilen();
+        ASSERT_TRUE(zeilen);
         EXPECT_NEAR(zeilen->second - zeilen->first, 29, 2);
     }
     {

@@ -77,3 +77,21 @@ TEST(Zahlenformat, GanzeZahlenUndBreiten) {
     EXPECT_EQ(Textbreite1000("Mx\xE4"), 3 * 556);
     EXPECT_EQ(Auffuellen("", 3), std::string(6, ' '));
 }
+
+// The divisor guard reads a value as the report would show it: 0.0005f is
+// held a little above 0.0005 and shows 0,001; 0.005f is held below 0.005 and
+// shows 0,00.
+TEST(Zahlenformat, ZeigtNullWieDerBerichtRundet) {
+    struct Nullfall {
+        float x;
+        int stellen;
+        bool null;
+    };
+    for (const Nullfall& f : {Nullfall{0.0f, 3, true}, Nullfall{1.25e-6f, 3, true}, Nullfall{-0.0004999f, 3, true},
+                              Nullfall{0.0005f, 3, false}, Nullfall{-0.0005f, 3, false}, Nullfall{0.005f, 2, true},
+                              Nullfall{0.0051f, 2, false}, Nullfall{0.0004f, 2, true},
+                              Nullfall{std::numeric_limits<float>::quiet_NaN(), 3, false}}) {
+        SCOPED_TRACE(std::to_string(f.x) + " with " + std::to_string(f.stellen));
+        EXPECT_EQ(ZeigtNull(f.x, f.stellen), f.null);
+    }
+}

@@ -117,6 +117,15 @@ TEST(DeckungsbeitragBericht, NullteilerUndNegativerBeitrag) {
         {"Menge 0", 3.0f, 1.0f, 5.0f, 0.0f, "-   var. Kosten\t   0,000\t     0,00\t   3,000",
          "Deckungsbeitrag\t\t     0,00\t   2,000", "(umsatzbezogen)\t\t\t   1,000",
          "     0,00\t   1,000\t---->\t   0,000"},
+        // A quantity that reads 0,000 is no production either.
+        {"Menge als Rundungsrest", 3.0f, 1.0f, 5.0f, 0.0004f, "-   var. Kosten\t   0,000\t     0,00\t   3,000",
+         "Deckungsbeitrag\t\t     0,00\t   2,000", "(umsatzbezogen)\t\t\t   1,000",
+         "     0,00\t   1,000\t---->\t   0,000"},
+        // A margin of 0.4 Pfennig per metre reads 0,00: no break-even quantity
+        // (1 / 0.004 would give 250 million metres).
+        {"Beitrag unter einem Pfennig", 3.0f, 1.0f, 3.008f, 2.0f, "-   var. Kosten\t   2,000\t     1,50\t   3,000",
+         "Deckungsbeitrag\t\t     0,00\t   0,008", "(umsatzbezogen)\t\t\t  -0,992",
+         "     0,00\t   1,000\t---->\t   0,000"},
         // The turnover just covers the variable costs: no break-even quantity.
         {"Beitrag 0", 3.0f, 1.0f, 3.0f, 2.0f, "-   var. Kosten\t   2,000\t     1,50\t   3,000",
          "Deckungsbeitrag\t\t     0,00\t   0,000", "(umsatzbezogen)\t\t\t  -1,000",

@@ -25,6 +25,11 @@ const std::vector<Fall> Faelle = {
     {"ohne Bilanzsumme und Umsatz", 25, 40, 0, 10, 0, 1, 1, 2, 1, 3, 5, 0, 6, false, 0, 0},
     {"Cashflow null", 25, 40, 100, 10, 50, 0, 1, 2, 1, -3, 0, 25, 9999.9f, false, 0, -4},
     {"mehr Kasse als Schulden", 25, 10, 100, 30, 50, 1, 1, 2, 1, 3, 5, 25, -4, true, 10, 2},
+    // Divisors the reports show as zero ("0,000" million DM) count as zero:
+    // a turnover that is a rounding leftover gives no rate of ten digits.
+    {"Umsatz und Bilanzsumme als Rundungsrest", 0, 0, 0.0004f, 0, 1.25e-6f, 0, 1, 2, 1, 3, 6, 0, 0, false, 0, 0},
+    {"Cashflow als Rundungsrest", 25, 40, 100, 10, 50, 0, 0, 0, 0, 0.0004f, 0.0004f, 25, 9999.9f, false, 0.0008f,
+     0.0004f},
     {"negativer Cashflow bei Nettoschuld", -5, 40, 100, 10, 50, 2, 1, 1, 1, -10, -10, -5, -3, false, -20, -11},
     // 2^24 + 1 rounds back to 2^24 at each of the two additions; one sum in
     // double would give 2^24 + 2.

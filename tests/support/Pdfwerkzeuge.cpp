@@ -50,10 +50,19 @@ int PdfSeitenzahl(const std::filesystem::path& datei) {
     return std::regex_search(info, treffer, seiten) ? std::stoi(treffer[2].str()) : -1;
 }
 
+std::string PdfDokumenttitel(const std::filesystem::path& datei) {
+    const std::string info = Ausfuehren("pdfinfo", {datei.string()});
+    std::smatch treffer;
+    static const std::regex titel(R"((^|\n)Title:\s+([^\n]*))");
+    return std::regex_search(info, treffer, titel) ? treffer[2].str() : std::string();
+}
+
 std::string PdfSeitentext(const std::filesystem::path& datei, int seite) {
     const std::string s = std::to_string(seite);
     return Ausfuehren("pdftotext", {"-f", s, "-l", s, "-layout", datei.string(), "-"});
 }
+
+std::string PdfTextschicht(const std::filesystem::path& datei) { return Ausfuehren("pdf2txt", {datei.string()}); }
 
 std::vector<PdfWort> PdfWoerter(const std::filesystem::path& datei, int seite) {
     const std::string s = std::to_string(seite);
@@ -74,6 +83,21 @@ std::vector<PdfWort> PdfWoerter(const std::filesystem::path& datei, int seite) {
                            std::stod((*it)[4].str())});
     }
     return woerter;
+}
+
+PdfBild PdfSeitenbild(const std::filesystem::path& datei, int seite, int dpi) {
+    const std::string s = std::to_string(seite);
+    const std::string pgm =
+        Ausfuehren("pdftoppm", {"-f", s, "-l", s, "-r", std::to_string(dpi), "-gray", datei.string()});
+    // "P5", width, height, the largest value (255), one blank, then the bytes.
+    static const std::regex kopf(R"(^P5\s+(\d+)\s+(\d+)\s+255\s)");
+    std::smatch treffer;
+    if (!std::regex_search(pgm, treffer, kopf)) return {};
+    PdfBild bild{std::stoi(treffer[1].str()), std::stoi(treffer[2].str()), {}};
+    const std::size_t anfang = static_cast<std::size_t>(treffer.length(0));
+    if (pgm.size() - anfang != static_cast<std::size_t>(bild.Breite) * bild.Hoehe) return {};
+    bild.Grau.assign(pgm.begin() + static_cast<std::ptrdiff_t>(anfang), pgm.end());
+    return bild;
 }
 
 void SeitenPruefen(const std::filesystem::path& datei, const std::vector<std::string>& titel) {

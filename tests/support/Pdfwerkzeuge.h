@@ -9,9 +9,17 @@
 // pdfinfo's page count; -1 when pdfinfo cannot read the file.
 int PdfSeitenzahl(const std::filesystem::path& datei);
 
+// The document's title as pdfinfo reads it (UTF-8); empty when it has none.
+std::string PdfDokumenttitel(const std::filesystem::path& datei);
+
 // The text of page seite (1-based) as pdftotext reads it (UTF-8, in reading
 // order with the physical layout kept).
 std::string PdfSeitentext(const std::filesystem::path& datei, int seite);
+
+// The text of the whole file as pdfminer's pdf2txt reads it: each glyph as
+// the file's ToUnicode map names it (poppler turns a tab into a blank, so it
+// cannot tell).
+std::string PdfTextschicht(const std::filesystem::path& datei);
 
 // A word of a page and its box in points from the top left corner of the sheet.
 struct PdfWort {
@@ -19,6 +27,15 @@ struct PdfWort {
     double Links = 0, Oben = 0, Rechts = 0, Unten = 0;
 };
 std::vector<PdfWort> PdfWoerter(const std::filesystem::path& datei, int seite);
+
+// Page seite rendered by pdftoppm in grey at dpi dots per inch; empty when
+// pdftoppm fails.
+struct PdfBild {
+    int Breite = 0, Hoehe = 0;
+    std::vector<unsigned char> Grau;  // row by row, 0 black to 255 white
+    bool Dunkel(int x, int y) const { return Grau[static_cast<std::size_t>(y) * Breite + x] < 128; }
+};
+PdfBild PdfSeitenbild(const std::filesystem::path& datei, int seite, int dpi);
 
 // GoogleTest checks that datei has one page per entry of titel and that page
 // k holds titel[k]; an empty entry stands for a page without any text.

@@ -50,6 +50,11 @@ void Zeichenrekorder::TextAusgeben(int x, int y, std::string_view text) {
     Aufrufe.push_back(std::move(a));
 }
 
+void Zeichenrekorder::TextGestauchtAusgeben(int x, int y, std::string_view text, int breite) {
+    TextAusgeben(x, y, text);
+    Aufrufe.back().breite = breite;
+}
+
 void Zeichenrekorder::Linie(int x1, int y1, int x2, int y2) {
     Zeichenaufruf a = Aufruf(*this, Zeichenaufruf::Art::Linie);
     a.x = x1;

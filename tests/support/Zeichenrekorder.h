@@ -16,6 +16,7 @@ struct Zeichenaufruf {
     Art art = Art::Text;
     int x = 0, y = 0, x2 = 0, y2 = 0;  // Text: (x, y); Linie: from (x, y) to (x2, y2); Rahmen: left, top, right, bottom
     std::string text;                  // Text, TabText
+    int breite = 0;                    // Text: the width it was condensed to, 0 for its own
     std::vector<int> stopps;           // TabText
     Ausrichtung ausrichtung = Ausrichtung::Links;  // in force at the call
     Schriftart schrift;                            // in force at (or, for Schrift, selected by) the call
@@ -48,6 +49,7 @@ public:
     void AusrichtungSetzen(Ausrichtung ausrichtung) override;
     Abbildung AbbildungSetzen(const Abbildung& abbildung) override;
     void TextAusgeben(int x, int y, std::string_view text) override;
+    void TextGestauchtAusgeben(int x, int y, std::string_view text, int breite) override;
     void Linie(int x1, int y1, int x2, int y2) override;
     void RahmenZeichnen(const Rechteck& r, uint32_t farbe) override;
     void TabTextAusgeben(int x, int y, std::string_view text, std::span<const int> stopps) override;

@@ -12,6 +12,8 @@
 
 #include "ui/Spielquelle.h"
 #include "ui/berichtsfenster/Berichtsanzeige.h"
+#include "ui/berichtsfenster/PlanorBerichtDlgKennungen.h"
+#include "ui/gemeinsam/Steuerelemente.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ struct Anzeigeprobe : ::testing::Test {
         return feld ? feld->toPlainText() : QString();
     }
     void Schliessen(PlanorBerichtDlg& fenster) {
-        fenster.Bildschirmfenster()->findChild<QPushButton*>(QStringLiteral("id1"))->click();
+        fenster.Bildschirmfenster()->findChild<QPushButton*>(Kennung(berichtsfenster::Ok))->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

@@ -15,11 +15,11 @@
 #include "Spielleiter.h"
 #include "support/Pdfwerkzeuge.h"
 #include "ui/anwendung/Hauptfenster.h"
+#include "ui/berichtsfenster/PlanorBerichtDlgKennungen.h"
 #include "ui/hauptdialog/Befehle.h"
+#include "ui/hauptdialog/Berichtszeilen.h"
 
 namespace {
-
-constexpr int kMarkt = 302, kGuV = 308, kFinanz = 307, kMafo = 306, kSpielleitung = 309, kAuswertung = 311;
 
 // Sends each print job into the next PDF file of a folder, as Qt's print to a
 // file does, and counts the jobs.
@@ -50,14 +50,16 @@ struct Berichtsprobe : ::testing::Test {
         Drucker = wahl.get();
         Leiter.Dialog().Druckerdialog = std::move(wahl);
         Leiter.Neu(4, true, QStringLiteral("Dr. Muster"), QStringLiteral("Aula"));
-        Leiter.Klick(505);
+        Leiter.Klick(befehl::Berechnen);
         Leiter.meldungen.Liste.clear();
     }
 
-    // Checks exactly these report boxes, in the order given.
-    void Ankreuzen(std::initializer_list<int> kaesten) {
-        for (int k = 300; k <= 311; ++k) Leiter.Dialog().Steuerelement(k)->setChecked(false);
-        for (int k : kaesten) Leiter.Dialog().Steuerelement(k)->setChecked(true);
+    // Checks exactly the boxes of these kinds, in the order given.
+    void Ankreuzen(std::initializer_list<Berichtsart> arten) {
+        Leiter.Dialog().Steuerelement(befehl::UnternehmenBerichte)->setChecked(false);
+        Leiter.Dialog().Steuerelement(befehl::SpielleitungBerichte)->setChecked(false);
+        for (const Berichtszeile& z : kBerichtszeilen) Leiter.Dialog().Steuerelement(z.Kasten)->setChecked(false);
+        for (Berichtsart art : arten) Leiter.Dialog().Steuerelement(ZeileVon(art).Kasten)->setChecked(true);
     }
     PlanorBerichtDlg& Fenster(int slot, int firma, int art) {
         return Leiter.Dialog().Berichtsfenster().Fenster(slot, firma, art);
@@ -66,7 +68,7 @@ struct Berichtsprobe : ::testing::Test {
         return fenster.Bildschirmfenster()->findChild<QPlainTextEdit*>()->toPlainText();
     }
     static void Schliessen(PlanorBerichtDlg& fenster) {
-        Element<QPushButton>(*fenster.Bildschirmfenster(), 1)->click();
+        Element<QPushButton>(*fenster.Bildschirmfenster(), berichtsfenster::Ok)->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -77,31 +79,31 @@ struct Berichtsprobe : ::testing::Test {
 // recomputation with another price it still shows the old figures; closed
 // and shown again, the new ones.
 TEST_F(Berichtsprobe, AnzeigenZweimalUndNachNeuberechnung) {
-    Ankreuzen({kFinanz});
-    Leiter.Klick(501);
+    Ankreuzen({Berichtsart::Finanz});
+    Leiter.Klick(befehl::Anzeigen);
     PlanorBerichtDlg& finanz = Fenster(1, 0, 2);
     ASSERT_TRUE(finanz.Sichtbar());
     QDialog* bildschirm = finanz.Bildschirmfenster();
     EXPECT_EQ(bildschirm->windowTitle().toStdString(), "Finanzbericht und Bilanz");
-    EXPECT_EQ(Element<QLabel>(*bildschirm, 220)->text().toStdString(), "2001");
-    EXPECT_EQ(Element<QLabel>(*bildschirm, 221)->text().toStdString(), "1");
-    EXPECT_EQ(Element<QLabel>(*bildschirm, 222)->text().toStdString(), "Dr. Muster");
+    EXPECT_EQ(Element<QLabel>(*bildschirm, berichtsfenster::Geschaeftsjahr)->text().toStdString(), "2001");
+    EXPECT_EQ(Element<QLabel>(*bildschirm, berichtsfenster::Unternehmen)->text().toStdString(), "1");
+    EXPECT_EQ(Element<QLabel>(*bildschirm, berichtsfenster::Dozent)->text().toStdString(), "Dr. Muster");
     const QString vorher = Text(finanz);
     EXPECT_TRUE(vorher.contains(QStringLiteral("Finanzbericht")));
 
-    Leiter.Klick(501);
+    Leiter.Klick(befehl::Anzeigen);
     EXPECT_EQ(finanz.Bildschirmfenster(), bildschirm);
     EXPECT_TRUE(Leiter.meldungen.Liste.empty());
 
-    Leiter.Entscheidungen(1, {{403, QStringLiteral("6.9")}});
-    Leiter.Klick(505);
-    Leiter.Klick(501);
+    Leiter.Entscheidungen(1, {{"Preis", QStringLiteral("6.9")}});
+    Leiter.Klick(befehl::Berechnen);
+    Leiter.Klick(befehl::Anzeigen);
     EXPECT_EQ(finanz.Bildschirmfenster(), bildschirm);
     EXPECT_EQ(Text(finanz), vorher);
 
     Schliessen(finanz);
     EXPECT_FALSE(finanz.Sichtbar());
-    Leiter.Klick(501);
+    Leiter.Klick(befehl::Anzeigen);
     ASSERT_TRUE(finanz.Sichtbar());
     EXPECT_NE(Text(finanz), vorher);
     EXPECT_TRUE(Leiter.meldungen.Liste.empty());
@@ -110,13 +112,13 @@ TEST_F(Berichtsprobe, AnzeigenZweimalUndNachNeuberechnung) {
 // The same kind for several companies and periods, each in its own window;
 // the game leader's report and the evaluation together open two windows.
 TEST_F(Berichtsprobe, MehrereFensterNebeneinander) {
-    Ankreuzen({kGuV});
-    Leiter.Klick(501);
-    Leiter.Klick(320);  // company 2
-    Leiter.Klick(501);
-    Leiter.Klick(506);  // close period 1; period 2 is selected
-    Leiter.Klick(505);
-    Leiter.Klick(501);
+    Ankreuzen({Berichtsart::GuV});
+    Leiter.Klick(befehl::Anzeigen);
+    Leiter.Klick(befehl::Unternehmensknopf(1));  // company 2
+    Leiter.Klick(befehl::Anzeigen);
+    Leiter.Klick(befehl::Abschliessen);  // close period 1; period 2 is selected
+    Leiter.Klick(befehl::Berechnen);
+    Leiter.Klick(befehl::Anzeigen);
     std::set<QDialog*> offen;
     for (auto [slot, firma] : {std::pair{1, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
         PlanorBerichtDlg& guv = Fenster(slot, firma, 1);
@@ -124,11 +126,15 @@ TEST_F(Berichtsprobe, MehrereFensterNebeneinander) {
         offen.insert(guv.Bildschirmfenster());
     }
     EXPECT_EQ(offen.size(), 3u);
-    EXPECT_EQ(Element<QLabel>(*Fenster(2, 1, 1).Bildschirmfenster(), 220)->text().toStdString(), "2002");
-    EXPECT_EQ(Element<QLabel>(*Fenster(1, 1, 1).Bildschirmfenster(), 221)->text().toStdString(), "2");
+    EXPECT_EQ(
+        Element<QLabel>(*Fenster(2, 1, 1).Bildschirmfenster(), berichtsfenster::Geschaeftsjahr)->text().toStdString(),
+        "2002");
+    EXPECT_EQ(
+        Element<QLabel>(*Fenster(1, 1, 1).Bildschirmfenster(), berichtsfenster::Unternehmen)->text().toStdString(),
+        "2");
 
-    Ankreuzen({kSpielleitung, kAuswertung});
-    Leiter.Klick(501);
+    Ankreuzen({Berichtsart::Spielleitung, Berichtsart::Auswertung});
+    Leiter.Klick(befehl::Anzeigen);
     EXPECT_TRUE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 0).Sichtbar());
     EXPECT_TRUE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 1).Sichtbar());
     EXPECT_FALSE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 2).Sichtbar());
@@ -136,8 +142,8 @@ TEST_F(Berichtsprobe, MehrereFensterNebeneinander) {
 
 TEST_F(Berichtsprobe, OhneAuswahlDieMeldungen) {
     Ankreuzen({});
-    Leiter.Klick(501);
-    Leiter.Klick(500);
+    Leiter.Klick(befehl::Anzeigen);
+    Leiter.Klick(befehl::Drucken);
     ASSERT_EQ(Leiter.meldungen.Liste.size(), 2u);
     EXPECT_EQ(Leiter.meldungen.Liste[0].Text, "Sie müssen mindestens einen\nanzuzeigenden Bericht auswählen");
     EXPECT_EQ(Leiter.meldungen.Liste[1].Text, "Sie müssen mindestens einen\nauszudruckenden Bericht auswählen");
@@ -151,13 +157,13 @@ TEST_F(Berichtsprobe, OhneAuswahlDieMeldungen) {
 // Three reports checked in another order print on pages 1 to 3 in the fixed
 // order; printing leaves the open windows as they are and opens none.
 TEST_F(Berichtsprobe, DreiBerichteInDerFestenReihenfolge) {
-    Ankreuzen({kMarkt});
-    Leiter.Klick(501);
+    Ankreuzen({Berichtsart::Lager});
+    Leiter.Klick(befehl::Anzeigen);
     QDialog* markt = Fenster(1, 0, 0).Bildschirmfenster();
     const QString text = Text(Fenster(1, 0, 0));
 
-    Ankreuzen({kSpielleitung, kFinanz, kMarkt});
-    Leiter.Klick(500);
+    Ankreuzen({Berichtsart::Spielleitung, Berichtsart::Finanz, Berichtsart::Lager});
+    Leiter.Klick(befehl::Drucken);
     ASSERT_EQ(Drucker->Dateien.size(), 1u);
     SeitenPruefen(Drucker->Dateien[0], {"Marktbericht", "Finanzbericht", "Spielleitungsbericht"});
     EXPECT_NE(PdfSeitentext(Drucker->Dateien[0], 2).find("Unternehmen: 1"), std::string::npos);
@@ -171,9 +177,9 @@ TEST_F(Berichtsprobe, DreiBerichteInDerFestenReihenfolge) {
 // after the message.
 TEST_F(Berichtsprobe, MarktforschungNichtBestelltLeereSeite) {
     Leiter.Entscheidungen(1, {}, 0);
-    Leiter.Klick(505);
-    Ankreuzen({kMafo, kGuV});
-    Leiter.Klick(500);
+    Leiter.Klick(befehl::Berechnen);
+    Ankreuzen({Berichtsart::Mafo, Berichtsart::GuV});
+    Leiter.Klick(befehl::Drucken);
     ASSERT_EQ(Drucker->Dateien.size(), 1u);
     SeitenPruefen(Drucker->Dateien[0], {"Gewinn- und Verlustrechnung", ""});
     ASSERT_EQ(Leiter.meldungen.Liste.size(), 1u);
@@ -184,8 +190,8 @@ TEST_F(Berichtsprobe, MarktforschungNichtBestelltLeereSeite) {
 // Printing for all companies: one job per company, each with that company's
 // reports; afterwards the last company is selected.
 TEST_F(Berichtsprobe, AlleUnternehmenVierAuftraege) {
-    Ankreuzen({kFinanz, kGuV});
-    Leiter.Klick(512);
+    Ankreuzen({Berichtsart::Finanz, Berichtsart::GuV});
+    Leiter.Klick(befehl::AlleDrucken);
     ASSERT_EQ(Drucker->Dateien.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         SeitenPruefen(Drucker->Dateien[static_cast<std::size_t>(i)], {"Gewinn- und Verlustrechnung", "Finanzbericht"});
@@ -193,7 +199,7 @@ TEST_F(Berichtsprobe, AlleUnternehmenVierAuftraege) {
                       .find("Unternehmen: " + std::to_string(i + 1)),
                   std::string::npos);
     }
-    EXPECT_TRUE(Leiter.Dialog().Steuerelement(322)->isChecked());
+    EXPECT_TRUE(Leiter.Dialog().Steuerelement(befehl::Unternehmensknopf(3))->isChecked());
     EXPECT_EQ(Leiter.Spielstand().AktuellesUnternehmen(), 3);
 }
 

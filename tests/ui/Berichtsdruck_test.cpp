@@ -11,6 +11,8 @@
 #include "ui/Spielquelle.h"
 #include "ui/drucken/Berichtsdruck.h"
 #include "ui/drucken/Druckabbruchdialog.h"
+#include "ui/drucken/DruckabbruchdialogKennungen.h"
+#include "ui/gemeinsam/Steuerelemente.h"
 
 namespace {
 
@@ -48,6 +50,11 @@ TEST_F(Druckprobe, DreiBerichteAufDreiSeitenInDerFestenReihenfolge) {
     Druck.Drucken(Auswahl({9, 0, 2}), Quelle, QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 1u);
     SeitenPruefen(Wahl.Dateien[0], {"Marktbericht", "Finanzbericht", "Bilanzanalyse und Bilanzkritik"});
+    // Printed to a file, the blanks of the text layer are blanks, as in the
+    // program's own PDF files.
+    const std::string textschicht = PdfTextschicht(Wahl.Dateien[0]);
+    EXPECT_NE(textschicht.find("Bilanzanalyse und Bilanzkritik"), std::string::npos);
+    EXPECT_EQ(textschicht.find('\t'), std::string::npos);
     EXPECT_EQ(Druck.Drucker().docName().toStdString(), kTitel);
     EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
     EXPECT_EQ(Druck.Liste().Offen(), Berichtsauswahl{});
@@ -99,13 +106,14 @@ TEST_F(Druckprobe, AbbruchfensterZeigtSeiteUndBeendetDenAuftrag) {
         }
         ASSERT_NE(fenster, nullptr);
         EXPECT_EQ(fenster->windowTitle().toStdString(), "Printing");
-        seiten.push_back(fenster->findChild<QLabel*>(QStringLiteral("id104"))->text().toStdString());
-        EXPECT_EQ(fenster->findChild<QLabel*>(QStringLiteral("id105"))->text().toStdString(), "von 3 an");
-        EXPECT_EQ(fenster->findChild<QLabel*>(QStringLiteral("id101"))->text().toStdString(),
+        seiten.push_back(fenster->findChild<QLabel*>(Kennung(druckabbruch::Seite))->text().toStdString());
+        EXPECT_EQ(fenster->findChild<QLabel*>(Kennung(druckabbruch::Seitenzahl))->text().toStdString(), "von 3 an");
+        EXPECT_EQ(fenster->findChild<QLabel*>(Kennung(druckabbruch::Titel))->text().toStdString(),
                   std::string("'") + kTitel + "' auf");
-        EXPECT_NE(fenster->findChild<QLabel*>(QStringLiteral("id102"))->text().indexOf(QStringLiteral("auftrag1.pdf")),
-                  -1);
-        auto* abbruch = fenster->findChild<QPushButton*>(QStringLiteral("id2"));
+        EXPECT_NE(
+            fenster->findChild<QLabel*>(Kennung(druckabbruch::Drucker))->text().indexOf(QStringLiteral("auftrag1.pdf")),
+            -1);
+        auto* abbruch = fenster->findChild<QPushButton*>(Kennung(druckabbruch::Abbruch));
         EXPECT_EQ(abbruch->text().toStdString(), "&Abbruch");
         if (seiten.size() == 2) abbruch->click();
     };

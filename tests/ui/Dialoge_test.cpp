@@ -1,9 +1,10 @@
-// The parameter dialogs: their controls by id and field, the filters and
-// length limits, the elasticity scroll bar, the period and company displays,
-// the tab order and the buttons.
+// The parameter dialogs: every row of the input table against its control,
+// the elasticity scroll bar, the period and company displays, the tab order
+// (whose ids are the expected ones, as numbers) and the buttons.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -13,8 +14,11 @@
 
 #include "Gui.h"
 #include "ui/eingabe/SLParErtUndAufDlg.h"
+#include "ui/eingabe/SLParErtUndAufDlgKennungen.h"
 #include "ui/eingabe/SLParameterDlg.h"
+#include "ui/eingabe/SLParameterDlgKennungen.h"
 #include "ui/eingabe/UNParameterDlg.h"
+#include "ui/eingabe/UNParameterDlgKennungen.h"
 
 namespace {
 
@@ -24,81 +28,150 @@ std::map<std::string, std::string> AlsTabelle(const Feldtexte& texte) {
     return tabelle;
 }
 
-// Fills every field with its own name's length as text, so that each edit's
-// field can be told from the text it shows.
-struct Zuordnung {
-    int Id;
-    const char* Feld;
-    bool Dezimal;
-};
+// The first lines of the labels where a unit of w may stand in its grid: to
+// its right in its row, to its right in the first row of its block (the
+// wages and salaries state their unit once), and right below it (the
+// capacities of the buildings).
+QStringList Einheiten(const QWidget& dialog, QWidget* w) {
+    QStringList texte;
+    for (QGridLayout* raster : dialog.findChildren<QGridLayout*>()) {
+        const int index = raster->indexOf(w);
+        if (index < 0) continue;
+        int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
+        raster->getItemPosition(index, &zeile, &spalte, &zeilen, &spalten);
+        auto label = [&](int z, int s) {
+            QLayoutItem* item = raster->itemAtPosition(z, s);
+            if (auto* l = item ? qobject_cast<QLabel*>(item->widget()) : nullptr)
+                texte << l->text().section(QLatin1Char('\n'), 0, 0);
+        };
+        int erste = zeile;
+        while (erste > 0 && raster->itemAtPosition(erste - 1, spalte) &&
+               qobject_cast<QLineEdit*>(raster->itemAtPosition(erste - 1, spalte)->widget()))
+            --erste;
+        for (int s = spalte + 1; s < raster->columnCount(); ++s) {
+            label(zeile, s);
+            label(erste, s);
+        }
+        label(zeile + 1, spalte);
+    }
+    return texte;
+}
 
-void PruefeZuordnung(PlanorParDialog& dialog, std::initializer_list<Zuordnung> zuordnung) {
+// The label whose buddy is w.
+QLabel* Beschriftung(const QWidget& dialog, const QWidget* w) {
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->buddy() == w) return label;
+    return nullptr;
+}
+
+// Every row of the input table that belongs to the dialog against the dialog
+// as it is built: the row's control under its id, of the kind the row names,
+// with the row's label and unit; an edit takes nine characters through the
+// filter of its kind and is disabled exactly where no team decides the
+// value; and each field shows the text it is given and hands it back under
+// its name, all of them in the order of the table.
+void PruefeTabelle(PlanorParDialog& dialog, std::span<const Eingabefeld> tabelle, int id) {
     Feldtexte texte;
-    int zahl = 1;
-    std::map<std::string, std::string> erwartet;
-    for (const Zuordnung& z : zuordnung) {
-        const std::string text = std::to_string(zahl++) + (z.Dezimal ? ".5" : "");
-        texte.push_back({z.Feld, text});
-        erwartet[z.Feld] = text;
+    std::vector<std::string> namen;
+    for (const Eingabefeld& f : tabelle) {
+        if (f.Dialog != id) continue;
+        SCOPED_TRACE(f.Name);
+        namen.push_back(f.Name);
+        std::string text = std::to_string(namen.size());
+        switch (f.Art) {
+            case Eingabeart::Dezimal: text += ".5"; break;
+            case Eingabeart::Anzahl: break;
+            case Eingabeart::Schalter: text = "1"; break;
+            case Eingabeart::Elastizitaet: text = "0.001"; break;
+        }
+        texte.push_back({f.Name, text});
+        QWidget* element = nullptr;
+        if (f.Art == Eingabeart::Schalter) {
+            auto* kasten = Element<QCheckBox>(dialog, f.Steuerelement);
+            ASSERT_NE(kasten, nullptr);
+            EXPECT_EQ(kasten->text().toStdString(), f.Beschriftung);
+            element = kasten;
+        } else if (f.Art == Eingabeart::Elastizitaet) {
+            element = Element<QScrollBar>(dialog, f.Steuerelement);
+            ASSERT_NE(element, nullptr);
+            // Its display beside it stands in the grid.
+            element = Element<QLineEdit>(dialog, slparameter::Elastizitaetswert);
+        } else {
+            auto* edit = Element<QLineEdit>(dialog, f.Steuerelement);
+            ASSERT_NE(edit, nullptr);
+            element = edit;
+            EXPECT_EQ(edit->maxLength(), 9);
+            EXPECT_EQ(edit->isEnabled(), !f.Gesperrt);
+            if (!f.Beschriftung.empty()) {
+                QLabel* label = Beschriftung(dialog, edit);
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->text().toStdString(), f.Beschriftung + ":");
+            }
+            if (edit->isEnabled()) {
+                // The filter: digits, and the point only where the field is
+                // decimal.
+                Tippen(*edit, "-1a2.3e4 5");
+                EXPECT_EQ(edit->text(), f.Art == Eingabeart::Dezimal ? "12.345" : "12345");
+                Tippen(*edit, "12345678901");
+                EXPECT_EQ(edit->text(), "123456789");
+            }
+        }
+        if (!f.Einheit.empty())
+            EXPECT_TRUE(Einheiten(dialog, element).contains(QString::fromStdString(f.Einheit)))
+                << Einheiten(dialog, element).join(QLatin1Char('|')).toStdString();
     }
     dialog.TexteFuellen(texte);
-    for (const Zuordnung& z : zuordnung) {
-        SCOPED_TRACE(z.Feld);
-        auto* edit = Element<QLineEdit>(dialog, z.Id);
-        ASSERT_NE(edit, nullptr);
-        EXPECT_EQ(edit->text().toStdString(), erwartet[z.Feld]);
-        EXPECT_EQ(edit->maxLength(), 9);
-        if (!edit->isEnabled()) continue;
-        // The filter: digits, and the point only where the field is decimal.
-        Tippen(*edit, "-1a2.3e4 5");
-        EXPECT_EQ(edit->text(), z.Dezimal ? "12.345" : "12345");
-        Tippen(*edit, "12345678901");
-        EXPECT_EQ(edit->text(), "123456789");
-        edit->setText(QString::fromStdString(erwartet[z.Feld]));
+    const auto erwartet = AlsTabelle(texte);
+    for (const Eingabefeld& f : tabelle) {
+        if (f.Dialog != id) continue;
+        SCOPED_TRACE(f.Name);
+        if (f.Art == Eingabeart::Schalter) EXPECT_TRUE(Element<QCheckBox>(dialog, f.Steuerelement)->isChecked());
+        else if (f.Art == Eingabeart::Elastizitaet) EXPECT_EQ(Element<QScrollBar>(dialog, f.Steuerelement)->value(), 2);
+        else EXPECT_EQ(Element<QLineEdit>(dialog, f.Steuerelement)->text().toStdString(), erwartet.at(f.Name));
     }
-    // Every field handed back with its text (the dialog's check box and
-    // scroll bar add their own).
-    auto zurueck = AlsTabelle(dialog.Texte());
-    for (const auto& [feld, text] : erwartet) EXPECT_EQ(zurueck[feld], text) << feld;
+    const Feldtexte zurueck = dialog.Texte();
+    std::vector<std::string> zurueckNamen;
+    for (const Feldtext& t : zurueck) zurueckNamen.push_back(t.Feld);
+    EXPECT_EQ(zurueckNamen, namen);
+    EXPECT_EQ(AlsTabelle(zurueck), erwartet);
 }
 
 }  // namespace
 
-TEST(UNParameterDlg, FelderFilterUndAnzeigen) {
-    UNParameterDlg dialog(nullptr);
-    EXPECT_EQ(dialog.windowTitle(), "Unternehmensdaten...");
-    PruefeZuordnung(dialog, {
-                                {403, "Preis", true},
-                                {401, "Werbung", true},
-                                {402, "Vertrieb", false},
-                                {404, "Technologie", true},
-                                {405, "Oekologie", true},
-                                {414, "Menge", true},
-                                {413, "ZukaufMenge", true},
-                                {412, "Investitionen", false},
-                                {411, "Desinvestitionen", false},
-                                {410, "Einstellung", false},
-                                {409, "Entlassung", false},
-                                {408, "Zusatzkosten", true},
-                                {222, "StundenProTag", true},
-                                {407, "Wertpapiere", true},
-                                {406, "GeplanteDivid", true},
-                            });
+TEST(Parameterdialoge, JedeZeileDerEingabetabelle) {
+    {
+        SCOPED_TRACE("company decisions");
+        UNParameterDlg dialog(nullptr);
+        EXPECT_EQ(dialog.windowTitle(), "Unternehmensdaten...");
+        PruefeTabelle(dialog, UNEingaben(), unparameter::Dialog);
+    }
+    {
+        SCOPED_TRACE("game-leader data");
+        SLParameterDlg dialog(nullptr);
+        EXPECT_EQ(dialog.windowTitle(), "Spielleitungsdaten...");
+        PruefeTabelle(dialog, SLEingaben(), slparameter::Dialog);
+    }
+    {
+        SCOPED_TRACE("extraordinary income and expenses");
+        SLParErtUndAufDlg dialog(nullptr);
+        EXPECT_EQ(dialog.windowTitle(), "Außerordentliche Erträge und Aufwendungen");
+        PruefeTabelle(dialog, SLEingaben(), ertraege::Dialog);
+    }
 }
 
 TEST(UNParameterDlg, MarktforschungGesperrteFelderUndFussleiste) {
     UNParameterDlg dialog(nullptr);
     dialog.PeriodeZeigen(3);
     dialog.UnternehmenZeigen(6);
-    EXPECT_EQ(Element<QLabel>(dialog, 220)->text(), "3");
-    EXPECT_EQ(Element<QLabel>(dialog, 221)->text(), "6");
+    EXPECT_EQ(Element<QLabel>(dialog, unparameter::Periode)->text(), "3");
+    EXPECT_EQ(Element<QLabel>(dialog, unparameter::Unternehmen)->text(), "6");
 
     // Bought-in goods and working time are shown, cannot be edited, and are
     // handed back like the others.
     dialog.TexteFuellen({{"ZukaufMenge", "0"}, {"StundenProTag", "24"}, {"Marktforschung", "1"}});
-    EXPECT_FALSE(Element<QLineEdit>(dialog, 413)->isEnabled());
-    EXPECT_FALSE(Element<QLineEdit>(dialog, 222)->isEnabled());
-    auto* kasten = Element<QCheckBox>(dialog, 306);
+    EXPECT_FALSE(Element<QLineEdit>(dialog, UNEingabe("ZukaufMenge")->Steuerelement)->isEnabled());
+    EXPECT_FALSE(Element<QLineEdit>(dialog, UNEingabe("StundenProTag")->Steuerelement)->isEnabled());
+    auto* kasten = Element<QCheckBox>(dialog, UNEingabe("Marktforschung")->Steuerelement);
     EXPECT_EQ(kasten->text(), "Marktforschungsbericht");
     EXPECT_TRUE(kasten->isChecked());
     auto texte = AlsTabelle(dialog.Texte());
@@ -110,64 +183,24 @@ TEST(UNParameterDlg, MarktforschungGesperrteFelderUndFussleiste) {
     dialog.TexteFuellen({{"Marktforschung", "0"}});
     EXPECT_FALSE(kasten->isChecked());
 
-    EXPECT_EQ(Element<QPushButton>(dialog, 1)->text(), "OK");
-    EXPECT_TRUE(Element<QPushButton>(dialog, 1)->isDefault());
-    EXPECT_EQ(Element<QPushButton>(dialog, 2)->text(), "Abbruch");
-    // Top to bottom, left to right; the disabled edits are passed over.
+    EXPECT_EQ(Element<QPushButton>(dialog, unparameter::Ok)->text(), "OK");
+    EXPECT_TRUE(Element<QPushButton>(dialog, unparameter::Ok)->isDefault());
+    EXPECT_EQ(Element<QPushButton>(dialog, unparameter::Abbruch)->text(), "Abbruch");
+    // Top to bottom, left to right; the disabled edits are passed over. The
+    // ids as the dialog must have them.
     EXPECT_EQ(Tabfolge(dialog),
               Kennungen({403, 401, 402, 306, 404, 405, 407, 406, 414, 412, 411, 410, 409, 408, 2, 1}));
 }
 
 TEST(UNParameterDlg, OkUndAbbruch) {
-    for (int knopf : {1, 2}) {
+    for (int knopf : {unparameter::Ok, unparameter::Abbruch}) {
         SCOPED_TRACE(knopf);
         UNParameterDlg dialog(nullptr);
         dialog.show();
         Element<QPushButton>(dialog, knopf)->click();
-        EXPECT_EQ(dialog.result(), knopf == 1 ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(dialog.result(), knopf == unparameter::Ok ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_FALSE(dialog.isVisible());
     }
-}
-
-TEST(SLParameterDlg, FelderUndFilter) {
-    SLParameterDlg dialog(nullptr);
-    EXPECT_EQ(dialog.windowTitle(), "Spielleitungsdaten...");
-    PruefeZuordnung(dialog, {
-                                {207, "Marktvolumen", true},
-                                {210, "Verwaltung", true},
-                                {206, "RHB", true},
-                                {219, "TageProJahr", true},
-                                {215, "LuG_P", false},
-                                {203, "LuG_V", false},
-                                {214, "Einstellungen_P", false},
-                                {202, "Einstellungen_V", false},
-                                {213, "Entlassungen_g5_P", false},
-                                {201, "Entlassungen_g5_V", false},
-                                {209, "Entlassungen_k5_P", false},
-                                {208, "Entlassungen_k5_V", false},
-                                {212, "UeberstdZuschlag", true},
-                                {238, "Ueberstd", false},
-                                {236, "nFertAnschaffungsKosten", false},
-                                {235, "nFertLaufzeit", false},
-                                {234, "nFertKapazitaet", true},
-                                {232, "nFertResterloese", false},
-                                {239, "nFertPersonal", true},
-                                {229, "AkLageranbauten", false},
-                                {226, "AkFertigungsgebäude", false},
-                                {230, "AkVerwaltungsgebäude", false},
-                                {216, "ZeitLageranbauten", false},
-                                {218, "ZeitFertigungsgebäude", false},
-                                {217, "ZeitVerwaltungsgebäude", false},
-                                {231, "KaLageranbauten", false},
-                                {227, "KaFertigungsgebäude", false},
-                                {228, "KaVerwaltungsgebäude", false},
-                                {223, "KurzfrKredite", true},
-                                {225, "LangfrKredite", true},
-                                {224, "Wertpapiere", true},
-                                {222, "StGewinn", true},
-                                {221, "StLohn", true},
-                                {406, "StDividende", true},
-                            });
 }
 
 TEST(SLParameterDlg, Elastizitaet) {
@@ -179,7 +212,7 @@ TEST(SLParameterDlg, Elastizitaet) {
         QString wert;
         int position;  // where the bar opens
         QAbstractSlider::SliderAction schritt;
-        QString danach;  // edit 102 after the step
+        QString danach;  // the value shown beside the bar after the step
     };
     const Fall faelle[] = {
         {"0.001, one step to +", "0.001", 2, QAbstractSlider::SliderSingleStepSub, "0.01"},
@@ -192,8 +225,8 @@ TEST(SLParameterDlg, Elastizitaet) {
         SCOPED_TRACE(fall.name);
         SLParameterDlg dialog(nullptr);
         dialog.TexteFuellen({{"Elastizitaet", fall.wert.toStdString()}});
-        auto* balken = Element<QScrollBar>(dialog, 101);
-        auto* anzeige = Element<QLineEdit>(dialog, 102);
+        auto* balken = Element<QScrollBar>(dialog, SLEingabe("Elastizitaet")->Steuerelement);
+        auto* anzeige = Element<QLineEdit>(dialog, slparameter::Elastizitaetswert);
         EXPECT_EQ(balken->minimum(), 0);
         EXPECT_EQ(balken->maximum(), 4);
         EXPECT_EQ(balken->value(), fall.position);
@@ -208,21 +241,21 @@ TEST(SLParameterDlg, Elastizitaet) {
     SLParameterDlg dialog(nullptr);
     dialog.TexteFuellen({{"Elastizitaet", "0.005"}});
     EXPECT_EQ(AlsTabelle(dialog.Texte())["Elastizitaet"], "0.005");
-    Element<QScrollBar>(dialog, 101)->setValue(3);
+    Element<QScrollBar>(dialog, SLEingabe("Elastizitaet")->Steuerelement)->setValue(3);
     EXPECT_EQ(AlsTabelle(dialog.Texte())["Elastizitaet"], "0.0001");
 }
 
 TEST(SLParameterDlg, ErtraegeKnopfTabfolgeUndFussleiste) {
     SLParameterDlg dialog(nullptr);
     QSignalSpy gewuenscht(&dialog, &SLParameterDlg::ErtraegeUndAufwendungen);
-    auto* eingabe = Element<QPushButton>(dialog, 237);
+    auto* eingabe = Element<QPushButton>(dialog, slparameter::ErtraegeEingabe);
     EXPECT_EQ(eingabe->text(), "Eingabe...");
     eingabe->click();
     EXPECT_EQ(gewuenscht.count(), 1);
     dialog.PeriodeZeigen(0);
-    EXPECT_EQ(Element<QLabel>(dialog, 220)->text(), "0");
-    EXPECT_TRUE(Element<QPushButton>(dialog, 1)->isDefault());
-    EXPECT_EQ(Element<QPushButton>(dialog, 2)->text(), "Abbruch");
+    EXPECT_EQ(Element<QLabel>(dialog, slparameter::Periode)->text(), "0");
+    EXPECT_TRUE(Element<QPushButton>(dialog, slparameter::Ok)->isDefault());
+    EXPECT_EQ(Element<QPushButton>(dialog, slparameter::Abbruch)->text(), "Abbruch");
     EXPECT_EQ(Tabfolge(dialog),
               Kennungen({207, 101, 237, 210, 206, 219, 236, 235, 234, 232, 239, 215, 203, 214, 202, 213, 201, 209, 208,
                          212, 238, 229, 226, 230, 216, 218, 217, 231, 227, 228, 223, 225, 224, 222, 221, 406, 1,   2}));
@@ -231,20 +264,6 @@ TEST(SLParameterDlg, ErtraegeKnopfTabfolgeUndFussleiste) {
 TEST(SLParErtUndAufDlg, ZwoelfFelder) {
     SLParErtUndAufDlg dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "Außerordentliche Erträge und Aufwendungen");
-    PruefeZuordnung(dialog, {
-                                {106, "aoErtraege[1]", true},
-                                {107, "aoErtraege[2]", true},
-                                {108, "aoErtraege[3]", true},
-                                {109, "aoErtraege[4]", true},
-                                {110, "aoErtraege[5]", true},
-                                {111, "aoErtraege[6]", true},
-                                {100, "aoAufwendungen[1]", true},
-                                {101, "aoAufwendungen[2]", true},
-                                {102, "aoAufwendungen[3]", true},
-                                {103, "aoAufwendungen[4]", true},
-                                {104, "aoAufwendungen[5]", true},
-                                {105, "aoAufwendungen[6]", true},
-                            });
-    EXPECT_TRUE(Element<QPushButton>(dialog, 1)->isDefault());
+    EXPECT_TRUE(Element<QPushButton>(dialog, ertraege::Ok)->isDefault());
     EXPECT_EQ(Tabfolge(dialog), Kennungen({106, 107, 108, 109, 110, 111, 100, 101, 102, 103, 104, 105, 2, 1}));
 }

@@ -9,6 +9,7 @@
 #include "Gui.h"
 #include "support/Meldungsrekorder.h"
 #include "ui/eingabe/EinrichtenDlg.h"
+#include "ui/eingabe/EinrichtenDlgKennungen.h"
 
 namespace {
 
@@ -27,33 +28,32 @@ struct Einrichten : ::testing::Test {
 
 TEST_F(Einrichten, OeffnetZugeklappt) {
     EXPECT_EQ(dialog.windowTitle(), "Einrichten...");
-    EXPECT_EQ(Knopf(403)->text(), "Neue Simulation beginnen >>");
-    EXPECT_EQ(Knopf(7)->text(), "Fortsetzung einer Simulation");
-    EXPECT_EQ(Knopf(1)->text(), "&OK");
-    EXPECT_EQ(Knopf(2)->text(), "&Abbrechen");
-    EXPECT_FALSE(Knopf(1)->isEnabled());
-    EXPECT_TRUE(Knopf(7)->isEnabled());
-    EXPECT_FALSE(Element<QRadioButton>(dialog, 312)->isVisible());
-    EXPECT_TRUE(Element<QRadioButton>(dialog, 317)->isChecked());
-    EXPECT_TRUE(Element<QRadioButton>(dialog, 405)->isChecked());
+    EXPECT_EQ(Knopf(einrichten::Aufklappen)->text(), "Neue Simulation beginnen >>");
+    EXPECT_EQ(Knopf(einrichten::Fortsetzung)->text(), "Fortsetzung einer Simulation");
+    EXPECT_EQ(Knopf(einrichten::Ok)->text(), "&OK");
+    EXPECT_EQ(Knopf(einrichten::Abbrechen)->text(), "&Abbrechen");
+    EXPECT_FALSE(Knopf(einrichten::Ok)->isEnabled());
+    EXPECT_TRUE(Knopf(einrichten::Fortsetzung)->isEnabled());
+    EXPECT_FALSE(Element<QRadioButton>(dialog, einrichten::Anzahlknopf(1))->isVisible());
+    EXPECT_TRUE(Element<QRadioButton>(dialog, einrichten::Anzahlknopf(6))->isChecked());
+    EXPECT_TRUE(Element<QRadioButton>(dialog, einrichten::Beibehalten)->isChecked());
     const int zu = dialog.height();
 
-    Knopf(403)->click();
-    EXPECT_TRUE(dialog.Aufgeklappt());
-    EXPECT_EQ(Knopf(403)->text(), "Zurück <<");
-    EXPECT_TRUE(Knopf(1)->isEnabled());
-    EXPECT_FALSE(Knopf(7)->isEnabled());
-    EXPECT_TRUE(Element<QRadioButton>(dialog, 312)->isVisible());
+    Knopf(einrichten::Aufklappen)->click();
+    EXPECT_EQ(Knopf(einrichten::Aufklappen)->text(), "Zurück <<");
+    EXPECT_TRUE(Knopf(einrichten::Ok)->isEnabled());
+    EXPECT_FALSE(Knopf(einrichten::Fortsetzung)->isEnabled());
+    EXPECT_TRUE(Element<QRadioButton>(dialog, einrichten::Anzahlknopf(1))->isVisible());
     EXPECT_GT(dialog.height(), zu);
     EXPECT_EQ(Tabfolge(dialog), QStringList({"id403", "id1", "id2", "ordner", "ordnerWaehlen", "id312", "id313",
                                              "id314", "id315", "id316", "id317", "id301", "id302", "id405", "id406"}));
 
     // Collapsed again, a new simulation cannot be confirmed.
-    Knopf(403)->click();
-    EXPECT_FALSE(dialog.Aufgeklappt());
-    EXPECT_EQ(Knopf(403)->text(), "Neue Simulation beginnen >>");
-    EXPECT_FALSE(Knopf(1)->isEnabled());
-    EXPECT_TRUE(Knopf(7)->isEnabled());
+    Knopf(einrichten::Aufklappen)->click();
+    EXPECT_FALSE(Element<QRadioButton>(dialog, einrichten::Anzahlknopf(1))->isVisible());
+    EXPECT_EQ(Knopf(einrichten::Aufklappen)->text(), "Neue Simulation beginnen >>");
+    EXPECT_FALSE(Knopf(einrichten::Ok)->isEnabled());
+    EXPECT_TRUE(Knopf(einrichten::Fortsetzung)->isEnabled());
     EXPECT_EQ(dialog.height(), zu);
 }
 
@@ -62,7 +62,7 @@ TEST_F(Einrichten, FortsetzungFragtNach) {
         SCOPED_TRACE(antwort == Antwort::Ja ? "Ja" : "Nein");
         meldungen.Liste.clear();
         meldungen.Vorgabe = antwort;
-        Knopf(7)->click();
+        Knopf(einrichten::Fortsetzung)->click();
         ASSERT_EQ(meldungen.Liste.size(), 1u);
         const Meldung& m = meldungen.Liste[0];
         EXPECT_EQ(m.Text, "Sie wollen eine alte unterbrochene Simulation fortsetzen.\n\nSind Sie sicher?");
@@ -78,17 +78,17 @@ TEST_F(Einrichten, FortsetzungFragtNach) {
 TEST_F(Einrichten, NeueSimulationFragtMitDenAngaben) {
     struct Fall {
         const char* name;
-        int anzahlKnopf;  // 312 + n - 1
+        int anzahl;  // companies
         bool modifizieren;
         QString dozent;
         QString ort;
         std::string frage;
     };
     const Fall faelle[] = {
-        {"three companies, kept", 314, false, "Dr. Müller", "Köln",
+        {"three companies, kept", 3, false, "Dr. Müller", "Köln",
          "Sie wählten 3 Unternehmen.\n\nAusgangsdaten beibehalten\n\nDozent: Dr. Müller\nVeranstaltungsort: Köln"
          "\n\nDiese Angaben sind unwideruflich!\n\nSind die aktuellen Einstellungen richtig?"},
-        {"one company, modified, no names", 312, true, "", "",
+        {"one company, modified, no names", 1, true, "", "",
          "Sie wählten 1 Unternehmen.\n\nAusgangsdaten modifizieren\n\nDozent: \nVeranstaltungsort: "
          "\n\nDiese Angaben sind unwideruflich!\n\nSind die aktuellen Einstellungen richtig?"},
     };
@@ -98,31 +98,31 @@ TEST_F(Einrichten, NeueSimulationFragtMitDenAngaben) {
         dialog.show();
         meldungen.Liste.clear();
         meldungen.Vorgabe = Antwort::Nein;
-        Element<QPushButton>(dialog, 403)->click();
-        Element<QRadioButton>(dialog, fall.anzahlKnopf)->click();
-        if (fall.modifizieren) Element<QRadioButton>(dialog, 406)->click();
-        Tippen(*Element<QLineEdit>(dialog, 301), fall.dozent);
-        Tippen(*Element<QLineEdit>(dialog, 302), fall.ort);
-        Element<QPushButton>(dialog, 1)->click();
+        Element<QPushButton>(dialog, einrichten::Aufklappen)->click();
+        Element<QRadioButton>(dialog, einrichten::Anzahlknopf(fall.anzahl))->click();
+        if (fall.modifizieren) Element<QRadioButton>(dialog, einrichten::Modifizieren)->click();
+        Tippen(*Element<QLineEdit>(dialog, einrichten::Dozent), fall.dozent);
+        Tippen(*Element<QLineEdit>(dialog, einrichten::Veranstaltungsort), fall.ort);
+        Element<QPushButton>(dialog, einrichten::Ok)->click();
         ASSERT_EQ(meldungen.Liste.size(), 1u);
         EXPECT_EQ(meldungen.Liste[0].Text, fall.frage);
         EXPECT_EQ(meldungen.Liste[0].Titel, "Warnung");
         // The data are taken also when the answer is no.
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.AnzahlUnternehmen(), fall.anzahlKnopf - 311);
+        EXPECT_EQ(dialog.AnzahlUnternehmen(), fall.anzahl);
         EXPECT_EQ(dialog.Beibehalten(), !fall.modifizieren);
         EXPECT_EQ(dialog.Dozent(), fall.dozent);
         EXPECT_EQ(dialog.Veranstaltungsort(), fall.ort);
         meldungen.Vorgabe = Antwort::Ja;
-        Element<QPushButton>(dialog, 1)->click();
+        Element<QPushButton>(dialog, einrichten::Ok)->click();
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), EinrichtenDlg::Neu);
     }
 }
 
 TEST_F(Einrichten, NamenHoechstens49Zeichen) {
-    Knopf(403)->click();
-    for (int id : {301, 302}) {
+    Knopf(einrichten::Aufklappen)->click();
+    for (int id : {einrichten::Dozent, einrichten::Veranstaltungsort}) {
         auto* edit = Element<QLineEdit>(dialog, id);
         Tippen(*edit, QString(60, QLatin1Char('x')));
         EXPECT_EQ(edit->text().size(), 49);
@@ -130,8 +130,8 @@ TEST_F(Einrichten, NamenHoechstens49Zeichen) {
 }
 
 TEST_F(Einrichten, AbbrechenFragtNie) {
-    Knopf(403)->click();
-    Knopf(2)->click();
+    Knopf(einrichten::Aufklappen)->click();
+    Knopf(einrichten::Abbrechen)->click();
     EXPECT_TRUE(meldungen.Liste.empty());
     EXPECT_EQ(dialog.result(), EinrichtenDlg::Abbruch);
     // Escape and the window's close button are Abbrechen too.

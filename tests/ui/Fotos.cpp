@@ -18,6 +18,8 @@
 #include "ui/eingabe/SLParameterDlg.h"
 #include "ui/eingabe/UNParameterDlg.h"
 #include "ui/gemeinsam/Bilder.h"
+#include "ui/gemeinsam/Steuerelemente.h"
+#include "ui/hauptdialog/Befehle.h"
 #include "ui/hauptdialog/SpindoraDlgClient.h"
 #include "ui/hauptdialog/TGaugeDlg.h"
 
@@ -52,19 +54,19 @@ int main(int argc, char** argv) {
     SpindoraDlgClient& dialog = programm.Fenster().Dialog();
     dialog.Modallauf = [](QDialog& d) {
         if (auto* einrichten = dynamic_cast<EinrichtenDlg*>(&d)) {
-            einrichten->Knopf(403)->click();
-            einrichten->findChild<QRadioButton*>(QStringLiteral("id314"))->click();
-            einrichten->Knopf(1)->click();
+            einrichten->Knopf(einrichten::Aufklappen)->click();
+            einrichten->findChild<QRadioButton*>(Kennung(einrichten::Anzahlknopf(3)))->click();
+            einrichten->Knopf(einrichten::Ok)->click();
         }
         return d.result();
     };
-    dialog.Befehl(507);
-    dialog.Befehl(505);
-    dialog.Steuerelement(300)->click();
+    dialog.Befehl(befehl::Start);
+    dialog.Befehl(befehl::Berechnen);
+    dialog.Steuerelement(befehl::UnternehmenBerichte)->click();
     Foto(programm.Fenster(), ordner, QStringLiteral("hauptfenster-berechnet"));
     EinrichtenDlg einrichten(nullptr, still, QStringLiteral("/home/dozent/Dokumente/Spindora"));
     Foto(einrichten, ordner, QStringLiteral("einrichten"));
-    einrichten.Knopf(403)->click();
+    einrichten.Knopf(einrichten::Aufklappen)->click();
     Foto(einrichten, ordner, QStringLiteral("einrichten-offen"));
     SLParameterDlg sl(nullptr);
     Foto(sl, ordner, QStringLiteral("spielleitungsdaten"));

@@ -1,5 +1,5 @@
-// Helpers for driving widgets in the GUI tests: find a control by its id,
-// read a dialog's tab order, type as a user would.
+// Helpers for driving widgets in the GUI tests: find a control by its id or
+// its field's name, read a dialog's tab order, type as a user would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "spiel/Eingabefelder.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 // The control with the id among the children of fenster; fails the test when
@@ -21,6 +22,19 @@ T* Element(const QWidget& fenster, int id) {
     T* element = fenster.findChild<T*>(Kennung(id));
     EXPECT_NE(element, nullptr) << "no control id" << id;
     return element;
+}
+
+// The control ids of a company decision and of a game-leader value, as the
+// input table gives them.
+inline int UNSteuerelement(std::string_view name) {
+    const Eingabefeld* feld = UNEingabe(name);
+    EXPECT_NE(feld, nullptr) << "no decision " << name;
+    return feld ? feld->Steuerelement : 0;
+}
+inline int SLSteuerelement(std::string_view name) {
+    const Eingabefeld* feld = SLEingabe(name);
+    EXPECT_NE(feld, nullptr) << "no game-leader value " << name;
+    return feld ? feld->Steuerelement : 0;
 }
 
 // The object names of the enabled, visible controls that Tab reaches, in the

@@ -1,5 +1,7 @@
 // The main dialog's own controls: its state right after the start and the
-// selection of reports with "Alle" and the small buttons.
+// selection of reports with "Alle" and the small buttons. The ids are listed
+// as the numbers each control must have, so that a wrong one in the
+// dialog's id header (Befehle.h) or report rows (Berichtszeilen.h) shows.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

@@ -15,6 +15,7 @@
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 #include "ui/anwendung/Programm.h"
+#include "ui/hauptdialog/Befehle.h"
 #include "ui/hauptdialog/SpindoraDlgClient.h"
 
 namespace {
@@ -53,9 +54,9 @@ TEST_F(Shell, FensterUndMenue) {
     // The handout as PDF files follows "&Speichern".
     EXPECT_EQ(eintraege,
               QStringList({"id507 &Starten", "-", "id213 &Speichern", "id515 &Berichte als PDF...", "-", "id1 &Ende"}));
-    EXPECT_EQ(fenster.Aktion(1)->shortcut(), QKeySequence("Alt+F4"));
-    EXPECT_FALSE(fenster.Aktion(213)->isEnabled());
-    EXPECT_FALSE(fenster.Aktion(515)->isEnabled());  // no reports before a simulation
+    EXPECT_EQ(fenster.Aktion(befehl::Ende)->shortcut(), QKeySequence("Alt+F4"));
+    EXPECT_FALSE(fenster.Aktion(befehl::Speichern)->isEnabled());
+    EXPECT_FALSE(fenster.Aktion(befehl::BerichteAlsPdf)->isEnabled());  // no reports before a simulation
 }
 
 TEST_F(Shell, WerkzeugleisteMitHinweisen) {
@@ -134,7 +135,7 @@ TEST_F(Shell, SchliessenNurNachJa) {
         SCOPED_TRACE(antwort == Antwort::Ja ? "Ja" : "Nein");
         meldungen.Liste.clear();
         meldungen.Vorgabe = antwort;
-        fenster.Aktion(1)->trigger();
+        fenster.Aktion(befehl::Ende)->trigger();
         ASSERT_EQ(meldungen.Liste.size(), 1u);
         EXPECT_EQ(meldungen.Liste[0].Text, "Wollen Sie die Simulation wirklich beenden?");
         EXPECT_EQ(meldungen.Liste[0].Titel, "Frage");

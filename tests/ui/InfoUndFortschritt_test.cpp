@@ -9,7 +9,9 @@
 
 #include "Gui.h"
 #include "ui/anwendung/TAboutDlg.h"
+#include "ui/anwendung/TAboutDlgKennungen.h"
 #include "ui/hauptdialog/TGaugeDlg.h"
+#include "ui/hauptdialog/TGaugeDlgKennungen.h"
 
 TEST(TAboutDlg, BildDankUndOk) {
     TAboutDlg dialog(nullptr);
@@ -30,7 +32,7 @@ TEST(TAboutDlg, BildDankUndOk) {
     auto* version = dialog.findChild<QLabel*>("version");
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text().toStdString(), "Version " + treffer[1].str());
-    auto* ok = Element<QPushButton>(dialog, 1);
+    auto* ok = Element<QPushButton>(dialog, info::Ok);
     EXPECT_EQ(ok->text(), "&OK");
     EXPECT_TRUE(ok->isDefault());
     dialog.show();
@@ -44,10 +46,10 @@ TEST(TGaugeDlg, BalkenUndBeschriftung) {
     EXPECT_FALSE(dialog.isModal());
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(dialog.findChildren<QPushButton*>().isEmpty());
-    auto* balken = Element<QProgressBar>(dialog, 1);
+    auto* balken = Element<QProgressBar>(dialog, fortschritt::Balken);
     EXPECT_EQ(balken->geometry(), QRect(10, 60, 240, 20));
     EXPECT_EQ(balken->text(), "0");
-    EXPECT_EQ(Element<QLabel>(dialog, 101)->text(), "");
+    EXPECT_EQ(Element<QLabel>(dialog, fortschritt::Zusatz)->text(), "");
     for (int p : {0, 13, 88}) {
         dialog.SetzeFortschritt(p);
         EXPECT_EQ(balken->value(), p);

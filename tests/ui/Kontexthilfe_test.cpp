@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -14,6 +15,8 @@
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 #include "ui/anwendung/Programm.h"
+#include "ui/hauptdialog/Befehle.h"
+#include "ui/hauptdialog/Berichtszeilen.h"
 #include "ui/hauptdialog/SpindoraDlgClient.h"
 #include "ui/hilfe/Hilfefenster.h"
 
@@ -32,31 +35,43 @@ struct Hilfe : ::testing::Test {
         QApplication::setActiveWindow(&fenster);
     }
     QToolButton* Werkzeugknopf(int befehl) {
-        auto* leiste = fenster.findChild<QToolBar*>("id32041");
+        auto* leiste = fenster.findChild<QToolBar*>(Kennung(hauptfenster::Werkzeugleiste));
         return qobject_cast<QToolButton*>(leiste->widgetForAction(fenster.Aktion(befehl)));
     }
-    QString Seite() { return programm.Hilfe().Fenster().Seite().toString(); }
+    // The help window, once help has been asked for, and the page it shows.
+    static QWidget* Hilfeanzeige() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("hilfe")) return w;
+        return nullptr;
+    }
+    static QString Seite() {
+        QWidget* hilfe = Hilfeanzeige();
+        return hilfe ? hilfe->findChild<QTextBrowser*>()->source().toString() : QString();
+    }
+    // Help mode shows its cursor over the whole program.
+    static bool Hilfemodus() { return QApplication::overrideCursor() != nullptr; }
 };
 
 }  // namespace
 
 TEST_F(Hilfe, F1ZeigtDenInhalt) {
     QTest::keyClick(&fenster.Dialog(), Qt::Key_F1);
-    EXPECT_TRUE(programm.Hilfe().Fenster().isVisible());
+    ASSERT_NE(Hilfeanzeige(), nullptr);
+    EXPECT_TRUE(Hilfeanzeige()->isVisible());
     EXPECT_EQ(Seite(), "qrc:/hilfe/index.html");
-    EXPECT_FALSE(programm.Hilfe().Aktiv());
+    EXPECT_FALSE(Hilfemodus());
 }
 
 TEST_F(Hilfe, UmschaltF1DannDruckknopfZeigtThema500) {
     QTest::keyClick(&fenster.Dialog(), Qt::Key_F1, Qt::ShiftModifier);
-    ASSERT_TRUE(programm.Hilfe().Aktiv());
+    ASSERT_TRUE(Hilfemodus());
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     // The print button is disabled before a simulation; its help is offered
     // all the same.
-    ASSERT_FALSE(fenster.Aktion(500)->isEnabled());
-    QTest::mouseClick(Werkzeugknopf(500), Qt::LeftButton);
+    ASSERT_FALSE(fenster.Aktion(befehl::Drucken)->isEnabled());
+    QTest::mouseClick(Werkzeugknopf(befehl::Drucken), Qt::LeftButton);
     EXPECT_EQ(Seite(), "qrc:/hilfe/500.html");
-    EXPECT_FALSE(programm.Hilfe().Aktiv());
+    EXPECT_FALSE(Hilfemodus());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(ausgefuehrt.count(), 0);
 }
@@ -70,13 +85,17 @@ TEST_F(Hilfe, ImHilfemodusLaeuftKeinBefehl) {
         QString seite;
     };
     const Fall faelle[] = {
-        {"dialog button Ende", [](Hilfe& h) { QTest::mouseClick(Element(h.fenster.Dialog(), 1), Qt::LeftButton); },
+        {"dialog button Ende",
+         [](Hilfe& h) { QTest::mouseClick(Element(h.fenster.Dialog(), befehl::Ende), Qt::LeftButton); },
          "qrc:/hilfe/1.html"},
-        {"menu item", [](Hilfe& h) { h.fenster.Aktion(507)->trigger(); }, "qrc:/hilfe/507.html"},
-        {"company 3 of the toolbar", [](Hilfe& h) { h.fenster.Dialog().Befehl(20003); }, "qrc:/hilfe/20001.html"},
-        {"a period radio button", [](Hilfe& h) { QTest::mouseClick(Element(h.fenster.Dialog(), 316), Qt::LeftButton); },
+        {"menu item", [](Hilfe& h) { h.fenster.Aktion(befehl::Start)->trigger(); }, "qrc:/hilfe/507.html"},
+        {"company 3 of the toolbar", [](Hilfe& h) { h.fenster.Dialog().Befehl(befehl::Unternehmensbefehl(2)); },
+         "qrc:/hilfe/20001.html"},
+        {"a period radio button",
+         [](Hilfe& h) { QTest::mouseClick(Element(h.fenster.Dialog(), befehl::Periodenknopf(4)), Qt::LeftButton); },
          "qrc:/hilfe/312.html"},
-        {"a small report button", [](Hilfe& h) { h.fenster.Dialog().Befehl(702); }, "qrc:/hilfe/205.html"},
+        {"a small report button", [](Hilfe& h) { h.fenster.Dialog().Befehl(ZeileVon(Berichtsart::Auswertung).Knopf); },
+         "qrc:/hilfe/205.html"},
         {"the group box around nothing",
          [](Hilfe& h) { QTest::mouseClick(h.fenster.Dialog().findChild<QGroupBox*>(), Qt::LeftButton); },
          "qrc:/hilfe/index.html"},
@@ -84,10 +103,10 @@ TEST_F(Hilfe, ImHilfemodusLaeuftKeinBefehl) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         meldungen.Liste.clear();
-        programm.Hilfe().Einschalten();
+        QTest::keyClick(&fenster.Dialog(), Qt::Key_F1, Qt::ShiftModifier);
         fall.waehlen(*this);
         EXPECT_EQ(Seite(), fall.seite);
-        EXPECT_FALSE(programm.Hilfe().Aktiv());
+        EXPECT_FALSE(Hilfemodus());
         EXPECT_EQ(ausgefuehrt.count(), 0);
         EXPECT_TRUE(meldungen.Liste.empty());  // "&Ende" asked nothing
         EXPECT_TRUE(fenster.isVisible());
@@ -96,12 +115,12 @@ TEST_F(Hilfe, ImHilfemodusLaeuftKeinBefehl) {
 
 TEST_F(Hilfe, EscapeBeendetDenModus) {
     QTest::keyClick(&fenster.Dialog(), Qt::Key_F1, Qt::ShiftModifier);
-    ASSERT_TRUE(programm.Hilfe().Aktiv());
+    ASSERT_TRUE(Hilfemodus());
     QTest::keyClick(&fenster.Dialog(), Qt::Key_Escape);
-    EXPECT_FALSE(programm.Hilfe().Aktiv());
+    EXPECT_FALSE(Hilfemodus());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // Now the command runs again.
-    fenster.Dialog().Befehl(2009);
+    fenster.Dialog().Befehl(befehl::Info);
     EXPECT_EQ(ausgefuehrt.count(), 1);
 }
 
@@ -119,18 +138,18 @@ TEST_F(Hilfe, EscapeAusserhalbDesModusGehtWeiter) {
     edit.installEventFilter(&zaehler);
     QTest::keyClick(&edit, Qt::Key_Escape);
     EXPECT_EQ(zaehler.escape, 1);
-    EXPECT_FALSE(programm.Hilfe().Aktiv());
+    EXPECT_FALSE(Hilfemodus());
 }
 
 TEST_F(Hilfe, F1ImOffenenMenue) {
     QMenu* datei = fenster.findChild<QMenu*>("datei");
     ASSERT_NE(datei, nullptr);
     datei->popup(QPoint(10, 10));
-    datei->setActiveAction(fenster.Aktion(507));
+    datei->setActiveAction(fenster.Aktion(befehl::Start));
     QTest::keyClick(datei, Qt::Key_F1);
     QApplication::processEvents();
     EXPECT_EQ(Seite(), "qrc:/hilfe/507.html");
-    EXPECT_FALSE(programm.Hilfe().Aktiv());
+    EXPECT_FALSE(Hilfemodus());
     EXPECT_EQ(ausgefuehrt.count(), 0);
     datei->close();
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Spielleiter.h"
+#include "ui/hauptdialog/Befehle.h"
 
 #ifdef SPINDORA_CLI
 
@@ -170,7 +171,7 @@ TEST(Ordnersperre, DasDesktopprogrammWartetAufDieKommandozeile) {
     EXPECT_EQ(m.Titel, "Fehler");
     EXPECT_EQ(m.Icon, Symbol::Fehler);
     EXPECT_EQ(s.Spielstand().AktuellePhase(), Phase::KeineSimulation);
-    EXPECT_TRUE(s.Dialog().Steuerelement(507)->isEnabled());
+    EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Start)->isEnabled());
     EXPECT_EQ(Ordnerdateien(kurs.Pfad()), halb) << "the refused program changed the folder";
 
     // The compute goes on and ends; then the desktop program continues its

@@ -13,16 +13,51 @@
 #include <unistd.h>
 
 #include "Spielleiter.h"
+#include "ui/eingabe/SLParErtUndAufDlgKennungen.h"
+#include "ui/eingabe/SLParameterDlgKennungen.h"
+#include "ui/hauptdialog/Befehle.h"
+#include "ui/hauptdialog/Berichtszeilen.h"
 
 namespace {
 
-const std::set<int> alleIds = {507, 213, 1,   502, 503, 505, 506, 319, 320, 321, 322, 323, 324, 312, 313,
-                               314, 315, 316, 317, 318, 302, 308, 307, 303, 304, 305, 306, 309, 310, 311,
-                               205, 206, 207, 208, 212, 211, 209, 210, 214, 702, 300, 301, 501, 500, 512};
+// Every control of the main dialog that the game enables or disables, and
+// "&Ende".
+std::set<int> AlleIds() {
+    std::set<int> ids = {befehl::Start,
+                         befehl::Speichern,
+                         befehl::Ende,
+                         befehl::Spielleitungsdaten,
+                         befehl::Unternehmensdaten,
+                         befehl::Berechnen,
+                         befehl::Abschliessen,
+                         befehl::UnternehmenBerichte,
+                         befehl::SpielleitungBerichte,
+                         befehl::Anzeigen,
+                         befehl::Drucken,
+                         befehl::AlleDrucken};
+    for (int i = 0; i < HoechstzahlUnternehmen; ++i) ids.insert(befehl::Unternehmensknopf(i));
+    for (int k = 0; k < befehl::Periodenknoepfe; ++k) ids.insert(befehl::Periodenknopf(k));
+    for (const Berichtszeile& z : kBerichtszeilen) ids.insert({z.Kasten, z.Knopf});
+    return ids;
+}
 
-std::set<int> Ohne(std::initializer_list<int> weg) {
-    std::set<int> ids = alleIds;
-    for (int id : weg) ids.erase(id);
+// The radio buttons of the companies from number nummer to 6, and of the
+// periods from 0 to bis.
+std::vector<int> UnternehmenAb(int nummer) {
+    std::vector<int> ids;
+    for (int i = nummer - 1; i < HoechstzahlUnternehmen; ++i) ids.push_back(befehl::Unternehmensknopf(i));
+    return ids;
+}
+std::vector<int> PeriodenBis(int bis) {
+    std::vector<int> ids;
+    for (int k = 0; k <= bis; ++k) ids.push_back(befehl::Periodenknopf(k));
+    return ids;
+}
+
+std::set<int> Ohne(std::initializer_list<std::vector<int>> weg) {
+    std::set<int> ids = AlleIds();
+    for (const std::vector<int>& teil : weg)
+        for (int id : teil) ids.erase(id);
     return ids;
 }
 
@@ -43,57 +78,74 @@ TEST(Spielablauf, FreigabenInJedemZustand) {
     const auto modifiziert = [](Spielleiter& s) { s.Neu(3, false); };
     const auto berechnet = [&](Spielleiter& s) {
         modifiziert(s);
-        s.Klick(505);
+        s.Klick(befehl::Berechnen);
     };
     const auto abgeschlossen = [&](Spielleiter& s) {
         berechnet(s);
-        s.Klick(506);
+        s.Klick(befehl::Abschliessen);
     };
     const Zustand zustaende[] = {
-        {"after the dialog is created", [](Spielleiter&) {}, {507, 1}, {312, 319}},
-        {"period 0 open, three companies", modifiziert, Ohne({507, 506, 213, 322, 323, 324}), {312, 319}},
-        {"period 0 computed", berechnet, Ohne({507, 322, 323, 324}), {312, 319}},
+        {"after the dialog is created",
+         [](Spielleiter&) {},
+         {befehl::Start, befehl::Ende},
+         {befehl::Periodenknopf(0), befehl::Unternehmensknopf(0)}},
+        {"period 0 open, three companies",
+         modifiziert,
+         Ohne({{befehl::Start, befehl::Abschliessen, befehl::Speichern}, UnternehmenAb(4)}),
+         {befehl::Periodenknopf(0), befehl::Unternehmensknopf(0)}},
+        {"period 0 computed",
+         berechnet,
+         Ohne({{befehl::Start}, UnternehmenAb(4)}),
+         {befehl::Periodenknopf(0), befehl::Unternehmensknopf(0)}},
         // Its results no longer belong to its decisions: closing waits for a
         // new computation, and the change is offered for saving.
         {"period 0 computed, then a decision changed",
          [&](Spielleiter& s) {
              berechnet(s);
-             s.Klick(213);  // saved, so that only the change enables it again
-             s.Entscheidungen(2, {{403, "6.1"}});
+             s.Klick(befehl::Speichern);  // saved, so that only the change enables it again
+             s.Entscheidungen(2, {{"Preis", "6.1"}});
          },
-         Ohne({507, 506, 322, 323, 324}),
-         {312, 320}},
+         Ohne({{befehl::Start, befehl::Abschliessen}, UnternehmenAb(4)}),
+         {befehl::Periodenknopf(0), befehl::Unternehmensknopf(1)}},
         {"period 0 computed, a decision typed as it was",
          [&](Spielleiter& s) {
              berechnet(s);
-             s.Klick(213);
-             s.Entscheidungen(1, {{403, "5.7"}});
+             s.Klick(befehl::Speichern);
+             s.Entscheidungen(1, {{"Preis", "5.7"}});
          },
-         Ohne({507, 213, 322, 323, 324}),
-         {312, 319}},
-        {"period 0 closed, period 1 open", abgeschlossen, Ohne({507, 506, 213, 312, 322, 323, 324}), {313, 319}},
+         Ohne({{befehl::Start, befehl::Speichern}, UnternehmenAb(4)}),
+         {befehl::Periodenknopf(0), befehl::Unternehmensknopf(0)}},
+        {"period 0 closed, period 1 open",
+         abgeschlossen,
+         Ohne({{befehl::Start, befehl::Abschliessen, befehl::Speichern}, PeriodenBis(0), UnternehmenAb(4)}),
+         {befehl::Periodenknopf(1), befehl::Unternehmensknopf(0)}},
         {"initial solution kept: period 1 open",
          [](Spielleiter& s) { s.Neu(3, true); },
-         Ohne({507, 506, 213, 312, 322, 323, 324}),
-         {313, 319}},
+         Ohne({{befehl::Start, befehl::Abschliessen, befehl::Speichern}, PeriodenBis(0), UnternehmenAb(4)}),
+         {befehl::Periodenknopf(1), befehl::Unternehmensknopf(0)}},
         // It can be computed, but its inputs wait until it is in turn.
         {"a later period selected out of turn",
          [&](Spielleiter& s) {
              abgeschlossen(s);
-             s.Klick(316);
+             s.Klick(befehl::Periodenknopf(4));
          },
-         Ohne({507, 506, 213, 502, 503, 312, 322, 323, 324}),
-         {316, 319}},
+         Ohne({{befehl::Start, befehl::Abschliessen, befehl::Speichern, befehl::Spielleitungsdaten,
+                befehl::Unternehmensdaten},
+               PeriodenBis(0),
+               UnternehmenAb(4)}),
+         {befehl::Periodenknopf(4), befehl::Unternehmensknopf(0)}},
         {"finished: period 6 closed",
          [](Spielleiter& s) {
              s.Neu(6, true);
              for (int q = 1; q <= 6; ++q) {
-                 s.Klick(505);
-                 s.Klick(506);
+                 s.Klick(befehl::Berechnen);
+                 s.Klick(befehl::Abschliessen);
              }
          },
-         Ohne({507, 505, 506, 213, 502, 503, 312, 313, 314, 315, 316, 317, 318}),
-         {319}},
+         Ohne({{befehl::Start, befehl::Berechnen, befehl::Abschliessen, befehl::Speichern, befehl::Spielleitungsdaten,
+                befehl::Unternehmensdaten},
+               PeriodenBis(6)}),
+         {befehl::Unternehmensknopf(0)}},
     };
     for (const Zustand& z : zustaende) {
         SCOPED_TRACE(z.name);
@@ -102,19 +154,21 @@ TEST(Spielablauf, FreigabenInJedemZustand) {
         z.schritte(s);
         EXPECT_TRUE(s.AlleSchritteGetan());
         std::set<int> aktiv, markiert;
-        for (int id : alleIds) {
+        for (int id : AlleIds()) {
             if (s.Dialog().Steuerelement(id)->isEnabled()) aktiv.insert(id);
             if (s.Dialog().Steuerelement(id)->isChecked()) markiert.insert(id);
         }
         EXPECT_EQ(aktiv, z.aktiv);
         EXPECT_EQ(markiert, z.markiert);
-        for (int befehl : {507, 213, 502, 505, 506, 501, 500})
-            EXPECT_EQ(s.Fenster().Aktion(befehl)->isEnabled(), z.aktiv.count(befehl) > 0) << befehl;
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(s.Fenster().Aktion(20001 + i)->isEnabled(), z.aktiv.count(319 + i) > 0 && z.aktiv.count(503) > 0)
-                << 20001 + i;
-        EXPECT_TRUE(s.Fenster().Aktion(1)->isEnabled());
-        EXPECT_TRUE(s.Fenster().Aktion(2009)->isEnabled());
+        for (int id : {befehl::Start, befehl::Speichern, befehl::Spielleitungsdaten, befehl::Berechnen,
+                       befehl::Abschliessen, befehl::Anzeigen, befehl::Drucken})
+            EXPECT_EQ(s.Fenster().Aktion(id)->isEnabled(), z.aktiv.count(id) > 0) << id;
+        for (int i = 0; i < HoechstzahlUnternehmen; ++i)
+            EXPECT_EQ(s.Fenster().Aktion(befehl::Unternehmensbefehl(i))->isEnabled(),
+                      z.aktiv.count(befehl::Unternehmensknopf(i)) > 0 && z.aktiv.count(befehl::Unternehmensdaten) > 0)
+                << i;
+        EXPECT_TRUE(s.Fenster().Aktion(befehl::Ende)->isEnabled());
+        EXPECT_TRUE(s.Fenster().Aktion(befehl::Info)->isEnabled());
     }
 }
 
@@ -131,9 +185,10 @@ TEST(Spielablauf, EinSpielMitDreiUnternehmen) {
         EXPECT_EQ(s.Spielstand().Startdaten(1).Veranstaltungsort, "K\xf6ln");
 
         // Company 2's decisions through its toolbar button.
-        s.Entscheidungen(2, {{403, "6.2"}, {401, "1.5"}, {402, "32"}, {414, "4.4"}, {410, "3"}}, 0);
-        EXPECT_TRUE(s.Dialog().Steuerelement(320)->isChecked());
-        EXPECT_TRUE(s.Dialog().Steuerelement(213)->isEnabled());
+        s.Entscheidungen(
+            2, {{"Preis", "6.2"}, {"Werbung", "1.5"}, {"Vertrieb", "32"}, {"Menge", "4.4"}, {"Einstellung", "3"}}, 0);
+        EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Unternehmensknopf(1))->isChecked());
+        EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Speichern)->isEnabled());
         const TUNParameter& un = s.Spielstand().UNParameter(1, 1);
         EXPECT_EQ(un.Preis, 6.2f);
         EXPECT_EQ(un.Werbung, 1.5f);
@@ -142,25 +197,25 @@ TEST(Spielablauf, EinSpielMitDreiUnternehmen) {
         EXPECT_EQ(un.Einstellung, 3u);
         EXPECT_EQ(un.Marktforschung, 0);
         // Abbruch stores nothing.
-        s.Entscheidungen(2, {{403, "9.9"}}, -1, 2);
+        s.Entscheidungen(2, {{"Preis", "9.9"}}, -1, unparameter::Abbruch);
         EXPECT_EQ(s.Spielstand().UNParameter(1, 1).Preis, 6.2f);
 
         // Computing twice without a change gives the same records.
-        s.Klick(505);
+        s.Klick(befehl::Berechnen);
         std::vector<std::string> erstes;
         for (int i = 0; i < 3; ++i) erstes.push_back(Bytes<TUNWerte>(s.Spielstand().UNParameter(1, i)));
         const std::string leitung = Bytes<TSLParameter>(s.Spielstand().SLParameter(1));
-        s.Klick(505);
+        s.Klick(befehl::Berechnen);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Bytes<TUNWerte>(s.Spielstand().UNParameter(1, i)), erstes[i]) << i;
         EXPECT_EQ(Bytes<TSLParameter>(s.Spielstand().SLParameter(1)), leitung);
         EXPECT_GT(s.Spielstand().UNParameter(1, 1).Absatz, 0.0f);
 
         // Closing carries the results into period 2 and saves.
-        s.Klick(506);
+        s.Klick(befehl::Abschliessen);
         EXPECT_EQ(s.Spielstand().AktuellePeriode(), 2);
-        EXPECT_FALSE(s.Dialog().Steuerelement(213)->isEnabled());
-        EXPECT_TRUE(s.Dialog().Steuerelement(314)->isChecked());
-        EXPECT_FALSE(s.Dialog().Steuerelement(313)->isEnabled());
+        EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Speichern)->isEnabled());
+        EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Periodenknopf(2))->isChecked());
+        EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Periodenknopf(1))->isEnabled());
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Bytes<TUNWerte>(s.Spielstand().UNParameter(2, i)), erstes[i]) << i;
         for (const char* name : {"start.dat", "leitung0.dat", "leitung1.dat", "leitung2.dat", "untern00.dat",
                                  "untern21.dat", "untern22.dat"})
@@ -168,10 +223,10 @@ TEST(Spielablauf, EinSpielMitDreiUnternehmen) {
         EXPECT_FALSE(std::filesystem::exists(Datei(ordner, "untern30.dat")));
 
         // A decision of period 2, saved with "&Speichern", then the end.
-        s.Entscheidungen(3, {{403, "5.5"}});
-        s.Klick(213);
-        EXPECT_FALSE(s.Dialog().Steuerelement(213)->isEnabled());
-        s.Entscheidungen(2, {{407, "0.5"}});
+        s.Entscheidungen(3, {{"Preis", "5.5"}});
+        s.Klick(befehl::Speichern);
+        EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Speichern)->isEnabled());
+        s.Entscheidungen(2, {{"Wertpapiere", "0.5"}});
         unternehmen2 = Bytes<TUNWerte>(s.Spielstand().UNParameter(2, 1));
         s.meldungen.Liste.clear();
         s.Beenden();
@@ -191,11 +246,11 @@ TEST(Spielablauf, EinSpielMitDreiUnternehmen) {
     EXPECT_EQ(s.Spielstand().UNParameter(2, 2).Preis, 5.5f);
     EXPECT_EQ(s.Spielstand().UNParameter(2, 1).Wertpapiere, 0.5f);
     EXPECT_EQ(s.Spielstand().Startdaten(2).Dozent, "Dr. M\xfcller");
-    EXPECT_TRUE(s.Dialog().Steuerelement(314)->isChecked());
-    EXPECT_TRUE(s.Dialog().Steuerelement(319)->isChecked());
-    EXPECT_FALSE(s.Dialog().Steuerelement(507)->isEnabled());
-    EXPECT_FALSE(s.Dialog().Steuerelement(506)->isEnabled());
-    EXPECT_FALSE(s.Dialog().Steuerelement(322)->isEnabled());
+    EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Periodenknopf(2))->isChecked());
+    EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Unternehmensknopf(0))->isChecked());
+    EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Start)->isEnabled());
+    EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Abschliessen)->isEnabled());
+    EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Unternehmensknopf(3))->isEnabled());
 }
 
 TEST(Spielablauf, DreistelligeAnzeigeUndSpeicherung) {
@@ -220,14 +275,14 @@ TEST(Spielablauf, DreistelligeAnzeigeUndSpeicherung) {
     s.Neu(2, false);
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.getippt.toStdString());
-        s.Entscheidungen(1, {{403, fall.getippt}});
+        s.Entscheidungen(1, {{"Preis", fall.getippt}});
         EXPECT_EQ(s.Spielstand().UNParameter(0, 0).Preis, fall.gespeichert);
         QString gezeigt;
         s.Dann([&](QDialog& d) {
-            gezeigt = Element<QLineEdit>(d, 403)->text();
-            Element<QPushButton>(d, 1)->click();
+            gezeigt = Element<QLineEdit>(d, UNSteuerelement("Preis"))->text();
+            Element<QPushButton>(d, unparameter::Ok)->click();
         });
-        s.Klick(503);
+        s.Klick(befehl::Unternehmensdaten);
         EXPECT_EQ(gezeigt, fall.gezeigt);
         EXPECT_EQ(s.Spielstand().UNParameter(0, 0).Preis, fall.danach);
     }
@@ -239,19 +294,24 @@ TEST(Spielablauf, VorgabenImUnternehmensdialog) {
     Spielleiter s(ordner.Pfad());
     s.Neu(2, false);
     const std::string vorher = Bytes<TUNWerte>(s.Spielstand().UNParameter(0, 1));
-    std::map<int, QString> texte;
+    std::map<std::string, QString> texte;
     QString periode, unternehmen;
     bool marktforschung = false;
     s.Dann([&](QDialog& d) {
-        for (int id : {403, 401, 402, 414, 413, 222}) texte[id] = Element<QLineEdit>(d, id)->text();
-        marktforschung = Element<QCheckBox>(d, 306)->isChecked();
-        periode = Element<QLabel>(d, 220)->text();
-        unternehmen = Element<QLabel>(d, 221)->text();
-        Element<QPushButton>(d, 1)->click();
+        for (const char* feld : {"Preis", "Werbung", "Vertrieb", "Menge", "ZukaufMenge", "StundenProTag"})
+            texte[feld] = Element<QLineEdit>(d, UNSteuerelement(feld))->text();
+        marktforschung = Element<QCheckBox>(d, UNSteuerelement("Marktforschung"))->isChecked();
+        periode = Element<QLabel>(d, unparameter::Periode)->text();
+        unternehmen = Element<QLabel>(d, unparameter::Unternehmen)->text();
+        Element<QPushButton>(d, unparameter::Ok)->click();
     });
-    s.Fenster().Aktion(20002)->trigger();
-    EXPECT_EQ(texte,
-              (std::map<int, QString>{{403, "5.7"}, {401, "1"}, {402, "30"}, {414, "4"}, {413, "0"}, {222, "24"}}));
+    s.Fenster().Aktion(befehl::Unternehmensbefehl(1))->trigger();
+    EXPECT_EQ(texte, (std::map<std::string, QString>{{"Preis", "5.7"},
+                                                     {"Werbung", "1"},
+                                                     {"Vertrieb", "30"},
+                                                     {"Menge", "4"},
+                                                     {"ZukaufMenge", "0"},
+                                                     {"StundenProTag", "24"}}));
     EXPECT_TRUE(marktforschung);
     EXPECT_EQ(periode, "0");
     EXPECT_EQ(unternehmen, "2");
@@ -269,11 +329,11 @@ TEST(Spielablauf, Spielleitungsdaten) {
     QString volumen;
     int position = -1;
     s.Dann([&](QDialog& d) {
-        volumen = Element<QLineEdit>(d, 207)->text();
-        position = Element<QScrollBar>(d, 101)->value();
-        Element<QPushButton>(d, 1)->click();
+        volumen = Element<QLineEdit>(d, SLSteuerelement("Marktvolumen"))->text();
+        position = Element<QScrollBar>(d, SLSteuerelement("Elastizitaet"))->value();
+        Element<QPushButton>(d, slparameter::Ok)->click();
     });
-    s.Klick(502);
+    s.Klick(befehl::Spielleitungsdaten);
     EXPECT_EQ(volumen, "124");
     EXPECT_EQ(position, 2);
     TSLBlock erwartet = vorher;
@@ -282,27 +342,27 @@ TEST(Spielablauf, Spielleitungsdaten) {
 
     // One step of the elasticity towards "+" stores 0.01.
     s.Dann([](QDialog& d) {
-        Element<QScrollBar>(d, 101)->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        Element<QPushButton>(d, 1)->click();
+        Element<QScrollBar>(d, SLSteuerelement("Elastizitaet"))->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        Element<QPushButton>(d, slparameter::Ok)->click();
     });
-    s.Klick(502);
+    s.Klick(befehl::Spielleitungsdaten);
     EXPECT_EQ(s.Spielstand().SLParameter(0).Elastizitaet, 0.01f);
 
     // The extraordinary items confirmed in their own dialog stay, also when
     // the game-leader dialog is then left with "Abbruch".
     s.Dann([&](QDialog& d) {
-        Tippen(*Element<QLineEdit>(d, 207), "200");
-        Element<QPushButton>(d, 237)->click();
-        Element<QPushButton>(d, 2)->click();
+        Tippen(*Element<QLineEdit>(d, SLSteuerelement("Marktvolumen")), "200");
+        Element<QPushButton>(d, slparameter::ErtraegeEingabe)->click();
+        Element<QPushButton>(d, slparameter::Abbruch)->click();
     });
     s.Dann([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Außerordentliche Erträge und Aufwendungen");
-        EXPECT_EQ(Element<QLabel>(d, 220)->text(), "0");
-        Tippen(*Element<QLineEdit>(d, 107), "0.5");
-        Tippen(*Element<QLineEdit>(d, 100), "1.25");
-        Element<QPushButton>(d, 1)->click();
+        EXPECT_EQ(Element<QLabel>(d, ertraege::Periode)->text(), "0");
+        Tippen(*Element<QLineEdit>(d, SLSteuerelement("aoErtraege[2]")), "0.5");
+        Tippen(*Element<QLineEdit>(d, SLSteuerelement("aoAufwendungen[1]")), "1.25");
+        Element<QPushButton>(d, ertraege::Ok)->click();
     });
-    s.Klick(502);
+    s.Klick(befehl::Spielleitungsdaten);
     ASSERT_TRUE(s.AlleSchritteGetan());
     const TSLParameter& sl = s.Spielstand().SLParameter(0);
     EXPECT_EQ(sl.aoErtraege[1], 0.5f);
@@ -333,8 +393,8 @@ TEST(Spielablauf, StartOhneErfolg) {
         EXPECT_EQ(s.meldungen.Liste.back().Titel, "Information");
         // Nothing else changed: start can be pressed again.
         EXPECT_EQ(s.Spielstand().AktuellePhase(), Phase::KeineSimulation);
-        EXPECT_TRUE(s.Dialog().Steuerelement(507)->isEnabled());
-        EXPECT_FALSE(s.Dialog().Steuerelement(505)->isEnabled());
+        EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Start)->isEnabled());
+        EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Berechnen)->isEnabled());
     }
 }
 
@@ -359,7 +419,7 @@ TEST(Spielablauf, OrdnerNeuAngelegtUndGesperrt) {
     EXPECT_EQ(m.Titel, "Fehler");
     EXPECT_EQ(m.Icon, Symbol::Fehler);
     EXPECT_EQ(zweiter.Spielstand().AktuellePhase(), Phase::KeineSimulation);
-    EXPECT_TRUE(zweiter.Dialog().Steuerelement(507)->isEnabled());
+    EXPECT_TRUE(zweiter.Dialog().Steuerelement(befehl::Start)->isEnabled());
 
     // Once the first has ended, the folder is free.
     erster.Beenden();
@@ -396,7 +456,7 @@ TEST(Spielablauf, NeueSimulationInEinemOrdnerMitSpiel) {
     EXPECT_EQ(m.Buttons, Knoepfe::JaNein);
     // No: everything as it was, and the folder free for another program.
     EXPECT_EQ(s.Spielstand().AktuellePhase(), Phase::KeineSimulation);
-    EXPECT_TRUE(s.Dialog().Steuerelement(507)->isEnabled());
+    EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Start)->isEnabled());
     EXPECT_EQ(Ordnerdateien(ordner.Pfad()), altesSpiel);
     {
         Meldungsrekorder still;

@@ -23,9 +23,12 @@
 #include "support/TempOrdner.h"
 #include "ui/anwendung/Programm.h"
 #include "ui/eingabe/EinrichtenDlg.h"
+#include "ui/eingabe/EinrichtenDlgKennungen.h"
 #include "ui/eingabe/SLParErtUndAufDlg.h"
 #include "ui/eingabe/SLParameterDlg.h"
 #include "ui/eingabe/UNParameterDlg.h"
+#include "ui/eingabe/UNParameterDlgKennungen.h"
+#include "ui/hauptdialog/Befehle.h"
 #include "ui/hauptdialog/SpindoraDlgClient.h"
 
 class Spielleiter {
@@ -57,41 +60,45 @@ public:
     void Neu(int anzahl, bool beibehalten, const QString& dozent = {}, const QString& ort = {}) {
         Dann([=](QDialog& d) {
             auto& einrichten = dynamic_cast<EinrichtenDlg&>(d);
-            Element<QPushButton>(einrichten, 403)->click();
-            Element<QRadioButton>(einrichten, 311 + anzahl)->click();
-            Element<QRadioButton>(einrichten, beibehalten ? 405 : 406)->click();
-            Tippen(*Element<QLineEdit>(einrichten, 301), dozent);
-            Tippen(*Element<QLineEdit>(einrichten, 302), ort);
-            Element<QPushButton>(einrichten, 1)->click();
+            Element<QPushButton>(einrichten, einrichten::Aufklappen)->click();
+            Element<QRadioButton>(einrichten, einrichten::Anzahlknopf(anzahl))->click();
+            Element<QRadioButton>(einrichten, beibehalten ? einrichten::Beibehalten : einrichten::Modifizieren)
+                ->click();
+            Tippen(*Element<QLineEdit>(einrichten, einrichten::Dozent), dozent);
+            Tippen(*Element<QLineEdit>(einrichten, einrichten::Veranstaltungsort), ort);
+            Element<QPushButton>(einrichten, einrichten::Ok)->click();
         });
         meldungen.Vorgabe = Antwort::Ja;
-        Klick(507);
+        Klick(befehl::Start);
     }
 
     // "S&tart ...", "Fortsetzung einer Simulation" and yes.
     void Fortsetzen() {
-        Dann([](QDialog& d) { Element<QPushButton>(d, 7)->click(); });
+        Dann([](QDialog& d) { Element<QPushButton>(d, einrichten::Fortsetzung)->click(); });
         meldungen.Vorgabe = Antwort::Ja;
-        Klick(507);
+        Klick(befehl::Start);
     }
 
     // The company dialog of company nummer (1..6) through its toolbar button:
-    // types the texts into the edits with the given ids, sets the market
+    // types the texts into the edits of the named decisions, sets the market
     // research box if asked, and presses OK (or "Abbruch").
-    void Entscheidungen(int nummer, std::map<int, QString> texte, int marktforschung = -1, int knopf = 1) {
+    void Entscheidungen(int nummer, std::map<std::string, QString> texte, int marktforschung = -1,
+                        int knopf = unparameter::Ok) {
         Dann([=](QDialog& d) {
             auto& dialog = dynamic_cast<UNParameterDlg&>(d);
-            for (const auto& [id, text] : texte) Tippen(*Element<QLineEdit>(dialog, id), text);
-            if (marktforschung >= 0) Element<QCheckBox>(dialog, 306)->setChecked(marktforschung == 1);
+            for (const auto& [feld, text] : texte)
+                Tippen(*Element<QLineEdit>(dialog, UNEingabe(feld)->Steuerelement), text);
+            if (marktforschung >= 0)
+                Element<QCheckBox>(dialog, UNEingabe("Marktforschung")->Steuerelement)->setChecked(marktforschung == 1);
             Element<QPushButton>(dialog, knopf)->click();
         });
-        Fenster().Aktion(20000 + nummer)->trigger();
+        Fenster().Aktion(befehl::Unternehmensbefehl(nummer - 1))->trigger();
     }
 
     // Ends the program as the user does: "&Ende" and yes.
     void Beenden() {
         meldungen.Vorgabe = Antwort::Ja;
-        Klick(1);
+        Klick(befehl::Ende);
     }
 
     // A new program instance on the folder, as the next start would be.

@@ -45,7 +45,7 @@ QAction* Hauptfenster::AktionAnlegen(int befehl, const QString& text) {
 }
 
 void Hauptfenster::MenueAnlegen() {
-    menuBar()->setObjectName(Kennung(100));
+    menuBar()->setObjectName(Kennung(hauptfenster::Menue));
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     datei->setObjectName(QStringLiteral("datei"));
     datei->addAction(AktionAnlegen(befehl::Start, QStringLiteral("&Starten")));
@@ -63,7 +63,7 @@ void Hauptfenster::MenueAnlegen() {
 void Hauptfenster::WerkzeugleisteAnlegen() {
     auto* leiste = new QToolBar(QStringLiteral("Toolbar"), this);
     werkzeugleiste_ = leiste;
-    leiste->setObjectName(Kennung(32041));
+    leiste->setObjectName(Kennung(hauptfenster::Werkzeugleiste));
     QFont schrift = leiste->font();
     schrift.setPointSize(10);
     leiste->setFont(schrift);
@@ -87,8 +87,8 @@ void Hauptfenster::WerkzeugleisteAnlegen() {
     knopf(befehl::Speichern, {});
     knopf(befehl::Ende, {});
     trenner(6);
-    for (int i = 0; i < 6; ++i)
-        knopf(befehl::Unternehmen1 + i, QStringLiteral("Unternehmensdaten Unternehmen %1").arg(i + 1));
+    for (int i = 0; i < HoechstzahlUnternehmen; ++i)
+        knopf(befehl::Unternehmensbefehl(i), QStringLiteral("Unternehmensdaten Unternehmen %1").arg(i + 1));
     knopf(befehl::Spielleitungsdaten, QStringLiteral("Spielleitungsdaten"));
     trenner(6);
     knopf(befehl::Berechnen, QStringLiteral("Periode berechnen"));

@@ -16,7 +16,6 @@ public:
     ~Programm();
 
     Hauptfenster& Fenster() { return *fenster_; }
-    Kontexthilfe& Hilfe() { return hilfe_; }
 
 private:
     Meldungen& meldungen_;

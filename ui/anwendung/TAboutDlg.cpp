@@ -1,6 +1,8 @@
 // Layout of the about dialog.
 #include "TAboutDlg.h"
 
+#include "TAboutDlgKennungen.h"
+
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -42,7 +44,7 @@ TAboutDlg::TAboutDlg(QWidget* eltern) : PlanorDialog(eltern, QString()) {
     spalten->addWidget(unten);
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(Kennung(1));
+    ok->setObjectName(Kennung(info::Ok));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     spalten->addWidget(ok, 0, Qt::AlignHCenter);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Berichtsschrift.h"
+#include "PlanorBerichtDlgKennungen.h"
 #include "ui/gemeinsam/Dialogeinheiten.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
@@ -51,8 +52,9 @@ Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, Berichtsart berich
     spalte->setSpacing(einheiten.Y(3));
 
     auto* oben = new QHBoxLayout;
-    oben->addLayout(Paar(this, QStringLiteral("Geschäftsjahr:"), Anzeige(this, 220, kopf[0])));
-    QLabel* firma = Anzeige(this, 221, kopf[1]);
+    oben->addLayout(
+        Paar(this, QStringLiteral("Geschäftsjahr:"), Anzeige(this, berichtsfenster::Geschaeftsjahr, kopf[0])));
+    QLabel* firma = Anzeige(this, berichtsfenster::Unternehmen, kopf[1]);
     if (IstUnternehmensbericht(bericht)) {
         oben->addLayout(Paar(this, QStringLiteral("Unternehmen:"), firma));
     } else {
@@ -83,10 +85,12 @@ Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, Berichtsart berich
     spalte->addWidget(textfeld_, 1);
 
     auto* unten = new QGridLayout;
-    unten->addLayout(Paar(this, QStringLiteral("Dozent:"), Anzeige(this, 222, kopf[2])), 0, 0);
-    unten->addLayout(Paar(this, QStringLiteral("Veranstaltungsort:"), Anzeige(this, 223, kopf[3])), 1, 0);
+    unten->addLayout(Paar(this, QStringLiteral("Dozent:"), Anzeige(this, berichtsfenster::Dozent, kopf[2])), 0, 0);
+    unten->addLayout(
+        Paar(this, QStringLiteral("Veranstaltungsort:"), Anzeige(this, berichtsfenster::Veranstaltungsort, kopf[3])), 1,
+        0);
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(Kennung(1));
+    ok->setObjectName(Kennung(berichtsfenster::Ok));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
     unten->addWidget(ok, 1, 1, Qt::AlignRight | Qt::AlignBottom);

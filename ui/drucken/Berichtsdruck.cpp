@@ -6,6 +6,7 @@
 
 #include "Druckabbruchdialog.h"
 #include "druck/Berichtsseite.h"
+#include "druck/PdfTextschicht.h"
 
 namespace {
 
@@ -67,6 +68,11 @@ void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& q
     abbruch.hide();
     quelle_ = nullptr;
     if (ausgang == Druckausgang::Geraetefehler) meldungen_.Zeigen("Druckerfehler", "Fehler", Symbol::Fehler);
+    // A print to a PDF file gets the text layer of the program's own PDF
+    // files; one that cannot be read back keeps Qt's, the print stands.
+    if (ausgang != Druckausgang::Geraetefehler && drucker.outputFormat() == QPrinter::PdfFormat &&
+        !drucker.outputFileName().isEmpty())
+        PdfDateiBerichtigen(drucker.outputFileName());
 }
 
 void Berichtsdruck::SeiteDrucken(QPainter& maler, QSizeF groesse) {

@@ -1,6 +1,8 @@
 // The cancel window of a print job.
 #include "Druckabbruchdialog.h"
 
+#include "DruckabbruchdialogKennungen.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,11 +11,16 @@
 #include "ui/gemeinsam/Steuerelemente.h"
 
 namespace {
-QLabel* Zeile(QWidget* eltern, QVBoxLayout* spalte, int id, const QString& text) {
+QLabel* Zeile(QWidget* eltern, QVBoxLayout* spalte, const QString& text) {
     auto* zeile = new QLabel(text, eltern);
     zeile->setAlignment(Qt::AlignHCenter);
-    if (id) zeile->setObjectName(Kennung(id));
     spalte->addWidget(zeile);
+    return zeile;
+}
+
+QLabel* Zeile(QWidget* eltern, QVBoxLayout* spalte, int id, const QString& text) {
+    QLabel* zeile = Zeile(eltern, spalte, text);
+    zeile->setObjectName(Kennung(id));
     return zeile;
 }
 }  // namespace
@@ -24,13 +31,13 @@ Druckabbruchdialog::Druckabbruchdialog(QWidget* eltern, const QString& titel, co
     setWindowTitle(QStringLiteral("Printing"));
     setModal(true);
     auto* spalte = new QVBoxLayout(this);
-    Zeile(this, spalte, 0, QStringLiteral("Drucke nun"));
-    seite_ = Zeile(this, spalte, 104, QStringLiteral("Drucke Seite %1").arg(1));
-    Zeile(this, spalte, 105, QStringLiteral("von %1 an").arg(seitenzahl));
-    Zeile(this, spalte, 101, QStringLiteral("'%1' auf").arg(titel));
-    Zeile(this, spalte, 102, QStringLiteral("%1 an %2").arg(drucker, anschluss));
+    Zeile(this, spalte, QStringLiteral("Drucke nun"));
+    seite_ = Zeile(this, spalte, druckabbruch::Seite, QStringLiteral("Drucke Seite %1").arg(1));
+    Zeile(this, spalte, druckabbruch::Seitenzahl, QStringLiteral("von %1 an").arg(seitenzahl));
+    Zeile(this, spalte, druckabbruch::Titel, QStringLiteral("'%1' auf").arg(titel));
+    Zeile(this, spalte, druckabbruch::Drucker, QStringLiteral("%1 an %2").arg(drucker, anschluss));
     auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    abbruch->setObjectName(Kennung(2));
+    abbruch->setObjectName(Kennung(druckabbruch::Abbruch));
     connect(abbruch, &QPushButton::clicked, this, [this] { abgebrochen_ = true; });
     spalte->addWidget(abbruch, 0, Qt::AlignHCenter);
 }

@@ -47,12 +47,13 @@ EinrichtenDlg::EinrichtenDlg(QWidget* eltern, Meldungen& meldungen, const QStrin
         ort->addWidget(k);
         return k;
     };
-    QPushButton* neu = knopf(wegeSpalte, 403, aufklappen);
-    QPushButton* fortsetzen = knopf(wegeSpalte, 7, QStringLiteral("Fortsetzung einer Simulation"));
+    QPushButton* neu = knopf(wegeSpalte, einrichten::Aufklappen, aufklappen);
+    QPushButton* fortsetzen =
+        knopf(wegeSpalte, einrichten::Fortsetzung, QStringLiteral("Fortsetzung einer Simulation"));
     auto* bestaetigen = new QGroupBox(oben);
     auto* bestaetigenSpalte = new QVBoxLayout(bestaetigen);
-    QPushButton* ok = knopf(bestaetigenSpalte, 1, QStringLiteral("&OK"));
-    QPushButton* abbrechen = knopf(bestaetigenSpalte, 2, QStringLiteral("&Abbrechen"));
+    QPushButton* ok = knopf(bestaetigenSpalte, einrichten::Ok, QStringLiteral("&OK"));
+    QPushButton* abbrechen = knopf(bestaetigenSpalte, einrichten::Abbrechen, QStringLiteral("&Abbrechen"));
     ok->setDefault(true);
     obenRaster->addWidget(wege, 0, 0);
     obenRaster->addWidget(bestaetigen, 0, 1);
@@ -66,8 +67,9 @@ EinrichtenDlg::EinrichtenDlg(QWidget* eltern, Meldungen& meldungen, const QStrin
     ordnerzeile_->setAccessibleName(QStringLiteral("Simulationsordner"));
     ordnerzeile_->setToolTip(ordner_);
     ordnerLeiste->addWidget(ordnerzeile_);
-    QPushButton* ordnerKnopf = knopf(ordnerLeiste, 0, QStringLiteral("Ordner..."));
+    auto* ordnerKnopf = new QPushButton(QStringLiteral("Ordner..."), this);
     ordnerKnopf->setObjectName(QStringLiteral("ordnerWaehlen"));
+    ordnerLeiste->addWidget(ordnerKnopf);
     obenRaster->addLayout(ordnerLeiste, 1, 0, 1, 2);
     spalten->addWidget(oben);
 
@@ -81,9 +83,9 @@ EinrichtenDlg::EinrichtenDlg(QWidget* eltern, Meldungen& meldungen, const QStrin
     auto* anzahlZeile = new QHBoxLayout(anzahlGruppe);
     anzahlZeile->addWidget(new QLabel(QStringLiteral("Unternehmen"), anzahlGruppe));
     auto* anzahlWahl = new QButtonGroup(this);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < HoechstzahlUnternehmen; ++i) {
         anzahlKnoepfe_[i] = new QRadioButton(QString::number(i + 1), anzahlGruppe);
-        anzahlKnoepfe_[i]->setObjectName(Kennung(312 + i));
+        anzahlKnoepfe_[i]->setObjectName(Kennung(einrichten::Anzahlknopf(i + 1)));
         anzahlWahl->addButton(anzahlKnoepfe_[i]);
         anzahlZeile->addWidget(anzahlKnoepfe_[i]);
     }
@@ -100,18 +102,18 @@ EinrichtenDlg::EinrichtenDlg(QWidget* eltern, Meldungen& meldungen, const QStrin
         namenRaster->addWidget(edit, zeile, 1);
         return edit;
     };
-    dozentEdit_ = namensEdit(0, 301, QStringLiteral("des/der Dozenten:"));
-    ortEdit_ = namensEdit(1, 302, QStringLiteral("des Veranstaltungsortes:"));
+    dozentEdit_ = namensEdit(0, einrichten::Dozent, QStringLiteral("des/der Dozenten:"));
+    ortEdit_ = namensEdit(1, einrichten::Veranstaltungsort, QStringLiteral("des Veranstaltungsortes:"));
     neuSpalte->addWidget(namenGruppe);
     untenSpalte->addWidget(neuGruppe);
 
     auto* ausgangGruppe = new QGroupBox(QStringLiteral("Ausgangslösung"), untererTeil_);
     auto* ausgangSpalte = new QVBoxLayout(ausgangGruppe);
     beibehaltenKnopf_ = new QRadioButton(QStringLiteral("Vordefinierte Ausgangslösung beibehalten?"), ausgangGruppe);
-    beibehaltenKnopf_->setObjectName(Kennung(405));
+    beibehaltenKnopf_->setObjectName(Kennung(einrichten::Beibehalten));
     auto* modifizieren =
         new QRadioButton(QStringLiteral("Ausgangslösung modifizieren und neu berechnen?"), ausgangGruppe);
-    modifizieren->setObjectName(Kennung(406));
+    modifizieren->setObjectName(Kennung(einrichten::Modifizieren));
     ausgangSpalte->addWidget(beibehaltenKnopf_);
     ausgangSpalte->addWidget(modifizieren);
     untenSpalte->addWidget(ausgangGruppe);
@@ -130,7 +132,7 @@ EinrichtenDlg::EinrichtenDlg(QWidget* eltern, Meldungen& meldungen, const QStrin
     connect(ordnerKnopf, &QPushButton::clicked, this, &EinrichtenDlg::OrdnerWaehlen);
 
     // Opens collapsed, with six companies and the initial situation kept.
-    anzahlKnoepfe_[5]->setChecked(true);
+    anzahlKnoepfe_[HoechstzahlUnternehmen - 1]->setChecked(true);
     beibehaltenKnopf_->setChecked(true);
     untererTeil_->hide();
     ok->setEnabled(false);
@@ -138,16 +140,16 @@ EinrichtenDlg::EinrichtenDlg(QWidget* eltern, Meldungen& meldungen, const QStrin
 
 void EinrichtenDlg::Umschalten() {
     aufgeklappt_ = !aufgeklappt_;
-    Knopf(403)->setText(aufgeklappt_ ? zuklappen : aufklappen);
-    Knopf(1)->setEnabled(aufgeklappt_);
-    Knopf(7)->setEnabled(!aufgeklappt_);
+    Knopf(einrichten::Aufklappen)->setText(aufgeklappt_ ? zuklappen : aufklappen);
+    Knopf(einrichten::Ok)->setEnabled(aufgeklappt_);
+    Knopf(einrichten::Fortsetzung)->setEnabled(!aufgeklappt_);
     untererTeil_->setVisible(aufgeklappt_);
     layout()->activate();
 }
 
 void EinrichtenDlg::AngabenLesen() {
     beibehalten_ = beibehaltenKnopf_->isChecked();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < HoechstzahlUnternehmen; ++i)
         if (anzahlKnoepfe_[i]->isChecked()) anzahl_ = i + 1;
     dozent_ = dozentEdit_->text();
     ort_ = ortEdit_->text();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "EinrichtenDlgKennungen.h"
+#include "spiel/Startangaben.h"
 #include "ui/gemeinsam/PlanorDialog.h"
 
 class Meldungen;
@@ -18,7 +20,8 @@ class EinrichtenDlg : public PlanorDialog {
     Q_OBJECT
 public:
     // The results of exec(): a new simulation, a continuation, nothing.
-    enum Ergebnis { Neu = 1, Fortsetzung = 7, Abbruch = 2 };
+    // The results of exec() are the ids of the buttons that close it.
+    enum Ergebnis { Neu = einrichten::Ok, Fortsetzung = einrichten::Fortsetzung, Abbruch = einrichten::Abbrechen };
 
     // Picks another simulation folder, starting from the one shown; an empty
     // answer keeps it.
@@ -32,7 +35,6 @@ public:
     const QString& Veranstaltungsort() const { return ort_; }
     bool Beibehalten() const { return beibehalten_; }
     const QString& Ordner() const { return ordner_; }
-    bool Aufgeklappt() const { return aufgeklappt_; }
 
     void reject() override { done(Abbruch); }
 
@@ -49,12 +51,12 @@ private:
     QLineEdit* ordnerzeile_ = nullptr;
     QLineEdit* dozentEdit_ = nullptr;
     QLineEdit* ortEdit_ = nullptr;
-    QRadioButton* anzahlKnoepfe_[6]{};
+    QRadioButton* anzahlKnoepfe_[HoechstzahlUnternehmen]{};
     QRadioButton* beibehaltenKnopf_ = nullptr;
 
     bool aufgeklappt_ = false;
     bool beibehalten_ = true;
-    int anzahl_ = 6;
+    int anzahl_ = HoechstzahlUnternehmen;
     QString dozent_;
     QString ort_;
     QString ordner_;

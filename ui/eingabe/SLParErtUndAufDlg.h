@@ -1,7 +1,7 @@
 // The extraordinary income and expenses of the six companies in one period.
 #pragma once
 
-#include "ui/gemeinsam/PlanorDialog.h"
+#include "PlanorParDialog.h"
 
 class SLParErtUndAufDlg : public PlanorParDialog {
     Q_OBJECT

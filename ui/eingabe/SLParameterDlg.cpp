@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "SLParameterDlgKennungen.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 const QString SLParameterDlg::Elastizitaeten[5] = {
@@ -26,7 +27,8 @@ QGroupBox* Gruppe(const QString& titel, QWidget* eltern, QGridLayout*& raster) {
 
 }  // namespace
 
-SLParameterDlg::SLParameterDlg(QWidget* eltern) : PlanorParDialog(eltern, QStringLiteral("Spielleitungsdaten...")) {
+SLParameterDlg::SLParameterDlg(QWidget* eltern)
+    : PlanorParDialog(eltern, QStringLiteral("Spielleitungsdaten..."), SLEingaben(), slparameter::Dialog) {
     auto* spalten = new QVBoxLayout(this);
     auto* inhalt = new QGridLayout;
     spalten->addLayout(inhalt);
@@ -34,19 +36,17 @@ SLParameterDlg::SLParameterDlg(QWidget* eltern) : PlanorParDialog(eltern, QStrin
     auto* rechts = new QVBoxLayout;
     inhalt->addLayout(links, 0, 0);
     inhalt->addLayout(rechts, 0, 1);
-    const auto ziffern = Filter::Ziffern;
-    const auto dezimal = Filter::ZiffernPunkt;
     QGridLayout* r = nullptr;
 
     // Left column: market, extraordinary items, administration, production,
     // weaving machines.
     links->addWidget(Gruppe(QStringLiteral("Markt:"), this, r));
-    Feldzeile(*r, 0, QStringLiteral("Volumen:"), Eingabe(207, "Marktvolumen", dezimal), QStringLiteral("MDM"));
+    Feldzeile(*r, 0, QStringLiteral("Volumen:"), "Marktvolumen");
     {
         auto* zeile = new QHBoxLayout;
         zeile->addWidget(Text(QStringLiteral("+"), this));
         elastizitaet_ = new QScrollBar(Qt::Horizontal, this);
-        elastizitaet_->setObjectName(Kennung(101));
+        elastizitaet_->setObjectName(Kennung(Zeile("Elastizitaet").Steuerelement));
         elastizitaet_->setRange(0, 4);
         elastizitaet_->setPageStep(1);
         elastizitaet_->setSingleStep(1);
@@ -54,7 +54,7 @@ SLParameterDlg::SLParameterDlg(QWidget* eltern) : PlanorParDialog(eltern, QStrin
         zeile->addWidget(elastizitaet_, 1);
         zeile->addWidget(Text(QStringLiteral("-"), this));
         elastizitaetText_ = new QLineEdit(this);
-        elastizitaetText_->setObjectName(Kennung(102));
+        elastizitaetText_->setObjectName(Kennung(slparameter::Elastizitaetswert));
         elastizitaetText_->setReadOnly(true);
         elastizitaetText_->setMaxLength(6);
         elastizitaetText_->setFocusPolicy(Qt::NoFocus);
@@ -79,128 +79,83 @@ SLParameterDlg::SLParameterDlg(QWidget* eltern) : PlanorParDialog(eltern, QStrin
         innen->addWidget(Text(QStringLiteral("Erträge /"), gruppe), 0, 0);
         innen->addWidget(Text(QStringLiteral("Aufwendungen"), gruppe), 1, 0);
         auto* eingabe = new QPushButton(QStringLiteral("Eingabe..."), gruppe);
-        eingabe->setObjectName(Kennung(237));
+        eingabe->setObjectName(Kennung(slparameter::ErtraegeEingabe));
         eingabe->setAutoDefault(false);
         innen->addWidget(eingabe, 0, 1, 2, 1);
         connect(eingabe, &QPushButton::clicked, this, &SLParameterDlg::ErtraegeUndAufwendungen);
         zeile->addWidget(gruppe);
         zeile->addWidget(Gruppe(QStringLiteral("Verwaltungskosten:"), this, r));
-        Feldzeile(*r, 0, QStringLiteral("vom Umsatz:"), Eingabe(210, "Verwaltung", dezimal), QStringLiteral("%"));
+        Feldzeile(*r, 0, QStringLiteral("vom Umsatz:"), "Verwaltung");
         links->addLayout(zeile);
     }
     links->addWidget(Gruppe(QStringLiteral("Fertigung:"), this, r));
-    Feldzeile(*r, 0, QStringLiteral("Roh- Hilfs- u. Betriebsstoffe:"), Eingabe(206, "RHB", dezimal),
-              QStringLiteral("DM/EH"));
-    Feldzeile(*r, 1, QStringLiteral("Arbeitstage:"), Eingabe(219, "TageProJahr", dezimal), QStringLiteral("Tage/Jahr"));
+    Feldzeile(*r, 0, QStringLiteral("Roh- Hilfs- u. Betriebsstoffe:"), "RHB");
+    Feldzeile(*r, 1, QStringLiteral("Arbeitstage:"), "TageProJahr");
     links->addWidget(Gruppe(QStringLiteral("Webmaschinen"), this, r));
-    Feldzeile(*r, 0, QStringLiteral("Anschaffungskosten:"), Eingabe(236, "nFertAnschaffungsKosten", ziffern),
-              QStringLiteral("DM"));
-    Feldzeile(*r, 1, QStringLiteral("Laufzeit:"), Eingabe(235, "nFertLaufzeit", ziffern), QStringLiteral("Jahre"));
-    Feldzeile(*r, 2, QStringLiteral("Kapazität:"), Eingabe(234, "nFertKapazitaet", dezimal), QStringLiteral("m/Std."));
-    Feldzeile(*r, 3, QStringLiteral("Resterlös bei Verkauf:"), Eingabe(232, "nFertResterloese", ziffern),
-              QStringLiteral("%"));
-    Feldzeile(*r, 4, QStringLiteral("Personalbedarf:"), Eingabe(239, "nFertPersonal", dezimal),
-              QStringLiteral("Personen"));
+    Feldzeile(*r, 0, QStringLiteral("Anschaffungskosten:"), "nFertAnschaffungsKosten");
+    Feldzeile(*r, 1, QStringLiteral("Laufzeit:"), "nFertLaufzeit");
+    Feldzeile(*r, 2, QStringLiteral("Kapazität:"), "nFertKapazitaet");
+    Feldzeile(*r, 3, QStringLiteral("Resterlös bei Verkauf:"), "nFertResterloese");
+    Feldzeile(*r, 4, QStringLiteral("Personalbedarf:"), "nFertPersonal");
     links->addStretch();
 
-    // Right column: personnel, buildings, finance.
+    // Right column: personnel, buildings, finance. Their rows hold a field
+    // per column, under the column's caption; a row's unit follows its last
+    // field.
+    auto reihe = [this](QGridLayout& raster, int zeile, const QString& beschriftung, bool umbrechen,
+                        std::initializer_list<const char*> felder) {
+        QLabel* label = Text(beschriftung, this, umbrechen);
+        raster.addWidget(label, zeile, 0);
+        int spalte = 1;
+        for (const char* feld : felder) {
+            QLineEdit* edit = Eingabe(feld);
+            if (spalte == 1) label->setBuddy(edit);
+            raster.addWidget(edit, zeile, spalte++);
+        }
+        return spalte;
+    };
     rechts->addWidget(Gruppe(QStringLiteral("Personal:"), this, r));
     r->addWidget(Text(QStringLiteral("Löhne:"), this), 0, 1);
     r->addWidget(Text(QStringLiteral("Gehälter:"), this), 0, 2);
-    struct Personalzeile {
-        const char* Beschriftung;
-        int Loehne;
-        const char* LoehneFeld;
-        int Gehaelter;
-        const char* GehaelterFeld;
-    };
-    const Personalzeile personal[] = {
-        {"Löhne und Gehälter:", 215, "LuG_P", 203, "LuG_V"},
-        {"Einstellungskosten:", 214, "Einstellungen_P", 202, "Einstellungen_V"},
-        {"Entlassungskosten >= 5%:", 213, "Entlassungen_g5_P", 201, "Entlassungen_g5_V"},
-        {"Entlassungskosten < 5%:", 209, "Entlassungen_k5_P", 208, "Entlassungen_k5_V"},
-    };
-    int zeile = 1;
-    for (const Personalzeile& p : personal) {
-        QLineEdit* loehne = Eingabe(p.Loehne, p.LoehneFeld, ziffern);
-        QLineEdit* gehaelter = Eingabe(p.Gehaelter, p.GehaelterFeld, ziffern);
-        QLabel* label = Text(QString::fromUtf8(p.Beschriftung), this);
-        label->setBuddy(loehne);
-        r->addWidget(label, zeile, 0);
-        r->addWidget(loehne, zeile, 1);
-        r->addWidget(gehaelter, zeile, 2);
-        if (zeile == 1) r->addWidget(Text(QStringLiteral("DM"), this), zeile, 3);
-        ++zeile;
-    }
-    Feldzeile(*r, zeile++, QStringLiteral("Überstd. Zuschlag:"), Eingabe(212, "UeberstdZuschlag", dezimal),
-              QStringLiteral("%"));
-    Feldzeile(*r, zeile++, QStringLiteral("Maximale Überstunden:"), Eingabe(238, "Ueberstd", ziffern),
-              QStringLiteral("%"));
+    // The wages and salaries state their unit once, in the first row.
+    const int personalEnde = reihe(*r, 1, QStringLiteral("Löhne und Gehälter:"), false, {"LuG_P", "LuG_V"});
+    r->addWidget(Einheit("LuG_P"), 1, personalEnde);
+    reihe(*r, 2, QStringLiteral("Einstellungskosten:"), false, {"Einstellungen_P", "Einstellungen_V"});
+    reihe(*r, 3, QStringLiteral("Entlassungskosten >= 5%:"), false, {"Entlassungen_g5_P", "Entlassungen_g5_V"});
+    reihe(*r, 4, QStringLiteral("Entlassungskosten < 5%:"), false, {"Entlassungen_k5_P", "Entlassungen_k5_V"});
+    Feldzeile(*r, 5, QStringLiteral("Überstd. Zuschlag:"), "UeberstdZuschlag");
+    Feldzeile(*r, 6, QStringLiteral("Maximale Überstunden:"), "Ueberstd");
 
     rechts->addWidget(Gruppe(QStringLiteral("Gebäude:"), this, r));
     r->addWidget(Text(QStringLiteral("Lageran- bauten:"), this, true), 0, 1);
     r->addWidget(Text(QStringLiteral("Fertigungs- gebäude:"), this, true), 0, 2);
     r->addWidget(Text(QStringLiteral("Verwaltungs- gebäude:"), this, true), 0, 3);
-    struct Gebaeudezeile {
-        const char* Beschriftung;
-        int Ids[3];
-        const char* Felder[3];
-        const char* Einheit;
-    };
-    const Gebaeudezeile gebaeude[] = {
-        {"Anschaffungs- kosten:",
-         {229, 226, 230},
-         {"AkLageranbauten", "AkFertigungsgebäude", "AkVerwaltungsgebäude"},
-         "DM"},
-        {"Laufzeit:",
-         {216, 218, 217},
-         {"ZeitLageranbauten", "ZeitFertigungsgebäude", "ZeitVerwaltungsgebäude"},
-         "Jahre"},
-        {"Kapazität:", {231, 227, 228}, {"KaLageranbauten", "KaFertigungsgebäude", "KaVerwaltungsgebäude"}, ""},
-    };
-    zeile = 1;
-    for (const Gebaeudezeile& g : gebaeude) {
-        QLabel* label = Text(QString::fromUtf8(g.Beschriftung), this, true);
-        r->addWidget(label, zeile, 0);
-        for (int spalte = 0; spalte < 3; ++spalte) {
-            QLineEdit* edit = Eingabe(g.Ids[spalte], g.Felder[spalte], ziffern);
-            if (spalte == 0) label->setBuddy(edit);
-            r->addWidget(edit, zeile, 1 + spalte);
-        }
-        if (*g.Einheit) r->addWidget(Text(QString::fromUtf8(g.Einheit), this), zeile, 4);
-        ++zeile;
-    }
-    r->addWidget(Text(QStringLiteral("Eh."), this), zeile, 1);
-    r->addWidget(Text(QStringLiteral("Mio. Umsatz"), this), zeile, 2);
-    r->addWidget(Text(QStringLiteral("Anlagen"), this), zeile, 3);
+    const int gebaeudeEnde = reihe(*r, 1, QStringLiteral("Anschaffungs- kosten:"), true,
+                                   {"AkLageranbauten", "AkFertigungsgebäude", "AkVerwaltungsgebäude"});
+    r->addWidget(Einheit("AkLageranbauten"), 1, gebaeudeEnde);
+    reihe(*r, 2, QStringLiteral("Laufzeit:"), true,
+          {"ZeitLageranbauten", "ZeitFertigungsgebäude", "ZeitVerwaltungsgebäude"});
+    r->addWidget(Einheit("ZeitLageranbauten"), 2, gebaeudeEnde);
+    // The capacities differ in their units, which stand under the columns.
+    reihe(*r, 3, QStringLiteral("Kapazität:"), true,
+          {"KaLageranbauten", "KaFertigungsgebäude", "KaVerwaltungsgebäude"});
+    r->addWidget(Einheit("KaLageranbauten"), 4, 1);
+    r->addWidget(Einheit("KaFertigungsgebäude"), 4, 2);
+    r->addWidget(Einheit("KaVerwaltungsgebäude"), 4, 3);
 
+    // Finance: two rows, each under captions of its own.
     rechts->addWidget(Gruppe(QStringLiteral("Finanzen:"), this, r));
-    struct Finanzzeile {
-        const char* Beschriftung;
-        const char* Spalten[3];
-        int Ids[3];
-        const char* Felder[3];
+    auto spaltenkoepfe = [this, &r](int zeile, std::initializer_list<const char*> koepfe) {
+        int spalte = 1;
+        for (const char* kopf : koepfe) r->addWidget(Text(QString::fromUtf8(kopf), this, true), zeile, spalte++);
     };
-    const Finanzzeile finanzen[] = {
-        {"Zinsen auf:",
-         {"Kurzfrst. Kredite:", "Langfrst. Kredite:", "Wert- papiere:"},
-         {223, 225, 224},
-         {"KurzfrKredite", "LangfrKredite", "Wertpapiere"}},
-        {"Steuern auf:", {"Gewinn:", "Lohn:", "Dividende:"}, {222, 221, 406}, {"StGewinn", "StLohn", "StDividende"}},
-    };
-    zeile = 0;
-    for (const Finanzzeile& f : finanzen) {
-        QLabel* label = Text(QString::fromUtf8(f.Beschriftung), this);
-        r->addWidget(label, zeile + 1, 0);
-        for (int spalte = 0; spalte < 3; ++spalte) {
-            r->addWidget(Text(QString::fromUtf8(f.Spalten[spalte]), this, true), zeile, 1 + spalte);
-            QLineEdit* edit = Eingabe(f.Ids[spalte], f.Felder[spalte], dezimal);
-            if (spalte == 0) label->setBuddy(edit);
-            r->addWidget(edit, zeile + 1, 1 + spalte);
-        }
-        r->addWidget(Text(QStringLiteral("%"), this), zeile + 1, 4);
-        zeile += 2;
-    }
+    spaltenkoepfe(0, {"Kurzfrst. Kredite:", "Langfrst. Kredite:", "Wert- papiere:"});
+    const int finanzEnde =
+        reihe(*r, 1, QStringLiteral("Zinsen auf:"), false, {"KurzfrKredite", "LangfrKredite", "Wertpapiere"});
+    r->addWidget(Einheit("KurzfrKredite"), 1, finanzEnde);
+    spaltenkoepfe(2, {"Gewinn:", "Lohn:", "Dividende:"});
+    reihe(*r, 3, QStringLiteral("Steuern auf:"), false, {"StGewinn", "StLohn", "StDividende"});
+    r->addWidget(Einheit("StGewinn"), 3, finanzEnde);
     rechts->addStretch();
 
     spalten->addLayout(Fussleiste(true));

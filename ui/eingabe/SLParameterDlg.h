@@ -2,7 +2,7 @@
 // production, personnel, weaving machines, buildings, interest and taxes.
 #pragma once
 
-#include "ui/gemeinsam/PlanorDialog.h"
+#include "PlanorParDialog.h"
 
 class QLineEdit;
 class QScrollBar;

@@ -1,7 +1,7 @@
 // The decisions one company handed in for one period.
 #pragma once
 
-#include "ui/gemeinsam/PlanorDialog.h"
+#include "PlanorParDialog.h"
 
 class QLabel;
 
@@ -10,7 +10,7 @@ class UNParameterDlg : public PlanorParDialog {
 public:
     explicit UNParameterDlg(QWidget* eltern);
 
-    // Static 221: the company's number, 1 to 6.
+    // The company's number, 1 to 6, in the bottom bar.
     void UnternehmenZeigen(int nummer);
 
 private:

@@ -8,8 +8,6 @@
 #include <QResource>
 #include <QtEndian>
 
-#include "ui/hauptdialog/Befehle.h"
-
 static void RessourcenEintragen() { Q_INIT_RESOURCE(ressourcen); }
 
 void RessourcenLaden() { RessourcenEintragen(); }
@@ -36,6 +34,8 @@ QPixmap Bildpunkte(const QString& pfad) {
                               Qt::NoFormatConversion);
 }
 
+}  // namespace
+
 // A picture in the size the build rendered it for, and twice that size as
 // well where a screen has more than one pixel per point (as QIcon does with
 // "@2x" files).
@@ -47,8 +47,6 @@ QIcon Bild(const char* name) {
     return bild;
 }
 
-}  // namespace
-
 QIcon Programmsymbol() { return Bild("spindora"); }
 
 QIcon Startbild() { return Bild("startbild"); }
@@ -57,29 +55,11 @@ QIcon Hauptbild() { return Bild("hauptbild"); }
 
 QIcon Nursymbol() { return Bild("nur"); }
 
-QIcon Befehlssymbol(int id) {
+QIcon Themensymbol(const char* thema, const char* name) {
     // Without an icon theme of the desktop (offscreen, a bare window
     // manager) the search through the icon folders would find nothing.
     const bool mitThema = !QIcon::themeName().isEmpty() && QIcon::themeName() != QLatin1String("hicolor");
-    auto thema = [&](const char* themenname, const char* name) {
-        return mitThema ? QIcon::fromTheme(QLatin1String(themenname), Bild(name)) : Bild(name);
-    };
-    static const char* const unternehmen[] = {"unternehmen1", "unternehmen2", "unternehmen3",
-                                              "unternehmen4", "unternehmen5", "unternehmen6"};
-    if (id >= befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6)
-        return Bild(unternehmen[id - befehl::Unternehmen1]);
-    switch (id) {
-        case befehl::Start: return thema("document-new", "start");
-        case befehl::Speichern: return thema("document-save", "speichern");
-        case befehl::Ende: return thema("application-exit", "ende");
-        case befehl::Spielleitungsdaten: return Bild("spielleitung");
-        case befehl::Berechnen: return Bild("berechnen");
-        case befehl::Abschliessen: return Bild("abschliessen");
-        case befehl::Anzeigen: return thema("document-print-preview", "anzeigen");
-        case befehl::Drucken: return thema("document-print", "drucken");
-        case befehl::Info: return thema("help-about", "info");
-        default: return {};
-    }
+    return mitThema ? QIcon::fromTheme(QLatin1String(thema), Bild(name)) : Bild(name);
 }
 
 QCursor Hilfecursor() {

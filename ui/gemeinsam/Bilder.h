@@ -1,7 +1,6 @@
 // The program's pictures, icons and the help cursor, drawn for it as SVG and
 // rendered by the build into its resources as plain pixels (with "@2x" for
-// high-resolution screens); where the desktop's icon theme has a fitting icon
-// for a toolbar command, that one is used and ours is the fallback.
+// high-resolution screens).
 #pragma once
 
 #include <QCursor>
@@ -16,7 +15,11 @@ QIcon Startbild();  // also the about dialog's picture
 inline constexpr QSize Startbildgroesse(450, 300);
 QIcon Hauptbild();  // the main dialog's picture frame
 QIcon Nursymbol();  // the small buttons that select one report alone
-QIcon Befehlssymbol(int befehl);
+// The picture of that name (a file of ressourcen/bilder without ".svg").
+QIcon Bild(const char* name);
+// The desktop's icon of the theme name thema where its icon theme has one,
+// else our picture name.
+QIcon Themensymbol(const char* thema, const char* name);
 QCursor Hilfecursor();
 // The program icon as SVG text, for the desktop's menus.
 QByteArray ProgrammsymbolSvg();

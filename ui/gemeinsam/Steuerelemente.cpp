@@ -2,7 +2,6 @@
 #include "Steuerelemente.h"
 
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -49,13 +48,4 @@ QLabel* Text(const QString& text, QWidget* eltern, bool umbrechen) {
     auto* label = new QLabel(text, eltern);
     label->setWordWrap(umbrechen);
     return label;
-}
-
-void Feldzeile(QGridLayout& raster, int zeile, const QString& beschriftung, QWidget* feld, const QString& einheit) {
-    QWidget* eltern = feld->parentWidget();
-    QLabel* label = Text(beschriftung, eltern);
-    label->setBuddy(feld);
-    raster.addWidget(label, zeile, 0);
-    raster.addWidget(feld, zeile, 1);
-    if (!einheit.isEmpty()) raster.addWidget(Text(einheit, eltern), zeile, 2);
 }

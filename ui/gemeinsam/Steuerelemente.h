@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QString>
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -35,7 +34,3 @@ private:
 
 // A label, wrapped at its blanks when its column is narrow.
 QLabel* Text(const QString& text, QWidget* eltern, bool umbrechen = false);
-
-// One row of an input group: the label (buddy of the field, so its mnemonic
-// and a click reach it), the field and its unit.
-void Feldzeile(QGridLayout& raster, int zeile, const QString& beschriftung, QWidget* feld, const QString& einheit = {});

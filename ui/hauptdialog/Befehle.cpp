@@ -1,5 +1,25 @@
-// Status-bar hints of the commands.
+// Ranges, status-bar hints and toolbar pictures of the commands.
 #include "Befehle.h"
+
+#include "spiel/Startangaben.h"
+#include "ui/gemeinsam/Bilder.h"
+
+namespace befehl {
+
+namespace {
+
+std::optional<int> Stelle(int id, int erste, int anzahl) {
+    if (id < erste || id >= erste + anzahl) return std::nullopt;
+    return id - erste;
+}
+
+}  // namespace
+
+std::optional<int> PeriodeVonKnopf(int id) { return Stelle(id, Periode0, Periodenknoepfe); }
+std::optional<int> UnternehmenVonKnopf(int id) { return Stelle(id, Unternehmen1Knopf, HoechstzahlUnternehmen); }
+std::optional<int> UnternehmenVonBefehl(int id) { return Stelle(id, Unternehmen1, HoechstzahlUnternehmen); }
+
+}  // namespace befehl
 
 QString Befehlshinweis(int id) {
     switch (id) {
@@ -18,8 +38,25 @@ QString Befehlshinweis(int id) {
         case befehl::Info: return QStringLiteral("Info über die Anwendung Spindora");
         default: break;
     }
-    if (id >= befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6)
-        return QStringLiteral("Geben Sie hier die Unternehmensparameter für Unternehmen %1 ein")
-            .arg(id - befehl::Unternehmen1 + 1);
+    if (const auto i = befehl::UnternehmenVonBefehl(id))
+        return QStringLiteral("Geben Sie hier die Unternehmensparameter für Unternehmen %1 ein").arg(*i + 1);
     return {};
+}
+
+QIcon Befehlssymbol(int id) {
+    static const char* const unternehmen[] = {"unternehmen1", "unternehmen2", "unternehmen3",
+                                              "unternehmen4", "unternehmen5", "unternehmen6"};
+    if (const auto i = befehl::UnternehmenVonBefehl(id)) return Bild(unternehmen[*i]);
+    switch (id) {
+        case befehl::Start: return Themensymbol("document-new", "start");
+        case befehl::Speichern: return Themensymbol("document-save", "speichern");
+        case befehl::Ende: return Themensymbol("application-exit", "ende");
+        case befehl::Spielleitungsdaten: return Bild("spielleitung");
+        case befehl::Berechnen: return Bild("berechnen");
+        case befehl::Abschliessen: return Bild("abschliessen");
+        case befehl::Anzeigen: return Themensymbol("document-print-preview", "anzeigen");
+        case befehl::Drucken: return Themensymbol("document-print", "drucken");
+        case befehl::Info: return Themensymbol("help-about", "info");
+        default: return {};
+    }
 }

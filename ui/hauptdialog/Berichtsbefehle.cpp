@@ -2,22 +2,17 @@
 // for every company, and "&Berichte als PDF...".
 #include <QRadioButton>
 
+#include "Befehle.h"
+#include "Berichtszeilen.h"
 #include "Dialogberichte.h"
 #include "SpindoraDlgClient.h"
 #include "spiel/Spielberichte.h"
 #include "ui/berichtsfenster/Berichtsanzeige.h"
 
-namespace {
-
-// The main dialog's check box of each kind, in the order of Berichtsart.
-constexpr std::array<int, kBerichtsartzahl> kBerichtskaestchen = {302, 308, 307, 306, 303, 304, 305, 309, 311, 310};
-
-}  // namespace
-
 Berichtsauswahl SpindoraDlgClient::Angekreuzt() const {
     Berichtsauswahl auswahl{};
-    for (std::size_t art = 0; art < auswahl.size(); ++art)
-        auswahl[art] = Steuerelement(kBerichtskaestchen[art])->isChecked();
+    for (const Berichtszeile& b : kBerichtszeilen)
+        auswahl[static_cast<std::size_t>(b.Art)] = Steuerelement(b.Kasten)->isChecked();
     return auswahl;
 }
 
@@ -38,7 +33,8 @@ void SpindoraDlgClient::AlleBerichteDrucken() {
     // One print job per company, each with its own printer dialog, as if its
     // radio button had been chosen.
     for (int i = 0; i < spiel_->AnzahlUnternehmen(); ++i) {
-        for (int k = 0; k < 6; ++k) static_cast<QRadioButton*>(Steuerelement(319 + k))->setChecked(k == i);
+        for (int k = 0; k < HoechstzahlUnternehmen; ++k)
+            static_cast<QRadioButton*>(Steuerelement(befehl::Unternehmensknopf(k)))->setChecked(k == i);
         AuswahlLesen();
         BerichteDrucken();
     }

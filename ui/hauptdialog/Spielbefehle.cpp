@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Befehle.h"
+#include "Berichtszeilen.h"
 #include "SpindoraDlgClient.h"
 #include "TGaugeDlg.h"
 #include "model/Meldungen.h"
@@ -20,12 +21,11 @@
 
 namespace {
 
-// The texts a dialog shows for its fields, in the order of the game's table.
+// The texts the game gives a dialog's fields.
 template <class Anzeige>
-Feldtexte Texte(std::span<const Eingabefeld> felder, int dialog, Anzeige anzeige) {
+Feldtexte Texte(const PlanorParDialog& dialog, Anzeige anzeige) {
     Feldtexte texte;
-    for (const Eingabefeld& f : felder)
-        if (f.Dialog == dialog) texte.push_back({f.Name, anzeige(f)});
+    for (const Eingabefeld* f : dialog.Felder()) texte.push_back({f->Name, anzeige(*f)});
     return texte;
 }
 
@@ -121,10 +121,10 @@ bool SpindoraDlgClient::Anfangen(bool neu, const EinrichtenDlg& einrichten) {
 void SpindoraDlgClient::AuswahlLesen() {
     int periode = -1;
     int unternehmen = -1;
-    for (int k = 0; k <= 6; ++k)
-        if (Steuerelement(312 + k)->isChecked()) periode = k;
-    for (int i = 0; i < 6; ++i)
-        if (Steuerelement(319 + i)->isChecked()) unternehmen = i;
+    for (int k = 0; k < befehl::Periodenknoepfe; ++k)
+        if (Steuerelement(befehl::Periodenknopf(k))->isChecked()) periode = k;
+    for (int i = 0; i < HoechstzahlUnternehmen; ++i)
+        if (Steuerelement(befehl::Unternehmensknopf(i))->isChecked()) unternehmen = i;
     Melden(spiel_->AuswahlLesen(periode, unternehmen));
 }
 
@@ -132,7 +132,7 @@ void SpindoraDlgClient::Spielleitungsdaten() {
     SLParameterDlg dialog(this);
     const Spiel& spiel = *spiel_;
     dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
-    dialog.TexteFuellen(Texte(SLEingaben(), 200, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
+    dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
     connect(&dialog, &SLParameterDlg::ErtraegeUndAufwendungen, this, &SpindoraDlgClient::ErtraegeUndAufwendungen);
     if (Modallauf(dialog) != QDialog::Accepted) return;
     Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte()), Eingabeform::Dialog));
@@ -143,7 +143,7 @@ void SpindoraDlgClient::ErtraegeUndAufwendungen() {
     SLParErtUndAufDlg dialog(this);
     const Spiel& spiel = *spiel_;
     dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
-    dialog.TexteFuellen(Texte(SLEingaben(), 250, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
+    dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
     if (Modallauf(dialog) != QDialog::Accepted) return;
     Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte()), Eingabeform::Dialog));
     ZustandZeigen();
@@ -156,7 +156,7 @@ void SpindoraDlgClient::Unternehmensdaten() {
     const TUNParameter& un = spiel.UNParameter(spiel.AktuellePeriode(), i);
     dialog.PeriodeZeigen(un.GetPeriode());
     dialog.UnternehmenZeigen(un.Unternehmen + 1);
-    dialog.TexteFuellen(Texte(UNEingaben(), 400, [&](const Eingabefeld& f) { return spiel.UNAnzeigetext(i, f); }));
+    dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.UNAnzeigetext(i, f); }));
     if (Modallauf(dialog) != QDialog::Accepted) return;
     Melden(spiel_->UNEingabenSetzen(i, Eingaben(dialog.Texte()), Eingabeform::Dialog));
 }
@@ -183,19 +183,23 @@ void SpindoraDlgClient::ZustandZeigen() {
     Steuerelement(befehl::Berechnen)->setToolTip(QString::fromStdString(berechnen.Text));
     Steuerelement(befehl::Abschliessen)->setToolTip(QString::fromStdString(abschliessen.Text));
     const bool berichte = static_cast<bool>(spiel.DarfBerichteZeigen());
-    for (int id : {300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 205,
-                   206, 207, 208, 209, 210, 211, 212, 214, 702, 501, 500, 512})
+    for (int id : {befehl::UnternehmenBerichte, befehl::SpielleitungBerichte, befehl::Anzeigen, befehl::Drucken,
+                   befehl::AlleDrucken})
         setzen(id, berichte);
+    for (const Berichtszeile& b : kBerichtszeilen) {
+        setzen(b.Kasten, berichte);
+        setzen(b.Knopf, berichte);
+    }
 
-    for (int i = 0; i < 6; ++i) {
-        auto* radio = static_cast<QRadioButton*>(Steuerelement(319 + i));
+    for (int i = 0; i < HoechstzahlUnternehmen; ++i) {
+        auto* radio = static_cast<QRadioButton*>(Steuerelement(befehl::Unternehmensknopf(i)));
         radio->setEnabled(static_cast<bool>(spiel.DarfUnternehmenWaehlen(i)));
         radio->setChecked(i == spiel.AktuellesUnternehmen());
     }
     // Closed periods can be neither selected nor checked; after the last
     // one none is checked.
-    for (int k = 0; k <= 6; ++k) {
-        auto* radio = static_cast<QRadioButton*>(Steuerelement(312 + k));
+    for (int k = 0; k < befehl::Periodenknoepfe; ++k) {
+        auto* radio = static_cast<QRadioButton*>(Steuerelement(befehl::Periodenknopf(k)));
         radio->setAutoExclusive(false);
         radio->setEnabled(static_cast<bool>(spiel.DarfPeriodeWaehlen(k)));
         radio->setChecked(k == spiel.AktuellePeriode() && radio->isEnabled());

@@ -11,47 +11,22 @@
 #include <QVBoxLayout>
 
 #include "Befehle.h"
+#include "Berichtszeilen.h"
 #include "Bildrahmen.h"
 #include "ui/anwendung/TAboutDlg.h"
 #include "ui/gemeinsam/Bilder.h"
 #include "ui/gemeinsam/Steuerelemente.h"
-
-namespace {
-
-// The ten report check boxes from top to bottom, each with the small button
-// beside it that selects it alone.
-struct Berichtszeile {
-    int Kasten;
-    int Knopf;
-    const char* Text;
-};
-constexpr Berichtszeile berichtszeilen[] = {
-    {302, 205, "Markt-, Personal-, Lager- und Fertigungsbericht"},
-    {308, 206, "GuV / Ergebnisverwendung"},
-    {307, 207, "Finanzbericht / Bilanz"},
-    {303, 208, "Kostenartenrechnung"},
-    {304, 212, "Kostenstellen- Kostenträgerrechnung"},
-    {305, 211, "Deckungsbeitragsrechung"},
-    {306, 209, "Marktforschungsbericht"},
-    {309, 210, "Spielleitungsbericht"},
-    {310, 214, "Bilanzanalyse und Bilanzkritik"},
-    {311, 702, "Auswertung ausgewählter Daten"},
-};
-constexpr int unternehmensberichte[] = {302, 303, 304, 305, 306, 307, 308};
-constexpr int spielleitungsberichte[] = {309, 310, 311};
-
-}  // namespace
 
 SpindoraDlgClient::SpindoraDlgClient(Meldungen& meldungen, const QString& ordner, QWidget* eltern)
     : QWidget(eltern),
       meldungen_(meldungen),
       ordner_(ordner),
       spiel_(std::make_unique<Spiel>(ordner.toStdString(), meldungen)) {
-    setObjectName(Kennung(1100));
+    setObjectName(Kennung(hauptfenster::Hauptdialog));
     Aufbauen();
     // Right after the start only "S&tart ..." and "&Ende" react.
-    Steuerelement(312)->setChecked(true);
-    Steuerelement(319)->setChecked(true);
+    Steuerelement(befehl::Periodenknopf(0))->setChecked(true);
+    Steuerelement(befehl::Unternehmensknopf(0))->setChecked(true);
     ZustandZeigen();
 }
 
@@ -114,7 +89,7 @@ void SpindoraDlgClient::Aufbauen() {
         name->setFont(fett);
         zeichen->addWidget(name);
         auto* rahmen = new Bildrahmen(Hauptbild(), this);
-        rahmen->setObjectName(Kennung(6535));
+        rahmen->setObjectName(Kennung(hauptfenster::Bildrahmen));
         zeichen->addWidget(rahmen, 1);
         befehle->addLayout(zeichen, 1);
     }
@@ -134,20 +109,22 @@ void SpindoraDlgClient::Aufbauen() {
     // The company whose decisions are entered and whose reports are shown,
     // and the period whose data are entered and computed.
     auto* unternehmen = enger(new QGridLayout(gruppe(mitte, QStringLiteral("Unternehmen:"))));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < HoechstzahlUnternehmen; ++i) {
         auto* radio = new QRadioButton(QString::number(i + 1), this);
-        KnopfAnmelden(radio, 319 + i);
-        connect(radio, &QRadioButton::clicked, this, [this, i] { Befehl(319 + i); });
+        const int id = befehl::Unternehmensknopf(i);
+        KnopfAnmelden(radio, id);
+        connect(radio, &QRadioButton::clicked, this, [this, id] { Befehl(id); });
         unternehmen->addWidget(radio, i / 3, i % 3);
     }
     {
         auto* raster = enger(new QGridLayout(gruppe(mitte, QStringLiteral("Periode:"))));
         raster->addWidget(Text(QStringLiteral("Anfangssituation:"), this), 0, 0);
         raster->addWidget(Text(QStringLiteral("Spielsituation"), this), 0, 1, 1, 6);
-        for (int k = 0; k <= 6; ++k) {
+        for (int k = 0; k < befehl::Periodenknoepfe; ++k) {
             auto* radio = new QRadioButton(QString::number(k), this);
-            KnopfAnmelden(radio, 312 + k);
-            connect(radio, &QRadioButton::clicked, this, [this, k] { Befehl(312 + k); });
+            const int id = befehl::Periodenknopf(k);
+            KnopfAnmelden(radio, id);
+            connect(radio, &QRadioButton::clicked, this, [this, id] { Befehl(id); });
             raster->addWidget(radio, 1, k);
         }
     }
@@ -163,7 +140,7 @@ void SpindoraDlgClient::Aufbauen() {
     berichte->addLayout(kaesten, 1);
     int zeile = 0;
     const QIcon nur = Nursymbol();
-    for (const Berichtszeile& b : berichtszeilen) {
+    for (const Berichtszeile& b : kBerichtszeilen) {
         auto* kasten = new QCheckBox(QString::fromUtf8(b.Text), this);
         KnopfAnmelden(kasten, b.Kasten);
         kaesten->addWidget(kasten, zeile, 0);
@@ -231,15 +208,15 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::BerichteAlsPdf: return BerichteAlsPdf();
         default: break;
     }
-    if ((id >= 312 && id <= 318) || (id >= 319 && id <= 324)) return AuswahlLesen();
-    if (id >= befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6) {
-        for (int i = 0; i < 6; ++i) Steuerelement(319 + i)->setChecked(i == id - befehl::Unternehmen1);
+    if (befehl::PeriodeVonKnopf(id) || befehl::UnternehmenVonKnopf(id)) return AuswahlLesen();
+    if (const auto unternehmen = befehl::UnternehmenVonBefehl(id)) {
+        for (int i = 0; i < HoechstzahlUnternehmen; ++i)
+            Steuerelement(befehl::Unternehmensknopf(i))->setChecked(i == *unternehmen);
         AuswahlLesen();
         return Unternehmensdaten();
     }
-    if (id == befehl::UnternehmenBerichte || id == befehl::SpielleitungBerichte) return BerichteWaehlen(id);
-    for (const Berichtszeile& b : berichtszeilen)
-        if (b.Knopf == id) return BerichteWaehlen(id);
+    if (id == befehl::UnternehmenBerichte || id == befehl::SpielleitungBerichte || ZeileMitKnopf(id))
+        return BerichteWaehlen(id);
 }
 
 void SpindoraDlgClient::BerichteWaehlen(int id) {
@@ -248,19 +225,19 @@ void SpindoraDlgClient::BerichteWaehlen(int id) {
         // "Alle" of one side checks or clears that side and clears the other.
         const bool unternehmen = id == befehl::UnternehmenBerichte;
         const bool an = Steuerelement(id)->isChecked();
-        for (int k : unternehmensberichte) setzen(k, unternehmen ? an : false);
-        for (int k : spielleitungsberichte) setzen(k, unternehmen ? false : an);
+        for (const Berichtszeile& b : kBerichtszeilen)
+            setzen(b.Kasten, IstUnternehmensbericht(b.Art) == unternehmen && an);
         setzen(unternehmen ? befehl::SpielleitungBerichte : befehl::UnternehmenBerichte, false);
         return;
     }
-    for (int k = 300; k <= 311; ++k) setzen(k, false);
-    for (const Berichtszeile& b : berichtszeilen)
-        if (b.Knopf == id) setzen(b.Kasten, true);
+    setzen(befehl::UnternehmenBerichte, false);
+    setzen(befehl::SpielleitungBerichte, false);
+    for (const Berichtszeile& b : kBerichtszeilen) setzen(b.Kasten, b.Knopf == id);
 }
 
 bool SpindoraDlgClient::BefehlAktiv(int id) const {
-    if (id >= befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6)
-        return Steuerelement(319 + id - befehl::Unternehmen1)->isEnabled() &&
+    if (const auto unternehmen = befehl::UnternehmenVonBefehl(id))
+        return Steuerelement(befehl::Unternehmensknopf(*unternehmen))->isEnabled() &&
                Steuerelement(befehl::Unternehmensdaten)->isEnabled();
     if (QAbstractButton* element = Steuerelement(id)) return element->isEnabled();
     if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());

@@ -1,6 +1,8 @@
 // Layout of the progress window.
 #include "TGaugeDlg.h"
 
+#include "TGaugeDlgKennungen.h"
+
 #include <QLabel>
 #include <QProgressBar>
 
@@ -16,11 +18,11 @@ TGaugeDlg::TGaugeDlg(QWidget* eltern) : PlanorDialog(eltern, QStringLiteral("Spe
     titel->setAlignment(Qt::AlignCenter);
     titel->setGeometry(10, 8, breite - 20, titel->sizeHint().height());
     auto* zusatz = new QLabel(this);
-    zusatz->setObjectName(Kennung(101));
+    zusatz->setObjectName(Kennung(fortschritt::Zusatz));
     zusatz->setAlignment(Qt::AlignCenter);
     zusatz->setGeometry(10, 8 + titel->height() + 4, breite - 20, titel->height());
     balken_ = new QProgressBar(this);
-    balken_->setObjectName(Kennung(1));
+    balken_->setObjectName(Kennung(fortschritt::Balken));
     balken_->setRange(0, 100);
     balken_->setValue(0);
     balken_->setFormat(QStringLiteral("0"));

@@ -8,6 +8,7 @@
 
 #include "ui/gemeinsam/Bilder.h"
 #include "ui/hauptdialog/Befehle.h"
+#include "ui/hauptdialog/Berichtszeilen.h"
 
 namespace {
 
@@ -15,11 +16,12 @@ const QString inhalt = QStringLiteral("qrc:/hilfe/index.html");
 
 // Controls of one group share the topic of the first of them.
 int Gruppenthema(int id) {
-    if (id >= 313 && id <= 318) return 312;                              // period radio buttons
-    if (id >= 320 && id <= 324) return 319;                              // company radio buttons
-    if (id >= 303 && id <= 311) return 302;                              // report check boxes
-    if ((id >= 206 && id <= 212) || id == 214 || id == 702) return 205;  // single-report buttons
-    if (id > befehl::Unternehmen1 && id < befehl::Unternehmen1 + 6) return befehl::Unternehmen1;  // toolbar
+    if (befehl::PeriodeVonKnopf(id)) return befehl::Periodenknopf(0);
+    if (befehl::UnternehmenVonKnopf(id)) return befehl::Unternehmensknopf(0);
+    if (befehl::UnternehmenVonBefehl(id)) return befehl::Unternehmensbefehl(0);
+    // The report rows: the check boxes, and the buttons that select one alone.
+    if (ZeileMitKasten(id)) return kBerichtszeilen.front().Kasten;
+    if (ZeileMitKnopf(id)) return kBerichtszeilen.front().Knopf;
     return id;
 }
 
@@ -54,8 +56,6 @@ QUrl Hilfefenster::ThemaVon(int befehl) {
 void Hilfefenster::InhaltZeigen() { Zeigen(QUrl(inhalt)); }
 
 void Hilfefenster::ThemaZeigen(int befehl) { Zeigen(ThemaVon(befehl)); }
-
-QUrl Hilfefenster::Seite() const { return browser_->source(); }
 
 void Hilfefenster::Zeigen(const QUrl& seite) {
     browser_->setSource(seite);

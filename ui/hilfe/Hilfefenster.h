@@ -14,7 +14,6 @@ public:
 
     void InhaltZeigen();
     void ThemaZeigen(int befehl);
-    QUrl Seite() const;
 
     // The page of a command's topic: its own, or that of the group of
     // controls it belongs to; the contents for anything else.

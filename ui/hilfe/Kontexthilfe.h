@@ -16,22 +16,20 @@ public:
     Kontexthilfe();
     ~Kontexthilfe() override;
 
-    bool Aktiv() const { return aktiv_; }
-    void Einschalten();
-    void Ausschalten();
-
     // Called for every command before it runs: true when help took it (the
     // mode is on, or F1 is held down), and the topic is open.
     bool Abfangen(int befehl);
 
-    Hilfefenster& Fenster();
-    // Closes the help window if it is open.
+    // Leaves help mode and closes the help window if it is open.
     void Schliessen();
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    void Einschalten();
+    void Ausschalten();
+    Hilfefenster& Fenster();
     bool Taste(QObject* ziel, QEvent* ereignis);
     bool Maus(QObject* ziel, QEvent* ereignis);
     void ThemaOeffnen(int befehl);

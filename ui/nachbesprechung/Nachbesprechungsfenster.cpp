@@ -18,7 +18,6 @@
 #include "druck/Diagrammbild.h"
 #include "druck/Nachbesprechungsseiten.h"
 #include "model/Meldungen.h"
-#include "reports/Uhr.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 namespace {
@@ -179,7 +178,7 @@ void Nachbesprechungsfenster::PdfSpeichern() {
     const auto datei = Dateidialog->Waehlen(this, QStringLiteral("Nachbesprechung als PDF speichern"),
                                             QStringLiteral("PDF (*.pdf)"), vorschlag);
     if (!datei) return;
-    const Nachbesprechung n{*verlauf_, rangfolge_, hinweis_, Datum()};
+    const Nachbesprechung n{*verlauf_, rangfolge_, hinweis_, {}};
     Melden(NachbesprechungSchreiben(*datei, n));
 }
 

@@ -1,12 +1,8 @@
 // The CSV reader.
-#include "CsvLeser.h"
+#include "spiel/CsvLeser.h"
 
 #include <algorithm>
-#include <cctype>
-
-#include "Befehlsfehler.h"
-
-namespace {}  // namespace
+#include <string>
 
 // The separator of the first line: a tab ("Unicode text" and tab-separated
 // sheets), else a semicolon (German spreadsheets), else the comma.
@@ -33,7 +29,7 @@ std::string Getrimmt(const std::string& s) {
 
 }  // namespace
 
-Entscheidungsbogen CsvLesen(std::string_view inhalt) {
+Wertergebnis<Entscheidungsbogen> CsvLesen(std::string_view inhalt) {
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
     Entscheidungsbogen tabelle;
     const char trenner = CsvTrenner(inhalt);
@@ -94,8 +90,8 @@ Entscheidungsbogen CsvLesen(std::string_view inhalt) {
         }
     }
     if (inAnfuehrung)
-        throw Befehlsfehler("Zeile " + std::to_string(anfuehrungsbeginn) +
-                            ": das Anführungszeichen einer Zelle wird nicht geschlossen");
+        return Ergebnis::Abgelehnt("Zeile " + std::to_string(anfuehrungsbeginn) +
+                                   ": das Anführungszeichen einer Zelle wird nicht geschlossen");
     if (!zelle.empty() || !zeile.Zellen.empty() || zitiert) zeileAbschliessen();
     return tabelle;
 }

@@ -5,15 +5,16 @@
 
 #include <string_view>
 
+#include "model/Ergebnis.h"
 #include "spiel/Importtabelle.h"
 
 // The separator is the tab when the first line holds one outside quotes, else
 // the semicolon when it holds one, else the comma. A quoted cell may hold
 // separators (so a decimal comma beside comma separators), line ends and doubled
 // quotes (""); blanks around an unquoted cell are removed, rows whose cells
-// are all empty left out. A quote that is never closed is refused
-// (Befehlsfehler naming the line).
-Entscheidungsbogen CsvLesen(std::string_view inhalt);
+// are all empty left out. A quote that is never closed is refused, naming
+// the line where it opens.
+Wertergebnis<Entscheidungsbogen> CsvLesen(std::string_view inhalt);
 
 // The separator CsvLesen takes for inhalt.
 char CsvTrenner(std::string_view inhalt);

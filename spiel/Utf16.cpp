@@ -1,29 +1,9 @@
 // Decoding UTF-16 into UTF-8.
-#include "Utf16.h"
+#include "spiel/Utf16.h"
 
 #include <cstdint>
 
-namespace {
-
-void Anhaengen(std::string& aus, char32_t z) {
-    if (z < 0x80) {
-        aus += static_cast<char>(z);
-    } else if (z < 0x800) {
-        aus += static_cast<char>(0xC0 | (z >> 6));
-        aus += static_cast<char>(0x80 | (z & 0x3F));
-    } else if (z < 0x10000) {
-        aus += static_cast<char>(0xE0 | (z >> 12));
-        aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        aus += static_cast<char>(0x80 | (z & 0x3F));
-    } else {
-        aus += static_cast<char>(0xF0 | (z >> 18));
-        aus += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-        aus += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-        aus += static_cast<char>(0x80 | (z & 0x3F));
-    }
-}
-
-}  // namespace
+#include "model/Zeichensatz.h"
 
 std::optional<std::string> Utf16NachUtf8(std::string_view bytes) {
     if (bytes.size() < 2) return std::nullopt;
@@ -45,13 +25,13 @@ std::optional<std::string> Utf16NachUtf8(std::string_view bytes) {
         if (e >= 0xD800 && e <= 0xDBFF && i + 3 < bytes.size()) {
             const uint16_t f = einheit(i + 2);
             if (f >= 0xDC00 && f <= 0xDFFF) {
-                Anhaengen(aus, 0x10000 + ((static_cast<char32_t>(e) - 0xD800) << 10) + (f - 0xDC00));
+                Utf8Anhaengen(aus, 0x10000 + ((static_cast<char32_t>(e) - 0xD800) << 10) + (f - 0xDC00));
                 i += 2;
                 continue;
             }
         }
-        Anhaengen(aus, e >= 0xD800 && e <= 0xDFFF ? ersatz : e);
+        Utf8Anhaengen(aus, e >= 0xD800 && e <= 0xDFFF ? ersatz : e);
     }
-    if (i < bytes.size()) Anhaengen(aus, ersatz);
+    if (i < bytes.size()) Utf8Anhaengen(aus, ersatz);
     return aus;
 }

@@ -1,0 +1,24 @@
+// A sheet file as a spreadsheet saves it, read for the import: its bytes
+// (bounded, as every file the program reads), its text in whichever encoding
+// the spreadsheet chose, and its table. The desktop program, the command line
+// and a web form read sheets through here.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "model/Ergebnis.h"
+#include "spiel/Importtabelle.h"
+
+// The bytes of a sheet file as UTF-8. "Unicode text" is UTF-16 with a
+// byte-order mark (spiel/Utf16.h); a German spreadsheet saves its CSV in
+// Windows-1252 unless told to use UTF-8, and such a sheet is not UTF-8 once
+// it holds an umlaut ("Ökologie:"); UTF-8 stays as it is.
+std::string BogenUtf8(std::string_view bytes);
+
+// The table of the sheet file datei (spiel/CsvLeser.h). Refused: a file that
+// cannot be read ("die Datei '...' kann nicht gelesen werden"), one larger
+// than any reader takes in (model/Dateilesen.h), whose end would be lost,
+// and what CsvLesen refuses.
+Wertergebnis<Entscheidungsbogen> BogendateiLesen(const std::filesystem::path& datei);
