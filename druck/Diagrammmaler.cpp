@@ -13,17 +13,6 @@
 
 namespace {
 
-// Letters sized in canvas units, equally wide on every device.
-QFont Schrift(double hoehe, bool fett) {
-    QFont f(SchriftfamilieAufloesen("Helvetica"));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(hoehe))));
-    f.setBold(fett);
-    f.setKerning(false);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferOutline);
-    return f;
-}
-
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 void MarkerMalen(QPainter& m, QPointF p, Marker form, const QColor& farbe, double groesse) {
@@ -66,6 +55,16 @@ QString Gekuerzt(const QString& text, const QFont& f, double breite) {
 
 }  // namespace
 
+QFont Diagrammschrift(double hoehe, bool fett) {
+    QFont f(SchriftfamilieAufloesen("Helvetica"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(hoehe))));
+    f.setBold(fett);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferOutline);
+    return f;
+}
+
 Reihenstil StilVon(int stil) {
     // The Okabe-Ito colours, dark enough on white paper.
     static const Reihenstil stile[] = {
@@ -95,8 +94,8 @@ void DiagrammMalen(QPainter& maler, const QRectF& ziel, const Diagramm& d, bool 
     maler.scale(flaeche.width() / kDiagrammbreite, flaeche.height() / kDiagrammhoehe);
 
     const double zeichen = gross ? 38 : 30;
-    const QFont titelschrift = Schrift(gross ? 56 : 46, true);
-    const QFont schrift = Schrift(zeichen, false);
+    const QFont titelschrift = Diagrammschrift(gross ? 56 : 46, true);
+    const QFont schrift = Diagrammschrift(zeichen);
     const QFontMetricsF metrik(schrift);
     const double rand = 40;
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QRectF>
 #include <QVector>
@@ -27,6 +28,10 @@ struct Reihenstil {
 };
 // The look of series style stil (a company's index 0..5, or Marktstil).
 Reihenstil StilVon(int stil);
+
+// The face of the charts and the debrief's pages, hoehe units high, without
+// hinting and kerning, so that a text is equally wide on every device.
+QFont Diagrammschrift(double hoehe, bool fett = false);
 
 // Paints d into ziel (painter coordinates), centred, keeping its
 // proportions; gross sets larger letters for a projector.

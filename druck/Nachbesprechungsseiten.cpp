@@ -10,7 +10,6 @@
 #include "druck/Diagramm.h"
 #include "druck/Diagrammmaler.h"
 #include "druck/PdfBerichte.h"
-#include "druck/Schriftwahl.h"
 #include "reports/Uhr.h"
 
 namespace {
@@ -22,16 +21,6 @@ constexpr double kHoehe = 2970 - 2 * 10 * kPdfRandMm;
 constexpr double kRand = 100;
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QFont Schrift(double hoehe, bool fett = false) {
-    QFont f(SchriftfamilieAufloesen("Helvetica"));
-    f.setPixelSize(static_cast<int>(std::lround(hoehe)));
-    f.setBold(fett);
-    f.setKerning(false);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    f.setStyleStrategy(QFont::PreferOutline);
-    return f;
-}
 
 // Paints lines of text from the top down; a line's cells stand at the
 // columns' right edges (numbers) or left edges (the first column).
@@ -107,7 +96,7 @@ std::string Reihungstitel(int periode) {
 
 void Fusszeile(QPainter& m, const Nachbesprechung& n, int seite, int seiten) {
     m.setPen(Qt::black);
-    const QFont f = Schrift(26);
+    const QFont f = Diagrammschrift(26);
     m.setFont(f);
     const QString links = Q("Nachbesprechung " + n.Zahlen.Kurs().Kurs);
     const QString rechts = Q("Seite " + std::to_string(seite) + " von " + std::to_string(seiten));
@@ -119,9 +108,9 @@ void Fusszeile(QPainter& m, const Nachbesprechung& n, int seite, int seiten) {
 void DeckblattMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     const Verlauf& v = n.Zahlen;
     Seite s(m, 150);
-    s.Zeile(QStringLiteral("Nachbesprechung"), Schrift(110, true));
+    s.Zeile(QStringLiteral("Nachbesprechung"), Diagrammschrift(110, true));
     s.Abstand(20);
-    const QFont f = Schrift(40);
+    const QFont f = Diagrammschrift(40);
     const Kursangaben& k = v.Kurs();
     s.Zeile(Q("Kurs: " + k.Kurs), f);
     s.Zeile(Q("Dozent: " + (k.Dozent.empty() ? std::string("-") : k.Dozent)), f);
@@ -130,8 +119,8 @@ void DeckblattMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     s.Zeile(Q("Unternehmen: " + std::to_string(v.AnzahlUnternehmen())), f);
     s.Zeile(Q("Datum: " + (n.Datum.empty() ? Datum() : n.Datum)), f);
     s.Abstand(50);
-    s.Zeile(QStringLiteral("Inhalt"), Schrift(48, true));
-    const QFont z = Schrift(30);
+    s.Zeile(QStringLiteral("Inhalt"), Diagrammschrift(48, true));
+    const QFont z = Diagrammschrift(30);
     const std::vector<double> rechts{kBreite - kRand - 200, kBreite - kRand};
     s.Tabellenzeile({Q(Reihungstitel(n.Reihung.Periode)), QStringLiteral("2")}, rechts, z);
     int seite = 3;
@@ -143,9 +132,9 @@ void DeckblattMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
 void ReihungMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     const Rangfolge& r = n.Reihung;
     Seite s(m, 100);
-    s.Zeile(Q(Reihungstitel(r.Periode)), Schrift(64, true));
+    s.Zeile(Q(Reihungstitel(r.Periode)), Diagrammschrift(64, true));
     s.Abstand(10);
-    const QFont text = Schrift(32);
+    const QFont text = Diagrammschrift(32);
     for (const std::string& regel : Rangfolgeregeln()) s.Absatz(Q(regel), text);
     std::string gewichte = "Gewichte: ";
     for (std::size_t i = 0; i < r.Gewichte.Gewichte.size(); ++i) {
@@ -159,7 +148,7 @@ void ReihungMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     s.Abstand(20);
 
     // The places.
-    const QFont fett = Schrift(36, true), zelle = Schrift(36);
+    const QFont fett = Diagrammschrift(36, true), zelle = Diagrammschrift(36);
     const std::vector<double> rechts{kRand + 1100, kRand + 1400, kBreite - kRand};
     s.Tabellenzeile({QStringLiteral("Unternehmen"), QStringLiteral("Platz"), QStringLiteral("Punktzahl")}, rechts,
                     fett);
@@ -178,10 +167,10 @@ void ReihungMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
 
     // The breakdown: per weighted measure its value and points, a column per
     // company in the order of the places.
-    s.Zeile(QStringLiteral("Aufschlüsselung: Wert und Punkte je Messgröße"), Schrift(44, true));
+    s.Zeile(QStringLiteral("Aufschlüsselung: Wert und Punkte je Messgröße"), Diagrammschrift(44, true));
     const int spalten = static_cast<int>(r.Eintraege.size());
     const std::vector<double> breit = Spalten(spalten, 720);
-    const QFont klein = Schrift(28), kleinFett = Schrift(28, true);
+    const QFont klein = Diagrammschrift(28), kleinFett = Diagrammschrift(28, true);
     std::vector<QString> kopf{QString()};
     for (const Rangeintrag& e : r.Eintraege) kopf.push_back(Q(e.Name));
     // Names that do not fit their column are cut.
@@ -214,10 +203,10 @@ void MessgroesseMalen(QPainter& m, const Nachbesprechung& n, const Messgroesse& 
 
     Seite s(m, 40 + hoehe + 60);
     m.setPen(Qt::black);
-    s.Zeile(Q("Werte: " + Spaltenkopf(g)), Schrift(40, true));
+    s.Zeile(Q("Werte: " + Spaltenkopf(g)), Diagrammschrift(40, true));
     const int perioden = v.LetztePeriode() + 1;
     const std::vector<double> rechts = Spalten(perioden, 560);
-    const QFont fett = Schrift(32, true), zelle = Schrift(32);
+    const QFont fett = Diagrammschrift(32, true), zelle = Diagrammschrift(32);
     std::vector<QString> kopf{QStringLiteral("Periode")};
     for (int k = 0; k < perioden; ++k) kopf.push_back(QString::number(k));
     s.Tabellenzeile(kopf, rechts, fett);
@@ -229,7 +218,7 @@ void MessgroesseMalen(QPainter& m, const Nachbesprechung& n, const Messgroesse& 
     }
     s.Strich();
     s.Abstand(10);
-    s.Absatz(Q("Quelle: " + std::string(g.Quelle)), Schrift(28));
+    s.Absatz(Q("Quelle: " + std::string(g.Quelle)), Diagrammschrift(28));
     Fusszeile(m, n, seite, seiten);
 }
 

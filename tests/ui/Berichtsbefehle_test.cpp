@@ -18,6 +18,7 @@
 #include "ui/berichtsfenster/PlanorBerichtDlgKennungen.h"
 #include "ui/hauptdialog/Befehle.h"
 #include "ui/hauptdialog/Berichtszeilen.h"
+#include "ui/nachbesprechung/Nachbesprechungsfenster.h"
 
 namespace {
 
@@ -220,4 +221,32 @@ TEST_F(Berichtsprobe, BerichteAlsPdfAusDemMenue) {
     }
     SeitenPruefen(Ausgabe / (kurs + "_Spielleitung_Geschaeftsjahr2001.pdf"),
                   {"Spielleitungsbericht", "Auswertung ausgewählter Daten", "Bilanzanalyse und Bilanzkritik"});
+}
+
+// "&Nachbesprechung..." is offered once a period has results, opens the
+// debrief window on the game, and again reads the figures a later
+// computation left.
+TEST(Nachbesprechungsbefehl, NachErgebnissenAngebotenUndOffen) {
+    TempOrdner sim;
+    Spielleiter leiter(sim.Pfad());
+    leiter.Neu(3, false);  // the initial situation left open
+    leiter.meldungen.Liste.clear();
+    QAction* aktion = leiter.Fenster().Aktion(befehl::Nachbesprechung);
+    EXPECT_FALSE(aktion->isEnabled());
+    leiter.Klick(befehl::Berechnen);
+    ASSERT_TRUE(aktion->isEnabled());
+    aktion->trigger();
+    Nachbesprechungsfenster* fenster = leiter.Dialog().Nachbesprechung();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    ASSERT_NE(fenster->Zahlen(), nullptr);
+    EXPECT_EQ(fenster->Zahlen()->LetztePeriode(), 0);
+    EXPECT_EQ(fenster->Zahlen()->AnzahlUnternehmen(), 3);
+
+    leiter.Klick(befehl::Abschliessen);
+    leiter.Klick(befehl::Berechnen);
+    aktion->trigger();
+    EXPECT_EQ(leiter.Dialog().Nachbesprechung(), fenster);
+    EXPECT_EQ(fenster->Zahlen()->LetztePeriode(), 1);
+    EXPECT_TRUE(leiter.meldungen.Liste.empty()) << leiter.meldungen.Liste[0].Text;
 }

@@ -51,12 +51,13 @@ TEST_F(Shell, FensterUndMenue) {
     QStringList eintraege;
     for (QAction* a : datei->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char(' ') + a->text());
-    // The handout as PDF files follows "&Speichern".
-    EXPECT_EQ(eintraege,
-              QStringList({"id507 &Starten", "-", "id213 &Speichern", "id515 &Berichte als PDF...", "-", "id1 &Ende"}));
+    // The handout as PDF files and the debrief follow "&Speichern".
+    EXPECT_EQ(eintraege, QStringList({"id507 &Starten", "-", "id213 &Speichern", "id515 &Berichte als PDF...",
+                                      "id516 &Nachbesprechung...", "-", "id1 &Ende"}));
     EXPECT_EQ(fenster.Aktion(befehl::Ende)->shortcut(), QKeySequence("Alt+F4"));
     EXPECT_FALSE(fenster.Aktion(befehl::Speichern)->isEnabled());
     EXPECT_FALSE(fenster.Aktion(befehl::BerichteAlsPdf)->isEnabled());  // no reports before a simulation
+    EXPECT_FALSE(fenster.Aktion(befehl::Nachbesprechung)->isEnabled());
 }
 
 TEST_F(Shell, WerkzeugleisteMitHinweisen) {
@@ -92,6 +93,7 @@ TEST_F(Shell, WerkzeugleisteMitHinweisen) {
         {0, 6, {}},
         {501, 0, "Zeigt ausgewählte Berichte und Bilanzen an"},
         {500, 0, "Druckt ausgewählte Berichte und Bilanzen"},
+        {516, 0, "Zeigt den Verlauf des Kurses als Diagramme und die Rangfolge der Unternehmen"},
         {0, 20, {}},
         {2009, 0, "Info über die Anwendung Spindora"},
     };

@@ -52,6 +52,7 @@ void Hauptfenster::MenueAnlegen() {
     datei->addSeparator();
     datei->addAction(AktionAnlegen(befehl::Speichern, QStringLiteral("&Speichern")));
     datei->addAction(AktionAnlegen(befehl::BerichteAlsPdf, QStringLiteral("&Berichte als PDF...")));
+    datei->addAction(AktionAnlegen(befehl::Nachbesprechung, QStringLiteral("&Nachbesprechung...")));
     datei->addSeparator();
     QAction* ende = AktionAnlegen(befehl::Ende, QStringLiteral("&Ende"));
     ende->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -96,6 +97,7 @@ void Hauptfenster::WerkzeugleisteAnlegen() {
     trenner(6);
     knopf(befehl::Anzeigen, QStringLiteral("Berichte anzeigen"));
     knopf(befehl::Drucken, QStringLiteral("Berichte drucken"));
+    knopf(befehl::Nachbesprechung, {});
     trenner(20);
     knopf(befehl::Info, QStringLiteral("Info"));
 }

@@ -13,6 +13,7 @@
 #include "Befehle.h"
 #include "Berichtszeilen.h"
 #include "Bildrahmen.h"
+#include "spiel/Verlauf.h"
 #include "ui/anwendung/TAboutDlg.h"
 #include "ui/gemeinsam/Bilder.h"
 #include "ui/gemeinsam/Steuerelemente.h"
@@ -206,6 +207,7 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::Drucken: return BerichteDrucken();
         case befehl::AlleDrucken: return AlleBerichteDrucken();
         case befehl::BerichteAlsPdf: return BerichteAlsPdf();
+        case befehl::Nachbesprechung: return Nachbesprechen();
         default: break;
     }
     if (befehl::PeriodeVonKnopf(id) || befehl::UnternehmenVonKnopf(id)) return AuswahlLesen();
@@ -241,6 +243,8 @@ bool SpindoraDlgClient::BefehlAktiv(int id) const {
                Steuerelement(befehl::Unternehmensdaten)->isEnabled();
     if (QAbstractButton* element = Steuerelement(id)) return element->isEnabled();
     if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());
+    // Once a period has results.
+    if (id == befehl::Nachbesprechung) return static_cast<bool>(DarfNachbesprechen(*spiel_));
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/drucken/Handoutbefehl.h"
 
 class EinrichtenDlg;
+class Nachbesprechungsfenster;
 class QAbstractButton;
 class Meldungen;
 
@@ -56,6 +57,8 @@ public:
     const Spiel& Spielstand() const { return *spiel_; }
     // The report windows of every period, company and kind.
     Berichtsfenstercache& Berichtsfenster() { return berichtsfenster_; }
+    // The debrief window once "&Nachbesprechung..." has made it; nullptr before.
+    Nachbesprechungsfenster* Nachbesprechung() const { return nachbesprechung_; }
     const QString& Ordner() const { return ordner_; }
 
 signals:
@@ -85,12 +88,13 @@ private:
     void AuswahlLesen();
     // The reports (Berichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
-    // the handout as PDF files.
+    // the handout as PDF files, the debrief window.
     Berichtsauswahl Angekreuzt() const;
     void BerichteZeigen();
     void BerichteDrucken();
     void AlleBerichteDrucken();
     void BerichteAlsPdf();
+    void Nachbesprechen();
     // Shows a refusal or failure the game did not show itself.
     void Melden(const Ergebnis& ergebnis);
     // Enables and checks the controls as the game's state allows.
@@ -107,4 +111,6 @@ private:
     Berichtsfenstercache berichtsfenster_;
     // One printer for the whole run of the program.
     Berichtsdruck druck_{meldungen_, this};
+    // Made at its first command, a window of its own owned by the dialog.
+    Nachbesprechungsfenster* nachbesprechung_ = nullptr;
 };
