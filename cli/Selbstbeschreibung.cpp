@@ -8,7 +8,7 @@
 #include "Hilfe.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
-#include "spiel/Sicherungen.h"
+#include "spiel/Sicherung.h"
 
 namespace {
 

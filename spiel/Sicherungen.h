@@ -7,15 +7,13 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/Ergebnis.h"
 #include "persistence/Aenderungssatz.h"
-
-inline constexpr const char* Sicherungsordner = "Sicherungen";
+#include "spiel/Sicherung.h"
 
 // The data files of a game that stand in ordner: start.dat, the game-leader
 // and company files of every slot, temp.dat (by name, in that order).
@@ -33,12 +31,6 @@ struct Spieldatei {
 // The data files of ordner with their bytes; refused, naming the file, when
 // one of them cannot be read.
 Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::path& ordner);
-
-struct Sicherung {
-    std::string Name;
-    std::filesystem::path Pfad;
-    std::filesystem::file_time_type Angelegt;  // when its copies were written
-};
 
 // The backups of ordner, oldest first (by the time their start.dat was
 // written, then by name). A folder without start.dat, and a link, is none.

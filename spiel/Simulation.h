@@ -1,4 +1,9 @@
-// The whole simulation: eight period slots and the state of play.
+// The whole simulation: eight period slots and the state of play. The game
+// façade's insides (spiel/FassadeInnen.h), never seen by a front end;
+// implemented by concern in spiel/Simulation*.cpp: the state and the steps
+// (Zustand), creating the slots (Anlegen), continuing (Fortsetzen), computing
+// (Berechnen), the opening state (Schnappschuss), closing and saving
+// (Abschliessen).
 #pragma once
 
 #include <array>
@@ -10,10 +15,8 @@
 #include "model/IniOrte.h"
 #include "model/Meldungen.h"
 #include "persistence/Aenderungssatz.h"
+#include "spiel/Startangaben.h"
 #include "spiel/TPerioden.h"
-
-// Receives the progress in percent while the slots are created.
-using Fortschritt = std::function<void(int prozent)>;
 
 class Simulation {
 public:

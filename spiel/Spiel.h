@@ -2,7 +2,11 @@
 // it, the lifecycle commands, inputs typed as text, reports, and read-only
 // access to the records. The command line and the desktop program both drive
 // the simulation through this class only, so a refusal on the command line and
-// a disabled button in the main dialog always come from the same rule.
+// a disabled button in the main dialog always come from the same rule. The
+// simulation and the data files behind it stay out of this header, so that
+// a front end compiles none of the engine and the data files; the class is
+// implemented by concern in spiel/Fassade*.cpp (rules, lifecycle, inputs,
+// reports, backups).
 #pragma once
 
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Ergebnis.h"
 #include "model/IniOrte.h"
@@ -19,14 +24,12 @@
 #include "model/TPeriodenData.h"
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
-#include "persistence/Ordnersperre.h"
 #include "reports/TBericht.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 #include "spiel/Importtabelle.h"
 #include "spiel/Rangfolgegewichte.h"
-#include "spiel/Sicherungen.h"
-#include "spiel/Simulation.h"
+#include "spiel/Sicherung.h"
 #include "spiel/Startangaben.h"
 #include "spiel/Werteingabe.h"
 
@@ -75,6 +78,9 @@ public:
     // in the user's configuration folder (or through orte).
     Spiel(std::filesystem::path ordner, Meldungen& meldungen);
     Spiel(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen);
+    ~Spiel();
+    Spiel(const Spiel&) = delete;
+    Spiel& operator=(const Spiel&) = delete;
 
     // --- State -----------------------------------------------------------
     // The phase of the selected period.
@@ -283,22 +289,11 @@ public:
     const std::filesystem::path& Ordner() const;
 
 private:
-    Meldungen& meldungen_;
-    // Declared before the simulation, so that it is released last.
-    std::optional<Ordnersperre> sperre_;
-    Simulation sim_;
-    std::string letzteSicherung_;
-    // The continuation could not read every file of the game.
-    bool unvollstaendig_ = false;
+    // The simulation, the folder lock and what the façade remembers between
+    // commands (spiel/FassadeInnen.h), out of sight of the front ends.
+    struct Innen;
+    std::unique_ptr<Innen> innen_;
 
-    // Puts a backup of the folder's files under grundname into the running
-    // step (none when the folder holds no game). A file that cannot be read
-    // is shown through Meldungen with was, and false returned; was is also
-    // what the step reports when the backup cannot be written.
-    bool Sichern(std::string_view grundname, const std::string& was);
-
-    const TPerioden& Slot(int slot) const;
-    TPerioden& Slot(int slot);
     Erlaubnis SimulationLaeuft() const;
     // A simulation runs, and one continued has read every file.
     Erlaubnis Aenderbar() const;

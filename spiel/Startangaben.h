@@ -1,8 +1,9 @@
-// The data of a new simulation as the setup dialog collects them, and the
-// limits they must keep.
+// The data of a new simulation as the setup dialog collects them, the limits
+// they must keep, and how a start reports its progress.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@
 inline constexpr int HoechstzahlUnternehmen = 6;
 // The setup dialog's edits for lecturer and venue hold at most 49 characters.
 inline constexpr std::size_t Namensgrenze = 49;
+
+// Receives the progress in percent while a new or continued simulation
+// creates its slots.
+using Fortschritt = std::function<void(int prozent)>;
 
 // Texts in UTF-8; the files hold them in Windows-1252.
 struct Startangaben {

@@ -15,6 +15,7 @@
 #include "Fassadenhilfen.h"
 #include "persistence/Bitgleich.h"
 #include "spiel/Sicherungen.h"
+#include "spiel/Simulation.h"
 #include "support/TempOrdner.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
-// Spiel, continued: the lecturer's weights of the ranking, kept in the
-// folder beside the data files and landing with a step like them.
+// The façade's weights of the ranking: the lecturer's, kept in the folder
+// beside the data files and landing with a step like them.
 #include "persistence/Datendateien.h"
-#include "spiel/Spiel.h"
+#include "spiel/FassadeInnen.h"
 
 GespeicherteGewichte Spiel::RangfolgeGewichte() const { return GewichteLaden(Ordner()); }
 
@@ -12,7 +12,7 @@ Ergebnis Spiel::GewichteSetzen(const std::optional<Rangfolgegewichte>& gewichte)
     if (gewichte)
         if (Ergebnis e = GewichtePruefen(*gewichte); !e) return e;
     return InEinemSchritt([&] {
-        Aenderungssatz& satz = sim_.LaufenderSatz();
+        Aenderungssatz& satz = innen_->Sim.LaufenderSatz();
         if (gewichte)
             satz.Schreiben(
                 Gewichtsdatei, Gewichtsdateitext(*gewichte),

@@ -1,0 +1,134 @@
+// The simulation's state: constructing it, the steps with the state kept to
+// put back after a step whose files did not land, the selection and the
+// carry of one slot into the next.
+#include "spiel/Simulation.h"
+
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "spiel/Sicherungen.h"
+
+namespace {
+
+std::optional<Schnappschuss> Kopie(const std::optional<Schnappschuss>& s) {
+    if (!s) return std::nullopt;
+    Schnappschuss k;
+    if (s->Spielleitung) k.Spielleitung = std::make_unique<TSLParameter>(*s->Spielleitung);
+    for (const auto& f : s->Firmen) k.Firmen.push_back(f ? std::make_unique<TUNParameter>(*f) : nullptr);
+    k.Lesefehler = s->Lesefehler;
+    return k;
+}
+
+}  // namespace
+
+Simulation::Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen)
+    : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_, IstSpielname) {}
+
+Simulation::Simulation(Meldungen& meldungen)
+    : Simulation(std::filesystem::current_path(), IniOrte::FuerSimulation(std::filesystem::current_path()), meldungen) {
+}
+
+// ------------------------------------------------------------------ steps
+
+struct Simulation::Zustand {
+    std::array<std::unique_ptr<TPerioden>, 8> Slots;
+    int AktuellePeriode, AnzahlUnternehmen, AktuellesUnternehmen, AnDerReihe;
+    bool PeriodeAbgeschlossen, PeriodeBerechnet, Geaendert, SimulationAktiv, SeitBerechnungGeaendert, AllesGelesen;
+    std::array<Rechenstand, 8> Stand;
+};
+
+Simulation::Zustand Simulation::Merken() const {
+    Zustand z{{},
+              AktuellePeriode,
+              AnzahlUnternehmen,
+              AktuellesUnternehmen,
+              anDerReihe_,
+              PeriodeAbgeschlossen,
+              PeriodeBerechnet,
+              Geaendert,
+              SimulationAktiv,
+              SeitBerechnungGeaendert,
+              allesGelesen_,
+              {}};
+    for (std::size_t k = 0; k < Slots.size(); ++k) {
+        if (Slots[k]) z.Slots[k] = std::make_unique<TPerioden>(*Slots[k]);
+        z.Stand[k] = {stand_[k].Berechnet, Kopie(stand_[k].Eroeffnung), stand_[k].Veraltet};
+    }
+    return z;
+}
+
+void Simulation::Zuruecksetzen(Zustand&& z) {
+    Slots = std::move(z.Slots);
+    AktuellePeriode = z.AktuellePeriode;
+    AnzahlUnternehmen = z.AnzahlUnternehmen;
+    AktuellesUnternehmen = z.AktuellesUnternehmen;
+    anDerReihe_ = z.AnDerReihe;
+    PeriodeAbgeschlossen = z.PeriodeAbgeschlossen;
+    PeriodeBerechnet = z.PeriodeBerechnet;
+    Geaendert = z.Geaendert;
+    SimulationAktiv = z.SimulationAktiv;
+    SeitBerechnungGeaendert = z.SeitBerechnungGeaendert;
+    allesGelesen_ = z.AllesGelesen;
+    stand_ = std::move(z.Stand);
+}
+
+bool Simulation::Schritt(const std::function<bool()>& aktion) {
+    if (schrittTiefe_ > 0) return aktion();
+    // A step an interruption left behind lands or goes before anything is
+    // read, so that every step (a continuation, a backup the step takes) sees
+    // the files as the state before or after it, never a mixture.
+    if (!AenderungenVollenden(ordner_, IstSpielname).Zeigen(meldungen_)) return false;
+    Zustand vorher = Merken();
+    schrittOrte_ = orte_.FuerEinenSchritt();
+    // The step ends here even when aktion throws: nothing of it lands then,
+    // and the simulation in memory is put back.
+    struct Ende {
+        Simulation& sim;
+        ~Ende() {
+            sim.schrittTiefe_ = 0;
+            sim.schrittOrte_.reset();
+        }
+    } ende{*this};
+    ++schrittTiefe_;
+    bool gelungen;
+    try {
+        gelungen = aktion();
+    } catch (...) {
+        // As when the files do not land: memory goes back to the folder's state.
+        satz_ = Aenderungssatz(ordner_, IstSpielname);
+        Zuruecksetzen(std::move(vorher));
+        throw;
+    }
+    if (satz_.Festschreiben().Zeigen(meldungen_)) return gelungen;
+    Zuruecksetzen(std::move(vorher));
+    return false;
+}
+
+Aenderungssatz& Simulation::LaufenderSatz() {
+    if (schrittTiefe_ == 0) throw std::logic_error("no step is running");
+    return satz_;
+}
+
+// ------------------------------------------------------------------ selection
+
+void Simulation::AuswahlLesen(int periode, int unternehmen) {
+    // After period 6 is closed no period button is checked, and the close has
+    // made slot 7 current already.
+    if (periode >= anDerReihe_ && periode <= 6) AktuellePeriode = periode;
+    if (unternehmen >= 0 && unternehmen < AnzahlUnternehmen) AktuellesUnternehmen = unternehmen;
+    AuswahlzustandSetzen();
+}
+
+void Simulation::Tragen(int ziel, bool mitDefaults) {
+    Uebernehmen(*Slots[ziel], *Slots[ziel - 1], mitDefaults, SchrittOrte());
+    stand_[ziel] = {};
+    AuswahlzustandSetzen();
+}
+
+void Simulation::AuswahlzustandSetzen() {
+    const int q = AktuellePeriode;
+    const bool offen = q >= anDerReihe_ && q >= 0 && q <= 6;
+    PeriodeBerechnet = offen && stand_[q].Berechnet;
+    SeitBerechnungGeaendert = PeriodeBerechnet && stand_[q].Veraltet;
+}
