@@ -105,13 +105,6 @@ std::span<const Eingabefeld> SLEingaben() {
     return felder;
 }
 
-const Eingabefeld* EingabeMitSteuerelement(int dialog, int id) {
-    for (std::span<const Eingabefeld> felder : {UNEingaben(), SLEingaben()})
-        for (const Eingabefeld& e : felder)
-            if (e.Dialog == dialog && e.Steuerelement == id) return &e;
-    return nullptr;
-}
-
 const Eingabefeld* UNEingabe(std::string_view name) {
     const std::string gesucht = Bezeichnungsform(name);
     for (const Eingabefeld& e : UNEingaben())

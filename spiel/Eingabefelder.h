@@ -39,9 +39,6 @@ std::span<const Eingabefeld> UNEingaben();
 // The 47 game-leader inputs: the 35 values of the parameter dialog, then
 // aoErtraege[1..6] and aoAufwendungen[1..6].
 std::span<const Eingabefeld> SLEingaben();
-// The input shown by control id of dialog (400, 200 or 250); nullptr if there
-// is none. The two game-leader dialogs use some ids both.
-const Eingabefeld* EingabeMitSteuerelement(int dialog, int id);
 
 // Looks a company decision up by its record name or by its dialog label
 // (letter case, surrounding blanks and a trailing colon do not matter);

@@ -28,9 +28,6 @@ struct Berechnetesspiel {
         if (bericht) bericht->Uhr = FesteZeit;
         return bericht;
     }
-    std::unique_ptr<TBericht> Bericht(int art, int unternehmen = 0) {
-        return Bericht(static_cast<Berichtsart>(art), unternehmen);
-    }
     std::unique_ptr<TBericht> Bericht(std::string_view name, int unternehmen = 0) {
         const auto art = BerichtsartMitNamen(name);
         return art ? Bericht(*art, unternehmen) : nullptr;

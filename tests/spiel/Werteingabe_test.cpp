@@ -140,6 +140,9 @@ TEST(Werteingabe, OkGleichNachDemOeffnenAendertNurWasMehrStellenBraucht) {
 }
 
 TEST(Werteingabe, FelderNachSteuerelement) {
+    // The dialog and control of an input, as the dialogs place it; the two
+    // game-leader dialogs use some ids both, and "Wertpapiere" is a company
+    // decision and a game-leader value.
     const struct {
         int Dialog, Id;
         const char* Name;
@@ -150,11 +153,16 @@ TEST(Werteingabe, FelderNachSteuerelement) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Id);
-        const Eingabefeld* e = EingabeMitSteuerelement(f.Dialog, f.Id);
+        const Eingabefeld* e = f.Dialog == 400 ? UNEingabe(f.Name) : SLEingabe(f.Name);
         ASSERT_TRUE(e);
-        EXPECT_EQ(e->Name, f.Name);
+        EXPECT_EQ(e->Dialog, f.Dialog);
+        EXPECT_EQ(e->Steuerelement, f.Id);
     }
-    EXPECT_EQ(EingabeMitSteuerelement(400, 207), nullptr);
+    // No two inputs of one dialog share a control.
+    for (std::span<const Eingabefeld> felder : {UNEingaben(), SLEingaben()})
+        for (const Eingabefeld& a : felder)
+            for (const Eingabefeld& b : felder)
+                if (&a != &b) EXPECT_FALSE(a.Dialog == b.Dialog && a.Steuerelement == b.Steuerelement) << a.Name;
     EXPECT_EQ(UNEingaben()[12].Art, Eingabeart::Dezimal);
     EXPECT_EQ(SLEingabe("Elastizitaet")->Art, Eingabeart::Elastizitaet);
 }

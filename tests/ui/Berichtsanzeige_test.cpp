@@ -9,15 +9,16 @@
 #include <QPushButton>
 #include <algorithm>
 #include <set>
+#include <typeinfo>
 
+#include "Gui.h"
 #include "ui/Spielquelle.h"
 #include "ui/berichtsfenster/Berichtsanzeige.h"
+#include "ui/berichtsfenster/Berichtsfensterklassen.h"
 #include "ui/berichtsfenster/PlanorBerichtDlgKennungen.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 namespace {
-
-constexpr int kFinanz = 2, kSpielleitung = 7, kAuswertung = 8;
 
 struct Anzeigeprobe : ::testing::Test {
     Berechnetesspiel Spiel;
@@ -25,28 +26,20 @@ struct Anzeigeprobe : ::testing::Test {
     Berichtsfenstercache Cache;
     Berichtsanzeige Anzeige{Cache, Spiel.Meldungen, nullptr};
     int Periode() const { return Spiel.Sp.AktuellePeriode(); }
-
-    QString Text(PlanorBerichtDlg& fenster) {
-        auto* feld = fenster.Bildschirmfenster()->findChild<QPlainTextEdit*>();
-        return feld ? feld->toPlainText() : QString();
-    }
-    void Schliessen(PlanorBerichtDlg& fenster) {
-        fenster.Bildschirmfenster()->findChild<QPushButton*>(Kennung(berichtsfenster::Ok))->click();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 };
 
 }  // namespace
 
 TEST_F(Anzeigeprobe, ZweimalAnzeigenHoltDasOffeneFensterNachVornOhneNeuAufzubauen) {
-    Anzeige.Zeigen(Auswahl({kFinanz}), Periode(), 0, Quelle);
-    PlanorBerichtDlg& fenster = Cache.Fenster(Periode(), 0, kFinanz);
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
+    PlanorBerichtDlg& fenster = Cache.Fenster(Periode(), 0, Berichtsart::Finanz);
     ASSERT_TRUE(fenster.Sichtbar());
-    QDialog* bildschirm = fenster.Bildschirmfenster();
+    const QList<QDialog*> bildschirm = OffeneBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_EQ(bildschirm.size(), 1);
     EXPECT_EQ(Quelle.Gebaut, 1);
 
-    Anzeige.Zeigen(Auswahl({kFinanz}), Periode(), 0, Quelle);
-    EXPECT_EQ(fenster.Bildschirmfenster(), bildschirm);
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Finanz), bildschirm);
     EXPECT_EQ(Quelle.Gebaut, 1);
     EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
 }
@@ -54,9 +47,11 @@ TEST_F(Anzeigeprobe, ZweimalAnzeigenHoltDasOffeneFensterNachVornOhneNeuAufzubaue
 // After a recomputation with another price the open window still shows the
 // old figures; closed and shown again it shows the new ones.
 TEST_F(Anzeigeprobe, NachNeuberechnungAlterTextBisZumSchliessen) {
-    Anzeige.Zeigen(Auswahl({kFinanz}), Periode(), 0, Quelle);
-    PlanorBerichtDlg& fenster = Cache.Fenster(Periode(), 0, kFinanz);
-    const QString vorher = Text(fenster);
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
+    PlanorBerichtDlg& fenster = Cache.Fenster(Periode(), 0, Berichtsart::Finanz);
+    QDialog* bildschirm = OffenesBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_NE(bildschirm, nullptr);
+    const QString vorher = Berichtstext(*bildschirm);
 
     const Texteingabe preis[] = {{"Preis", "6.9"}};
     ASSERT_TRUE(Spiel.Sp.UNEingabenSetzen(0, preis).Erfolg);
@@ -66,42 +61,46 @@ TEST_F(Anzeigeprobe, NachNeuberechnungAlterTextBisZumSchliessen) {
     neu.remove(QLatin1Char('\r')).chop(1);
     ASSERT_NE(neu, vorher);
 
-    Anzeige.Zeigen(Auswahl({kFinanz}), Periode(), 0, Quelle);
-    EXPECT_EQ(Text(fenster), vorher);
-    Schliessen(fenster);
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
+    EXPECT_EQ(Berichtstext(*bildschirm), vorher);
+    BerichtsfensterSchliessen(*bildschirm);
     EXPECT_FALSE(fenster.Sichtbar());
-    Anzeige.Zeigen(Auswahl({kFinanz}), Periode(), 0, Quelle);
-    EXPECT_EQ(Text(fenster), neu);
+    EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
+    bildschirm = OffenesBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_NE(bildschirm, nullptr);
+    EXPECT_EQ(Berichtstext(*bildschirm), neu);
 }
 
 TEST_F(Anzeigeprobe, MehrerePeriodenUndUnternehmenNebeneinander) {
     Quelle.Unternehmen = 0;
-    Anzeige.Zeigen(Auswahl({kFinanz}), Periode(), 0, Quelle);
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);
     Quelle.Unternehmen = 2;
-    Anzeige.Zeigen(Auswahl({kFinanz}), Periode(), 2, Quelle);
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 2, Quelle);
     // The same kind for another period's windows (the main dialog's selected
     // period decides which window is used).
-    Anzeige.Zeigen(Auswahl({kFinanz}), Periode() + 1, 2, Quelle);
-    std::set<QDialog*> offen;
-    for (auto [periode, firma] : {std::pair{Periode(), 0}, std::pair{Periode(), 2}, std::pair{Periode() + 1, 2}}) {
-        PlanorBerichtDlg& fenster = Cache.Fenster(periode, firma, kFinanz);
-        EXPECT_TRUE(fenster.Sichtbar());
-        offen.insert(fenster.Bildschirmfenster());
-    }
-    EXPECT_EQ(offen.size(), 3u);
-    EXPECT_EQ(Text(Cache.Fenster(Periode(), 2, kFinanz)).contains(QStringLiteral("Finanzbericht")), true);
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode() + 1, 2, Quelle);
+    for (auto [periode, firma] : {std::pair{Periode(), 0}, std::pair{Periode(), 2}, std::pair{Periode() + 1, 2}})
+        EXPECT_TRUE(Cache.Fenster(periode, firma, Berichtsart::Finanz).Sichtbar()) << periode << "/" << firma;
+    // Three windows on the screen, two of them for company 3 (the report
+    // source is the same for both periods here).
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Finanz).size(), 3);
+    const QList<QDialog*> dritte = OffeneBerichtsfenster(Berichtsart::Finanz, {}, QStringLiteral("3"));
+    ASSERT_EQ(dritte.size(), 2);
+    EXPECT_TRUE(Berichtstext(*dritte.front()).contains(QStringLiteral("Finanzbericht")));
     EXPECT_EQ(Quelle.Gebaut, 3);
 }
 
 TEST_F(Anzeigeprobe, SpielleitungsberichtUndAuswertungZusammenZweiFenster) {
-    Anzeige.Zeigen(Auswahl({kSpielleitung, kAuswertung}), Periode(), 0, Quelle);
-    EXPECT_TRUE(Cache.Spielleitungsfenster(Periode(), 0).Sichtbar());
-    EXPECT_TRUE(Cache.Spielleitungsfenster(Periode(), 1).Sichtbar());
-    EXPECT_FALSE(Cache.Spielleitungsfenster(Periode(), 2).Sichtbar());
-    EXPECT_EQ(Cache.Spielleitungsfenster(Periode(), 0).Bildschirmfenster()->windowTitle().toStdString(),
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Spielleitung, Berichtsart::Auswertung}, Periode(), 0, Quelle);
+    EXPECT_TRUE(Cache.Fenster(Periode(), 0, Berichtsart::Spielleitung).Sichtbar());
+    EXPECT_TRUE(Cache.Fenster(Periode(), 0, Berichtsart::Auswertung).Sichtbar());
+    EXPECT_FALSE(Cache.Fenster(Periode(), 0, Berichtsart::Kennzahlen).Sichtbar());
+    ASSERT_EQ(OffeneBerichtsfenster(Berichtsart::Spielleitung).size(), 1);
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Spielleitung).front()->windowTitle().toStdString(),
               "Spielleitungsbericht");
     // The game leader's windows are the same whichever company is selected.
-    Anzeige.Zeigen(Auswahl({kSpielleitung}), Periode(), 3, Quelle);
+    Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Spielleitung}, Periode(), 3, Quelle);
     EXPECT_EQ(Quelle.Gebaut, 2);
 }
 
@@ -114,21 +113,25 @@ TEST_F(Anzeigeprobe, OhneAuswahlDieMeldung) {
     EXPECT_EQ(Quelle.Gebaut, 0);
 }
 
-// 336 company and 24 game-leader window objects, none with a screen window.
+// 336 company and 24 game-leader window objects, each of its kind's class,
+// none with a screen window; the game leader's are the same for every
+// company.
 TEST(Berichtsfenstercache, AlleFensterobjekteOhneBildschirmfenster) {
     Berichtsfenstercache cache;
-    EXPECT_EQ(cache.AnzahlFirmenfenster(), 336u);
-    EXPECT_EQ(cache.AnzahlSpielleitungsfenster(), 24u);
+    std::set<PlanorBerichtDlg*> firmen, spielleitung;
+    for (int slot = 0; slot < 8; ++slot) {
+        for (int firma = 0; firma < 6; ++firma) {
+            for (const Berichtsartzeile& zeile : Berichtsarten()) {
+                PlanorBerichtDlg& f = cache.Fenster(slot, firma, zeile.Art);
+                EXPECT_FALSE(f.Sichtbar());
+                EXPECT_EQ(typeid(f), typeid(*BerichtsfensterErzeugen(zeile.Art)));
+                (IstUnternehmensbericht(zeile.Art) ? firmen : spielleitung).insert(&f);
+            }
+        }
+    }
+    EXPECT_EQ(firmen.size(), 336u);
+    EXPECT_EQ(spielleitung.size(), 24u);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
                              [](QWidget* w) { return w->inherits("Berichtsfensterdialog"); }));
-    for (int slot = 0; slot < 8; ++slot) {
-        for (int art = 0; art < 10; ++art) {
-            PlanorBerichtDlg& f = cache.Fenster(slot, 5, art);
-            EXPECT_EQ(f.Bildschirmfenster(), nullptr);
-            EXPECT_EQ(f.Art(), static_cast<Berichtsart>(art));
-        }
-    }
-    EXPECT_NE(&cache.Firmenfenster(1, 0, 0), &cache.Firmenfenster(0, 0, 0));
-    EXPECT_EQ(&cache.Fenster(2, 4, 8), &cache.Fenster(2, 0, 8));
 }

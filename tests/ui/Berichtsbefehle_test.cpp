@@ -62,16 +62,6 @@ struct Berichtsprobe : ::testing::Test {
         for (const Berichtszeile& z : kBerichtszeilen) Leiter.Dialog().Steuerelement(z.Kasten)->setChecked(false);
         for (Berichtsart art : arten) Leiter.Dialog().Steuerelement(ZeileVon(art).Kasten)->setChecked(true);
     }
-    PlanorBerichtDlg& Fenster(int slot, int firma, int art) {
-        return Leiter.Dialog().Berichtsfenster().Fenster(slot, firma, art);
-    }
-    static QString Text(PlanorBerichtDlg& fenster) {
-        return fenster.Bildschirmfenster()->findChild<QPlainTextEdit*>()->toPlainText();
-    }
-    static void Schliessen(PlanorBerichtDlg& fenster) {
-        Element<QPushButton>(*fenster.Bildschirmfenster(), berichtsfenster::Ok)->click();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 };
 
 }  // namespace
@@ -82,31 +72,31 @@ struct Berichtsprobe : ::testing::Test {
 TEST_F(Berichtsprobe, AnzeigenZweimalUndNachNeuberechnung) {
     Ankreuzen({Berichtsart::Finanz});
     Leiter.Klick(befehl::Anzeigen);
-    PlanorBerichtDlg& finanz = Fenster(1, 0, 2);
-    ASSERT_TRUE(finanz.Sichtbar());
-    QDialog* bildschirm = finanz.Bildschirmfenster();
+    QDialog* bildschirm = OffenesBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_NE(bildschirm, nullptr);
     EXPECT_EQ(bildschirm->windowTitle().toStdString(), "Finanzbericht und Bilanz");
     EXPECT_EQ(Element<QLabel>(*bildschirm, berichtsfenster::Geschaeftsjahr)->text().toStdString(), "2001");
     EXPECT_EQ(Element<QLabel>(*bildschirm, berichtsfenster::Unternehmen)->text().toStdString(), "1");
     EXPECT_EQ(Element<QLabel>(*bildschirm, berichtsfenster::Dozent)->text().toStdString(), "Dr. Muster");
-    const QString vorher = Text(finanz);
+    const QString vorher = Berichtstext(*bildschirm);
     EXPECT_TRUE(vorher.contains(QStringLiteral("Finanzbericht")));
 
     Leiter.Klick(befehl::Anzeigen);
-    EXPECT_EQ(finanz.Bildschirmfenster(), bildschirm);
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Finanz), QList<QDialog*>{bildschirm});
     EXPECT_TRUE(Leiter.meldungen.Liste.empty());
 
     Leiter.Entscheidungen(1, {{"Preis", QStringLiteral("6.9")}});
     Leiter.Klick(befehl::Berechnen);
     Leiter.Klick(befehl::Anzeigen);
-    EXPECT_EQ(finanz.Bildschirmfenster(), bildschirm);
-    EXPECT_EQ(Text(finanz), vorher);
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Finanz), QList<QDialog*>{bildschirm});
+    EXPECT_EQ(Berichtstext(*bildschirm), vorher);
 
-    Schliessen(finanz);
-    EXPECT_FALSE(finanz.Sichtbar());
+    BerichtsfensterSchliessen(*bildschirm);
+    EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
     Leiter.Klick(befehl::Anzeigen);
-    ASSERT_TRUE(finanz.Sichtbar());
-    EXPECT_NE(Text(finanz), vorher);
+    bildschirm = OffenesBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_NE(bildschirm, nullptr);
+    EXPECT_NE(Berichtstext(*bildschirm), vorher);
     EXPECT_TRUE(Leiter.meldungen.Liste.empty());
 }
 
@@ -120,25 +110,19 @@ TEST_F(Berichtsprobe, MehrereFensterNebeneinander) {
     Leiter.Klick(befehl::Abschliessen);  // close period 1; period 2 is selected
     Leiter.Klick(befehl::Berechnen);
     Leiter.Klick(befehl::Anzeigen);
-    std::set<QDialog*> offen;
-    for (auto [slot, firma] : {std::pair{1, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
-        PlanorBerichtDlg& guv = Fenster(slot, firma, 1);
-        ASSERT_TRUE(guv.Sichtbar()) << slot << "/" << firma;
-        offen.insert(guv.Bildschirmfenster());
-    }
-    EXPECT_EQ(offen.size(), 3u);
-    EXPECT_EQ(
-        Element<QLabel>(*Fenster(2, 1, 1).Bildschirmfenster(), berichtsfenster::Geschaeftsjahr)->text().toStdString(),
-        "2002");
-    EXPECT_EQ(
-        Element<QLabel>(*Fenster(1, 1, 1).Bildschirmfenster(), berichtsfenster::Unternehmen)->text().toStdString(),
-        "2");
+    // Period 1 for companies 1 and 2, period 2 for company 2: the business
+    // years 2001 and 2002.
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::GuV).size(), 3);
+    for (auto [jahr, firma] : {std::pair{"2001", "1"}, std::pair{"2001", "2"}, std::pair{"2002", "2"}})
+        EXPECT_NE(OffenesBerichtsfenster(Berichtsart::GuV, QString::fromLatin1(jahr), QString::fromLatin1(firma)),
+                  nullptr)
+            << jahr << "/" << firma;
 
     Ankreuzen({Berichtsart::Spielleitung, Berichtsart::Auswertung});
     Leiter.Klick(befehl::Anzeigen);
-    EXPECT_TRUE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 0).Sichtbar());
-    EXPECT_TRUE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 1).Sichtbar());
-    EXPECT_FALSE(Leiter.Dialog().Berichtsfenster().Spielleitungsfenster(2, 2).Sichtbar());
+    EXPECT_NE(OffenesBerichtsfenster(Berichtsart::Spielleitung, QStringLiteral("2002")), nullptr);
+    EXPECT_NE(OffenesBerichtsfenster(Berichtsart::Auswertung, QStringLiteral("2002")), nullptr);
+    EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Kennzahlen), nullptr);
 }
 
 TEST_F(Berichtsprobe, OhneAuswahlDieMeldungen) {
@@ -160,17 +144,19 @@ TEST_F(Berichtsprobe, OhneAuswahlDieMeldungen) {
 TEST_F(Berichtsprobe, DreiBerichteInDerFestenReihenfolge) {
     Ankreuzen({Berichtsart::Lager});
     Leiter.Klick(befehl::Anzeigen);
-    QDialog* markt = Fenster(1, 0, 0).Bildschirmfenster();
-    const QString text = Text(Fenster(1, 0, 0));
+    QDialog* markt = OffenesBerichtsfenster(Berichtsart::Lager);
+    ASSERT_NE(markt, nullptr);
+    const QString text = Berichtstext(*markt);
 
     Ankreuzen({Berichtsart::Spielleitung, Berichtsart::Finanz, Berichtsart::Lager});
     Leiter.Klick(befehl::Drucken);
     ASSERT_EQ(Drucker->Dateien.size(), 1u);
     SeitenPruefen(Drucker->Dateien[0], {"Marktbericht", "Finanzbericht", "Spielleitungsbericht"});
     EXPECT_NE(PdfSeitentext(Drucker->Dateien[0], 2).find("Unternehmen: 1"), std::string::npos);
-    EXPECT_EQ(Fenster(1, 0, 0).Bildschirmfenster(), markt);
-    EXPECT_EQ(Text(Fenster(1, 0, 0)), text);
-    EXPECT_FALSE(Fenster(1, 0, 2).Sichtbar());
+    EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Lager), QList<QDialog*>{markt});
+    EXPECT_EQ(Berichtstext(*markt), text);
+    EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Spielleitung), nullptr);
     EXPECT_TRUE(Leiter.meldungen.Liste.empty());
 }
 
@@ -236,7 +222,7 @@ TEST(Nachbesprechungsbefehl, NachErgebnissenAngebotenUndOffen) {
     leiter.Klick(befehl::Berechnen);
     ASSERT_TRUE(aktion->isEnabled());
     aktion->trigger();
-    Nachbesprechungsfenster* fenster = leiter.Dialog().Nachbesprechung();
+    auto* fenster = leiter.Dialog().findChild<Nachbesprechungsfenster*>();
     ASSERT_NE(fenster, nullptr);
     EXPECT_TRUE(fenster->isVisible());
     ASSERT_NE(fenster->Zahlen(), nullptr);
@@ -246,7 +232,7 @@ TEST(Nachbesprechungsbefehl, NachErgebnissenAngebotenUndOffen) {
     leiter.Klick(befehl::Abschliessen);
     leiter.Klick(befehl::Berechnen);
     aktion->trigger();
-    EXPECT_EQ(leiter.Dialog().Nachbesprechung(), fenster);
+    EXPECT_EQ(leiter.Dialog().findChildren<Nachbesprechungsfenster*>(), QList<Nachbesprechungsfenster*>{fenster});
     EXPECT_EQ(fenster->Zahlen()->LetztePeriode(), 1);
     EXPECT_TRUE(leiter.meldungen.Liste.empty()) << leiter.meldungen.Liste[0].Text;
 }

@@ -16,18 +16,23 @@
 
 namespace {
 
-// Prints each job into the next file of a folder, as Qt's "print to file".
+// Prints each job into the next file of a folder, as Qt's "print to file",
+// and notes the job's title and whether the printer makes copies itself.
 struct PdfDruckerwahl final : Druckerwahl {
     std::filesystem::path Ordner;
     std::vector<std::filesystem::path> Dateien;
     bool Annehmen = true;
     int Kopien = 1;
+    QString Titel;
+    bool KopiertSelbst = false;
     bool Waehlen(QPrinter& drucker, QWidget*) override {
+        Titel = drucker.docName();
         if (!Annehmen) return false;
         Dateien.push_back(Ordner / ("auftrag" + std::to_string(Dateien.size() + 1) + ".pdf"));
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(QString::fromStdString(Dateien.back().string()));
         drucker.setCopyCount(Kopien);
+        KopiertSelbst = drucker.supportsMultipleCopies();
         return true;
     }
 };
@@ -47,7 +52,8 @@ struct Druckprobe : ::testing::Test {
 TEST_F(Druckprobe, DreiBerichteAufDreiSeitenInDerFestenReihenfolge) {
     // Checked as balance analysis, market report, finance: printed in the
     // order of the report list.
-    Druck.Drucken(Auswahl({9, 0, 2}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    Druck.Drucken(Berichtsauswahl{Berichtsart::Kennzahlen, Berichtsart::Lager, Berichtsart::Finanz}, Quelle,
+                  QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 1u);
     SeitenPruefen(Wahl.Dateien[0], {"Marktbericht", "Finanzbericht", "Bilanzanalyse und Bilanzkritik"});
     // Printed to a file, the blanks of the text layer are blanks, as in the
@@ -55,14 +61,18 @@ TEST_F(Druckprobe, DreiBerichteAufDreiSeitenInDerFestenReihenfolge) {
     const std::string textschicht = PdfTextschicht(Wahl.Dateien[0]);
     EXPECT_NE(textschicht.find("Bilanzanalyse und Bilanzkritik"), std::string::npos);
     EXPECT_EQ(textschicht.find('\t'), std::string::npos);
-    EXPECT_EQ(Druck.Drucker().docName().toStdString(), kTitel);
+    EXPECT_EQ(Wahl.Titel.toStdString(), kTitel);
     EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
-    EXPECT_EQ(Druck.Liste().Offen(), Berichtsauswahl{});
+    // Nothing of it is left for the next job.
+    Druck.Drucken(Berichtsauswahl{Berichtsart::GuV}, Quelle, QString::fromUtf8(kTitel), Wahl);
+    ASSERT_EQ(Wahl.Dateien.size(), 2u);
+    SeitenPruefen(Wahl.Dateien[1], {"Gewinn- und Verlustrechnung"});
 }
 
 TEST_F(Druckprobe, MarktforschungNurFuerEineFirmaDieSieBestellteSonstLeereSeite) {
     Quelle.Bestellt = false;
-    Druck.Drucken(Auswahl({2, 3, 7}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    Druck.Drucken(Berichtsauswahl{Berichtsart::Finanz, Berichtsart::Mafo, Berichtsart::Spielleitung}, Quelle,
+                  QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 1u);
     SeitenPruefen(Wahl.Dateien[0], {"Finanzbericht", "", "Spielleitungsbericht"});
     ASSERT_EQ(Spiel.Meldungen.Liste.size(), 1u);
@@ -71,7 +81,7 @@ TEST_F(Druckprobe, MarktforschungNurFuerEineFirmaDieSieBestellteSonstLeereSeite)
     EXPECT_EQ(Spiel.Meldungen.Liste[0].Icon, Symbol::Information);
 
     Quelle.Bestellt = true;
-    Druck.Drucken(Auswahl({3}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    Druck.Drucken(Berichtsauswahl{Berichtsart::Mafo}, Quelle, QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 2u);
     SeitenPruefen(Wahl.Dateien[1], {"Marktforschungsbericht"});
     EXPECT_EQ(Spiel.Meldungen.Liste.size(), 1u);
@@ -87,7 +97,7 @@ TEST_F(Druckprobe, OhneAuswahlNurDieMeldungUndKeinAuftrag) {
 
 TEST_F(Druckprobe, AbbruchImDruckerdialogDrucktNichts) {
     Wahl.Annehmen = false;
-    Druck.Drucken(Auswahl({0, 1}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    Druck.Drucken(Berichtsauswahl{Berichtsart::Lager, Berichtsart::GuV}, Quelle, QString::fromUtf8(kTitel), Wahl);
     EXPECT_TRUE(Spiel.Meldungen.Liste.empty());
     for (const auto& eintrag : std::filesystem::directory_iterator(Spiel.Ordner.Pfad())) {
         EXPECT_NE(eintrag.path().extension(), ".pdf") << eintrag.path();
@@ -95,8 +105,8 @@ TEST_F(Druckprobe, AbbruchImDruckerdialogDrucktNichts) {
 }
 
 // While the pages print, the cancel window names the page, the page count,
-// the job and the printer; "&Abbruch" stops the job before its next page and
-// leaves the other flags pending.
+// the job and the printer; "&Abbruch" stops the job before its next page,
+// and the next job prints only its own reports.
 TEST_F(Druckprobe, AbbruchfensterZeigtSeiteUndBeendetDenAuftrag) {
     std::vector<std::string> seiten;
     Quelle.BeimBauen = [&] {
@@ -117,18 +127,22 @@ TEST_F(Druckprobe, AbbruchfensterZeigtSeiteUndBeendetDenAuftrag) {
         EXPECT_EQ(abbruch->text().toStdString(), "&Abbruch");
         if (seiten.size() == 2) abbruch->click();
     };
-    Druck.Drucken(Auswahl({0, 1, 2}), Quelle, QString::fromUtf8(kTitel), Wahl);
+    Druck.Drucken(Berichtsauswahl{Berichtsart::Lager, Berichtsart::GuV, Berichtsart::Finanz}, Quelle,
+                  QString::fromUtf8(kTitel), Wahl);
     EXPECT_EQ(seiten, (std::vector<std::string>{"Drucke Seite 1", "Drucke Seite 2"}));
     SeitenPruefen(Wahl.Dateien[0], {"Marktbericht", "Gewinn- und Verlustrechnung"});
-    EXPECT_EQ(Druck.Liste().Offen(), Auswahl({2}));
+    Quelle.BeimBauen = nullptr;
+    Druck.Drucken(Berichtsauswahl{Berichtsart::Kosten}, Quelle, QString::fromUtf8(kTitel), Wahl);
+    ASSERT_EQ(Wahl.Dateien.size(), 2u);
+    SeitenPruefen(Wahl.Dateien[1], {"Kostenartenrechnung"});
 }
 
 // A device that cannot make copies gets the pages once per copy, each copy in
 // the fixed order.
 TEST_F(Druckprobe, KopienOhneKopierendenDrucker) {
     Wahl.Kopien = 2;
-    Druck.Drucken(Auswahl({4, 1}), Quelle, QString::fromUtf8(kTitel), Wahl);
-    if (Druck.Drucker().supportsMultipleCopies()) GTEST_SKIP() << "this printer makes its copies itself";
+    Druck.Drucken(Berichtsauswahl{Berichtsart::Kosten, Berichtsart::GuV}, Quelle, QString::fromUtf8(kTitel), Wahl);
+    if (Wahl.KopiertSelbst) GTEST_SKIP() << "this printer makes its copies itself";
     SeitenPruefen(Wahl.Dateien[0], {"Gewinn- und Verlustrechnung", "Kostenartenrechnung", "Gewinn- und Verlustrechnung",
                                     "Kostenartenrechnung"});
 }

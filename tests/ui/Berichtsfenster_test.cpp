@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 
+#include "Gui.h"
 #include "model/Zeichensatz.h"
 #include "qt/Berechnetesspiel.h"
 #include "reports/TDBeitragBericht.h"
@@ -24,8 +25,8 @@
 #include "reports/TGundVBericht.h"
 #include "reports/TLagerBericht.h"
 #include "reports/TSpielleitungBericht.h"
-#include "ui/berichtsfenster/Berichtsfenstercache.h"
 #include "ui/berichtsfenster/Berichtsfensterdialog.h"
+#include "ui/berichtsfenster/Berichtsfensterklassen.h"
 #include "ui/berichtsfenster/Berichtsschrift.h"
 
 namespace {
@@ -68,13 +69,16 @@ TEST(Berichtsfenster, JedeKlasseMitTitelKopfTextfeldUndTabstopps) {
     for (std::size_t k = 0; k < kFenster.size(); ++k) {
         const Fensterfall& fall = kFenster[k];
         SCOPED_TRACE(fall.titel);
-        auto objekt = BerichtsfensterErzeugen(static_cast<int>(k));
+        const auto art = static_cast<Berichtsart>(k);
+        auto objekt = BerichtsfensterErzeugen(art);
         objekt->SetHeader(firma, daten);
         objekt->SetText(Utf8NachCp1252("Zeile\teins\r\nGrößen\r\n"));
-        EXPECT_EQ(objekt->Bildschirmfenster(), nullptr);
+        EXPECT_FALSE(objekt->Sichtbar());
+        EXPECT_EQ(OffenesBerichtsfenster(art), nullptr);
         objekt->Zeigen(nullptr);
         ASSERT_TRUE(objekt->Sichtbar());
-        QDialog* fenster = objekt->Bildschirmfenster();
+        QDialog* fenster = OffenesBerichtsfenster(art);
+        ASSERT_NE(fenster, nullptr);
         EXPECT_EQ(fenster->windowTitle().toStdString(), fall.titel);
         EXPECT_FALSE(fenster->isModal());
         // The whole lecturer's name, however long.
@@ -100,8 +104,13 @@ TEST(Berichtsfenster, JedeKlasseMitTitelKopfTextfeldUndTabstopps) {
         ok->click();
         EXPECT_FALSE(objekt->Sichtbar());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(objekt->Bildschirmfenster(), nullptr);
-        EXPECT_EQ(objekt->Kopf()[2], daten.Dozent);  // the object stays as it was
+        // The screen window is gone, not merely hidden.
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->inherits("Berichtsfensterdialog"));
+        // The object stays as it was: shown again, it has its header.
+        objekt->Zeigen(nullptr);
+        ASSERT_NE(OffenesBerichtsfenster(art), nullptr);
+        EXPECT_EQ(Text(OffenesBerichtsfenster(art), "id222").toStdString(), "Prof. Dr. Hans-Jürgen Müller-Lüdenscheid");
+        BerichtsfensterSchliessen(*OffenesBerichtsfenster(art));
     }
 }
 
@@ -123,7 +132,8 @@ TEST(Berichtsfenster, LangerTextWirdGanzGezeigt) {
     FinanzBeriDlg objekt;
     objekt.SetText(text);
     objekt.Zeigen(nullptr);
-    auto* feld = objekt.Bildschirmfenster()->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
+    ASSERT_NE(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    auto* feld = OffenesBerichtsfenster(Berichtsart::Finanz)->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(feld->document()->blockCount(), 400);
     EXPECT_EQ(feld->document()->lastBlock().text().toStdString(), "Zeile 399\tmit Betrag\t 12,345");
@@ -221,10 +231,11 @@ TEST(Berichtsfenster, WertspaltenStehenUntereinander) {
             SCOPED_TRACE(std::string(fall.art) + " at " + std::to_string(pixel) + " px");
             auto bericht = spiel.Bericht(fall.art);
             const Berichtsart art = *BerichtsartMitNamen(fall.art);
-            auto objekt = BerichtsfensterErzeugen(static_cast<int>(art));
+            auto objekt = BerichtsfensterErzeugen(art);
             objekt->SetText(bericht->GetText());
             objekt->Zeigen(&eltern);
-            const auto* feld = objekt->Bildschirmfenster()->findChild<QPlainTextEdit*>(
+            ASSERT_NE(OffenesBerichtsfenster(art), nullptr);
+            const auto* feld = OffenesBerichtsfenster(art)->findChild<QPlainTextEdit*>(
                 QStringLiteral("id%1").arg(Fenster(art).Textfeld));
             ASSERT_NE(feld, nullptr);
             std::map<std::string, std::vector<std::pair<std::size_t, qreal>>> lagen;  // column -> (row, x)
@@ -253,7 +264,8 @@ TEST(Berichtsfenster, GepolsterteBetraegeEndenGleich) {
     FinanzBeriDlg objekt;
     objekt.SetText(bericht->GetText());
     objekt.Zeigen(nullptr);
-    auto* feld = objekt.Bildschirmfenster()->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
+    ASSERT_NE(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    auto* feld = OffenesBerichtsfenster(Berichtsart::Finanz)->findChild<QPlainTextEdit*>(QStringLiteral("id310"));
     ASSERT_NE(feld, nullptr);
     std::vector<qreal> enden;
     std::size_t zeile = 0;

@@ -5,15 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
 
+#include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
+#include "ui/berichtsfenster/PlanorBerichtDlgKennungen.h"
 #include "ui/gemeinsam/Steuerelemente.h"
+#include "ui/hauptdialog/Berichtszeilen.h"
 
 // The control with the id among the children of fenster; fails the test when
 // there is none.
@@ -35,6 +44,49 @@ inline int SLSteuerelement(std::string_view name) {
     const Eingabefeld* feld = SLEingabe(name);
     EXPECT_NE(feld, nullptr) << "no game-leader value " << name;
     return feld ? feld->Steuerelement : 0;
+}
+
+// The main dialog's report row of a kind.
+inline const Berichtszeile& ZeileVon(Berichtsart art) {
+    for (const Berichtszeile& z : kBerichtszeilen)
+        if (z.Art == art) return z;
+    ADD_FAILURE() << "no report row of kind " << static_cast<int>(art);
+    return kBerichtszeilen.front();
+}
+
+// The report windows of kind art on the screen whose header shows business
+// year jahr and company firma (either left empty: any), and the one among
+// them (nullptr when none is open), as the game leader sees them.
+inline QList<QDialog*> OffeneBerichtsfenster(Berichtsart art, const QString& jahr = {}, const QString& firma = {}) {
+    const std::string_view klasse = Fenster(art).Klasse;
+    QList<QDialog*> offen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(w);
+        if (!d || !d->isVisible() || d->objectName().toStdString() != klasse) continue;
+        auto kopf = [d](int id) {
+            auto* l = d->findChild<QLabel*>(Kennung(id));
+            return l ? l->text() : QString();
+        };
+        if (!jahr.isEmpty() && kopf(berichtsfenster::Geschaeftsjahr) != jahr) continue;
+        if (!firma.isEmpty() && kopf(berichtsfenster::Unternehmen) != firma) continue;
+        offen << d;
+    }
+    return offen;
+}
+inline QDialog* OffenesBerichtsfenster(Berichtsart art, const QString& jahr = {}, const QString& firma = {}) {
+    const QList<QDialog*> offen = OffeneBerichtsfenster(art, jahr, firma);
+    EXPECT_LE(offen.size(), 1) << "several windows of the same header";
+    return offen.isEmpty() ? nullptr : offen.front();
+}
+// The text a report window shows, and closing it with "&OK" (its screen
+// window goes at once).
+inline QString Berichtstext(const QDialog& fenster) {
+    const auto* feld = fenster.findChild<QPlainTextEdit*>();
+    return feld ? feld->toPlainText() : QString();
+}
+inline void BerichtsfensterSchliessen(QDialog& fenster) {
+    fenster.findChild<QPushButton*>(Kennung(berichtsfenster::Ok))->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The object names of the enabled, visible controls that Tab reaches, in the

@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "qt/Berechnetesspiel.h"
-#include "ui/drucken/Berichtsdruck.h"
+#include "ui/gemeinsam/Berichtsauswahl.h"
+#include "ui/gemeinsam/Berichtsquelle.h"
 
 struct Spielquelle final : Berichtsquelle {
     Berechnetesspiel& Spiel;
@@ -16,7 +17,7 @@ struct Spielquelle final : Berichtsquelle {
     std::function<void()> BeimBauen;  // called before each report is built
     explicit Spielquelle(Berechnetesspiel& spiel) : Spiel(spiel) {}
 
-    std::unique_ptr<TBericht> BerichtBauen(int art) override {
+    std::unique_ptr<TBericht> BerichtBauen(Berichtsart art) override {
         if (BeimBauen) BeimBauen();
         ++Gebaut;
         return Spiel.Bericht(art, Unternehmen);
@@ -25,9 +26,3 @@ struct Spielquelle final : Berichtsquelle {
     const TUNParameter& Firma() override { return Spiel.Sp.UNParameter(Spiel.Sp.Berichtsslot(), Unternehmen); }
     const TPeriodenData& Startdaten() override { return Spiel.Sp.Startdaten(Spiel.Sp.Berichtsslot()); }
 };
-
-inline Berichtsauswahl Auswahl(std::initializer_list<int> arten) {
-    Berichtsauswahl a{};
-    for (int k : arten) a[static_cast<std::size_t>(k)] = true;
-    return a;
-}

@@ -2,10 +2,10 @@
 #include "Berichtsanzeige.h"
 
 void Berichtsanzeige::Zeigen(const Berichtsauswahl& angekreuzt, int periode, int firma, Berichtsquelle& quelle) {
-    bool angekreuzte = false;
-    for (int art = 0; art < kBerichtsartenzahl; ++art) {
-        if (!angekreuzt[static_cast<std::size_t>(art)]) continue;
-        angekreuzte = true;
+    // In the print order of the game's table of kinds.
+    for (const Berichtsartzeile& zeile : Berichtsarten()) {
+        const Berichtsart art = zeile.Art;
+        if (!angekreuzt.Enthaelt(art)) continue;
         PlanorBerichtDlg& fenster = fenster_.Fenster(periode, firma, art);
         if (fenster.Sichtbar()) {
             fenster.NachVorn();
@@ -19,7 +19,7 @@ void Berichtsanzeige::Zeigen(const Berichtsauswahl& angekreuzt, int periode, int
         fenster.SetText(bericht->GetText());
         fenster.Zeigen(eltern_);
     }
-    if (!angekreuzte) {
+    if (angekreuzt.Anzahl() == 0) {
         meldungen_.Zeigen("Sie müssen mindestens einen\nanzuzeigenden Bericht auswählen", "Information",
                           Symbol::Information);
     }

@@ -5,8 +5,8 @@
 
 #include "Berichtsfenstercache.h"
 #include "model/Meldungen.h"
-#include "ui/drucken/Berichtsdruck.h"
-#include "ui/drucken/Druckliste.h"
+#include "ui/gemeinsam/Berichtsauswahl.h"
+#include "ui/gemeinsam/Berichtsquelle.h"
 
 class QWidget;
 

@@ -2,16 +2,14 @@
 #include "Berichtsfenstercache.h"
 
 #include <stdexcept>
-#include <utility>
+
+#include "Berichtsfensterklassen.h"
+#include "spiel/Startangaben.h"
 
 namespace {
 
-template <std::size_t... K>
-std::unique_ptr<PlanorBerichtDlg> Erzeugen(int art, std::index_sequence<K...>) {
-    std::unique_ptr<PlanorBerichtDlg> fenster;
-    ((art == static_cast<int>(K) ? (fenster = std::make_unique<Berichtsfensterklasse<K>>(), 0) : 0), ...);
-    return fenster;
-}
+// The period slots 0 to 7.
+constexpr int kBerichtsslots = 8;
 
 std::size_t Index(int wert, int anzahl, const char* was) {
     if (wert < 0 || wert >= anzahl) throw std::out_of_range(was);
@@ -20,35 +18,26 @@ std::size_t Index(int wert, int anzahl, const char* was) {
 
 }  // namespace
 
-std::unique_ptr<PlanorBerichtDlg> BerichtsfensterErzeugen(int art) {
-    auto fenster = Erzeugen(art, std::make_index_sequence<kBerichtsartzahl>{});
-    if (!fenster) throw std::out_of_range("report window kind");
-    return fenster;
-}
-
 Berichtsfenstercache::Berichtsfenstercache() {
-    firmen_.reserve(kBerichtsslots * kHoechstzahlFirmen * kFirmenberichtsarten);
-    for (int slot = 0; slot < kBerichtsslots; ++slot)
-        for (int firma = 0; firma < kHoechstzahlFirmen; ++firma)
-            for (int art = 0; art < kFirmenberichtsarten; ++art) firmen_.push_back(BerichtsfensterErzeugen(art));
-    spielleitung_.reserve(kBerichtsslots * kSpielleitungsberichtsarten);
-    for (int slot = 0; slot < kBerichtsslots; ++slot)
-        for (int art = 0; art < kSpielleitungsberichtsarten; ++art)
-            spielleitung_.push_back(BerichtsfensterErzeugen(kFirmenberichtsarten + art));
+    for (const Berichtsartzeile& zeile : Berichtsarten())
+        stelle_[static_cast<std::size_t>(zeile.Art)] =
+            IstUnternehmensbericht(zeile.Art) ? firmenarten_++ : spielleitungsarten_++;
+    const auto firmen = static_cast<std::size_t>(HoechstzahlUnternehmen);
+    firmen_.reserve(kBerichtsslots * firmen * firmenarten_);
+    spielleitung_.reserve(kBerichtsslots * spielleitungsarten_);
+    for (int slot = 0; slot < kBerichtsslots; ++slot) {
+        for (int firma = 0; firma < HoechstzahlUnternehmen; ++firma)
+            for (const Berichtsartzeile& zeile : Berichtsarten())
+                if (IstUnternehmensbericht(zeile.Art)) firmen_.push_back(BerichtsfensterErzeugen(zeile.Art));
+        for (const Berichtsartzeile& zeile : Berichtsarten())
+            if (!IstUnternehmensbericht(zeile.Art)) spielleitung_.push_back(BerichtsfensterErzeugen(zeile.Art));
+    }
 }
 
-PlanorBerichtDlg& Berichtsfenstercache::Firmenfenster(int slot, int firma, int art) {
-    return *firmen_[Index(slot, kBerichtsslots, "slot") * kHoechstzahlFirmen * kFirmenberichtsarten +
-                    Index(firma, kHoechstzahlFirmen, "company") * kFirmenberichtsarten +
-                    Index(art, kFirmenberichtsarten, "company report kind")];
-}
-
-PlanorBerichtDlg& Berichtsfenstercache::Spielleitungsfenster(int slot, int art) {
-    return *spielleitung_[Index(slot, kBerichtsslots, "slot") * kSpielleitungsberichtsarten +
-                          Index(art, kSpielleitungsberichtsarten, "game-leader report kind")];
-}
-
-PlanorBerichtDlg& Berichtsfenstercache::Fenster(int slot, int firma, int art) {
-    if (art < kFirmenberichtsarten) return Firmenfenster(slot, firma, art);
-    return Spielleitungsfenster(slot, art - kFirmenberichtsarten);
+PlanorBerichtDlg& Berichtsfenstercache::Fenster(int slot, int firma, Berichtsart art) {
+    const std::size_t s = Index(slot, kBerichtsslots, "slot");
+    const std::size_t stelle = stelle_.at(static_cast<std::size_t>(art));
+    if (!IstUnternehmensbericht(art)) return *spielleitung_[s * spielleitungsarten_ + stelle];
+    const auto firmen = static_cast<std::size_t>(HoechstzahlUnternehmen);
+    return *firmen_[(s * firmen + Index(firma, HoechstzahlUnternehmen, "company")) * firmenarten_ + stelle];
 }

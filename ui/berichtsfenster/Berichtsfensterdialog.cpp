@@ -63,26 +63,26 @@ Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, Berichtsart berich
     }
     spalte->addLayout(oben);
 
-    textfeld_ = new QPlainTextEdit(this);
-    textfeld_->setObjectName(Kennung(art.Textfeld));
-    textfeld_->setFont(Berichtsschrift(font()));
-    textfeld_->setReadOnly(true);
+    auto* textfeld = new QPlainTextEdit(this);
+    textfeld->setObjectName(Kennung(art.Textfeld));
+    textfeld->setFont(Berichtsschrift(font()));
+    textfeld->setReadOnly(true);
     // Report lines are rows of a table: they are never wrapped, a long one
     // scrolls sideways.
-    textfeld_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    textfeld_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    textfeld_->setMinimumHeight(einheiten.Y(art.Texthoehe));
+    textfeld->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textfeld->setMinimumHeight(einheiten.Y(art.Texthoehe));
     // Tab stops in dialog units of the report font; past the last one a stop
     // every 32 units, as without a table.
-    const double einheit = Tabeinheit(textfeld_->font());
+    const double einheit = Tabeinheit(textfeld->font());
     QList<qreal> stopps;
     for (int du : art.Tabstopps) stopps.append(du * einheit);
-    QTextOption option = textfeld_->document()->defaultTextOption();
+    QTextOption option = textfeld->document()->defaultTextOption();
     option.setTabArray(stopps);
-    textfeld_->document()->setDefaultTextOption(option);
-    textfeld_->setTabStopDistance(32 * einheit);
-    textfeld_->setPlainText(text);
-    spalte->addWidget(textfeld_, 1);
+    textfeld->document()->setDefaultTextOption(option);
+    textfeld->setTabStopDistance(32 * einheit);
+    textfeld->setPlainText(text);
+    spalte->addWidget(textfeld, 1);
 
     auto* unten = new QGridLayout;
     unten->addLayout(Paar(this, QStringLiteral("Dozent:"), Anzeige(this, berichtsfenster::Dozent, kopf[2])), 0, 0);

@@ -11,17 +11,10 @@
 #include "spiel/Berichtsarten.h"
 #include "ui/gemeinsam/PlanorDialog.h"
 
-class QPlainTextEdit;
-
 class Berichtsfensterdialog : public PlanorDialog {
     Q_OBJECT
 public:
     // kopf: business year, company, lecturer, venue; text: the report text;
     // all UTF-8 with plain line ends.
     Berichtsfensterdialog(QWidget* eltern, Berichtsart art, const std::array<QString, 4>& kopf, const QString& text);
-
-    QPlainTextEdit* Textfeld() const { return textfeld_; }
-
-private:
-    QPlainTextEdit* textfeld_ = nullptr;
 };

@@ -44,5 +44,3 @@ void PlanorBerichtDlg::NachVorn() {
     fenster_->raise();
     fenster_->activateWindow();
 }
-
-QDialog* PlanorBerichtDlg::Bildschirmfenster() const { return fenster_.data(); }

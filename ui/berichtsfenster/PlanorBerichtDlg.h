@@ -37,35 +37,11 @@ public:
     bool Sichtbar() const;
     // Brings the shown window to the front, leaving its text as it is.
     void NachVorn();
-    // The screen window, or nullptr while there is none.
-    QDialog* Bildschirmfenster() const;
-
-    Berichtsart Art() const { return art_; }
-    // Business year, company, lecturer, venue (Windows-1252).
-    const std::array<std::string, 4>& Kopf() const { return kopf_; }
-    const std::string& Puffer() const { return puffer_; }
 
 private:
     const Berichtsart art_;
+    // Business year, company, lecturer, venue (Windows-1252).
     std::array<std::string, 4> kopf_;
     std::string puffer_;
     QPointer<QDialog> fenster_;
 };
-
-// The ten window classes, one per report kind (in the order of Berichtsart);
-// each is its kind's row of the game's table of report windows.
-template <std::size_t K>
-class Berichtsfensterklasse final : public PlanorBerichtDlg {
-public:
-    Berichtsfensterklasse() : PlanorBerichtDlg(static_cast<Berichtsart>(K)) {}
-};
-using LagerBeriDlg = Berichtsfensterklasse<0>;
-using GundVBeriDlg = Berichtsfensterklasse<1>;
-using FinanzBeriDlg = Berichtsfensterklasse<2>;
-using MafoBeriDlg = Berichtsfensterklasse<3>;
-using KostenBeriDlg = Berichtsfensterklasse<4>;
-using Kosten2BeriDlg = Berichtsfensterklasse<5>;
-using DBeitragBeriDlg = Berichtsfensterklasse<6>;
-using SpielleitungBeriDlg = Berichtsfensterklasse<7>;
-using AuswertungBeriDlg = Berichtsfensterklasse<8>;
-using KennzahlenBeriDlg = Berichtsfensterklasse<9>;

@@ -1,16 +1,14 @@
 // The print job of the selected reports.
 #include "Berichtsdruck.h"
 
-#include <QPrintDialog>
 #include <QPrinterInfo>
 
 #include "Druckabbruchdialog.h"
+#include "TWndwPrintout.h"
 #include "druck/Berichtsseite.h"
 #include "druck/PdfTextschicht.h"
 
 namespace {
-
-constexpr int kMarktforschung = 3;
 
 // What the cancel window names as the printer's port: the file when printing
 // to one, otherwise where the printer stands or what it is.
@@ -21,15 +19,6 @@ QString Anschluss(const QPrinter& drucker) {
 }
 
 }  // namespace
-
-bool QtDruckerwahl::Waehlen(QPrinter& drucker, QWidget* eltern) {
-    QPrintDialog dialog(&drucker, eltern);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setMinMax(0, 0);
-    return dialog.exec() == QDialog::Accepted;
-}
 
 Berichtsdruck::Berichtsdruck(Meldungen& meldungen, QWidget* eltern) : meldungen_(meldungen), eltern_(eltern) {}
 
@@ -58,7 +47,7 @@ void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& q
     // each copy; each copy takes the selection afresh.
     const int kopien = drucker.supportsMultipleCopies() ? 1 : std::max(1, drucker.copyCount());
     quelle_ = &quelle;
-    TWndwPrintout auftrag(titel, anzahl * kopien, *this);
+    TWndwPrintout auftrag(anzahl * kopien, *this);
     Druckabbruchdialog abbruch(eltern_, titel, drucker.printerName(), Anschluss(drucker), auftrag.Seitenzahl());
     abbruch.show();
     const Druckausgang ausgang = ::Drucken(auftrag, drucker, [&](int seite) {
@@ -76,11 +65,12 @@ void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& q
 }
 
 void Berichtsdruck::SeiteDrucken(QPainter& maler, QSizeF groesse) {
-    const std::optional<int> art = liste_.Naechste();
+    const std::optional<Berichtsart> art = liste_.Naechste();
     std::unique_ptr<TBericht> bericht;
-    // The market research report goes only to a company that ordered it; its
-    // page stays empty otherwise.
-    if (art && (*art != kMarktforschung || quelle_->MarktforschungBestellt())) bericht = quelle_->BerichtBauen(*art);
+    // A report for the company that ordered it (the market research report)
+    // goes only to a company that did; its page stays empty otherwise.
+    if (art && (ZeileDerArt(*art).Empfaenger != Berichtsempfaenger::Besteller || quelle_->MarktforschungBestellt()))
+        bericht = quelle_->BerichtBauen(*art);
     if (bericht) {
         BerichtsseiteMalen(maler, groesse, *bericht);
     } else {

@@ -15,7 +15,6 @@ public:
                        int seitenzahl);
     // Shows page seite; false once "&Abbruch" was pressed.
     bool Seite(int seite);
-    bool Abgebrochen() const { return abgebrochen_; }
 
 private:
     QLabel* seite_ = nullptr;

@@ -3,16 +3,14 @@
 
 int Druckliste::Setzen(const Berichtsauswahl& angekreuzt) {
     offen_ = angekreuzt;
-    int anzahl = 0;
-    for (bool b : offen_) anzahl += b ? 1 : 0;
-    return anzahl;
+    return offen_.Anzahl();
 }
 
-std::optional<int> Druckliste::Naechste() {
-    for (int art = 0; art < kBerichtsartenzahl; ++art) {
-        if (offen_[static_cast<std::size_t>(art)]) {
-            offen_[static_cast<std::size_t>(art)] = false;
-            return art;
+std::optional<Berichtsart> Druckliste::Naechste() {
+    for (const Berichtsartzeile& zeile : Berichtsarten()) {
+        if (offen_.Enthaelt(zeile.Art)) {
+            offen_.Setzen(zeile.Art, false);
+            return zeile.Art;
         }
     }
     return std::nullopt;

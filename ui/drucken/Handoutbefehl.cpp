@@ -1,8 +1,6 @@
 // The desktop program's handout command.
 #include "Handoutbefehl.h"
 
-#include <QFileDialog>
-
 namespace {
 
 std::string Namensliste(const std::vector<std::filesystem::path>& dateien) {
@@ -12,13 +10,6 @@ std::string Namensliste(const std::vector<std::filesystem::path>& dateien) {
 }
 
 }  // namespace
-
-std::optional<std::filesystem::path> QtOrdnerwahl::Waehlen(QWidget* eltern, const std::filesystem::path& vorschlag) {
-    const QString ordner = QFileDialog::getExistingDirectory(eltern, QStringLiteral("Berichte als PDF speichern"),
-                                                             QString::fromStdString(vorschlag.string()));
-    if (ordner.isEmpty()) return std::nullopt;
-    return std::filesystem::path(ordner.toStdString());
-}
 
 void BerichteAlsPdf(Meldungen& meldungen, Ordnerwahl& wahl, QWidget* eltern, const std::filesystem::path& vorschlag,
                     const Handoutangaben& angaben, Handoutquelle& quelle) {

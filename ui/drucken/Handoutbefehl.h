@@ -6,23 +6,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "Ordnerwahl.h"
 #include "druck/Handout.h"
 #include "model/Meldungen.h"
 
 class QWidget;
-
-// The folder dialog; nothing when the user cancels.
-class Ordnerwahl {
-public:
-    virtual ~Ordnerwahl() = default;
-    virtual std::optional<std::filesystem::path> Waehlen(QWidget* eltern, const std::filesystem::path& vorschlag) = 0;
-};
-
-// Qt's folder dialog.
-class QtOrdnerwahl final : public Ordnerwahl {
-public:
-    std::optional<std::filesystem::path> Waehlen(QWidget* eltern, const std::filesystem::path& vorschlag) override;
-};
 
 // Asks for the folder (starting at vorschlag), writes the handout and says
 // what it wrote or why it could not.

@@ -1,12 +1,10 @@
-// Object names, edit widths and the wrapping push button.
+// Object names, edit widths and labels.
 #include "Steuerelemente.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 QString Kennung(int id) { return QStringLiteral("id%1").arg(id); }
 
@@ -15,33 +13,6 @@ int Eingabebreite(const QLineEdit& edit) {
     const int ziffern = edit.fontMetrics().horizontalAdvance(QString(9, QLatin1Char('0')));
     return ziffern + edit.fontMetrics().averageCharWidth() +
            2 * edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 6;
-}
-
-Mehrzeilenknopf::Mehrzeilenknopf(const QString& text, int breite, QWidget* eltern)
-    : QPushButton(text, eltern), breite_(breite) {}
-
-QRect Mehrzeilenknopf::Textflaeche() const {
-    const int rand = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
-    return fontMetrics().boundingRect(QRect(0, 0, breite_ - 2 * rand, 1000),
-                                      Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
-}
-
-QSize Mehrzeilenknopf::sizeHint() const {
-    const int rand = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
-    return {breite_, Textflaeche().height() + 2 * rand};
-}
-
-void Mehrzeilenknopf::paintEvent(QPaintEvent*) {
-    QStylePainter maler(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const QString text = option.text;
-    option.text.clear();
-    maler.drawControl(QStyle::CE_PushButton, option);
-    const int rand = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
-    const int ausrichtung = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-    maler.drawItemText(rect().adjusted(rand, rand, -rand, -rand), ausrichtung, option.palette, isEnabled(), text,
-                       QPalette::ButtonText);
 }
 
 QLabel* Text(const QString& text, QWidget* eltern, bool umbrechen) {

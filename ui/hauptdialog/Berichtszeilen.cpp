@@ -16,12 +16,6 @@ static_assert(JedeArtEinmal(), "one report row per kind");
 
 }  // namespace
 
-const Berichtszeile& ZeileVon(Berichtsart art) {
-    for (const Berichtszeile& z : kBerichtszeilen)
-        if (z.Art == art) return z;
-    return kBerichtszeilen.front();  // not reached: every kind has its row
-}
-
 const Berichtszeile* ZeileMitKasten(int id) {
     for (const Berichtszeile& z : kBerichtszeilen)
         if (z.Kasten == id) return &z;

@@ -29,8 +29,6 @@ inline constexpr std::array<Berichtszeile, kBerichtsartzahl> kBerichtszeilen = {
     {Berichtsart::Auswertung, 311, 702, "Auswertung ausgewählter Daten"},
 }};
 
-// The row of a kind.
-const Berichtszeile& ZeileVon(Berichtsart art);
 // The row whose check box or whose small button has the id; nullptr for any
 // other id.
 const Berichtszeile* ZeileMitKasten(int id);

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "spiel/Spielberichte.h"
-#include "ui/drucken/Berichtsdruck.h"
+#include "ui/gemeinsam/Berichtsquelle.h"
 
 class Dialogberichte final : public Berichtsquelle {
 public:
     explicit Dialogberichte(Spiel& spiel) : berichte_(spiel) {}
 
-    std::unique_ptr<TBericht> BerichtBauen(int art) override {
-        return berichte_.BerichtBauen(static_cast<Berichtsart>(art), Firmenindex());
+    std::unique_ptr<TBericht> BerichtBauen(Berichtsart art) override {
+        return berichte_.BerichtBauen(art, Firmenindex());
     }
     bool MarktforschungBestellt() override { return berichte_.MarktforschungBestellt(Firmenindex()); }
     const TUNParameter& Firma() override { return berichte_.Sp().UNParameter(berichte_.Slot(), Firmenindex()); }

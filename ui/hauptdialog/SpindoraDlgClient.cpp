@@ -16,6 +16,7 @@
 #include "spiel/Verlauf.h"
 #include "ui/anwendung/TAboutDlg.h"
 #include "ui/gemeinsam/Bilder.h"
+#include "ui/gemeinsam/Mehrzeilenknopf.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 SpindoraDlgClient::SpindoraDlgClient(Meldungen& meldungen, const QString& ordner, QWidget* eltern)

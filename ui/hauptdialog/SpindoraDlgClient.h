@@ -15,7 +15,9 @@
 #include "spiel/Spiel.h"
 #include "ui/berichtsfenster/Berichtsfenstercache.h"
 #include "ui/drucken/Berichtsdruck.h"
-#include "ui/drucken/Handoutbefehl.h"
+#include "ui/drucken/QtDruckerwahl.h"
+#include "ui/drucken/QtOrdnerwahl.h"
+#include "ui/gemeinsam/Berichtsauswahl.h"
 
 class EinrichtenDlg;
 class Nachbesprechungsfenster;
@@ -55,11 +57,6 @@ public:
     void Beenden();
 
     const Spiel& Spielstand() const { return *spiel_; }
-    // The report windows of every period, company and kind.
-    Berichtsfenstercache& Berichtsfenster() { return berichtsfenster_; }
-    // The debrief window once "&Nachbesprechung..." has made it; nullptr before.
-    Nachbesprechungsfenster* Nachbesprechung() const { return nachbesprechung_; }
-    const QString& Ordner() const { return ordner_; }
 
 signals:
     // After every command that ran, so that menu and toolbar follow.
@@ -76,7 +73,7 @@ private:
     void BerichteWaehlen(int id);
     void KnopfAnmelden(QAbstractButton* knopf, int id);
 
-    // The game's commands (Spielbefehle.cpp).
+    // The game's commands (SpindoraDlgClientSpielbefehle.cpp).
     void Starten();
     // Takes the folder and begins or continues the simulation; false when
     // none runs afterwards (and the folder is free again).
@@ -86,7 +83,7 @@ private:
     void ErtraegeUndAufwendungen();
     void Unternehmensdaten();
     void AuswahlLesen();
-    // The reports (Berichtsbefehle.cpp): the checked ones shown in their
+    // The reports (SpindoraDlgClientBerichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
     // the handout as PDF files, the debrief window.
     Berichtsauswahl Angekreuzt() const;

@@ -9,12 +9,12 @@
 #include "spiel/Spielberichte.h"
 #include "spiel/Verlauf.h"
 #include "ui/berichtsfenster/Berichtsanzeige.h"
+#include "ui/drucken/Handoutbefehl.h"
 #include "ui/nachbesprechung/Nachbesprechungsfenster.h"
 
 Berichtsauswahl SpindoraDlgClient::Angekreuzt() const {
-    Berichtsauswahl auswahl{};
-    for (const Berichtszeile& b : kBerichtszeilen)
-        auswahl[static_cast<std::size_t>(b.Art)] = Steuerelement(b.Kasten)->isChecked();
+    Berichtsauswahl auswahl;
+    for (const Berichtszeile& b : kBerichtszeilen) auswahl.Setzen(b.Art, Steuerelement(b.Kasten)->isChecked());
     return auswahl;
 }
 
