@@ -2,7 +2,9 @@
 // status; a wrong call ends with Befehlsfehler before anything is changed.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "model/Ergebnis.h"
 
@@ -31,6 +33,9 @@ void KeineOperanden(const Befehlsargumente& args, std::string_view befehl);
 bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl);
 // Writes bytes to standard output unchanged (Befehlsfehler, status 1, if that fails).
 void Ausgeben(std::string_view bytes);
+// Writes each warning to standard error as "BEFEHL: Warnung: TEXT"; a
+// warning changes neither the outcome nor the exit status.
+void Warnen(std::span<const std::string> warnungen, std::string_view befehl);
 // Ends a changing command: its confirmation goes to standard output only when
 // every step of the game succeeded (ausgang), so a failed save is never also
 // confirmed; otherwise Befehlsfehler with status 1 (the core's messages are on

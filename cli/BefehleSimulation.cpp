@@ -58,6 +58,12 @@ void Ausgeben(std::string_view bytes) {
         throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
 }
 
+void Warnen(std::span<const std::string> warnungen, std::string_view befehl) {
+    for (const std::string& w : warnungen)
+        std::fprintf(stderr, "%s: Warnung: %s\n", std::string(befehl).c_str(), w.c_str());
+    std::fflush(stderr);
+}
+
 int Bestaetigen(const Ergebnis& ausgang, const std::string& bestaetigung) {
     if (!ausgang) throw Befehlsfehler(ausgang, StatusKernfehler);
     Ausgeben(bestaetigung + "\n");

@@ -209,16 +209,19 @@ public:
     Ergebnis AuswahlLesen(int periode, int unternehmen);
 
     // --- Inputs ------------------------------------------------------------
-    // Every input is checked before any is stored; a refusal names the first
-    // wrong one and changes nothing. A value that really differs from the
-    // stored one marks the simulation changed, and a computed period changed
-    // since its computation when its results no longer belong to its inputs.
-    Ergebnis UNEingabenSetzen(int unternehmen, std::span<const Texteingabe> eingaben,
-                              Eingabeform form = Eingabeform::Befehlszeile);
-    Ergebnis SLEingabenSetzen(std::span<const Texteingabe> eingaben, Eingabeform form = Eingabeform::Befehlszeile);
+    // Every input is checked by the one number rule (WertUmwandeln) before
+    // any is stored; a refusal names the first wrong one and changes nothing.
+    // A value that really differs from the stored one marks the simulation
+    // changed, and a computed period changed since its computation when its
+    // results no longer belong to its inputs. Done, the result holds the
+    // warnings of values outside their usual range (Plausibilitaetswarnung),
+    // which are stored all the same.
+    Wertergebnis<Warnungen> UNEingabenSetzen(int unternehmen, std::span<const Texteingabe> eingaben);
+    Wertergebnis<Warnungen> SLEingabenSetzen(std::span<const Texteingabe> eingaben);
     // All companies' decisions from a team sheet (ImportzeilenLesen), or
-    // game-leader values from the game leader's sheet (SpielleitungsbogenLesen).
-    Ergebnis BogenUebernehmen(const Entscheidungsbogen& bogen);
+    // game-leader values from the game leader's sheet (SpielleitungsbogenLesen);
+    // done, with the warnings of values outside their usual range.
+    Wertergebnis<Warnungen> BogenUebernehmen(const Entscheidungsbogen& bogen);
     // The text a sheet writes for a field of the selected slot: exactly the
     // value, so that the sheet reads back unchanged (Bogentext).
     std::string UNBogentext(int unternehmen, const Eingabefeld& feld) const;

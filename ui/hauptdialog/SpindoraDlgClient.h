@@ -21,6 +21,7 @@
 
 class EinrichtenDlg;
 class Nachbesprechungsfenster;
+class PlanorParDialog;
 class QAbstractButton;
 class Meldungen;
 
@@ -82,6 +83,10 @@ private:
     void Spielleitungsdaten();
     void ErtraegeUndAufwendungen();
     void Unternehmensdaten();
+    // The input dialogs' OK: texts the game refuses keep the dialog open with
+    // the refusal shown; values outside their usual range are asked about
+    // once, and a no keeps it open as well.
+    void OkPruefen(PlanorParDialog& dialog, bool spielleitung);
     void AuswahlLesen();
     // The reports (SpindoraDlgClientBerichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
