@@ -54,7 +54,7 @@ void Debrief(benchmark::State& state) {
         const std::optional<Verlauf> v = VerlaufLesen(spiel);
         const Nachbesprechung n{*v, RangfolgeBerechnen(*v, v->LetztePeriode(), spiel.RangfolgeGewichte().Gewichte), "",
                                 "01.01.2006"};
-        if (!NachbesprechungSchreiben(datei, n)) state.SkipWithError("the PDF was not written");
+        if (!NachbesprechungSchreiben(datei, n, true)) state.SkipWithError("the PDF was not written");
     }
     state.counters["PDF_Bytes"] = static_cast<double>(fs::file_size(datei));
     fs::remove_all(ordner);

@@ -10,6 +10,7 @@
 
 #include "Argumente.h"
 #include "StderrMeldungen.h"
+#include "spiel/Spiel.h"
 
 int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen);
@@ -39,5 +40,8 @@ void Warnen(std::span<const std::string> warnungen, std::string_view befehl);
 // Ends a changing command: its confirmation goes to standard output only when
 // every step of the game succeeded (ausgang), so a failed save is never also
 // confirmed; otherwise Befehlsfehler with status 1 (the core's messages are on
-// standard error, or the text of ausgang goes there).
-int Bestaetigen(const Ergebnis& ausgang, const std::string& bestaetigung);
+// standard error, or the text of ausgang goes there). A step that landed but
+// could not be finished, or whose confirmation cannot be written to standard
+// output, ends with StatusGelandet; the latter says on standard error that the
+// step is saved, with the confirmation.
+int Bestaetigen(const Spiel& spiel, const Ergebnis& ausgang, const std::string& bestaetigung);

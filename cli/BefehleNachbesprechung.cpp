@@ -1,10 +1,9 @@
 // The debrief on the command line: ranking, the ranking after a period with
 // the lecturer's weights (and setting them), and debrief, the whole debrief
 // as one PDF.
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
+#include "Ausgabedatei.h"
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Berichtsperiode.h"
@@ -159,9 +158,7 @@ int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const auto datei = args.Wert("-o");
     if (!datei) throw Befehlsfehler("debrief: erwartet -o DATEI, die PDF-Datei der Nachbesprechung");
     const std::optional<int> periode = PeriodeLesen(args, "debrief");
-    std::error_code fehler;
-    if (!args.Hat("--force") && std::filesystem::exists(std::filesystem::symlink_status(*datei, fehler)))
-        throw Befehlsfehler("debrief: die Datei '" + *datei + "' gibt es schon; --force ersetzt sie");
+    AusgabezielPruefenOderAbbrechen(*datei, "debrief", args.Hat("--force"));
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "debrief");
@@ -171,7 +168,7 @@ int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Verlauf v = *VerlaufLesen(spiel, periode);
     const Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, {}};
     const Malumgebung umgebung;
-    Verlangen(NachbesprechungSchreiben(*datei, n), "debrief", StatusKernfehler);
+    Verlangen(NachbesprechungSchreiben(*datei, n, args.Hat("--force")), "debrief", StatusKernfehler);
     Ausgeben(*datei + "\n");
     VeralteteErgebnisseHinweisen(spiel, v.LetztePeriode(), "die Nachbesprechung zeigt");
     return StatusErfolg;

@@ -80,13 +80,15 @@ constexpr Befehlstext befehle[] = {
      "Setzt das Spiel auf den Stand der Sicherung NAME (siehe backups). Der Stand davor wird\n"
      "selbst gesichert (Sicherungen/vor-Wiederherstellung), so dass auch ein restore\n"
      "zurückgenommen werden kann.\n"},
-    {"report", "report ART [--company N] [--period K] [--raw | --pdf] [-o DATEI]", "gibt den Text eines Berichts aus",
+    {"report", "report ART [--company N] [--period K] [--raw | --pdf] [-o DATEI] [--force]",
+     "gibt den Text eines Berichts aus",
      "Gibt einen Bericht der Periode K aus (Vorgabe: die letzte berechnete), so wie er nach ihrer\n"
      "Berechnung lautete; Unternehmensberichte für das Unternehmen N (Vorgabe 1). Ohne --raw\n"
      "für ein Terminal gesetzt: Spalten an den Tabstopps des Berichtsfensters, Zahlen rechtsbündig.\n"
      "  --raw       genau der Fenstertext (Windows-1252, CRLF)\n"
      "  --pdf       die gedruckte Seite des Berichts als PDF (A4) in die Datei von -o\n"
-     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"},
+     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"
+     "  --force     eine vorhandene Datei ersetzen\n"},
     {"export", "export [-o DATEI] [--force]", "schreibt den Verlauf des Spiels als Tabelle",
      "Schreibt den Verlauf aller berechneten Perioden für eine Tabellenkalkulation (Form wie\n"
      "sheet): je Periode und Unternehmen eine Zeile mit den Messgrößen der Nachbesprechung\n"
@@ -218,12 +220,20 @@ std::string Uebersicht() {
         "  -C ORDNER   der Simulationsordner\n"
         "  --help      diese Übersicht; spindora-cli help BEFEHL zeigt die Hilfe eines Befehls\n"
         "  --version   die Version\n\n"
+        "Dateien für -o: eine neue Datei wird angelegt, eine vorhandene nur mit --force ersetzt\n"
+        "(ganz: erst vollständig geschrieben, dann an ihre Stelle gesetzt). Ein Gerät wie\n"
+        "/dev/null oder die eigene Standardausgabe (/dev/stdout) wird beschrieben. Einem\n"
+        "symbolischen Verweis folgt das Programm nie, und es ersetzt ihn auch mit --force nicht;\n"
+        "ein Ordner oder eine benannte Pipe (FIFO) wird abgelehnt.\n\n"
         "Exit-Status: 0 erfolgreich, 1 ein Fehler beim Lesen oder Schreiben der Dateien oder\n"
         "der Ordner wird gerade von einem anderen Programm benutzt (dann ist der Ordner wie\n"
-        "vor dem Aufruf), 2 ein fehlerhafter Aufruf (dann ist nichts verändert). Einen Schritt,\n"
-        "den eine Unterbrechung nach dem Festschreiben zurückließ, führt jeder Aufruf zuerst zu\n"
-        "Ende, auch einer, der dann abgelehnt wird: das Spiel steht danach, wie jener Schritt\n"
-        "es festgeschrieben hat.\n";
+        "vor dem Aufruf), 2 ein fehlerhafter Aufruf (dann ist nichts verändert), 3 der Schritt\n"
+        "ist gespeichert, aber danach ging etwas schief: er ließ sich nicht ganz abschließen\n"
+        "(das erledigt der nächste Aufruf) oder seine Bestätigung ließ sich nicht auf die\n"
+        "Standardausgabe schreiben; die Meldung sagt, was. Einen Schritt, den eine Unterbrechung\n"
+        "nach dem Festschreiben zurückließ, führt jeder Aufruf zuerst zu Ende, auch einer, der\n"
+        "nur liest oder dann abgelehnt wird: das Spiel steht danach, wie jener Schritt es\n"
+        "festgeschrieben hat.\n";
     return text;
 }
 

@@ -77,10 +77,10 @@ int main(int argc, char** argv) {
         return Ausfuehren(argc, argv);
     } catch (const Befehlsfehler& f) {
         // The core's own messages are on standard error already.
-        if (!f.Ausgang.SchonGemeldet) std::fprintf(stderr, "spindora-cli: %s\n", f.what());
+        if (!f.Ausgang.SchonGemeldet) AufStandardfehler(std::string("spindora-cli: ") + f.what());
         return f.Status;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "spindora-cli: interner Fehler: %s\n", e.what());
+        AufStandardfehler(std::string("spindora-cli: interner Fehler: ") + e.what());
         return StatusKernfehler;
     }
 }

@@ -15,5 +15,7 @@ enum class Bildformat { Png, Svg };
 // case); nothing for another.
 std::optional<Bildformat> BildformatVon(const std::filesystem::path& datei);
 
-// Writes the chart into datei, whole or not at all.
-Ergebnis DiagrammbildSchreiben(const std::filesystem::path& datei, const Diagramm& d, Bildformat format);
+// Writes the chart into datei by the rule of output files
+// (model/Dateiausgabe.h): a file there is replaced, whole, only when ersetzen
+// is set.
+Ergebnis DiagrammbildSchreiben(const std::filesystem::path& datei, const Diagramm& d, Bildformat format, bool ersetzen);

@@ -239,7 +239,7 @@ void Nachbesprechungsseiten::PrintPage(int seite, QPainter& maler, QSizeF groess
     maler.restore();
 }
 
-Ergebnis NachbesprechungSchreiben(const std::filesystem::path& datei, const Nachbesprechung& n) {
+Ergebnis NachbesprechungSchreiben(const std::filesystem::path& datei, const Nachbesprechung& n, bool ersetzen) {
     Nachbesprechungsseiten seiten(n);
-    return PdfAuftragSchreiben(datei, "Spindora: Nachbesprechung " + n.Zahlen.Kurs().Kurs, seiten);
+    return PdfAuftragSchreiben(datei, "Spindora: Nachbesprechung " + n.Zahlen.Kurs().Kurs, seiten, ersetzen);
 }

@@ -32,5 +32,7 @@ private:
     const Nachbesprechung& n_;
 };
 
-// Writes the debrief as a PDF file, whole or not at all.
-Ergebnis NachbesprechungSchreiben(const std::filesystem::path& datei, const Nachbesprechung& n);
+// Writes the debrief as a PDF file by the rule of output files
+// (model/Dateiausgabe.h): a file there is replaced, whole, only when ersetzen
+// is set.
+Ergebnis NachbesprechungSchreiben(const std::filesystem::path& datei, const Nachbesprechung& n, bool ersetzen);

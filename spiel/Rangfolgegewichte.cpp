@@ -3,7 +3,6 @@
 #include "spiel/Rangfolgegewichte.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "model/Dateilesen.h"
 #include "model/Zeichensatz.h"
@@ -209,17 +208,15 @@ Wertergebnis<Rangfolgegewichte> GewichtsdateiLesen(std::string_view inhalt) {
 
 GespeicherteGewichte GewichteLaden(const std::filesystem::path& ordner) {
     GespeicherteGewichte g{Vorgabegewichte(), true, {}};
-    const std::filesystem::path datei = ordner / Gewichtsdatei;
-    std::error_code fehler;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(datei, fehler))) return g;
+    const Gelesen inhalt = DateiEinlesen(ordner / Gewichtsdatei);
+    if (inhalt.Fehlt) return g;
     const std::string vorn = "Die Gewichte in '" + std::string(Gewichtsdatei) + "' gelten nicht (";
     const std::string hinten = "); es gelten die Vorgaben.";
-    const std::optional<std::string> inhalt = DateiLesen(datei);
     if (!inhalt) {
-        g.Hinweis = vorn + "die Datei kann nicht gelesen werden" + hinten;
+        g.Hinweis = vorn + inhalt.Grund + hinten;
         return g;
     }
-    Wertergebnis<Rangfolgegewichte> gelesen = GewichtsdateiLesen(*inhalt);
+    Wertergebnis<Rangfolgegewichte> gelesen = GewichtsdateiLesen(*inhalt.Inhalt);
     if (!gelesen) {
         g.Hinweis = vorn + gelesen.Text + hinten;
         return g;

@@ -99,9 +99,11 @@ public:
 
     // --- What is allowed now ---------------------------------------------
     Erlaubnis DarfStarten() const;  // once per program run, before anything else
-    // As DarfStarten, and a simulation is saved in the folder. Fortsetzen
-    // itself tries without one, as the setup dialog's button does, and shows
-    // the messages of the missing start data.
+    // As DarfStarten, and a simulation is saved in the folder, or a step an
+    // interruption left there may have saved one (its change record lies
+    // there; taking the folder puts it right, and after that this tells).
+    // Fortsetzen itself tries without one, as the setup dialog's button does,
+    // and shows the messages of the missing start data.
     Erlaubnis DarfFortsetzen() const;
     // Also refused for a computed period whose opening state is missing (its
     // snapshot lost or foreign): a new computation would start from its
@@ -143,9 +145,11 @@ public:
     // A new simulation in a folder that holds a game only when it is to be
     // replaced; the refusal names the game found (companies, period, lecturer).
     Erlaubnis DarfNeuBeginnen(const Startangaben& angaben) const;
-    std::vector<Sicherung> Sicherungen() const;
+    // The backups, and why the folder of backups cannot be read if it cannot.
+    Sicherungsliste Sicherungen() const;
     // Before a simulation is started or continued, and only a backup that
-    // exists and opens as a game.
+    // exists and opens as a game; a refusal says why (the folder of backups
+    // that cannot be read, the file of the backup that cannot be opened).
     Erlaubnis DarfZurueckholen(std::string_view name) const;
     // Puts the game back into the state of the backup; the state it replaces
     // is backed up in the same step ("vor-Wiederherstellung"), so a restore
@@ -178,6 +182,11 @@ public:
     // befehle returns, or a failure when the step did not land: its message
     // is shown once and the game is as it was before the step.
     Ergebnis InEinemSchritt(const std::function<Ergebnis()>& befehle);
+    // The last step landed, but its finish could not put every file in place
+    // (a rename that failed after the commit): its message was shown, the
+    // game stands as after the step, and the next program that takes the
+    // folder finishes it.
+    bool SchrittUnvollendet() const;
 
     // --- Lifecycle: each returns success or failure ------------------------
     // A command that is not allowed changes nothing and returns the refusal's

@@ -89,7 +89,7 @@ TEST(Nachbesprechung, PdfMitTitelnUndWertenAlsText) {
     ASSERT_TRUE(v);
     const Nachbesprechung n{*v, RangfolgeBerechnen(*v, 3, Vorgabegewichte()), "", "01.02.2003"};
     const auto datei = spiel.Ordner / "nachbesprechung.pdf";
-    ASSERT_TRUE(NachbesprechungSchreiben(datei, n));
+    ASSERT_TRUE(NachbesprechungSchreiben(datei, n, true));
 
     const int seiten = 2 + static_cast<int>(Messgroessen().size());
     ASSERT_EQ(PdfSeitenzahl(datei), seiten);
@@ -133,7 +133,7 @@ TEST(Nachbesprechung, BildAlsPngUndSvg) {
     EXPECT_EQ(BildformatVon("umsatz.pdf"), std::nullopt);
 
     const auto png = spiel.Ordner / "umsatz.png";
-    ASSERT_TRUE(DiagrammbildSchreiben(png, d, Bildformat::Png));
+    ASSERT_TRUE(DiagrammbildSchreiben(png, d, Bildformat::Png, false));
     const QImage bild(QString::fromStdString(png.string()));
     EXPECT_EQ(bild.size(), QSize(1800, 1100));
     // The first company's colour is on the picture.
@@ -143,7 +143,7 @@ TEST(Nachbesprechung, BildAlsPngUndSvg) {
     EXPECT_TRUE(blau);
 
     const auto svg = spiel.Ordner / "umsatz.svg";
-    ASSERT_TRUE(DiagrammbildSchreiben(svg, d, Bildformat::Svg));
+    ASSERT_TRUE(DiagrammbildSchreiben(svg, d, Bildformat::Svg, false));
     QFile datei(QString::fromStdString(svg.string()));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromUtf8(datei.readAll());
@@ -152,7 +152,7 @@ TEST(Nachbesprechung, BildAlsPngUndSvg) {
     EXPECT_TRUE(inhalt.contains(QStringLiteral("<path"))) << "lines as vectors";
 
     // A file that cannot be written is said so, and nothing is left behind.
-    const Ergebnis e = DiagrammbildSchreiben(spiel.Ordner / "fehlt" / "x.png", d, Bildformat::Png);
+    const Ergebnis e = DiagrammbildSchreiben(spiel.Ordner / "fehlt" / "x.png", d, Bildformat::Png, true);
     EXPECT_FALSE(e);
     EXPECT_NE(e.Text.find("kann nicht geschrieben werden"), std::string::npos);
 }

@@ -179,7 +179,8 @@ void Nachbesprechungsfenster::PdfSpeichern() {
                                             QStringLiteral("PDF (*.pdf)"), vorschlag);
     if (!datei) return;
     const Nachbesprechung n{*verlauf_, rangfolge_, hinweis_, {}};
-    Melden(NachbesprechungSchreiben(*datei, n));
+    // The file dialog has asked before replacing a file.
+    Melden(NachbesprechungSchreiben(*datei, n, true));
 }
 
 void Nachbesprechungsfenster::BildSpeichern() {
@@ -195,7 +196,7 @@ void Nachbesprechungsfenster::BildSpeichern() {
                           Titel, Symbol::Information);
         return;
     }
-    Melden(DiagrammbildSchreiben(*datei, d, *format));
+    Melden(DiagrammbildSchreiben(*datei, d, *format, true));
 }
 
 // A refused set of weights is said; the ranking then shows the weights
