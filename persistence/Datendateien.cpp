@@ -83,6 +83,10 @@ bool DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, M
 
 std::string SLDateiname(int iPer) { return "leitung" + std::to_string(iPer) + ".dat"; }
 std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iUn) + std::to_string(iPer) + ".dat"; }
+std::string Abgabeprotokolldatei(int iPer) { return "abgabeprotokoll" + std::to_string(iPer) + ".txt"; }
+std::string Abgabebogendatei(int iUn, int iPer) {
+    return "abgabe" + std::to_string(iUn) + std::to_string(iPer) + ".csv";
+}
 
 const std::vector<std::string>& Datendateinamen() {
     static const std::vector<std::string> namen = [] {
@@ -92,6 +96,11 @@ const std::vector<std::string>& Datendateinamen() {
             for (int i = 0; i < 6; ++i) v.push_back(UNDateiname(i, k));
         }
         v.push_back(Schnappschussdatei);
+        v.push_back(Teamcodedatei);
+        for (int k = 0; k < 7; ++k) {
+            v.push_back(Abgabeprotokolldatei(k));
+            for (int i = 0; i < 6; ++i) v.push_back(Abgabebogendatei(i, k));
+        }
         v.push_back(Gewichtsdatei);
         return v;
     }();
@@ -205,7 +214,7 @@ void SlotdateienEntfernen(Aenderungssatz& satz, int iPer) {
 
 void AlteDateienEntfernen(Aenderungssatz& satz) {
     // A snapshot left behind would otherwise be taken as the opening state of
-    // the new simulation's first computation; the weights of the ranking
-    // belong to the game they were set for.
+    // the new simulation's first computation; the weights of the ranking,
+    // codes and submissions belong to the game they were made for.
     for (const std::string& name : Datendateinamen()) satz.Entfernen(name);
 }

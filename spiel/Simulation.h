@@ -81,6 +81,8 @@ public:
     // must land with it (copies kept beside the game, say); std::logic_error
     // outside a step.
     Aenderungssatz& LaufenderSatz();
+    // Whether a step is running (a front end's event loop may turn inside one).
+    bool SchrittLaeuft() const { return schrittTiefe_ > 0; }
 
     // The period being played: the first one not closed (7 once period 6 is).
     // Periods selected beyond it are computed out of turn.

@@ -25,12 +25,14 @@
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
 #include "reports/TBericht.h"
+#include "spiel/Abgaben.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 #include "spiel/Importtabelle.h"
 #include "spiel/Rangfolgegewichte.h"
 #include "spiel/Sicherung.h"
 #include "spiel/Startangaben.h"
+#include "spiel/Teamcodes.h"
 #include "spiel/Werteingabe.h"
 
 enum class Phase {
@@ -290,6 +292,39 @@ public:
     // Stores the weights (checked as GewichtePruefen checks them) in one step;
     // nothing goes back to the defaults (the weights file goes).
     Ergebnis GewichteSetzen(const std::optional<Rangfolgegewichte>& gewichte);
+
+    // --- The hand-in in the classroom ------------------------------------------
+    // Teams hand in their decisions for the period in turn; nothing they send
+    // touches the records until the game leader takes it over. Submissions
+    // are taken while the game can be changed and is not finished.
+    Erlaubnis DarfAbgabeAnnehmen() const;
+    // The teams' codes. Drawn and stored in a step of their own when the
+    // folder holds none that fit the game (refused where the game cannot be
+    // changed).
+    Wertergebnis<Teamcodes> TeamcodesHolen();
+    // New codes for every company, stored in one step; the old ones stop.
+    Ergebnis TeamcodesErneuern();
+    // A team's submission for the period in turn, checked by the form's rule
+    // against the inputs stored now (FormularPruefen); its pending sheet and a
+    // line of the audit log with the time, adresse and the values as typed
+    // land in one step. Nothing is stored on a refusal, after the company's
+    // GroessteAbgabenzahl-th submission, nor while another step runs (a
+    // front end's event loop turning inside a computation).
+    Abgabeausgang AbgabeSpeichern(int unternehmen, std::span<const Texteingabe> eingaben, std::string_view adresse);
+    // Where each company stands in the hand-in of the period in turn, with
+    // the values of its pending sheet that differ from its inputs.
+    std::vector<Abgabe> Abgaben() const;
+    // Takes the pending sheets of the companies given (0-based; every one
+    // that waits when none is given) into the inputs of the period in turn,
+    // and saves the game, in one step with the sheets' removal and a line
+    // "uebernommen" each in the audit log; a computed period then counts as
+    // changed since its computation. Refused as a whole when a company given
+    // has no pending sheet, when one cannot be read or its values are
+    // refused, and unless the period in turn is the selected one and takes
+    // inputs (DarfEingeben).
+    Ergebnis AbgabenUebernehmen(std::span<const int> unternehmen);
+    // The audit log of a period as it stands (UTF-8); empty without one.
+    std::string Abgabeprotokoll(int periode) const;
 
     // --- Read-only records ---------------------------------------------------
     // With their slot's period (and company) as the data files receive them.

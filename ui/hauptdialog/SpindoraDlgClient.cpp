@@ -1,5 +1,6 @@
 // Layout of the main dialog and its command entry.
 #include "SpindoraDlgClient.h"
+#include "ui/abgabe/AbgabeDlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -208,6 +209,7 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::Drucken: return BerichteDrucken();
         case befehl::AlleDrucken: return AlleBerichteDrucken();
         case befehl::BerichteAlsPdf: return BerichteAlsPdf();
+        case befehl::AbgabeImKursraum: return AbgabeImKursraum();
         case befehl::Nachbesprechung: return Nachbesprechen();
         default: break;
     }
@@ -244,6 +246,7 @@ bool SpindoraDlgClient::BefehlAktiv(int id) const {
                Steuerelement(befehl::Unternehmensdaten)->isEnabled();
     if (QAbstractButton* element = Steuerelement(id)) return element->isEnabled();
     if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());
+    if (id == befehl::AbgabeImKursraum) return static_cast<bool>(spiel_->DarfAbgabeAnnehmen());
     // Once a period has results.
     if (id == befehl::Nachbesprechung) return static_cast<bool>(DarfNachbesprechen(*spiel_));
     return true;

@@ -19,6 +19,7 @@
 #include "ui/drucken/QtOrdnerwahl.h"
 #include "ui/gemeinsam/Berichtsauswahl.h"
 
+class AbgabeDlg;
 class EinrichtenDlg;
 class Nachbesprechungsfenster;
 class PlanorParDialog;
@@ -96,6 +97,9 @@ private:
     void BerichteDrucken();
     void AlleBerichteDrucken();
     void BerichteAlsPdf();
+    // "&Abgabe im Kursraum...": the window of the teams' web server, made once
+    // and shown again (Abgabe.cpp).
+    void AbgabeImKursraum();
     void Nachbesprechen();
     // Shows a refusal or failure the game did not show itself.
     void Melden(const Ergebnis& ergebnis);
@@ -113,6 +117,7 @@ private:
     Berichtsfenstercache berichtsfenster_;
     // One printer for the whole run of the program.
     Berichtsdruck druck_{meldungen_, this};
+    std::unique_ptr<AbgabeDlg> abgabe_;
     // Made at its first command, a window of its own owned by the dialog.
     Nachbesprechungsfenster* nachbesprechung_ = nullptr;
 };
