@@ -80,6 +80,13 @@ constexpr Befehlstext befehle[] = {
      "Setzt das Spiel auf den Stand der Sicherung NAME (siehe backups). Der Stand davor wird\n"
      "selbst gesichert (Sicherungen/vor-Wiederherstellung), so dass auch ein restore\n"
      "zurückgenommen werden kann.\n"},
+    {"repair", "repair", "legt einen beschädigten Änderungssatz beiseite",
+     "Ein Änderungssatz (aenderungssatz.txt), den das Programm nicht lesen kann oder der Dateien\n"
+     "nennt, die nicht zum Spiel gehören, wird nie ausgeführt; solange er im Ordner liegt, lehnt\n"
+     "jeder Aufruf ab. repair legt ihn unverändert unter aenderungssatz-beschaedigt.txt beiseite\n"
+     "(weitere als -2, -3, ...); danach öffnet sich das Spiel so, wie seine Dateien es\n"
+     "beschreiben, und repair nennt den Stand. Einen lesbaren Änderungssatz schließt jeder Aufruf\n"
+     "selbst ab oder verwirft ihn; dann, und ohne Änderungssatz, ändert repair nichts.\n"},
     {"report", "report ART [--company N] [--period K] [--raw | --pdf] [-o DATEI] [--force]",
      "gibt den Text eines Berichts aus",
      "Gibt einen Bericht der Periode K aus (Vorgabe: die letzte berechnete), so wie er nach ihrer\n"

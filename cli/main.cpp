@@ -30,6 +30,7 @@ int Befehl(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (b == "export") return BefehlVerlauf(aufruf, meldungen);
     if (b == "backups") return BefehlSicherungen(aufruf, meldungen);
     if (b == "restore") return BefehlZurueckholen(aufruf, meldungen);
+    if (b == "repair") return BefehlReparieren(aufruf, meldungen);
     if (b == "handout") return BefehlHandout(aufruf, meldungen);
     if (b == "serve") return BefehlServe(aufruf, meldungen);
     if (b == "codes") return BefehlCodes(aufruf, meldungen);
