@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <filesystem>
 #include <set>
 
@@ -19,6 +21,7 @@
 #include "ui/hauptdialog/Befehle.h"
 #include "ui/hauptdialog/Berichtszeilen.h"
 #include "ui/nachbesprechung/Nachbesprechungsfenster.h"
+#include "ui/nachbesprechung/NachbesprechungsfensterKennungen.h"
 
 namespace {
 
@@ -225,14 +228,14 @@ TEST(Nachbesprechungsbefehl, NachErgebnissenAngebotenUndOffen) {
     auto* fenster = leiter.Dialog().findChild<Nachbesprechungsfenster*>();
     ASSERT_NE(fenster, nullptr);
     EXPECT_TRUE(fenster->isVisible());
-    ASSERT_NE(fenster->Zahlen(), nullptr);
-    EXPECT_EQ(fenster->Zahlen()->LetztePeriode(), 0);
-    EXPECT_EQ(fenster->Zahlen()->AnzahlUnternehmen(), 3);
+    auto* periode = Element<QSpinBox>(*fenster, nachbesprechung::Periode);
+    EXPECT_EQ(periode->value(), 0);
+    EXPECT_EQ(Element<QTableWidget>(*fenster, nachbesprechung::Plaetze)->rowCount(), 3);
 
     leiter.Klick(befehl::Abschliessen);
     leiter.Klick(befehl::Berechnen);
     aktion->trigger();
     EXPECT_EQ(leiter.Dialog().findChildren<Nachbesprechungsfenster*>(), QList<Nachbesprechungsfenster*>{fenster});
-    EXPECT_EQ(fenster->Zahlen()->LetztePeriode(), 1);
+    EXPECT_EQ(periode->value(), 1);
     EXPECT_TRUE(leiter.meldungen.Liste.empty()) << leiter.meldungen.Liste[0].Text;
 }

@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -39,14 +40,15 @@ TEST(Nachbesprechungsfenster, ZeigtDieMessgroessenUndDasGewaehlteDiagramm) {
     Nachbesprechungsfenster fenster(spiel.Sp, spiel.Meldungen);
     ASSERT_TRUE(fenster.Oeffnen());
     EXPECT_TRUE(fenster.isVisible());
+    auto* anzeige = Element<Diagrammanzeige>(fenster, nachbesprechung::Diagramm);
 
     auto* liste = Element<QListWidget>(fenster, nachbesprechung::Messgroessen);
     ASSERT_EQ(liste->count(), static_cast<int>(Messgroessen().size()));
     EXPECT_EQ(liste->item(Index("Umsatz"))->text(), QStringLiteral("Umsatz (Mio. DM)"));
-    EXPECT_EQ(fenster.GezeigtesDiagramm().Groesse, &Messgroessen()[0]);
+    EXPECT_EQ(anzeige->Gezeigt().Groesse, &Messgroessen()[0]);
 
     liste->setCurrentRow(Index("Eigenkapital"));
-    const Diagramm& d = fenster.GezeigtesDiagramm();
+    const Diagramm& d = anzeige->Gezeigt();
     ASSERT_EQ(d.Groesse, MessgroesseSuchen("Eigenkapital"));
     ASSERT_EQ(d.Reihen.size(), 3u);
     for (int c = 0; c < 3; ++c)
@@ -55,14 +57,18 @@ TEST(Nachbesprechungsfenster, ZeigtDieMessgroessenUndDasGewaehlteDiagramm) {
     EXPECT_EQ(d.Reihen[0].Name, "Unternehmen 1");
 
     // Ending the charts at period 1: the ranking too is after period 1.
-    fenster.PeriodeWaehlen(1);
-    EXPECT_EQ(fenster.GezeigtesDiagramm().LetztePeriode, 1);
-    EXPECT_EQ(fenster.GezeigtesDiagramm().Groesse, MessgroesseSuchen("Eigenkapital"));
-    EXPECT_EQ(fenster.Reihung().Periode, 1);
+    auto* periode = Element<QSpinBox>(fenster, nachbesprechung::Periode);
+    EXPECT_EQ(periode->maximum(), 2);
+    periode->setValue(1);
+    EXPECT_EQ(anzeige->Gezeigt().LetztePeriode, 1);
+    EXPECT_EQ(anzeige->Gezeigt().Groesse, MessgroesseSuchen("Eigenkapital"));
     auto* plaetze = Element<QTableWidget>(fenster, nachbesprechung::Plaetze);
-    EXPECT_EQ(plaetze->rowCount(), 3);
-    EXPECT_EQ(plaetze->item(0, 0)->text(), QString::fromStdString(fenster.Reihung().Eintraege[0].Name));
+    ASSERT_EQ(plaetze->rowCount(), 3);
+    const Verlauf bis1 = *VerlaufLesen(spiel.Sp, 1);
+    const Rangfolge r = RangfolgeBerechnen(bis1, 1, Vorgabegewichte());
+    EXPECT_EQ(plaetze->item(0, 0)->text(), QString::fromStdString(r.Eintraege[0].Name));
     EXPECT_EQ(plaetze->item(0, 1)->text(), QStringLiteral("1."));
+    EXPECT_EQ(plaetze->item(0, 2)->text(), QString::fromStdString(Punktzahltext(r.Eintraege[0].Punktzahl)));
 }
 
 TEST(Nachbesprechungsfenster, OhneErgebnisseNichtZuOeffnen) {
@@ -82,30 +88,35 @@ TEST(Nachbesprechungsfenster, PraesentationBlaettertUndEndet) {
     Gespieltesspiel spiel(2, 1);
     Nachbesprechungsfenster fenster(spiel.Sp, spiel.Meldungen);
     ASSERT_TRUE(fenster.Oeffnen());
-    fenster.GroesseWaehlen(1);
+    auto* liste = Element<QListWidget>(fenster, nachbesprechung::Messgroessen);
+    liste->setCurrentRow(1);
     Element<QPushButton>(fenster, nachbesprechung::Praesentation)->click();
-    Praesentation* vortrag = fenster.Vortrag();
+    auto* vortrag = fenster.findChild<Praesentation*>();
     ASSERT_NE(vortrag, nullptr);
+    EXPECT_TRUE(vortrag->isVisible());
     EXPECT_TRUE(vortrag->isFullScreen());
-    EXPECT_EQ(vortrag->Anzeige().Gezeigt().Groesse, &Messgroessen()[1]);
+    const Diagrammanzeige& anzeige = *vortrag->findChild<Diagrammanzeige*>();
+    const auto gezeigt = [&] { return static_cast<int>(Messindex(*anzeige.Gezeigt().Groesse)); };
+    EXPECT_EQ(gezeigt(), 1);
 
     QTest::keyClick(vortrag, Qt::Key_Right);
     QTest::keyClick(vortrag, Qt::Key_Right);
     QTest::keyClick(vortrag, Qt::Key_Left);
-    EXPECT_EQ(vortrag->Gezeigt(), 2);
-    EXPECT_EQ(vortrag->Anzeige().Gezeigt().Groesse, &Messgroessen()[2]);
+    EXPECT_EQ(gezeigt(), 2);
     QTest::keyClick(vortrag, Qt::Key_End);
-    EXPECT_EQ(vortrag->Gezeigt(), static_cast<int>(Messgroessen().size()) - 1);
+    const int letzte = static_cast<int>(Messgroessen().size()) - 1;
+    EXPECT_EQ(gezeigt(), letzte);
     QTest::keyClick(vortrag, Qt::Key_Right);  // stays at the last
-    EXPECT_EQ(vortrag->Gezeigt(), static_cast<int>(Messgroessen().size()) - 1);
+    EXPECT_EQ(gezeigt(), letzte);
     QTest::keyClick(vortrag, Qt::Key_Home);
     QTest::keyClick(vortrag, Qt::Key_Down);
+    EXPECT_EQ(gezeigt(), 1);
 
     QTest::keyClick(vortrag, Qt::Key_Escape);
-    EXPECT_EQ(fenster.Vortrag(), nullptr);
+    EXPECT_FALSE(vortrag->isVisible());
     // The window shows where the presentation ended.
-    EXPECT_EQ(fenster.GewaehlteGroesse(), 1);
-    EXPECT_EQ(fenster.GezeigtesDiagramm().Groesse, &Messgroessen()[1]);
+    EXPECT_EQ(liste->currentRow(), 1);
+    EXPECT_EQ(Element<Diagrammanzeige>(fenster, nachbesprechung::Diagramm)->Gezeigt().Groesse, &Messgroessen()[1]);
 }
 
 TEST(Nachbesprechungsfenster, PdfUndBild) {
@@ -120,23 +131,24 @@ TEST(Nachbesprechungsfenster, PdfUndBild) {
     Element<QPushButton>(fenster, nachbesprechung::Pdf)->click();
     EXPECT_EQ(PdfSeitenzahl(spiel.Ordner / "nb.pdf"), 2 + static_cast<int>(Messgroessen().size()));
 
-    fenster.GroesseWaehlen(Index("Umsatz"));
+    Element<QListWidget>(fenster, nachbesprechung::Messgroessen)->setCurrentRow(Index("Umsatz"));
+    QPushButton* bild = Element<QPushButton>(fenster, nachbesprechung::Bild);
     w.Datei = spiel.Ordner / "umsatz.png";
-    Element<QPushButton>(fenster, nachbesprechung::Bild)->click();
+    bild->click();
     EXPECT_EQ(w.Filter, QStringLiteral("PNG-Bild (*.png);;SVG-Grafik (*.svg)"));
     EXPECT_EQ(QImage(QString::fromStdString((spiel.Ordner / "umsatz.png").string())).width(), 1800);
     w.Datei = spiel.Ordner / "umsatz.svg";
-    fenster.BildSpeichern();
+    bild->click();
     EXPECT_TRUE(std::filesystem::exists(spiel.Ordner / "umsatz.svg"));
     EXPECT_TRUE(spiel.Meldungen.Liste.empty());
 
     w.Datei = spiel.Ordner / "umsatz.gif";
-    fenster.BildSpeichern();
+    bild->click();
     ASSERT_EQ(spiel.Meldungen.Liste.size(), 1u);
     EXPECT_EQ(spiel.Meldungen.Liste[0].Text,
               "Ein Diagramm wird als PNG oder SVG gespeichert: der Dateiname endet auf .png oder .svg.");
     w.Datei.reset();  // cancelled: nothing
-    fenster.BildSpeichern();
+    bild->click();
     EXPECT_EQ(spiel.Meldungen.Liste.size(), 1u);
 }
 
@@ -153,9 +165,12 @@ TEST(Nachbesprechungsfenster, GewichteSetzenUndAblehnen) {
     const GespeicherteGewichte g = spiel.Sp.RangfolgeGewichte();
     EXPECT_FALSE(g.Vorgabe);
     ASSERT_EQ(g.Gewichte.Gewichte.size(), 5u);
-    EXPECT_EQ(fenster.Reihung().Gewichte, g.Gewichte);
+    // The breakdown: two rows (value, points) per weighted measure.
     auto* aufschluesselung = Element<QTableWidget>(fenster, nachbesprechung::Aufschluesselung);
-    EXPECT_EQ(aufschluesselung->rowCount(), 10);
+    ASSERT_EQ(aufschluesselung->rowCount(), 10);
+    // Umsatz comes second in the table of measures, after the market share by value.
+    EXPECT_EQ(aufschluesselung->item(2, 0)->text(), QStringLiteral("Umsatz (Mio. DM)"));
+    EXPECT_EQ(aufschluesselung->item(3, 0)->text(), QStringLiteral("Punkte (Gewicht 2,5)"));
 
     // All weights 0: refused with the game's text, the stored ones stay.
     for (QDoubleSpinBox* feld : fenster.findChildren<QDoubleSpinBox*>()) feld->setValue(0);

@@ -140,18 +140,6 @@ Diagramm Nachbesprechungsfenster::DiagrammVon(int i) const {
     return DiagrammBauen(*verlauf_, Messgroessen()[static_cast<std::size_t>(i)]);
 }
 
-const Diagramm& Nachbesprechungsfenster::GezeigtesDiagramm() const { return anzeige_->Gezeigt(); }
-
-int Nachbesprechungsfenster::GewaehlteGroesse() const { return liste_->currentRow(); }
-
-void Nachbesprechungsfenster::GroesseWaehlen(int i) { liste_->setCurrentRow(i); }
-
-void Nachbesprechungsfenster::PeriodeWaehlen(int periode) { periode_->setValue(periode); }
-
-Praesentation* Nachbesprechungsfenster::Vortrag() const {
-    return vortrag_ && vortrag_->isVisible() ? vortrag_ : nullptr;
-}
-
 void Nachbesprechungsfenster::PraesentationBeginnen() {
     if (!verlauf_) return;
     if (!vortrag_) {
@@ -184,7 +172,7 @@ void Nachbesprechungsfenster::PdfSpeichern() {
 }
 
 void Nachbesprechungsfenster::BildSpeichern() {
-    const Diagramm& d = GezeigtesDiagramm();
+    const Diagramm& d = anzeige_->Gezeigt();
     if (!d.Groesse) return;
     const std::filesystem::path vorschlag = spiel_.Ordner() / (std::string(d.Groesse->Name) + ".png");
     const auto datei = Dateidialog->Waehlen(this, QStringLiteral("Diagramm als Bild speichern"),

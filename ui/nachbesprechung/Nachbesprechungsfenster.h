@@ -49,17 +49,10 @@ public:
     // shows the window; false, with nothing shown, when the game has none.
     bool Oeffnen();
 
-    // The chart shown, the measure chosen (index into Messgroessen()).
-    const Diagramm& GezeigtesDiagramm() const;
-    int GewaehlteGroesse() const;
-    void GroesseWaehlen(int i);
-    // The last period the charts and the ranking show.
-    void PeriodeWaehlen(int periode);
-    // The presentation while it runs; nullptr otherwise.
-    Praesentation* Vortrag() const;
-    const Verlauf* Zahlen() const { return verlauf_ ? &*verlauf_ : nullptr; }
-    const Rangfolge& Reihung() const { return rangfolge_; }
+    // The save dialog; tests put their own here.
+    std::unique_ptr<Speicherwahl> Dateidialog = std::make_unique<QtSpeicherwahl>();
 
+private:
     // The buttons' actions.
     void PraesentationBeginnen();
     void PdfSpeichern();
@@ -67,10 +60,6 @@ public:
     void GewichteUebernehmen();
     void VorgabenUebernehmen();
 
-    // The save dialog; tests put their own here.
-    std::unique_ptr<Speicherwahl> Dateidialog = std::make_unique<QtSpeicherwahl>();
-
-private:
     void Lesen(std::optional<int> bis);
     void RangfolgeZeigen();
     Diagramm DiagrammVon(int i) const;

@@ -51,10 +51,7 @@ void Praesentation::keyPressEvent(QKeyEvent* ereignis) {
         case Qt::Key_Backspace: return Zeigen(gezeigt_ - 1);
         case Qt::Key_Home: return Zeigen(0);
         case Qt::Key_End: return Zeigen(anzahl_ - 1);
-        case Qt::Key_Escape:
-            close();
-            emit Beendet();
-            return;
+        case Qt::Key_Escape: close(); return;
         default: QWidget::keyPressEvent(ereignis);
     }
 }

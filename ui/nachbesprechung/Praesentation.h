@@ -18,13 +18,10 @@ public:
 
     // Full screen from measure i.
     void Beginnen(int i);
-    int Gezeigt() const { return gezeigt_; }
-    const Diagrammanzeige& Anzeige() const { return *anzeige_; }
 
 signals:
-    // The measure shown changed, or the presentation ended.
+    // The measure shown changed.
     void Gewechselt(int i);
-    void Beendet();
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
