@@ -32,6 +32,8 @@ int BefehlServe(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlCodes(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlAbgaben(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlAnnehmen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlKorrigieren(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlWasWaereWenn(Aufruf& aufruf, StderrMeldungen& meldungen);
 

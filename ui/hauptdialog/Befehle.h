@@ -28,6 +28,7 @@ enum : int {
     AlleDrucken = 512,           // "Ausgewählte Berichte sämtlicher Unternehmen drucken": one job per company
     BerichteAlsPdf = 515,        // "&Berichte als PDF..." in the file menu: the handout for the teams
     AbgabeImKursraum = 516,      // "&Abgabe im Kursraum..." in the file menu: the teams' web server
+    Nachbesprechung = 517,       // "&Nachbesprechung..." in the file menu and the toolbar: the debrief window
     Korrigieren = 518,           // "Frühere Periode &korrigieren..." in the file menu: a closed period's inputs
     WasWaereWenn = 519,          // "Was wäre &wenn..." in the file menu: the same as a copy in another folder
     Info = 2009,                 // the toolbar's last button: the about dialog

@@ -14,6 +14,7 @@
 #include "Befehle.h"
 #include "Berichtszeilen.h"
 #include "Bildrahmen.h"
+#include "spiel/Verlauf.h"
 #include "ui/anwendung/TAboutDlg.h"
 #include "ui/gemeinsam/Bilder.h"
 #include "ui/gemeinsam/Mehrzeilenknopf.h"
@@ -211,6 +212,7 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::Korrigieren: return Korrigieren(false);
         case befehl::WasWaereWenn: return Korrigieren(true);
         case befehl::AbgabeImKursraum: return AbgabeImKursraum();
+        case befehl::Nachbesprechung: return Nachbesprechen();
         default: break;
     }
     if (befehl::PeriodeVonKnopf(id) || befehl::UnternehmenVonKnopf(id)) return AuswahlLesen();
@@ -248,6 +250,8 @@ bool SpindoraDlgClient::BefehlAktiv(int id) const {
     if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());
     if (id == befehl::Korrigieren || id == befehl::WasWaereWenn) return Korrigierbar();
     if (id == befehl::AbgabeImKursraum) return static_cast<bool>(spiel_->DarfAbgabeAnnehmen());
+    // Once a period has results.
+    if (id == befehl::Nachbesprechung) return static_cast<bool>(DarfNachbesprechen(*spiel_));
     return true;
 }
 
