@@ -191,7 +191,7 @@ constexpr Befehlstext befehle[] = {
      "                         (Vorgabe), exclude: ohne Platz ans Ende stellen; markiert\n"
      "                         werden sie immer\n"
      "  --period K             die Rangfolge nach der Periode K (0 bis 6)\n"},
-    {"debrief", "debrief [--period K] -o DATEI [--force]", "schreibt die Nachbesprechung als PDF",
+    {"debrief", "debrief [--period K] [--beside ORDNER] -o DATEI [--force]", "schreibt die Nachbesprechung als PDF",
      "Schreibt die Nachbesprechung des Kurses als ein PDF (A4): ein Deckblatt (Kurs, Dozent,\n"
      "Veranstaltungsort, gespielte Perioden, Datum, Inhalt), die Rangfolge mit ihrer\n"
      "Aufschlüsselung (wie ranking) und je Messgröße eine Seite mit ihrem Diagramm über die\n"
@@ -199,6 +199,9 @@ constexpr Befehlstext befehle[] = {
      "nicht.\n"
      "  --period K    die Diagramme enden mit der Periode K (0 bis 6), die Rangfolge ist die\n"
      "                nach K (Vorgabe: die letzte berechnete Periode)\n"
+     "  --beside ORDNER  daneben ein Zweig \"Was wäre wenn\" (whatif): seine Linien gestrichelt\n"
+     "                in jedem Diagramm, seine Werte in jeder Tabelle; die Rangfolge bleibt die des\n"
+     "                Spiels\n"
      "  -o DATEI      die PDF-Datei\n"
      "  --force       eine vorhandene Datei ersetzen; ohne die Option bleibt sie, wie sie ist\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},

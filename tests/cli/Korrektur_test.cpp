@@ -9,6 +9,7 @@
 
 #include "CliAufruf.h"
 #include "spiel/Spiel.h"
+#include "support/Pdfwerkzeuge.h"
 #include "support/TempOrdner.h"
 
 namespace fs = std::filesystem;
@@ -156,4 +157,27 @@ TEST(Korrektur, WasWaereWennIstEinSpielFuerSich) {
         << gesperrt.Fehler;
     EXPECT_EQ(Zeilen(gesperrt.Fehler), 1u) << gesperrt.Fehler;
     EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
+}
+
+TEST(Korrektur, NachbesprechungMitDemZweigDaneben) {
+    TempOrdner a, zweige, pdf;
+    Spielen(a.Pfad());
+    const fs::path wenn = zweige / "billiger";
+    Erfolgreich(a.Pfad(), {"whatif", "--period", "2", "--company", "3", "Preis=4.9", "-o", wenn.string()});
+    const fs::path datei = pdf / "nachbesprechung.pdf";
+    const CliErgebnis e = Cli(a.Pfad(), {"debrief", "--beside", wenn.string(), "-o", datei.string()});
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_NE(PdfSeitentext(datei, 1).find("Daneben gestrichelt: was wäre wenn (billiger)"), std::string::npos);
+    EXPECT_NE(PdfSeitentext(datei, 3).find("Unternehmen 3 (billiger)"), std::string::npos);
+
+    // No game there: one message, status 2.
+    const CliErgebnis leer =
+        Cli(a.Pfad(), {"debrief", "--beside", zweige.Pfad().string(), "-o", (pdf / "x.pdf").string()});
+    EXPECT_EQ(leer.Status, 2);
+    EXPECT_EQ(
+        leer.Fehler.rfind(
+            "spindora-cli: debrief: --beside: im Ordner '" + zweige.Pfad().string() + "' gibt es keine Simulation", 0),
+        0u)
+        << leer.Fehler;
+    EXPECT_FALSE(fs::exists(pdf / "x.pdf"));
 }
