@@ -165,11 +165,7 @@ TEST(Nachbesprechung, ZweigGestricheltDaneben) {
     Gespieltesspiel spiel(3, 3);
     TempOrdner zweige;
     const std::filesystem::path wenn = zweige / "billiger";
-    Korrektur k;
-    k.Periode = 1;
-    k.Unternehmen = 1;
-    k.Eingaben = {{"Preis", "4.9"}};
-    ASSERT_TRUE(spiel.Sp.WasWaereWenn(k, wenn, false, "test"));
+    ASSERT_TRUE(spiel.Zweig(wenn, 1, 1, {"Preis", "4.9"}));
     const std::optional<Verlauf> v = VerlaufLesen(spiel.Sp);
     const Wertergebnis<Verlauf> zweig = ZweigLesen(wenn, std::nullopt, "test");
     ASSERT_TRUE(v);

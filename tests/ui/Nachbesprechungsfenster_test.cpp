@@ -190,11 +190,7 @@ TEST(Nachbesprechungsfenster, ZweigDanebenUndWiederWeg) {
     Gespieltesspiel spiel(2, 2);
     TempOrdner zweige;
     const std::filesystem::path wenn = zweige / "mehr-werbung";
-    Korrektur k;
-    k.Periode = 1;
-    k.Unternehmen = 0;
-    k.Eingaben = {{"Werbung", "2.5"}};
-    ASSERT_TRUE(spiel.Sp.WasWaereWenn(k, wenn, false, "test"));
+    ASSERT_TRUE(spiel.Zweig(wenn, 1, 0, {"Werbung", "2.5"}));
 
     Nachbesprechungsfenster fenster(spiel.Sp, spiel.Meldungen);
     struct FesteOrdnerwahl final : Ordnerwahl {
