@@ -2,83 +2,61 @@
 // and period, the stored values that moved, and the odd decisions.
 #include "spiel/Korrekturvergleich.h"
 
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/Feldtabelle.h"
-#include "reports/Kennzahlen.h"
-#include "reports/Zahlenformat.h"
 #include "spiel/Eingabefelder.h"
+#include "spiel/Messgroessen.h"
 
 namespace {
 
-std::string OhneRand(std::string text) {
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-// A figure as the reports write it, with two decimals; when two different
-// values read alike so, with as many digits as tell them apart.
-std::string Zahltext(float x, bool genau) {
-    if (!genau) return OhneRand(FormatZahl(x, 2));
-    char text[64];
-    const auto [ende, fehler] = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed);
-    if (fehler != std::errc()) return OhneRand(FormatZahl(x, 3));
-    std::string t(text, ende);
-    for (char& c : t)
-        if (c == '.') c = ',';
-    return t;
-}
-
-// One figure of the list: a company's amount or a grade of its balance
-// analysis, read from its record of the period.
-struct Kennwert {
-    const char* Bezeichnung;
-    const char* Einheit;
-    float (*Betrag)(const TUNParameter&);      // nullptr for a grade
-    std::string (*Note)(const TUNParameter&);  // nullptr for an amount
+// The figures the list names, by the debrief's measures: sales, market
+// shares, turnover, profit after tax, cash, equity and the four grades of
+// the balance analysis.
+constexpr std::string_view kennwerte[] = {
+    "Absatz",
+    "MarktanteilMenge",
+    "MarktanteilWert",
+    "Umsatz",
+    "JahresueberschussNachSteuern",
+    "Kasse",
+    "Eigenkapital",
+    "NoteEigenkapitalquote",
+    "NoteSchuldentilgungsdauer",
+    "NoteCashflowRate",
+    "NoteGesamtkapitalrentabilitaet",
 };
 
-std::string Note(std::string text) { return OhneRand(std::move(text)); }
-
-const Kennwert kennwerte[] = {
-    {"Absatz", "Mio. m", [](const TUNParameter& u) { return u.Absatz; }, nullptr},
-    {"Marktanteil Menge", "%", [](const TUNParameter& u) { return u.MarktanteilMenge; }, nullptr},
-    {"Marktanteil Wert", "%", [](const TUNParameter& u) { return u.MarktanteilWert; }, nullptr},
-    {"Umsatz", "Mio. DM", [](const TUNParameter& u) { return u.Umsatzerloese; }, nullptr},
-    {"Jahresüberschuss nach Steuern", "Mio. DM", [](const TUNParameter& u) { return u.JahresueberschussNachSteuern; },
-     nullptr},
-    {"Kasse", "Mio. DM", [](const TUNParameter& u) { return u.Kasse; }, nullptr},
-    {"Eigenkapital", "Mio. DM", [](const TUNParameter& u) { return u.Eigenkapital; }, nullptr},
-    {"Note Eigenkapitalquote", "", nullptr,
-     [](const TUNParameter& u) { return Note(kennzahlen::NoteEigenkapitalquote(kennzahlen::Eigenkapitalquote(u))); }},
-    {"Note Schuldentilgungsdauer", "", nullptr,
-     [](const TUNParameter& u) {
-         bool negativ = false;
-         const float y = kennzahlen::Schuldentilgungsdauer(u, negativ);
-         return Note(kennzahlen::NoteSchuldentilgungsdauer(y, negativ));
-     }},
-    {"Note Cash-flow-Rate", "", nullptr,
-     [](const TUNParameter& u) { return Note(kennzahlen::NoteCashflowRate(kennzahlen::CashflowRate(u))); }},
-    {"Note Gesamtkapitalrentabilität", "", nullptr,
-     [](const TUNParameter& u) {
-         return Note(kennzahlen::NoteGesamtkapitalrentabilitaet(kennzahlen::Gesamtkapitalrentabilitaet(u)));
-     }},
-};
-
-std::optional<Wertaenderung> Vergleichen(const Kennwert& k, const TUNParameter& a, const TUNParameter& b) {
-    if (k.Note) {
-        const std::string vorher = k.Note(a), nachher = k.Note(b);
-        if (vorher == nachher) return std::nullopt;
-        return Wertaenderung{k.Bezeichnung, vorher, nachher, k.Einheit};
+// The records of the slots 0 to letzte as the measures read them.
+Spielakten Akten(const Slotreihe& slots, int letzte) {
+    Spielakten akten;
+    akten.AnzahlUnternehmen = slots[0]->Anzahl();
+    for (int k = 0; k <= letzte; ++k) {
+        const TPerioden& slot = *slots[static_cast<std::size_t>(k)];
+        Periodenakte akte;
+        akte.Spielleitung = &slot.GetSLParameter();
+        for (int c = 0; c < slot.Anzahl(); ++c) akte.Firmen[static_cast<std::size_t>(c)] = &slot.GetUNParameter(c);
+        akten.Perioden.push_back(akte);
     }
-    const float x = k.Betrag(a), y = k.Betrag(b);
-    if (std::memcmp(&x, &y, sizeof x) == 0) return std::nullopt;
-    const bool genau = Zahltext(x, false) == Zahltext(y, false);
-    return Wertaenderung{k.Bezeichnung, Zahltext(x, genau), Zahltext(y, genau), k.Einheit};
+    return akten;
+}
+
+// A value that moved, as the debrief's tables show it; where two different
+// figures read alike so, exactly, with as many digits as tell them apart.
+std::optional<Wertaenderung> Vergleichen(const Messgroesse& m, double vorher, double nachher) {
+    if (vorher == nachher || (std::isnan(vorher) && std::isnan(nachher))) return std::nullopt;
+    std::string a = Anzeigetext(m, vorher), b = Anzeigetext(m, nachher);
+    if (a == b) {
+        if (m.Art == Wertart::Note) return std::nullopt;
+        a = Exporttext(m, vorher);
+        b = Exporttext(m, nachher);
+    }
+    return Wertaenderung{std::string(m.Bezeichnung), a, b, std::string(m.Einheit)};
 }
 
 // The 32-bit words of a record's values that differ.
@@ -151,13 +129,14 @@ Korrekturbericht KorrekturVergleichen(int k, int letzte, int bisSlot, const Slot
     Korrekturbericht b;
     b.Periode = k;
     b.LetztePeriode = letzte;
+    const Spielakten alt = Akten(vorher, letzte), akten = Akten(nachher, letzte);
     for (int j = k; j <= letzte; ++j) {
-        const TPerioden& a = *vorher[static_cast<std::size_t>(j)];
-        const TPerioden& n = *nachher[static_cast<std::size_t>(j)];
-        for (int i = 0; i < n.Anzahl(); ++i) {
+        for (int i = 0; i < akten.AnzahlUnternehmen; ++i) {
             Aenderungsgruppe g{j, i, {}};
-            for (const Kennwert& kw : kennwerte)
-                if (auto w = Vergleichen(kw, a.GetUNParameter(i), n.GetUNParameter(i))) g.Werte.push_back(*w);
+            for (std::string_view name : kennwerte) {
+                const Messgroesse& m = *MessgroesseSuchen(name);
+                if (auto w = Vergleichen(m, m.Wert(alt, j, i), m.Wert(akten, j, i))) g.Werte.push_back(*w);
+            }
             if (!g.Werte.empty()) b.Ergebnisse.push_back(std::move(g));
         }
     }
