@@ -234,6 +234,21 @@ TEST(Programm, InstalliertGiltDerEintragDesSystems) {
     EXPECT_FALSE(fs::exists(eintrag));
     EXPECT_FALSE(fs::exists(symbol));
 
+    // The entry a start from a build left would hide the system's from the
+    // menus (and the program with it, once that build is gone): an
+    // installed start removes it with its icon. One the user changed stays.
+    std::ofstream(eintrag) << gebaut;
+    std::ofstream(symbol) << "<svg/>";
+    Lauf aufraeumen(umgebung, {"--no-splash", "--quit-when-shown"}, true, {eigenes});
+    ASSERT_EQ(aufraeumen.Ende(frist), 0);
+    EXPECT_FALSE(fs::exists(eintrag));
+    EXPECT_FALSE(fs::exists(symbol));
+    const std::string geaendert = gebaut + "X-Mit-Eigener-Option=ja\n";
+    std::ofstream(eintrag) << geaendert;
+    Lauf behalten(umgebung, {"--no-splash", "--quit-when-shown"}, true, {eigenes});
+    ASSERT_EQ(behalten.Ende(frist), 0);
+    EXPECT_EQ(Inhalt(eintrag), geaendert);
+
     std::ofstream(eintrag) << gebaut;
     Lauf abmelden(umgebung, {"-u", "--no-splash", "--quit-when-shown"}, true, {eigenes});
     ASSERT_EQ(abmelden.Ende(frist), 0);

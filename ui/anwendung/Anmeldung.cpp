@@ -72,6 +72,14 @@ bool Entfernen(const QString& pfad, QString& fehler) {
     return false;
 }
 
+// The lines of a desktop entry but the two that name its program.
+QList<QByteArray> OhneProgramm(const QByteArray& eintrag) {
+    QList<QByteArray> zeilen;
+    for (const QByteArray& z : eintrag.split('\n'))
+        if (!z.startsWith("Exec=") && !z.startsWith("TryExec=")) zeilen.push_back(z);
+    return zeilen;
+}
+
 }  // namespace
 
 Anmeldeorte AnmeldeorteIn(const QString& datenordner) {
@@ -117,4 +125,9 @@ bool SystemweitAngemeldet(const QStringList& systemordner, const QString& progra
             if (z.trimmed() == zeile) return true;
     }
     return false;
+}
+
+bool VonEinemBauAngemeldet(const QString& datenordner) {
+    const auto inhalt = Lesen(AnmeldeorteIn(datenordner).Eintrag);
+    return inhalt && OhneProgramm(QByteArray::fromStdString(*inhalt)) == OhneProgramm(Desktopeintrag(QString()));
 }
