@@ -15,7 +15,7 @@
 
 TEST(TAboutDlg, BildDankUndOk) {
     TAboutDlg dialog(nullptr);
-    EXPECT_TRUE(dialog.windowTitle().isEmpty());
+    EXPECT_EQ(dialog.windowTitle(), " ");
     auto* bild = dialog.findChild<QLabel*>("bild");
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(bild->pixmap().deviceIndependentSize().toSize(), QSize(450, 300));
