@@ -15,9 +15,7 @@ std::vector<Texteingabe> EingabenLesen(const std::vector<std::string>& operanden
     if (operanden.empty())
         throw Befehlsfehler("set: keine Eingabe angegeben, erwartet FELD=WERT (siehe spindora-cli help set)");
     auto pruefen = [spielleitung](const std::vector<Texteingabe>& eingaben) {
-        Verlangen(spielleitung ? SLZuweisungenLesen(eingaben, Eingabeform::Befehlszeile)
-                               : UNZuweisungenLesen(eingaben, Eingabeform::Befehlszeile),
-                  "set");
+        Verlangen(spielleitung ? SLZuweisungenLesen(eingaben) : UNZuweisungenLesen(eingaben), "set");
     };
     std::vector<Texteingabe> eingaben;
     for (const std::string& op : operanden) {
@@ -44,16 +42,16 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "set");
     Erlaubt(spiel.DarfEingeben(), spiel, "set");
-    Ergebnis gesetzt;
-    if (spielleitung) {
-        gesetzt = spiel.SLEingabenSetzen(eingaben);
-    } else {
-        const int nummer = NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(), "set: Unternehmen");
-        gesetzt = spiel.UNEingabenSetzen(nummer - 1, eingaben);
-    }
+    const Wertergebnis<Warnungen> gesetzt =
+        spielleitung
+            ? spiel.SLEingabenSetzen(eingaben)
+            : spiel.UNEingabenSetzen(
+                  NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(), "set: Unternehmen") - 1, eingaben);
     Verlangen(gesetzt, "set");
-    return Bestaetigen(spiel.Speichern(), std::to_string(eingaben.size()) + " Wert(e) für Periode " +
-                                              std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
+    Warnen(gesetzt.Wert(), "set");
+    return Bestaetigen(spiel, spiel.Speichern(),
+                       std::to_string(eingaben.size()) + " Wert(e) für Periode " +
+                           std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -68,7 +66,9 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");
     Erlaubt(spiel.DarfEingeben(), spiel, "import");
-    Verlangen(spiel.BogenUebernehmen(bogen), "import");
+    const Wertergebnis<Warnungen> uebernommen = spiel.BogenUebernehmen(bogen);
+    Verlangen(uebernommen, "import");
+    Warnen(uebernommen.Wert(), "import");
     const std::string periode = std::to_string(spiel.AktuellePeriode());
     // A team sheet holds every company exactly once; the game leader's one
     // value a row.
@@ -77,7 +77,7 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
             ? std::to_string(bogen.Zeilen.size() - 1) + " Spielleitungswert(e) für Periode " + periode + " übernommen."
             : "Entscheidungen von " + std::to_string(spiel.AnzahlUnternehmen()) + " Unternehmen für Periode " +
                   periode + " übernommen.";
-    return Bestaetigen(spiel.Speichern(), bestaetigung);
+    return Bestaetigen(spiel, spiel.Speichern(), bestaetigung);
 }
 
 namespace {

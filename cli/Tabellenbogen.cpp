@@ -30,8 +30,3 @@ std::string BogenText(const std::vector<Tabellenzeile>& zeilen) {
     }
     return text;
 }
-
-std::string MitDezimalkomma(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}

@@ -13,6 +13,3 @@ using Tabellenzeile = std::vector<std::string>;
 // break or blanks at its ends is quoted (quotes doubled), so that it reads
 // back as it was written.
 std::string BogenText(const std::vector<Tabellenzeile>& zeilen);
-
-// A number text with a decimal point ("5.7") as the sheet writes it ("5,7").
-std::string MitDezimalkomma(std::string text);

@@ -8,6 +8,16 @@
 #include <span>
 #include <string_view>
 
+// The values a lecturer would call sensible for an input: a wider value is
+// still taken (the game took it before), but the dialog asks once and the
+// command line warns. Empty (Von == Bis) for the market research order and
+// the elasticity, whose controls offer nothing else.
+struct Ueblicherbereich {
+    double Von = 0;
+    double Bis = 0;
+    bool Vorhanden() const { return Bis > Von; }
+};
+
 struct Dialogfeld {
     std::string_view Name;          // the record field (in TUNWerte or TSLBlock)
     std::size_t Index;              // element of an array field (company index of an extraordinary item), else 0
@@ -19,7 +29,8 @@ struct Dialogfeld {
     // column ("Gebäude: Laufzeit: Lageranbauten"); empty for a decision,
     // which goes by its label.
     std::string_view Bezeichnung;
-    bool Gesperrt = false;  // shown in an edit the dialog keeps disabled: not a team's decision
+    bool Gesperrt = false;     // shown in an edit the dialog keeps disabled: not a team's decision
+    Ueblicherbereich Ueblich;  // in the unit the dialog shows
 };
 
 // The company decision dialog, in the order of its OK.

@@ -18,7 +18,7 @@
 std::string BogenUtf8(std::string_view bytes);
 
 // The table of the sheet file datei (spiel/CsvLeser.h). Refused: a file that
-// cannot be read ("die Datei '...' kann nicht gelesen werden"), one larger
-// than any reader takes in (model/Dateilesen.h), whose end would be lost,
-// and what CsvLesen refuses.
+// cannot be read, or anything else at the name, and one larger than any
+// reader takes in ("'...' kann nicht gelesen werden: " and why,
+// model/Dateilesen.h), and what CsvLesen refuses.
 Wertergebnis<Entscheidungsbogen> BogendateiLesen(const std::filesystem::path& datei);

@@ -31,7 +31,8 @@ Eingabefeld Eintrag(const Dialogfeld& d, const Feldbeschreibung& feld) {
             d.Steuerelement,
             std::string(d.Einheit),
             std::string(bezeichnung),
-            d.Gesperrt};
+            d.Gesperrt,
+            d.Ueblich};
 }
 
 std::vector<Eingabefeld> Eintraege(std::span<const Dialogfeld> dialog,

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/Dialogfelder.h"
 #include "model/Feldtabelle.h"
 
 // What the dialog lets through and how its OK converts the text.
@@ -32,6 +33,9 @@ struct Eingabefeld {
     // value's group, row and column ("Gebäude: Laufzeit: Lageranbauten").
     std::string Bezeichnung;
     bool Gesperrt;  // shown in a disabled edit (bought-in goods, working time): no team decides it
+    // The values a lecturer would call sensible, in the unit shown; outside
+    // them a value is taken with a warning (spiel/Werteingabe.h).
+    Ueblicherbereich Ueblich;
 };
 
 // The sixteen company decisions in the order of the dialog's OK.

@@ -93,6 +93,13 @@ Wertergebnis<std::vector<Importzeile>> ImportzeilenLesen(const Entscheidungsboge
         return Ergebnis::Abgelehnt("Zeile " + std::to_string(kopf.Zeilennummer) +
                                    ": die Spalte \"Unternehmen\" mit der Nummer des Unternehmens fehlt");
 
+    // The cells of the decisions tell together how the sheet writes numbers.
+    std::vector<std::string> werte;
+    for (std::size_t z = 1; z < tabelle.Zeilen.size(); ++z)
+        for (std::size_t s = 0; s < kopf.Zellen.size(); ++s)
+            if (spalten[s]) werte.push_back(Zelle(tabelle.Zeilen[z], s));
+    const Zahlumfeld umfeld = ZahlumfeldVon(werte);
+
     std::vector<Importzeile> zeilen;
     std::vector<int> zeileVon(anzahl + 1, 0);
     for (std::size_t z = 1; z < tabelle.Zeilen.size(); ++z) {
@@ -116,7 +123,7 @@ Wertergebnis<std::vector<Importzeile>> ImportzeilenLesen(const Entscheidungsboge
         for (std::size_t s = 0; s < kopf.Zellen.size(); ++s) {
             if (!spalten[s]) continue;
             const Wertergebnis<uint32_t> bits =
-                ZellwertUmwandeln(*spalten[s], Zelle(zeile, s), bisher(import.Unternehmen, *spalten[s]));
+                ZellwertUmwandeln(*spalten[s], Zelle(zeile, s), bisher(import.Unternehmen, *spalten[s]), umfeld);
             if (!bits) return Ergebnis::Abgelehnt(ort + ", " + Spaltenname(s, kopf.Zellen[s]) + ": " + bits.Text);
             import.Werte.push_back({spalten[s], bits.Wert()});
         }
@@ -152,6 +159,10 @@ Wertergebnis<std::vector<Zuweisung>> SpielleitungsbogenLesen(
     const std::size_t feldspalte = *feld, wertspalte = *wert;
     const std::optional<std::size_t> bezeichnungsspalte = Spalte(kopf, "bezeichnung");
 
+    std::vector<std::string> werte;
+    for (std::size_t z = 1; z < tabelle.Zeilen.size(); ++z) werte.push_back(Zelle(tabelle.Zeilen[z], wertspalte));
+    const Zahlumfeld umfeld = ZahlumfeldVon(werte);
+
     std::vector<Zuweisung> zuweisungen;
     std::vector<int> zeileVon(SLEingaben().size(), 0);
     for (std::size_t z = 1; z < tabelle.Zeilen.size(); ++z) {
@@ -169,7 +180,7 @@ Wertergebnis<std::vector<Zuweisung>> SpielleitungsbogenLesen(
             return Ergebnis::Abgelehnt(ort + ": das Feld " + feld->Name + " steht schon in Zeile " +
                                        std::to_string(zeileVon[nummer]));
         zeileVon[nummer] = zeile.Zeilennummer;
-        const Wertergebnis<uint32_t> bits = ZellwertUmwandeln(*feld, Zelle(zeile, wertspalte), bisher(*feld));
+        const Wertergebnis<uint32_t> bits = ZellwertUmwandeln(*feld, Zelle(zeile, wertspalte), bisher(*feld), umfeld);
         if (!bits)
             return Ergebnis::Abgelehnt(ort + ", " + Spaltenname(wertspalte, kopf.Zellen[wertspalte]) + ", Feld " +
                                        feld->Name + ": " + bits.Text);

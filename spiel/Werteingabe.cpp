@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "model/Zahltext.h"
@@ -22,32 +23,6 @@ bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 
 bool NurZiffern(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IstZiffer); }
 
-// Digits with at most one decimal point and at least one digit.
-bool IstDezimaltext(std::string_view text) {
-    std::size_t punkte = 0, ziffern = 0;
-    for (char c : text) {
-        if (c == '.') ++punkte;
-        else if (IstZiffer(c)) ++ziffern;
-        else return false;
-    }
-    return punkte <= 1 && ziffern >= 1;
-}
-
-// What a dialog's edit may hold for a decimal: digits and points (the filter
-// admits several; the conversion reads up to the second), then an exponent as
-// the elasticity's edit shows 0.00001 and as a huge value is shown.
-bool IstDialogdezimaltext(std::string_view text) {
-    const std::size_t e = text.find_first_of("eE");
-    const std::string_view mantisse = text.substr(0, e);
-    if (!std::all_of(mantisse.begin(), mantisse.end(), [](char c) { return IstZiffer(c) || c == '.'; }) ||
-        std::none_of(mantisse.begin(), mantisse.end(), IstZiffer))
-        return false;
-    if (e == std::string_view::npos) return true;
-    std::string_view exponent = text.substr(e + 1);
-    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) exponent.remove_prefix(1);
-    return NurZiffern(exponent);
-}
-
 uint32_t Bits(float f) {
     uint32_t u;
     std::memcpy(&u, &f, 4);
@@ -60,105 +35,235 @@ float AlsFloat(uint32_t bits) {
     return f;
 }
 
-Ergebnis VorzeichenPruefen(std::string_view text, bool anzahl, std::string_view gezeigt) {
-    if (text.front() == '-')
-        return Ablehnen(gezeigt, anzahl
-                                     ? "eine Anzahl kann nicht negativ sein (erwartet nur Ziffern 0-9)"
-                                     : "negative Werte sind nicht möglich (das Eingabefeld nimmt kein Vorzeichen an)");
-    if (text.front() == '+') return Ablehnen(gezeigt, "ohne Vorzeichen angeben (das Eingabefeld nimmt keines an)");
-    return Ergebnis::Ok();
+bool IstDezimalfeld(const Eingabefeld& feld) {
+    return feld.Art == Eingabeart::Dezimal || feld.Art == Eingabeart::Elastizitaet;
 }
 
-Ergebnis LaengePruefen(std::string_view text, std::string_view gezeigt) {
-    if (text.size() > textgrenze)
+// The blanks a spreadsheet puts around a number and before its unit: blank,
+// tab, no-break space (U+00A0) and narrow no-break space (U+202F).
+std::size_t LeerraumVorne(std::string_view t) {
+    if (t.empty()) return 0;
+    if (t.front() == ' ' || t.front() == '\t') return 1;
+    if (t.starts_with("\xC2\xA0")) return 2;
+    if (t.starts_with("\xE2\x80\xAF")) return 3;
+    return 0;
+}
+
+std::size_t LeerraumHinten(std::string_view t) {
+    if (t.empty()) return 0;
+    if (t.back() == ' ' || t.back() == '\t') return 1;
+    if (t.ends_with("\xC2\xA0")) return 2;
+    if (t.ends_with("\xE2\x80\xAF")) return 3;
+    return 0;
+}
+
+std::string_view Beschnitten(std::string_view t) {
+    while (std::size_t n = LeerraumVorne(t)) t.remove_prefix(n);
+    while (std::size_t n = LeerraumHinten(t)) t.remove_suffix(n);
+    return t;
+}
+
+bool EndetMitGrossKlein(std::string_view text, std::string_view ende) {
+    if (ende.empty() || text.size() < ende.size()) return false;
+    const std::string_view schluss = text.substr(text.size() - ende.size());
+    return std::equal(schluss.begin(), schluss.end(), ende.begin(), [](char a, char b) {
+        auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return klein(a) == klein(b);
+    });
+}
+
+// The number without the unit that may follow it: the field's own ("MDM"),
+// and for an amount in DM the currency a spreadsheet writes after it.
+std::string_view OhneEinheit(const Eingabefeld& feld, std::string_view text) {
+    std::vector<std::string_view> einheiten;
+    if (!feld.Einheit.empty()) einheiten.push_back(feld.Einheit);
+    if (feld.Einheit == "DM" || feld.Einheit.starts_with("DM/"))
+        einheiten.insert(einheiten.end(), {"\xE2\x82\xAC", "EUR", "DM"});
+    for (std::string_view e : einheiten)
+        if (EndetMitGrossKlein(text, e)) {
+            const std::string_view zahl = Beschnitten(text.substr(0, text.size() - e.size()));
+            if (!zahl.empty() && IstZiffer(zahl.back())) return zahl;
+        }
+    return text;
+}
+
+// Digits in groups of three after a first group of one to three, parted by
+// trenner ("1.250.000").
+bool IstGruppiert(std::string_view ganz, char trenner) {
+    std::size_t gruppe = 0, gruppen = 0;
+    for (char c : ganz) {
+        if (c == trenner) {
+            if (gruppe == 0 || gruppe > 3 || (gruppen > 0 && gruppe != 3)) return false;
+            ++gruppen;
+            gruppe = 0;
+        } else if (IstZiffer(c)) {
+            ++gruppe;
+        } else {
+            return false;
+        }
+    }
+    return gruppen > 0 && gruppe == 3;
+}
+
+std::string Ohne(std::string_view text, char zeichen) {
+    std::string aus;
+    for (char c : text)
+        if (c != zeichen) aus += c;
+    return aus;
+}
+
+// One separator followed by exactly three digits after one to three digits
+// that do not begin with 0: "1.250" is 1250 to a German reader and 1.25 to
+// the dialog's point.
+bool IstZweideutig(std::string_view vor, std::string_view nach) {
+    return nach.size() == 3 && !vor.empty() && vor.size() <= 3 && vor.front() != '0' && NurZiffern(vor) &&
+           NurZiffern(nach);
+}
+
+// Both readings of a two-way text, and each written so that it reads one way
+// only here: the thousands reading without a separator, the decimal one with
+// a comma (or, where the sheet writes decimal points, with a point and a
+// fourth digit).
+std::string BeideLesarten(std::string_view vor, std::string_view nach, char trenner, const Zahlumfeld& umfeld) {
+    std::string bruch(nach);
+    while (!bruch.empty() && bruch.back() == '0') bruch.pop_back();
+    const std::string gelesen = std::string(vor) + (bruch.empty() ? "" : "," + bruch);
+    std::string eindeutig = gelesen;
+    if (umfeld.Dezimalpunkt && !bruch.empty())
+        eindeutig = std::string(vor) + "." + bruch + (bruch.size() == 3 ? "0" : "");
+    const std::string tausend = std::string(vor) + std::string(nach);
+    const std::string zeichen = trenner == '.' ? "Punkt" : "Komma";
+    const std::string alsTausend = tausend + " (" + zeichen + " als Tausendertrennzeichen)";
+    const std::string alsDezimal = gelesen + " (" + zeichen + " als Dezimaltrennzeichen)";
+    return "das lässt sich als " +
+           (trenner == '.' ? alsTausend + " oder " + alsDezimal : alsDezimal + " oder " + alsTausend) +
+           " lesen; eindeutig ist " +
+           (trenner == '.' ? tausend + " oder " + eindeutig : eindeutig + " oder " + tausend);
+}
+
+const char* const keineZahl = "keine Zahl, erwartet Ziffern 0-9 mit Dezimalkomma oder -punkt";
+
+// The number of a text as the one rule reads it: digits, at most one decimal
+// point and an exponent, ready for the decimal conversion ("1250.5",
+// "1e-05"). gezeigt is the text as the user wrote it, for the refusal.
+Wertergebnis<std::string> Zahlform(std::string_view t, std::string_view gezeigt, const Zahlumfeld& umfeld) {
+    if (t.empty()) return Ablehnen(gezeigt, "ein Wert fehlt, erwartet eine Zahl");
+    if (t.front() == '-')
+        return Ablehnen(gezeigt, "negative Werte sind nicht möglich (das Eingabefeld nimmt kein Vorzeichen an)");
+    if (t.front() == '+') return Ablehnen(gezeigt, "ohne Vorzeichen angeben (das Eingabefeld nimmt keines an)");
+    std::string_view mantisse = t, exponent;
+    if (const std::size_t e = t.find_first_of("eE"); e != std::string_view::npos) {
+        mantisse = t.substr(0, e);
+        exponent = t.substr(e + 1);
+        std::string_view ziffern = exponent;
+        if (!ziffern.empty() && (ziffern.front() == '+' || ziffern.front() == '-')) ziffern.remove_prefix(1);
+        if (!NurZiffern(ziffern)) return Ablehnen(gezeigt, keineZahl);
+    }
+    if (!std::all_of(mantisse.begin(), mantisse.end(), [](char c) { return IstZiffer(c) || c == '.' || c == ','; }) ||
+        std::none_of(mantisse.begin(), mantisse.end(), IstZiffer))
+        return Ablehnen(gezeigt, keineZahl);
+
+    const auto punkte = std::count(mantisse.begin(), mantisse.end(), '.');
+    const auto kommas = std::count(mantisse.begin(), mantisse.end(), ',');
+    const char* const zuVieleTrenner =
+        "mehr als ein Dezimaltrennzeichen; Tausendertrennzeichen stehen nur zwischen Dreiergruppen von Ziffern";
+    std::string zahl;
+    if (punkte && kommas) {
+        // "1.250,5" or "1,250.5": the last one is the decimal separator.
+        const std::size_t letzte = mantisse.find_last_of(".,");
+        const char dezimal = mantisse[letzte], gruppe = dezimal == '.' ? ',' : '.';
+        if ((dezimal == '.' ? punkte : kommas) != 1 || !exponent.empty() ||
+            !IstGruppiert(mantisse.substr(0, letzte), gruppe))
+            return Ablehnen(gezeigt, zuVieleTrenner);
+        zahl = Ohne(mantisse.substr(0, letzte), gruppe) + "." + std::string(mantisse.substr(letzte + 1));
+    } else if (punkte + kommas >= 2) {
+        // Points between groups of three are thousands separators, as a
+        // German writes them; commas only where the sheet writes decimal
+        // points, as an English one does.
+        const char gruppe = punkte ? '.' : ',';
+        const bool englisch = umfeld.Dezimalpunkt && !umfeld.Dezimalkomma;
+        if (!exponent.empty() || !IstGruppiert(mantisse, gruppe) || (gruppe == ',' && !englisch))
+            return Ablehnen(gezeigt, zuVieleTrenner);
+        zahl = Ohne(mantisse, gruppe);
+    } else if (punkte + kommas == 1) {
+        const std::size_t p = mantisse.find_first_of(".,");
+        const char trenner = mantisse[p];
+        const std::string_view vor = mantisse.substr(0, p), nach = mantisse.substr(p + 1);
+        bool tausender = false;
+        if (exponent.empty() && IstZweideutig(vor, nach)) {
+            // A comma is the decimal separator unless the sheet writes
+            // decimal points elsewhere; a point is one only where nothing says
+            // otherwise, and nothing does but a sheet of decimal commas, where
+            // it separates thousands.
+            if (trenner == ',' ? umfeld.Dezimalpunkt : !umfeld.Dezimalkomma || umfeld.Dezimalpunkt)
+                return Ablehnen(gezeigt, BeideLesarten(vor, nach, trenner, umfeld));
+            tausender = trenner == '.';
+        }
+        zahl = std::string(vor) + (tausender ? "" : ".") + std::string(nach);
+    } else {
+        zahl = std::string(mantisse);
+    }
+    if (!exponent.empty()) zahl += "e" + std::string(exponent);
+    if (zahl.size() > textgrenze)
         return Ablehnen(gezeigt,
                         "höchstens " + std::to_string(textgrenze) + " Zeichen (mehr nimmt das Eingabefeld nicht auf)");
-    return Ergebnis::Ok();
+    return zahl;
 }
 
 const char* const schalterErwartet = "erwartet 1 (Bericht bestellt) oder 0 (nicht bestellt)";
 
-// gezeigt is the text as the user wrote it, for the refusal (a sheet's cell
-// with its decimal comma).
-Wertergebnis<uint32_t> AusBefehlszeile(const Eingabefeld& feld, std::string_view text, std::string_view gezeigt) {
-    if (text.empty()) return Ablehnen(gezeigt, "ein Wert fehlt, erwartet eine Zahl");
-    switch (feld.Art) {
-        case Eingabeart::Schalter:
-            if (text != "0" && text != "1") return Ablehnen(gezeigt, schalterErwartet);
-            return text == "1" ? 1u : 0u;
-        case Eingabeart::Anzahl: {
-            if (Ergebnis e = VorzeichenPruefen(text, true, gezeigt); !e) return e;
-            if (!NurZiffern(text)) {
-                std::string mitPunkt(text);
-                std::replace(mitPunkt.begin(), mitPunkt.end(), ',', '.');
-                return Ablehnen(gezeigt, IstDezimaltext(mitPunkt)
-                                             ? "eine Anzahl hat keine Nachkommastellen (erwartet nur Ziffern 0-9)"
-                                             : "keine ganze Zahl, erwartet nur Ziffern 0-9");
-            }
-            if (Ergebnis e = LaengePruefen(text, gezeigt); !e) return e;
-            return static_cast<uint32_t>(GanzzahlWert(text));
-        }
-        case Eingabeart::Dezimal: {
-            if (Ergebnis e = VorzeichenPruefen(text, false, gezeigt); !e) return e;
-            if (!IstDezimaltext(text)) {
-                const bool komma = text.find(',') != std::string_view::npos;
-                return Ablehnen(gezeigt,
-                                std::string("keine Zahl, erwartet Ziffern 0-9 und höchstens einen Dezimalpunkt") +
-                                    (komma ? " (Punkt statt Komma)" : ""));
-            }
-            if (Ergebnis e = LaengePruefen(text, gezeigt); !e) return e;
-            return Bits(DezimalWert(text));
-        }
-        case Eingabeart::Elastizitaet: {
-            // The scroll bar offers five values and stores the one shown.
-            static constexpr const char* liste[] = {"0.1", "0.01", "0.001", "0.0001", "0.00001"};
-            // Written as the edit beside the bar shows it: digits and a point,
-            // so neither a sign nor an exponent ("1e-3") counts.
-            if (IstDezimaltext(text) && text.size() <= textgrenze)
-                for (const char* w : liste)
-                    if (DezimalWert(text) == DezimalWert(w)) {
-                        return Bits(DezimalWert(w));
-                    }
-            return Ablehnen(gezeigt, "erwartet einen der Werte 0.1, 0.01, 0.001, 0.0001, 0.00001");
-        }
-    }
-    return Ablehnen(gezeigt, "unbekannte Eingabeart");
+// The scroll bar offers five values and stores the one shown.
+constexpr float elastizitaeten[] = {0.1f, 0.01f, 0.001f, 0.0001f, 0.00001f};
+const char* const elastizitaetErwartet = "erwartet einen der Werte 0,1, 0,01, 0,001, 0,0001, 0,00001";
+
+Wertergebnis<uint32_t> Elastizitaet(float wert, std::string_view gezeigt) {
+    for (float w : elastizitaeten)
+        if (wert == w) return Bits(w);
+    return Ablehnen(gezeigt, elastizitaetErwartet);
 }
 
-Wertergebnis<uint32_t> AusDialog(const Eingabefeld& feld, std::string_view text) {
-    if (Ergebnis e = LaengePruefen(text, text); !e) return e;
-    // The read-only edit beside the scroll bar always shows a value.
-    if (text.empty() && feld.Art == Eingabeart::Elastizitaet)
-        return Ablehnen(text, "ein Wert fehlt, erwartet eine Zahl");
-    if (text.empty()) return 0u;  // 0 and 0.0 alike
+Wertergebnis<uint32_t> Lesen(const Eingabefeld& feld, std::string_view zelle, const Zahlumfeld& umfeld) {
+    const std::string_view text = OhneEinheit(feld, Beschnitten(zelle));
+    const Wertergebnis<std::string> form = Zahlform(text, zelle, umfeld);
+    if (!form) return form;
+    const std::string& zahl = form.Wert();
     switch (feld.Art) {
         case Eingabeart::Schalter:
-            if (text != "0" && text != "1") return Ablehnen(text, schalterErwartet);
-            return text == "1" ? 1u : 0u;
-        case Eingabeart::Anzahl:
-            if (Ergebnis e = VorzeichenPruefen(text, true, text); !e) return e;
-            if (!NurZiffern(text)) return Ablehnen(text, "keine ganze Zahl, erwartet nur Ziffern 0-9");
-            return static_cast<uint32_t>(GanzzahlWert(text));
-        case Eingabeart::Dezimal:
-        case Eingabeart::Elastizitaet:
-            if (Ergebnis e = VorzeichenPruefen(text, false, text); !e) return e;
-            if (!IstDialogdezimaltext(text))
-                return Ablehnen(text, "keine Zahl, erwartet Ziffern 0-9 und Dezimalpunkte");
-            return Bits(DezimalWert(text));
+            if (zahl != "0" && zahl != "1") return Ablehnen(zelle, schalterErwartet);
+            return zahl == "1" ? 1u : 0u;
+        case Eingabeart::Anzahl: {
+            const std::size_t punkt = zahl.find('.');
+            if (zahl.find('e') != std::string::npos)
+                return Ablehnen(zelle, "keine ganze Zahl, erwartet nur Ziffern 0-9");
+            // "3,00" as a spreadsheet formats a count is 3; "3,5" is no count.
+            if (punkt != std::string::npos && zahl.find_first_not_of('0', punkt + 1) != std::string::npos)
+                return Ablehnen(zelle, "eine Anzahl hat keine Nachkommastellen (erwartet nur Ziffern 0-9)");
+            return static_cast<uint32_t>(GanzzahlWert(zahl));
+        }
+        case Eingabeart::Elastizitaet: return Elastizitaet(DezimalWert(zahl), zelle);
+        case Eingabeart::Dezimal: return Bits(DezimalWert(zahl));
     }
-    return Ablehnen(text, "unbekannte Eingabeart");
+    return Ablehnen(zelle, "unbekannte Eingabeart");
+}
+
+// The fewest digits that give the double back, in fixed notation, with the
+// decimal comma: a spreadsheet's number as the refusal shows it.
+std::string Zahltext(double zahl) {
+    char puffer[400];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::fixed).ptr;
+    return MitDezimalkomma(std::string(puffer, ende));
 }
 
 Wertergebnis<std::vector<Zuweisung>> ZuweisungenLesen(std::span<const Eingabefeld> felder,
                                                       const Eingabefeld* (*suche)(std::string_view),
-                                                      std::span<const Texteingabe> eingaben, Eingabeform form) {
+                                                      std::span<const Texteingabe> eingaben) {
     std::vector<Zuweisung> gelesen;
     for (const Texteingabe& e : eingaben) {
         const Eingabefeld* feld = suche(e.Feld);
         if (!feld) return Ergebnis::Abgelehnt("unbekanntes Feld '" + e.Feld + "'; erlaubt sind " + Namensliste(felder));
         for (const Zuweisung& z : gelesen)
             if (z.Feld == feld) return Ergebnis::Abgelehnt("das Feld " + feld->Name + " ist doppelt angegeben");
-        const Wertergebnis<uint32_t> bits = WertUmwandeln(*feld, e.Text, form);
+        const Wertergebnis<uint32_t> bits = WertUmwandeln(*feld, e.Text);
         if (!bits) return Ergebnis::Abgelehnt("Feld " + feld->Name + ": " + bits.Text);
         gelesen.push_back({feld, bits.Wert()});
     }
@@ -201,24 +306,115 @@ std::string Dreistellig(float wert) {
 
 }  // namespace
 
-Wertergebnis<uint32_t> WertUmwandeln(const Eingabefeld& feld, std::string_view text, Eingabeform form) {
-    return form == Eingabeform::Dialog ? AusDialog(feld, text) : AusBefehlszeile(feld, text, text);
+Zahlumfeld ZahlumfeldVon(std::span<const std::string> zellen) {
+    Zahlumfeld umfeld;
+    for (const std::string& zelle : zellen) {
+        // The number in front of a unit ("5,00 %", "4,2 Mio. m").
+        std::string_view t = Beschnitten(zelle);
+        while (!t.empty() && !IstZiffer(t.back())) t.remove_suffix(1);
+        if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return IstZiffer(c) || c == '.' || c == ','; }))
+            continue;
+        const auto punkte = std::count(t.begin(), t.end(), '.'), kommas = std::count(t.begin(), t.end(), ',');
+        if (punkte && kommas) {
+            (t[t.find_last_of(".,")] == ',' ? umfeld.Dezimalkomma : umfeld.Dezimalpunkt) = true;
+        } else if (punkte + kommas == 1) {
+            const std::size_t p = t.find_first_of(".,");
+            if (!IstZweideutig(t.substr(0, p), t.substr(p + 1)))
+                (t[p] == ',' ? umfeld.Dezimalkomma : umfeld.Dezimalpunkt) = true;
+        }
+    }
+    return umfeld;
 }
 
-Wertergebnis<uint32_t> ZellwertUmwandeln(const Eingabefeld& feld, std::string_view zelle, uint32_t bisher) {
-    std::string text(zelle);
-    std::replace(text.begin(), text.end(), ',', '.');
-    // The sheet's own text for the value stored now: the cell was left as written.
-    if (text == Bogentext(feld, bisher)) return bisher;
-    return AusBefehlszeile(feld, text, zelle);
+Wertergebnis<uint32_t> WertUmwandeln(const Eingabefeld& feld, std::string_view text, const Zahlumfeld& umfeld) {
+    return Lesen(feld, text, umfeld);
 }
 
-Wertergebnis<std::vector<Zuweisung>> UNZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form) {
-    return ZuweisungenLesen(UNEingaben(), UNEingabe, eingaben, form);
+Wertergebnis<uint32_t> ZellwertUmwandeln(const Eingabefeld& feld, std::string_view zelle, uint32_t bisher,
+                                         const Zahlumfeld& umfeld) {
+    // The sheet's own text for the value stored now, as this sheet writes
+    // its numbers: the cell was left as written.
+    const std::string_view text = Beschnitten(zelle);
+    const std::string bogen = Bogentext(feld, bisher);
+    const bool punkt = !umfeld.Dezimalkomma || umfeld.Dezimalpunkt;
+    const bool komma = !umfeld.Dezimalpunkt || umfeld.Dezimalkomma;
+    if ((punkt && text == bogen) || (komma && IstDezimalfeld(feld) && text == MitDezimalkomma(bogen))) return bisher;
+    return Lesen(feld, zelle, umfeld);
 }
 
-Wertergebnis<std::vector<Zuweisung>> SLZuweisungenLesen(std::span<const Texteingabe> eingaben, Eingabeform form) {
-    return ZuweisungenLesen(SLEingaben(), SLEingabe, eingaben, form);
+Wertergebnis<uint32_t> ZahlwertUmwandeln(const Eingabefeld& feld, double zahl, uint32_t bisher) {
+    if (const std::optional<double> jetzt = Bogenzahl(feld, bisher); jetzt && *jetzt == zahl) return bisher;
+    const std::string gezeigt = Zahltext(zahl);
+    if (!std::isfinite(zahl)) return Ablehnen("n.def.", "keine Zahl");
+    if (zahl < 0)
+        return Ablehnen(gezeigt, "negative Werte sind nicht möglich (das Eingabefeld nimmt kein Vorzeichen an)");
+    switch (feld.Art) {
+        case Eingabeart::Schalter:
+            if (zahl != 0 && zahl != 1) return Ablehnen(gezeigt, schalterErwartet);
+            return zahl == 1 ? 1u : 0u;
+        case Eingabeart::Anzahl:
+            if (zahl != std::floor(zahl))
+                return Ablehnen(gezeigt, "eine Anzahl hat keine Nachkommastellen (erwartet nur Ziffern 0-9)");
+            if (zahl > 999999999.0)
+                return Ablehnen(gezeigt, "höchstens " + std::to_string(textgrenze) +
+                                             " Ziffern (mehr nimmt das Eingabefeld nicht auf)");
+            return static_cast<uint32_t>(zahl);
+        case Eingabeart::Elastizitaet: return Elastizitaet(static_cast<float>(zahl), gezeigt);
+        case Eingabeart::Dezimal:
+            // Held at the largest float, as the decimal conversion does.
+            return Bits(static_cast<float>(std::min(zahl, static_cast<double>(std::numeric_limits<float>::max()))));
+    }
+    return Ablehnen(gezeigt, "unbekannte Eingabeart");
+}
+
+Wertergebnis<std::vector<Zuweisung>> UNZuweisungenLesen(std::span<const Texteingabe> eingaben) {
+    return ZuweisungenLesen(UNEingaben(), UNEingabe, eingaben);
+}
+
+Wertergebnis<std::vector<Zuweisung>> SLZuweisungenLesen(std::span<const Texteingabe> eingaben) {
+    return ZuweisungenLesen(SLEingaben(), SLEingabe, eingaben);
+}
+
+namespace {
+
+// A range's bound or a value as the warning writes it: the fewest digits,
+// with the decimal comma.
+std::string Warnzahl(double x) {
+    char puffer[64];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed).ptr;
+    return MitDezimalkomma(std::string(puffer, ende));
+}
+
+std::string MitEinheit(const std::string& zahl, const Eingabefeld& feld) {
+    return feld.Einheit.empty() || feld.Einheit == "Anzahl" ? zahl : zahl + " " + feld.Einheit;
+}
+
+}  // namespace
+
+std::optional<std::string> Plausibilitaetswarnung(const Eingabefeld& feld, uint32_t bits) {
+    const Ueblicherbereich& b = feld.Ueblich;
+    if (!b.Vorhanden()) return std::nullopt;
+    const std::optional<double> wert = Bogenzahl(feld, bits);
+    const std::string name = "Feld " + feld.Name + ": ";
+    if (!wert) return name + "kein Wert (n.def.)";
+    const std::string bereich = Warnzahl(b.Von) + " bis " + MitEinheit(Warnzahl(b.Bis), feld);
+    const std::string gezeigt = MitEinheit(MitDezimalkomma(Bogentext(feld, bits)), feld);
+    // A percentage written as a fraction, as a spreadsheet stores 5 %.
+    if (feld.Einheit == "%" && feld.Art == Eingabeart::Dezimal && *wert > 0 && *wert < 1 && *wert * 100 >= b.Von &&
+        *wert * 100 <= b.Bis && b.Bis >= 5)
+        return name + gezeigt + " ist ungewöhnlich klein (üblich " + bereich + "); als Bruch geschrieben? " +
+               Warnzahl(*wert * 100) + " % wird als " + Warnzahl(*wert * 100) + " eingegeben";
+    if (*wert >= b.Von && *wert <= b.Bis) return std::nullopt;
+    return name + gezeigt + " liegt außerhalb des üblichen Bereichs (" + bereich + ")";
+}
+
+Warnungen Plausibilitaetswarnungen(std::span<const Zuweisung> zuweisungen, int unternehmen) {
+    Warnungen warnungen;
+    for (const Zuweisung& z : zuweisungen)
+        if (std::optional<std::string> w = Plausibilitaetswarnung(*z.Feld, z.Bits))
+            warnungen.push_back((unternehmen ? "Unternehmen " + std::to_string(unternehmen) + ", " : std::string()) +
+                                *w);
+    return warnungen;
 }
 
 bool WertSetzen(TUNWerte& werte, const Eingabefeld& feld, uint32_t bits) {
@@ -269,6 +465,25 @@ std::string Bogentext(const TUNWerte& werte, const Eingabefeld& feld) {
 
 std::string Bogentext(const TSLBlock& block, const Eingabefeld& feld) {
     return Bogentext(feld, LeseBits(FeldZeiger(block, *feld.Feld, feld.Index)));
+}
+
+std::optional<double> Bogenzahl(const Eingabefeld& feld, uint32_t bits) {
+    switch (feld.Art) {
+        case Eingabeart::Schalter: return static_cast<double>(static_cast<int32_t>(bits));
+        case Eingabeart::Anzahl: return static_cast<double>(bits);
+        case Eingabeart::Elastizitaet:
+        case Eingabeart::Dezimal: break;
+    }
+    if (!std::isfinite(AlsFloat(bits))) return std::nullopt;
+    const std::string text = Bogentext(feld, bits);
+    double zahl = 0;
+    std::from_chars(text.data(), text.data() + text.size(), zahl);
+    return zahl;
+}
+
+std::string MitDezimalkomma(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 std::string Anzeigetext(const TUNWerte& werte, const Eingabefeld& feld) {

@@ -53,8 +53,8 @@ TEST(Bogen, UnveraendertZurueckgelesenAendertNichts) {
     // digits, stored as the nearest float 12345678848 (a multiple of 1024).
     sim.Schreiben("planor.ini", "[Unternehmenparameter default]\nWerbung=12345678901\n");
     Erfolgreich(sim.Pfad(), {"new", "--companies", "3"});
-    Erfolgreich(sim.Pfad(), {"set", "--company", "2", "Preis=5.123", "Oekologie=0.00001", "Vertrieb=123456789"});
-    Erfolgreich(sim.Pfad(), {"set", "--leader", "Marktvolumen=123.715", "aoErtraege[3]=0.25"});
+    Erfolgreich(sim.Pfad(), {"set", "--company", "2", "Preis=5.1230", "Oekologie=0.00001", "Vertrieb=123456789"});
+    Erfolgreich(sim.Pfad(), {"set", "--leader", "Marktvolumen=123.7150", "aoErtraege[3]=0.25"});
     Erfolgreich(sim.Pfad(), {"compute"});
     const fs::path bogen = boegen / "bogen.csv", leitung = boegen / "leitung.csv";
     Erfolgreich(sim.Pfad(), {"sheet", "-o", bogen.string()});

@@ -95,4 +95,60 @@ TEST(Import, GleicheEntscheidungenAusJederTabellenform) {
     Gleichzeitig(aufgaben);
 }
 
+// German numbers as a lecturer's spreadsheet writes them: the cells of one
+// file decide what a point means, units after a value are read, and a value
+// far outside the usual is taken with a warning.
+TEST(Import, DeutscheZahlenUndWarnungen) {
+    TempOrdner sim, boegen;
+    ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
+    auto einlesen = [&](const std::string& name, const std::string& inhalt) {
+        boegen.Schreiben(name, inhalt);
+        return Cli(sim.Pfad(), {"import", (boegen / name).string()});
+    };
+    auto wert = [&](const char* bereich, int index, const char* feld) {
+        const JsonWert j = JsonLeser::Lesen(Cli(sim.Pfad(), {"dump", "--slot", "1"}).Aus);
+        return index < 0 ? j[bereich][feld].AlsFloat() : j[bereich][index][feld].AlsFloat();
+    };
+
+    // Nothing else in the file tells what the point means.
+    CliErgebnis e = einlesen("l1.csv", "Bezeichnung;Wert;Einheit;Feld\r\nMarkt: Volumen;1.250;MDM;Marktvolumen\r\n");
+    EXPECT_EQ(e.Status, 2);
+    EXPECT_NE(e.Fehler.find("'1.250' ist nicht zulässig: das lässt sich als 1250 (Punkt als Tausendertrennzeichen) "
+                            "oder 1,25 (Punkt als Dezimaltrennzeichen) lesen"),
+              std::string::npos)
+        << e.Fehler;
+    EXPECT_EQ(wert("Spielleitung", -1, "Marktvolumen"), 155.0f);  // as before
+    // A file of decimal commas: the point separates thousands.
+    e = einlesen("l2.csv",
+                 "Bezeichnung;Wert;Einheit;Feld\r\nMarkt: Volumen;1.250;MDM;Marktvolumen\r\n"
+                 "Fertigung: Roh- Hilfs- u. Betriebsstoffe;26,5;DM/EH;RHB\r\n");
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_EQ(wert("Spielleitung", -1, "Marktvolumen"), 1250.0f);
+    EXPECT_EQ(wert("Spielleitung", -1, "RHB"), 26.5f);
+    EXPECT_EQ(e.Fehler,
+              "import: Warnung: Feld Marktvolumen: 1250 MDM liegt außerhalb des üblichen Bereichs (50 bis 500 MDM)\n");
+
+    // Percentages and prices as a spreadsheet formats them.
+    e = einlesen("t.csv",
+                 "Unternehmen;Preis;freiwil. Sozialleistungen;Werbung\r\n"
+                 "1;5,85 \xE2\x82\xAC;5,00 %;1\r\n2;6,00 \xE2\x82\xAC;0,05;1200000\r\n");
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_EQ(wert("Unternehmen", 0, "Preis"), 5.85f);
+    EXPECT_EQ(wert("Unternehmen", 0, "Zusatzkosten"), 5.0f);
+    EXPECT_EQ(wert("Unternehmen", 1, "Zusatzkosten"), 0.05f);
+    EXPECT_EQ(e.Fehler,
+              "import: Warnung: Unternehmen 2, Feld Zusatzkosten: 0,05 % ist ungewöhnlich klein (üblich 0 bis 30 "
+              "%); als Bruch geschrieben? 5 % wird als 5 eingegeben\n"
+              "import: Warnung: Unternehmen 2, Feld Werbung: 1200000 Mio DM liegt außerhalb des üblichen Bereichs "
+              "(0 bis 10 Mio DM)\n");
+
+    // set reads as the sheets do, and warns alike.
+    e = Cli(sim.Pfad(), {"set", "--company", "1", "Preis=5,9", "Werbung=1200000"});
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_EQ(e.Fehler,
+              "set: Warnung: Feld Werbung: 1200000 Mio DM liegt außerhalb des üblichen Bereichs (0 bis 10 Mio DM)\n");
+    EXPECT_EQ(wert("Unternehmen", 0, "Preis"), 5.9f);
+    EXPECT_EQ(wert("Unternehmen", 0, "Werbung"), 1200000.0f);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 // limits fall on values the inputs can hit exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -44,7 +46,11 @@ public:
 
     void Rechnen(const std::vector<Eingabe>& eingaben) {
         for (const Eingabe& e : eingaben) {
-            const std::vector<Texteingabe> t = {{e.Feld, e.Text}};
+            // With the decimal comma, which reads one way whatever the digits
+            // ("3.031" could also be 3031).
+            std::string text = e.Text;
+            std::replace(text.begin(), text.end(), '.', ',');
+            const std::vector<Texteingabe> t = {{e.Feld, text}};
             const Ergebnis r = e.Firma < 0 ? partie_->S.SLEingabenSetzen(t) : partie_->S.UNEingabenSetzen(e.Firma, t);
             ASSERT_TRUE(r) << e.Feld << ": " << r.Text;
         }

@@ -264,11 +264,10 @@ TEST(Spielablauf, DreistelligeAnzeigeUndSpeicherung) {
         float danach;
     };
     const Fall faelle[] = {
-        {"12.345", 12.345f, "12.3", 12.3f},
+        {"12,345", 12.345f, "12.3", 12.3f},  // the keypad's decimal key types a comma
         {"5.7549", 5.7549f, "5.75", 5.75f},
-        {"123.715", 123.715f, "124", 124.0f},
+        {"123,715", 123.715f, "124", 124.0f},
         {"0.0004", 0.0004f, "0", 0.0f},
-        {"", 0.0f, "0", 0.0f},  // an empty edit stores 0
     };
     TempOrdner ordner;
     Spielleiter s(ordner.Pfad());

@@ -60,10 +60,12 @@ QLineEdit* PlanorParDialog::Eingabe(std::string_view feld) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Kennung(zeile.Steuerelement));
     edit->setMaxLength(9);
-    // Digits, and the point for a decimal; there is no sign, so no value of
-    // these dialogs can become negative.
+    // Digits, and for a decimal the point and the comma, either of which is
+    // the decimal separator (the keypad's key types a comma on a German
+    // layout); there is no sign, so no value of these dialogs can become
+    // negative.
     const QRegularExpression zeichen(zeile.Art == Eingabeart::Anzahl ? QStringLiteral("[0-9]*")
-                                                                     : QStringLiteral("[0-9.]*"));
+                                                                     : QStringLiteral("[0-9.,]*"));
     edit->setValidator(new QRegularExpressionValidator(zeichen, edit));
     edit->setFixedWidth(Eingabebreite(*edit));
     edit->setAlignment(Qt::AlignRight);
@@ -138,7 +140,9 @@ QBoxLayout* PlanorParDialog::Fussleiste(bool okZuerst) {
         ok = knopf(parameterdialog::Ok, QStringLiteral("OK"));
     }
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (!pruefen_ || pruefen_(Texte())) accept();
+    });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
     return leiste;
 }

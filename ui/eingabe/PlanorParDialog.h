@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Feldtexte.h"
@@ -37,6 +38,9 @@ public:
     Feldtexte Texte() const;
     // The table's rows of this dialog, in their order.
     const std::vector<const Eingabefeld*>& Felder() const { return felder_; }
+    // Asked when OK is pressed: the dialog closes only when it answers true,
+    // so that a refused value is typed again where it stands.
+    void OkPruefen(std::function<bool(const Feldtexte&)> pruefen) { pruefen_ = std::move(pruefen); }
 
 protected:
     // The fields are the rows of tabelle whose dialog is dialog.
@@ -76,4 +80,5 @@ private:
     std::vector<const Eingabefeld*> felder_;
     std::vector<Bindung> bindungen_;
     QLabel* periode_ = nullptr;
+    std::function<bool(const Feldtexte&)> pruefen_;
 };

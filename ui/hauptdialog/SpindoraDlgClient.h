@@ -19,7 +19,9 @@
 #include "ui/drucken/QtOrdnerwahl.h"
 #include "ui/gemeinsam/Berichtsauswahl.h"
 
+class AbgabeDlg;
 class EinrichtenDlg;
+class PlanorParDialog;
 class QAbstractButton;
 class Meldungen;
 
@@ -81,6 +83,10 @@ private:
     void Spielleitungsdaten();
     void ErtraegeUndAufwendungen();
     void Unternehmensdaten();
+    // The input dialogs' OK: texts the game refuses keep the dialog open with
+    // the refusal shown; values outside their usual range are asked about
+    // once, and a no keeps it open as well.
+    void OkPruefen(PlanorParDialog& dialog, bool spielleitung);
     void AuswahlLesen();
     // The reports (SpindoraDlgClientBerichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
@@ -90,6 +96,9 @@ private:
     void BerichteDrucken();
     void AlleBerichteDrucken();
     void BerichteAlsPdf();
+    // "&Abgabe im Kursraum...": the window of the teams' web server, made once
+    // and shown again (Abgabe.cpp).
+    void AbgabeImKursraum();
     // Shows a refusal or failure the game did not show itself.
     void Melden(const Ergebnis& ergebnis);
     // Enables and checks the controls as the game's state allows.
@@ -106,4 +115,5 @@ private:
     Berichtsfenstercache berichtsfenster_;
     // One printer for the whole run of the program.
     Berichtsdruck druck_{meldungen_, this};
+    std::unique_ptr<AbgabeDlg> abgabe_;
 };

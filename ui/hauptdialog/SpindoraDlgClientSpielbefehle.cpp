@@ -13,6 +13,7 @@
 #include "SpindoraDlgClient.h"
 #include "TGaugeDlg.h"
 #include "model/Meldungen.h"
+#include "ui/abgabe/AbgabeDlg.h"
 #include "ui/anwendung/Simulationsordner.h"
 #include "ui/eingabe/EinrichtenDlg.h"
 #include "ui/eingabe/SLParErtUndAufDlg.h"
@@ -128,14 +129,34 @@ void SpindoraDlgClient::AuswahlLesen() {
     Melden(spiel_->AuswahlLesen(periode, unternehmen));
 }
 
+void SpindoraDlgClient::OkPruefen(PlanorParDialog& dialog, bool spielleitung) {
+    dialog.OkPruefen([this, spielleitung](const Feldtexte& texte) {
+        const std::vector<Texteingabe> eingaben = Eingaben(texte);
+        const Wertergebnis<std::vector<Zuweisung>> gelesen =
+            spielleitung ? SLZuweisungenLesen(eingaben) : UNZuweisungenLesen(eingaben);
+        if (!gelesen) {
+            Melden(gelesen);
+            return false;
+        }
+        const Warnungen warnungen = Plausibilitaetswarnungen(gelesen.Wert());
+        if (warnungen.empty()) return true;
+        std::string text = warnungen.size() == 1 ? "Ein Wert liegt außerhalb des Üblichen:\n"
+                                                 : "Einige Werte liegen außerhalb des Üblichen:\n";
+        for (const std::string& w : warnungen) text += "\n" + Satz(w);
+        text += "\n\nSo übernehmen?";
+        return meldungen_.Zeigen(text, "Frage", Symbol::Frage, Knoepfe::JaNein) == Antwort::Ja;
+    });
+}
+
 void SpindoraDlgClient::Spielleitungsdaten() {
     SLParameterDlg dialog(this);
     const Spiel& spiel = *spiel_;
     dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
     connect(&dialog, &SLParameterDlg::ErtraegeUndAufwendungen, this, &SpindoraDlgClient::ErtraegeUndAufwendungen);
+    OkPruefen(dialog, true);
     if (Modallauf(dialog) != QDialog::Accepted) return;
-    Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte()), Eingabeform::Dialog));
+    Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte())));
 }
 
 void SpindoraDlgClient::ErtraegeUndAufwendungen() {
@@ -144,8 +165,9 @@ void SpindoraDlgClient::ErtraegeUndAufwendungen() {
     const Spiel& spiel = *spiel_;
     dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
+    OkPruefen(dialog, true);
     if (Modallauf(dialog) != QDialog::Accepted) return;
-    Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte()), Eingabeform::Dialog));
+    Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte())));
     ZustandZeigen();
 }
 
@@ -157,8 +179,9 @@ void SpindoraDlgClient::Unternehmensdaten() {
     dialog.PeriodeZeigen(un.GetPeriode());
     dialog.UnternehmenZeigen(un.Unternehmen + 1);
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.UNAnzeigetext(i, f); }));
+    OkPruefen(dialog, false);
     if (Modallauf(dialog) != QDialog::Accepted) return;
-    Melden(spiel_->UNEingabenSetzen(i, Eingaben(dialog.Texte()), Eingabeform::Dialog));
+    Melden(spiel_->UNEingabenSetzen(i, Eingaben(dialog.Texte())));
 }
 
 void SpindoraDlgClient::ZustandZeigen() {
@@ -210,6 +233,8 @@ void SpindoraDlgClient::ZustandZeigen() {
 void SpindoraDlgClient::Beenden() {
     if (beendet_) return;
     beendet_ = true;
+    // The teams' server stops before the game is saved and its folder freed.
+    abgabe_.reset();
     if (spiel_ && spiel_->DarfSpeichern()) Melden(spiel_->Speichern());
     if (spiel_) spiel_->OrdnerFreigeben();
 }
