@@ -82,6 +82,8 @@ private:
     bool Anfangen(bool neu, const EinrichtenDlg& einrichten);
     void Spielleitungsdaten();
     void ErtraegeUndAufwendungen();
+    // Runs an input dialog: true when its texts are to be stored.
+    bool EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung);
     void Unternehmensdaten();
     // The input dialogs' OK: texts the game refuses keep the dialog open with
     // the refusal shown; values outside their usual range are asked about

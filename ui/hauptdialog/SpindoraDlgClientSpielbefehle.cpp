@@ -45,6 +45,15 @@ std::string ErsetzenFrage(const Spiel::VorhandenesSpiel& vorhanden) {
            ").\n\nNeue Simulation beginnen?";
 }
 
+// A refusal's reason as a sentence of its own for a tooltip; empty where
+// nothing is refused.
+QString Hinweis(const Erlaubnis& erlaubnis) {
+    if (erlaubnis) return {};
+    QString text = QString::fromStdString(erlaubnis.Text);
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
+}
+
 std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
     std::vector<Texteingabe> eingaben;
     for (const Feldtext& t : texte) eingaben.push_back({t.Feld, t.Text});
@@ -148,14 +157,24 @@ void SpindoraDlgClient::OkPruefen(PlanorParDialog& dialog, bool spielleitung) {
     });
 }
 
+bool SpindoraDlgClient::EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung) {
+    // Inputs the game takes none of now are shown all the same, read-only:
+    // those of a later period selected out of turn, and those of the selected
+    // slot 7 once the game is finished (the company decisions of period 6,
+    // which its close carried there, and the game leader's values that close
+    // put there).
+    if (!spiel_->DarfEingeben()) dialog.NurAnsehen();
+    else OkPruefen(dialog, spielleitung);
+    return Modallauf(dialog) == QDialog::Accepted && !dialog.NurAngesehen();
+}
+
 void SpindoraDlgClient::Spielleitungsdaten() {
     SLParameterDlg dialog(this);
     const Spiel& spiel = *spiel_;
     dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
     connect(&dialog, &SLParameterDlg::ErtraegeUndAufwendungen, this, &SpindoraDlgClient::ErtraegeUndAufwendungen);
-    OkPruefen(dialog, true);
-    if (Modallauf(dialog) != QDialog::Accepted) return;
+    if (!EingabenAbfragen(dialog, true)) return;
     Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte())));
 }
 
@@ -165,8 +184,7 @@ void SpindoraDlgClient::ErtraegeUndAufwendungen() {
     const Spiel& spiel = *spiel_;
     dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
-    OkPruefen(dialog, true);
-    if (Modallauf(dialog) != QDialog::Accepted) return;
+    if (!EingabenAbfragen(dialog, true)) return;
     Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte())));
     ZustandZeigen();
 }
@@ -179,8 +197,7 @@ void SpindoraDlgClient::Unternehmensdaten() {
     dialog.PeriodeZeigen(un.GetPeriode());
     dialog.UnternehmenZeigen(un.Unternehmen + 1);
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.UNAnzeigetext(i, f); }));
-    OkPruefen(dialog, false);
-    if (Modallauf(dialog) != QDialog::Accepted) return;
+    if (!EingabenAbfragen(dialog, false)) return;
     Melden(spiel_->UNEingabenSetzen(i, Eingaben(dialog.Texte())));
 }
 
@@ -196,15 +213,19 @@ void SpindoraDlgClient::ZustandZeigen() {
     if (!laeuft) return;
 
     setzen(befehl::Speichern, spiel.Geaendert() && spiel.DarfSpeichern());
-    setzen(befehl::Spielleitungsdaten, static_cast<bool>(spiel.DarfEingeben()));
-    setzen(befehl::Unternehmensdaten, static_cast<bool>(spiel.DarfEingeben()));
+    // The inputs can always be looked at; where the game takes none now (the
+    // game finished, a later period selected) the dialogs show them
+    // read-only, and the buttons say why.
+    const Erlaubnis eingeben = spiel.DarfEingeben();
+    for (int id : {befehl::Spielleitungsdaten, befehl::Unternehmensdaten})
+        Steuerelement(id)->setToolTip(eingeben ? QString() : QStringLiteral("Nur zum Ansehen: ") + Hinweis(eingeben));
     const Erlaubnis berechnen = spiel.DarfBerechnen();
     const Erlaubnis abschliessen = spiel.DarfAbschliessen();
     setzen(befehl::Berechnen, static_cast<bool>(berechnen));
     setzen(befehl::Abschliessen, static_cast<bool>(abschliessen));
     // A disabled command says why.
-    Steuerelement(befehl::Berechnen)->setToolTip(QString::fromStdString(berechnen.Text));
-    Steuerelement(befehl::Abschliessen)->setToolTip(QString::fromStdString(abschliessen.Text));
+    Steuerelement(befehl::Berechnen)->setToolTip(Hinweis(berechnen));
+    Steuerelement(befehl::Abschliessen)->setToolTip(Hinweis(abschliessen));
     const bool berichte = static_cast<bool>(spiel.DarfBerichteZeigen());
     for (int id : {befehl::UnternehmenBerichte, befehl::SpielleitungBerichte, befehl::Anzeigen, befehl::Drucken,
                    befehl::AlleDrucken})
