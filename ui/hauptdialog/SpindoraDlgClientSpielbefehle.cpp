@@ -19,6 +19,7 @@
 #include "ui/eingabe/SLParErtUndAufDlg.h"
 #include "ui/eingabe/SLParameterDlg.h"
 #include "ui/eingabe/UNParameterDlg.h"
+#include "ui/gemeinsam/Tabgruppe.h"
 
 namespace {
 
@@ -202,6 +203,7 @@ void SpindoraDlgClient::Unternehmensdaten() {
 }
 
 void SpindoraDlgClient::ZustandZeigen() {
+    const Selbstaenderung selbst(*this);
     const Spiel& spiel = *spiel_;
     const bool laeuft = spiel.AktuellePhase() != Phase::KeineSimulation;
     auto setzen = [this](int id, bool an) { Steuerelement(id)->setEnabled(an); };
@@ -249,6 +251,8 @@ void SpindoraDlgClient::ZustandZeigen() {
         radio->setChecked(k == spiel.AktuellePeriode() && radio->isEnabled());
         radio->setAutoExclusive(true);
     }
+    TabgruppeAnpassen(unternehmenKnoepfe_);
+    TabgruppeAnpassen(periodenKnoepfe_);
 }
 
 void SpindoraDlgClient::Beenden() {
