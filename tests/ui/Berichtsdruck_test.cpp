@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "Gui.h"
 #include "support/Pdfwerkzeuge.h"
 #include "ui/Spielquelle.h"
 #include "ui/drucken/Berichtsdruck.h"
@@ -135,6 +138,26 @@ TEST_F(Druckprobe, AbbruchfensterZeigtSeiteUndBeendetDenAuftrag) {
     Druck.Drucken(Berichtsauswahl{Berichtsart::Kosten}, Quelle, QString::fromUtf8(kTitel), Wahl);
     ASSERT_EQ(Wahl.Dateien.size(), 2u);
     SeitenPruefen(Wahl.Dateien[1], {"Kostenartenrechnung"});
+}
+
+// The cancel window is painted before the first page and at each page,
+// though nothing else runs while a page is made: the screen shows it as it
+// stands while a deliberately slow page is built.
+TEST_F(Druckprobe, AbbruchfensterGemaltVorJederSeite) {
+    std::vector<std::string> gesehen;
+    Quelle.BeimBauen = [&] {
+        Druckabbruchdialog* fenster = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Druckabbruchdialog*>(w); d && d->isVisible()) fenster = d;
+        ASSERT_NE(fenster, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string seite = fenster->findChild<QLabel*>(Kennung(druckabbruch::Seite))->text().toStdString();
+        EXPECT_EQ(AufDemBildschirm(*fenster), WieEsSichMalt(*fenster)) << seite;
+        gesehen.push_back(seite);
+    };
+    Druck.Drucken(Berichtsauswahl{Berichtsart::Lager, Berichtsart::GuV, Berichtsart::Finanz}, Quelle,
+                  QString::fromUtf8(kTitel), Wahl);
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"Drucke Seite 1", "Drucke Seite 2", "Drucke Seite 3"}));
 }
 
 // A device that cannot make copies gets the pages once per copy, each copy in

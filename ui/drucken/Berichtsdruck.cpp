@@ -49,7 +49,7 @@ void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& q
     quelle_ = &quelle;
     TWndwPrintout auftrag(anzahl * kopien, *this);
     Druckabbruchdialog abbruch(eltern_, titel, drucker.printerName(), Anschluss(drucker), auftrag.Seitenzahl());
-    abbruch.show();
+    abbruch.Zeigen();
     const Druckausgang ausgang = ::Drucken(auftrag, drucker, [&](int seite) {
         if (seite > 1 && (seite - 1) % anzahl == 0) liste_.Setzen(auswahl_);
         return abbruch.Seite(seite);

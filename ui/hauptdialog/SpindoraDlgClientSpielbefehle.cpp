@@ -1,7 +1,6 @@
 // The main dialog's game commands: start a new or continued simulation with
 // the progress window, the input dialogs on the selected period and company,
 // the selection, and the controls as the game's state allows them.
-#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,15 +115,10 @@ bool SpindoraDlgClient::Anfangen(bool neu, const EinrichtenDlg& einrichten) {
         }
     }
 
-    TGaugeDlg fortschritt(this);
-    fortschritt.show();
-    const Fortschritt zeigen = [&fortschritt](int prozent) {
-        // The window paints; the user's input waits until the slots exist.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        fortschritt.SetzeFortschritt(prozent);
-    };
-    const Ergebnis ergebnis = neu ? spiel_->Neu(angaben, zeigen) : spiel_->Fortsetzen(zeigen);
-    fortschritt.close();
+    // The user's input waits until the slots exist.
+    const Ergebnis ergebnis = MitFortschritt(this, [&](const Fortschritt& zeigen) {
+        return neu ? spiel_->Neu(angaben, zeigen) : spiel_->Fortsetzen(zeigen);
+    });
     Melden(ergebnis);
     return spiel_->AktuellePhase() != Phase::KeineSimulation;
 }
