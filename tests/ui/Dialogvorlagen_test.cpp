@@ -3,7 +3,7 @@
 // converted with the font's metrics; every control placed from the template;
 // every text whole inside its rectangle, every control inside the dialog and
 // inside its group's frame below the caption, and no two controls on top of
-// each other.
+// each other; a word broken at a hyphen goes on in the next line.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <functional>
@@ -107,6 +108,10 @@ TEST(Dialogvorlagen, GroesseUndJedesSteuerelementWieDieVorlage) {
             EXPECT_TRUE(dialog->rect().contains(p.Element->geometry()));
             std::string warum;
             EXPECT_TRUE(TextPasst(p.Element, warum)) << warum;
+            // "Lageran- bauten:" is "Lageran-" over "bauten:" ("Roh- Hilfs-
+            // u. Betriebsstoffe:" keeps its hyphens: they stand for words).
+            if (auto* l = qobject_cast<QLabel*>(p.Element))
+                EXPECT_FALSE(l->text().contains(QRegularExpression(QStringLiteral("- [a-zäöüß]{2}"))));
             if (auto* g = qobject_cast<QGroupBox*>(p.Element)) gruppen.push_back(g);
         }
         // Nothing stands on the dialog but from its template.
