@@ -38,7 +38,12 @@ int Gemalt(const QImage& bild) {
 TEST(Bilder, EingebettetWieGerendert) {
     const QDir ordner(QStringLiteral(SPINDORA_BILDORDNER));
     const QStringList dateien = ordner.entryList({QStringLiteral("*.argb32")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(dateien.size(), 2 * 20);
+    ASSERT_FALSE(dateien.isEmpty());
+    // Each in the size it is shown in and twice that.
+    for (const QString& name : dateien)
+        if (!name.endsWith(QLatin1String("@2x.argb32")))
+            EXPECT_TRUE(dateien.contains(QString(name).replace(QLatin1String(".argb32"), QLatin1String("@2x.argb32"))))
+                << name.toStdString();
     EXPECT_EQ(QDir(QStringLiteral(":/bilder")).entryList({QStringLiteral("*.argb32")}, QDir::Files, QDir::Name),
               dateien);
     for (const QString& name : dateien) {
