@@ -98,6 +98,13 @@ bool Abgabeserver::Laeuft() const { return waechter_ && waechter_->isListening()
 quint16 Abgabeserver::Port() const { return waechter_ ? waechter_->serverPort() : 0; }
 
 bool Abgabeserver::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    // A client that sends request after request without reading the answers
+    // would have them pile up here without end: its connection ends instead.
+    if (socket->bytesToWrite() > grenzen_.Ausstehend) {
+        QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+        socket->abort();
+        return true;
+    }
     Anfrage a;
     switch (request.method()) {
         case QHttpServerRequest::Method::Get: a.Methode = "GET"; break;
