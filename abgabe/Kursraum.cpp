@@ -177,7 +177,11 @@ Seitenantwort Kursraum::Teamseite(Sitzung& s, std::vector<Feldfehler> fehler, co
     // values need typing again.
     if (eingegeben)
         for (Formularfeld& f : seite.Felder)
-            if (const std::string* w = Wert(*eingegeben, f.Feld->Name)) f.Text = *w;
+            if (const std::string* w = Wert(*eingegeben, f.Feld->Name); w && *w != f.Text) {
+                // The warning was of the value the field held.
+                f.Text = *w;
+                f.Warnung.clear();
+            }
     seite.Fehler = std::move(fehler);
     seite.Geschlossen = stelle_.Geschlossen();
     seite.Bestaetigung = std::move(bestaetigung);

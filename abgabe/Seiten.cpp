@@ -1,6 +1,7 @@
 // Writing the team's pages.
 #include "abgabe/Seiten.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -31,7 +32,7 @@ constexpr std::string_view Stil =
     "label{display:block;font-weight:bold;margin-top:0.8em}"
     "input[type=text]{font-size:1.1em;width:8em;padding:0.3em}"
     "span.e{color:#555;margin-left:0.4em}"
-    "p.f{color:#a00;font-weight:bold;margin:0.2em 0}"
+    "p.f{color:#a00;font-weight:bold;margin:0.2em 0}p.w{color:#8a5a00;margin:0.2em 0}"
     "p.ok{background:#e6f4e6;border:1px solid #4a4;padding:0.5em}"
     "div.fehler{background:#fbeaea;border:1px solid #a00;padding:0.5em}"
     "button{font-size:1.1em;padding:0.5em 1.2em;margin-top:1em}"
@@ -75,6 +76,7 @@ std::string Feldzeile(const Formularfeld& f, const Feldfehler* fehler) {
     html += ">";
     if (!e.Einheit.empty()) html += "<span class=\"e\">" + Html(e.Einheit) + "</span>";
     if (fehler) html += "<p class=\"f\" id=\"" + id + "-f\">" + Html(fehler->Text) + "</p>";
+    if (!f.Warnung.empty()) html += "<p class=\"w\" id=\"" + id + "-w\">" + Html(f.Warnung) + "</p>";
     return html + "\n";
 }
 
@@ -149,6 +151,8 @@ std::string Teamseitentext(const Teamseite& s) {
             "korrigieren.</p>" +
             allgemein + "</div>\n";
     html += "<p>Dezimalzahlen mit Komma oder Punkt, höchstens 9 Zeichen.</p>\n";
+    if (std::any_of(s.Felder.begin(), s.Felder.end(), [](const Formularfeld& f) { return !f.Warnung.empty(); }))
+        html += "<p class=\"w\" id=\"warnungen\">Markierte Werte liegen außerhalb des Üblichen; bitte prüfen.</p>\n";
     html += "<form method=\"post\" action=\"/abgabe\">\n<input type=\"hidden\" name=\"marke\" value=\"" +
             Html(s.Marke) + "\">\n";
     for (const Formularfeld& f : s.Felder) html += Feldzeile(f, FehlerVon(s.Fehler, f.Feld));

@@ -2,9 +2,10 @@
 """The team's page in a real browser: Debian's chromium, headless and with
 JavaScript off, driven through chromium-driver, against `spindora-cli serve`
 on the loopback address only. A team enters its code, reads its figures,
-hands in with a decimal comma, sees the confirmation, and a refused value
-shows its message beside its field; then the game leader lists the
-submission, takes it over, and `show` has the value.
+hands in with a decimal comma, sees the confirmation with an unusual value's
+warning beside its field, and a refused value shows its message there; then
+the game leader lists the submission, takes it over, and `show` has the
+value.
 
 Usage: abgabe_browser.py SPINDORA_CLI [SCREENSHOT.png]
 """
@@ -101,11 +102,15 @@ def main():
 
             eintragen(d, "Preis", "5,9")
             eintragen(d, "Vertrieb", "31")
+            eintragen(d, "Werbung", "12")
             absenden(d, d.find_element(By.ID, "abgeben"))
             bestaetigung = d.find_element(By.ID, "bestaetigung").text
             assert "Ihre Entscheidungen für Periode 1 sind eingegangen" in bestaetigung, bestaetigung
-            # The form shows what was handed in.
+            # The form shows what was handed in, an unusual value with its warning beside it.
             assert d.find_element(By.NAME, "Preis").get_attribute("value") == "5,9"
+            warnung = d.find_element(By.ID, "f-Werbung-w").text
+            assert warnung == "12 Mio DM liegt außerhalb des üblichen Bereichs (0 bis 10 Mio DM)", warnung
+            assert d.find_elements(By.ID, "f-Preis-w") == []
             if BILD:
                 d.set_window_size(412, 915)  # a phone's screen
                 d.save_screenshot(BILD)
@@ -129,7 +134,8 @@ def main():
         assert server.returncode == 0, server.stderr.read()
 
         abgaben = cli(ordner, "submissions")
-        assert "Unternehmen 2: abgegeben um" in abgaben and "Preis 5,7 -> 5,9; Vertrieb 30 -> 31" in abgaben, abgaben
+        assert "Unternehmen 2: abgegeben um" in abgaben, abgaben
+        assert "Preis 5,7 -> 5,9; Werbung 1 -> 12; Vertrieb 30 -> 31" in abgaben, abgaben
         assert "Unternehmen 1: nichts abgegeben" in abgaben, abgaben
         assert "\tabgegeben\t2\t127.0.0.1\tPreis=5,9;" in cli(ordner, "submissions", "--log")
         cli(ordner, "accept")
