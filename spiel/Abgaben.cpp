@@ -77,7 +77,7 @@ std::string Protokollzeile(const Protokolleintrag& e) {
     const auto teil = [](std::string_view t, std::size_t n) { return Gesaeubert(t, n); };
     // The values keep their semicolons; only tabs and line ends would break the line.
     std::string werte;
-    for (char c : std::string_view(e.Werte).substr(0, 40 * GroessterProtokolltext)) {
+    for (char c : std::string_view(e.Werte).substr(0, GroessteProtokollwerte)) {
         const unsigned char b = static_cast<unsigned char>(c);
         werte += b < 0x20 || b == 0x7F ? ' ' : c;
     }

@@ -311,8 +311,10 @@ public:
     // against the inputs stored now (FormularPruefen); its pending sheet and a
     // line of the audit log with the time, adresse and the values as typed
     // land in one step. Nothing is stored on a refusal, after the company's
-    // GroessteAbgabenzahl-th submission, nor while another step runs (a
-    // front end's event loop turning inside a computation).
+    // GroessteAbgabenzahl-th submission, when the audit log cannot be read
+    // (it is never replaced) or has no room left beside what a take-over of
+    // every company needs, nor while another step runs (a front end's event
+    // loop turning inside a computation).
     Abgabeausgang AbgabeSpeichern(int unternehmen, std::span<const Texteingabe> eingaben, std::string_view adresse);
     // Where each company stands in the hand-in of the period in turn, with
     // the values of its pending sheet that differ from its inputs.

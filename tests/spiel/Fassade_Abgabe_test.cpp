@@ -181,3 +181,42 @@ TEST(FassadeAbgabe, EinNeuesSpielNimmtCodesUndAbgabenNichtMit) {
         EXPECT_TRUE(std::filesystem::exists(o / "Sicherungen" / "vor-Neubeginn" / name)) << name;
     }
 }
+
+TEST(FassadeAbgabe, DasProtokollWirdNieErsetzt) {
+    TempOrdner o;
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Neu(Angaben(2)));
+    ASSERT_TRUE(p.S.AbgabeSpeichern(0, Formular(), "10.0.0.1").Ausgang);  // waits for the take-over
+    const auto zeilen = [](std::size_t bytes) {
+        std::string text;
+        // Lines the reader passes over, as many bytes as asked.
+        while (text.size() < bytes)
+            text += std::string(std::min<std::size_t>(999, bytes - text.size() - 1), 'x') + "\n";
+        return text;
+    };
+
+    // A log larger than the reader takes stays as it is, and so does the game:
+    // a submission or a take-over would have replaced it by its one line.
+    const std::string gross = zeilen(GroessteDatei + 5000);
+    o.Schreiben("abgabeprotokoll1.txt", gross);
+    const Abgabeausgang a = p.S.AbgabeSpeichern(1, Formular(), "10.0.0.2");
+    EXPECT_FALSE(a.Ausgang);
+    EXPECT_NE(a.Ausgang.Text.find("abgabeprotokoll1.txt"), std::string::npos) << a.Ausgang.Text;
+    EXPECT_FALSE(p.S.AbgabenUebernehmen({}));
+    EXPECT_EQ(std::filesystem::file_size(o / "abgabeprotokoll1.txt"), gross.size());
+    EXPECT_FALSE(std::filesystem::exists(o / "abgabe11.csv"));
+    EXPECT_TRUE(std::filesystem::exists(o / "abgabe01.csv"));
+    EXPECT_FLOAT_EQ(Wert(p.S, 1, 0, &TUNWerte::Preis), 5.7f);
+
+    // Near that bound it takes no further submission, but keeps room for the
+    // take-over's lines of every company.
+    const std::string voll = zeilen(GroessteDatei - HoechstzahlUnternehmen * GroessteProtokollzeile - 100);
+    o.Schreiben("abgabeprotokoll1.txt", voll);
+    EXPECT_EQ(Grund(p.S.AbgabeSpeichern(1, Formular(), "10.0.0.2").Ausgang),
+              "das Protokoll der Abgaben dieser Periode ist voll; bitte an die Spielleitung wenden");
+    ASSERT_TRUE(p.S.AbgabenUebernehmen({}));
+    EXPECT_FLOAT_EQ(Wert(p.S, 1, 0, &TUNWerte::Preis), 5.9f);
+    const std::string log = DateiLesen(o / "abgabeprotokoll1.txt").value_or("");
+    EXPECT_TRUE(log.starts_with(voll));
+    EXPECT_NE(log.find("\tuebernommen\t1\t\tPreis=5,9;", voll.size()), std::string::npos);
+}
