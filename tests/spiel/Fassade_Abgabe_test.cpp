@@ -220,3 +220,30 @@ TEST(FassadeAbgabe, DasProtokollWirdNieErsetzt) {
     EXPECT_TRUE(log.starts_with(voll));
     EXPECT_NE(log.find("\tuebernommen\t1\t\tPreis=5,9;", voll.size()), std::string::npos);
 }
+
+TEST(FassadeAbgabe, EineSicherungHoltKeineAltenCodesZurueck) {
+    // The codes only go forward: a restore brings back the game, not a code
+    // renewed since (one that went round the class), and keeps the slips the
+    // teams hold now valid.
+    TempOrdner o;
+    std::string jetzt;
+    {
+        Partie p(o.Pfad());
+        ASSERT_TRUE(p.S.Neu(Angaben(2)));
+        ASSERT_TRUE(p.S.Berechnen());
+        ASSERT_TRUE(p.S.Abschliessen());  // its backup holds no codes
+        ASSERT_TRUE(p.S.TeamcodesHolen());
+        ASSERT_TRUE(p.S.Berechnen());
+        ASSERT_TRUE(p.S.Abschliessen());  // its backup holds these codes
+        ASSERT_TRUE(p.S.TeamcodesErneuern());
+        jetzt = DateiLesen(o / "teamcodes.txt").value();
+    }
+    for (const char* sicherung : {"vor-Abschluss-Periode-2", "vor-Abschluss-Periode-1"}) {
+        Partie p(o.Pfad());
+        ASSERT_TRUE(p.S.Zurueckholen(sicherung)) << sicherung;
+        EXPECT_EQ(DateiLesen(o / "teamcodes.txt").value_or("(keine)"), jetzt) << sicherung;
+    }
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Fortsetzen());
+    EXPECT_EQ(p.S.PeriodeAnDerReihe(), 1);  // the game is the backup's
+}
