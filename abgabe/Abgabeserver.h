@@ -50,7 +50,7 @@ public:
     ~Abgabeserver() override;
 
     // Listens on adresse:port (port 0: any free one); false with the reason in
-    // fehler when that fails.
+    // fehler (German: "der Port ist schon belegt") when that fails.
     bool Starten(const QHostAddress& adresse, quint16 port, QString& fehler);
     void Anhalten();
     bool Laeuft() const;

@@ -136,7 +136,8 @@ Seitenantwort Kursraum::Anmelden(const Anfrage& a, const std::string& code) {
     if (const int warten = Wartezeit(a.Adresse); warten > 0) {
         Seitenantwort w =
             Seite(429, Anmeldeseite(stelle_.Periode(), "Zu viele falsche Codes. Bitte " + std::to_string(warten) +
-                                                           " Sekunden warten und dann noch einmal versuchen."));
+                                                           (warten == 1 ? " Sekunde" : " Sekunden") +
+                                                           " warten und dann noch einmal versuchen."));
         w.Kopf.push_back({"Retry-After", std::to_string(warten)});
         return w;
     }

@@ -99,7 +99,9 @@ int BefehlServe(Aufruf& aufruf, StderrMeldungen& meldungen) {
     std::string qr = QrText(url);
     if (qr.ends_with('\n')) qr.pop_back();
     ausgabe.Zeile(qr);
-    ausgabe.Zeile("Die Teams öffnen die Adresse und geben ihren Code ein (spindora-cli codes). Ende mit Strg+C.");
+    ausgabe.Zeile(
+        "Die Teams öffnen die Adresse und geben ihren Code ein (spindora-cli codes zeigt die Codes, "
+        "wenn der Server nicht läuft). Ende mit Strg+C.");
     for (const Abgabe& a : spiel.Abgaben()) ausgabe.Zeile(Standzeile(a));
     QObject::connect(&server, &Abgabeserver::Eingegangen, [&](int u) {
         for (const Abgabe& a : spiel.Abgaben())

@@ -15,6 +15,8 @@ Erlaubnis Abgelehnt(std::string grund) { return Ergebnis::Abgelehnt(std::move(gr
 Fehlermeldung Dateifehler(std::string text) { return {std::move(text), "Dateifehler", Symbol::Fehler}; }
 
 std::string Unternehmenstext(int u) { return "Unternehmen " + std::to_string(u + 1); }
+// "des Unternehmens 2"
+std::string DesUnternehmens(int u) { return "des Unternehmens " + std::to_string(u + 1); }
 
 // The log as it stands, ending in a whole line, so that a line appended to a
 // log an interruption cut off stays whole. Read inside the step that writes
@@ -107,9 +109,8 @@ Abgabeausgang Spiel::AbgabeSpeichern(int unternehmen, std::span<const Texteingab
         protokoll += zeile;
         Aenderungssatz& satz = innen_->Sim.LaufenderSatz();
         // The team's name comes with the game's names of teams, once it holds them.
-        satz.Schreiben(
-            Abgabebogendatei(unternehmen, q), AbgabebogenText(unternehmen, "", p.Werte),
-            Dateifehler("Die Abgabe des " + Unternehmenstext(unternehmen) + " kann nicht gespeichert werden."));
+        satz.Schreiben(Abgabebogendatei(unternehmen, q), AbgabebogenText(unternehmen, "", p.Werte),
+                       Dateifehler("Die Abgabe " + DesUnternehmens(unternehmen) + " kann nicht gespeichert werden."));
         satz.Schreiben(Abgabeprotokolldatei(q), protokoll,
                        Dateifehler("Das Protokoll der Abgaben kann nicht gesichert werden."));
         return Ergebnis::Ok();
@@ -182,7 +183,7 @@ Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
                 return Abgelehnt("für das " + Unternehmenstext(u) + " liegt keine Abgabe der Periode " +
                                  std::to_string(q) + " vor");
             const std::optional<std::vector<Texteingabe>> eingaben = AbgabebogenLesen(*text, u);
-            if (!eingaben) return Abgelehnt(name + " ist keine Abgabe des " + Unternehmenstext(u));
+            if (!eingaben) return Abgelehnt(name + " ist keine Abgabe " + DesUnternehmens(u));
             const TUNParameter& un = innen_->Slot(q).GetUNParameter(u);
             const Formularpruefung p = FormularPruefen(
                 *eingaben, [&un](const Eingabefeld& f) { return LeseBits(FeldZeiger(un, *f.Feld, f.Index)); });

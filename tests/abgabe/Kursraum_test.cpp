@@ -82,6 +82,10 @@ TEST(Kursraum, FalscheCodesWerdenGebremst) {
     EXPECT_EQ(warten.Status, 429);
     EXPECT_EQ(r.Kopf(warten, "Retry-After"), "35");  // the first wrong one was 25 s ago
     EXPECT_NE(warten.Koerper.find("35 Sekunden warten"), std::string::npos);
+    r.jetzt += std::chrono::seconds(34);
+    EXPECT_NE(r.Senden("POST", "/anmelden", {{"code", "AAA-BBB-CCC"}}).Koerper.find("Bitte 1 Sekunde warten"),
+              std::string::npos);
+    r.jetzt -= std::chrono::seconds(34);
     // ...while another address is not held up...
     EXPECT_EQ(r.Senden("POST", "/anmelden", {{"code", "AAA-BBB-CCC"}}, "", "10.0.0.8").Status, 303);
     // ...and once the minute is over, the right code works again.

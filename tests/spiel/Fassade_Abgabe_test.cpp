@@ -139,6 +139,7 @@ TEST(FassadeAbgabe, EineVeraenderteAbgabedateiWirdNichtUebernommen) {
     o.Schreiben("abgabe11.csv", "Unternehmen;Preis\r\n2;1\r\n");
     EXPECT_TRUE(p.S.Abgaben()[0].Unlesbar);
     EXPECT_TRUE(p.S.Abgaben()[1].Unlesbar);
+    EXPECT_EQ(Grund(p.S.AbgabenUebernehmen(std::vector<int>{1})), "abgabe11.csv ist keine Abgabe des Unternehmens 2");
     const Ergebnis e = p.S.AbgabenUebernehmen({});
     EXPECT_FALSE(e);
     EXPECT_NE(e.Text.find("abgabe01.csv: Preis: '-59' ist nicht zulässig"), std::string::npos) << e.Text;
