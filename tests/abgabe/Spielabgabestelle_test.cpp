@@ -5,7 +5,8 @@
 #include "Teststelle.h"
 #include "abgabe/Kursraum.h"
 #include "abgabe/Spielabgabestelle.h"
-#include "qt/Berechnetesspiel.h"
+#include "support/Meldungsrekorder.h"
+#include "support/TempOrdner.h"
 
 namespace {
 
@@ -24,8 +25,11 @@ std::string Marke(const std::string& html) {
 }  // namespace
 
 TEST(Spielabgabestelle, UngewoehnlicheWerteStehenNebenIhremFeld) {
-    Berechnetesspiel spiel;  // period 1 in turn
-    Spielabgabestelle stelle(spiel.Sp);
+    TempOrdner ordner;
+    Meldungsrekorder meldungen;
+    Spiel spiel(ordner.Pfad(), IniOrte(std::vector{ordner.Pfad()}), meldungen);
+    ASSERT_TRUE(spiel.Neu({2, "", "", true}));  // period 1 in turn
+    Spielabgabestelle stelle(spiel);
     ASSERT_TRUE(stelle.Vorbereiten());
     Kursraum raum(stelle);
     const auto senden = [&](std::string methode, std::string pfad, Parameterliste p, std::string sitzung) {
