@@ -148,7 +148,7 @@ std::vector<Abgabe> Spiel::Abgaben() const {
     return abgaben;
 }
 
-Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
+Wertergebnis<Warnungen> Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
     if (Erlaubnis e = DarfEingeben(); !e) return e;
     const int q = PeriodeAnDerReihe();
     if (AktuellePeriode() != q)
@@ -156,10 +156,11 @@ Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
     if (innen_->Sim.SchrittLaeuft()) return Abgelehnt("ein anderer Schritt des Spiels läuft gerade");
 
     const std::string zeit = Protokollzeit();
+    Warnungen warnungen;
     // Everything is read inside the step, after a step an interruption left
     // behind has landed (a submission, say), and checked before anything
     // changes.
-    return InEinemSchritt([&]() -> Ergebnis {
+    const Ergebnis e = InEinemSchritt([&]() -> Ergebnis {
         std::vector<int> firmen(auswahl.begin(), auswahl.end());
         if (firmen.empty())
             for (const Abgabe& a : Abgaben())
@@ -200,6 +201,8 @@ Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
         for (const Uebernahme& u : uebernahmen) {
             TUNParameter& un = innen_->Slot(q).GetUNParameter(u.Unternehmen);
             for (const Zuweisung& z : u.Werte) anders = WertSetzen(un, *z.Feld, z.Bits) || anders;
+            for (std::string& w : Plausibilitaetswarnungen(u.Werte, u.Unternehmen + 1))
+                warnungen.push_back(std::move(w));
         }
         if (anders) innen_->Sim.EingabenGeaendert();
         // The inputs land with the sheets' removal, so that a submission is
@@ -214,6 +217,8 @@ Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
                        Dateifehler("Das Protokoll der Abgaben kann nicht gesichert werden."));
         return Ergebnis::Ok();
     });
+    if (!e) return e;
+    return warnungen;
 }
 
 std::string Spiel::Abgabeprotokoll(int periode) const {

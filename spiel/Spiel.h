@@ -326,8 +326,9 @@ public:
     // changed since its computation. Refused as a whole when a company given
     // has no pending sheet, when one cannot be read or its values are
     // refused, and unless the period in turn is the selected one and takes
-    // inputs (DarfEingeben).
-    Ergebnis AbgabenUebernehmen(std::span<const int> unternehmen);
+    // inputs (DarfEingeben). Done, with the warnings of the values taken over
+    // that lie outside their usual ranges, as import gives them.
+    Wertergebnis<Warnungen> AbgabenUebernehmen(std::span<const int> unternehmen);
     // The audit log of a period as it stands (UTF-8); empty without one.
     std::string Abgabeprotokoll(int periode) const;
 

@@ -103,7 +103,16 @@ TEST(FassadeAbgabe, UebernahmeSetztDieEingabenUndSpeichert) {
         ASSERT_TRUE(p.S.AbgabeSpeichern(2, Formular("6,3"), "10.0.0.3").Ausgang);
         EXPECT_EQ(Grund(p.S.AbgabenUebernehmen(std::vector<int>{1})),
                   "für das Unternehmen 2 liegt keine Abgabe der Periode 1 vor");
-        ASSERT_TRUE(p.S.AbgabenUebernehmen(std::vector<int>{2}));
+        // An unusual value is taken over with import's warning.
+        std::vector<Texteingabe> ungewoehnlich = Formular("6,3");
+        ungewoehnlich[1].Text = "12";  // Werbung
+        ASSERT_TRUE(p.S.AbgabeSpeichern(2, ungewoehnlich, "10.0.0.3").Ausgang);
+        const Wertergebnis<Warnungen> uebernommen = p.S.AbgabenUebernehmen(std::vector<int>{2});
+        ASSERT_TRUE(uebernommen);
+        EXPECT_EQ(
+            uebernommen.Wert(),
+            Warnungen{"Unternehmen 3, Feld Werbung: 12 Mio DM liegt außerhalb des üblichen Bereichs (0 bis 10 Mio "
+                      "DM)"});
         EXPECT_FLOAT_EQ(Wert(p.S, 1, 2, &TUNWerte::Preis), 6.3f);
         EXPECT_FLOAT_EQ(Wert(p.S, 1, 0, &TUNWerte::Preis), 5.7f);  // not ticked, still waiting
         EXPECT_TRUE(p.S.SeitBerechnungGeaendert());
@@ -124,7 +133,7 @@ TEST(FassadeAbgabe, UebernahmeSetztDieEingabenUndSpeichert) {
     EXPECT_EQ(neu.S.UNParameter(1, 0).Vertrieb, 31u);
     EXPECT_FLOAT_EQ(Wert(neu.S, 1, 2, &TUNWerte::Preis), 6.3f);
     const std::string log = neu.S.Abgabeprotokoll(1);
-    EXPECT_EQ(ProtokollLesen(log).size(), 4u);
+    EXPECT_EQ(ProtokollLesen(log).size(), 5u);  // three submissions, two take-overs
     EXPECT_NE(log.find("\tuebernommen\t3\t\tPreis=6,3;"), std::string::npos) << log;
 }
 
