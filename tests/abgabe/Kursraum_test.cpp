@@ -148,6 +148,24 @@ TEST(Kursraum, WasEinTeamNichtKann) {
     EXPECT_EQ(r.Senden("GET", "/berichte.pdf", {}, sitzung).Status, 303);
 }
 
+TEST(Kursraum, EinFormularGiltSeinerPeriode) {
+    // The game leader closes the period while a team's page is open: its form
+    // of the decisions for period 2 does not land as those for period 3.
+    Raum r;
+    const std::string sitzung = r.Anmelden("AAA-BBB-CCC");
+    const std::string marke = Raum::Marke(r.Senden("GET", "/team", {}, sitzung).Koerper);
+    r.stelle.PeriodeJetzt = 3;
+    const Seitenantwort a = r.Senden("POST", "/abgabe", Vollformular(marke), sitzung);
+    EXPECT_EQ(a.Status, 409);
+    EXPECT_NE(a.Koerper.find("Dieses Formular galt der Periode 2; abgegeben wird jetzt für Periode 3."),
+              std::string::npos)
+        << a.Koerper;
+    EXPECT_TRUE(r.stelle.Gespeichert.empty());
+    // The page that came back is the new period's, and its form is taken.
+    EXPECT_NE(a.Koerper.find("Entscheidungen für Periode 3"), std::string::npos);
+    EXPECT_EQ(r.Senden("POST", "/abgabe", Vollformular(Raum::Marke(a.Koerper)), sitzung).Status, 200);
+}
+
 TEST(Kursraum, GeschlosseneAbgabe) {
     Raum r;
     const std::string sitzung = r.Anmelden("AAA-BBB-CCC");
