@@ -256,6 +256,14 @@ void AbgabeDlg::CodesErneuern() {
 }
 
 void AbgabeDlg::ZettelSchreiben() {
+    // A stopped server with "frei" has no port yet that a slip could name.
+    if (!Laeuft() && port_->value() == 0) {
+        meldungen_.Zeigen(
+            "Die Zettel nennen die Adresse mit ihrem Port: bitte einen Port wählen (nicht „frei“) oder den "
+            "Server erst starten.",
+            "Abgabe im Kursraum", Symbol::Information);
+        return;
+    }
     const QString datei = Zetteldatei(this);
     if (datei.isEmpty()) return;
     QHostAddress adresse(adresswahl_->currentText());
