@@ -19,6 +19,7 @@
 #include "ui/eingabe/SLParErtUndAufDlg.h"
 #include "ui/eingabe/SLParameterDlg.h"
 #include "ui/eingabe/UNParameterDlg.h"
+#include "ui/nachbesprechung/Nachbesprechungsfenster.h"
 
 namespace {
 
@@ -82,6 +83,9 @@ void SpindoraDlgClient::Melden(const Ergebnis& ergebnis) {
 void SpindoraDlgClient::OrdnerWechseln(const QString& ordner) {
     if (ordner == ordner_) return;
     ordner_ = ordner;
+    // The debrief window refers to the game it was made for.
+    delete nachbesprechung_;
+    nachbesprechung_ = nullptr;
     spiel_ = std::make_unique<Spiel>(ordner_.toStdString(), meldungen_);
 }
 
