@@ -223,9 +223,11 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
     if (!std::filesystem::is_directory(ziel, ec) && !std::filesystem::create_directories(ziel, ec))
         return Nein(zielname + " kann nicht angelegt werden (" + ec.message() + ")");
     // The copy's folder is this program's while it is written, and put right
-    // first, as any folder a step writes into.
+    // first, as any folder a step writes into. Held by another program, it is
+    // refused as any held folder is: shown as the failure it is, not as a
+    // wrong request.
     Wertergebnis<Ordnersperre> sperre = Ordnersperre::Nehmen(ziel, Zugriff::Aendern, programm);
-    if (!sperre) return Nein(sperre.Text);
+    if (!sperre) return sperre.Zeigen(innen_->Melder);
     if (!AenderungenVollenden(ziel, IstSpielname).Zeigen(innen_->Melder)) return Ergebnis::Gemeldet();
     const bool belegt = !Spieldateien(ziel).empty();
     if (belegt && !ersetzen)

@@ -72,12 +72,12 @@ std::optional<Verlauf> VerlaufLesen(const Spiel& spiel, std::optional<int> bis) 
 
 namespace {
 
-// Keeps the text of the last message, for a refusal that says it.
+// Keeps the last message, for the outcome that says it.
 class LetzteMeldung final : public Meldungen {
 public:
-    std::string Text;
-    Antwort Zeigen(const std::string& text, const std::string&, Symbol, Knoepfe) override {
-        Text = text;
+    Fehlermeldung Letzte;
+    Antwort Zeigen(const std::string& text, const std::string& titel, Symbol icon, Knoepfe) override {
+        Letzte = {text, titel, icon};
         return Antwort::Ok;
     }
 };
@@ -90,10 +90,14 @@ Wertergebnis<Verlauf> ZweigLesen(const std::filesystem::path& ordner, std::optio
     Spiel zweig(ordner, meldung);
     const std::string wo = "im Ordner '" + ordner.string() + "'";
     if (Erlaubnis e = zweig.DarfFortsetzen(); !e) return e;
-    if (!zweig.OrdnerSperren(Ordnernutzung::Lesen, programm)) return Ergebnis::Abgelehnt(meldung.Text);
+    // Held by another program: that failure as any held folder's, for the
+    // caller to show.
+    if (const Ergebnis genommen = zweig.OrdnerSperren(Ordnernutzung::Lesen, programm); !genommen)
+        return genommen.SchonGemeldet ? Ergebnis::Fehlgeschlagen(meldung.Letzte)
+                                      : Ergebnis::Abgelehnt(meldung.Letzte.Text);
     if (!zweig.Fortsetzen())
         return Ergebnis::Abgelehnt("das Spiel " + wo + " lässt sich nicht ganz lesen" +
-                                   (meldung.Text.empty() ? std::string() : " (" + meldung.Text + ")"));
+                                   (meldung.Letzte.Text.empty() ? std::string() : " (" + meldung.Letzte.Text + ")"));
     if (Erlaubnis e = DarfNachbesprechen(zweig); !e) return Ergebnis::Abgelehnt(wo + ": " + e.Text);
     const int letzte = zweig.LetzteBerechnetePeriode();
     return *VerlaufLesen(zweig, bis ? std::min(*bis, letzte) : letzte);

@@ -321,10 +321,13 @@ TEST(Korrektur, WasWaereWennLaesstDasSpielUnberuehrt) {
     fs::create_directory(belegt);
     const Wertergebnis<Ordnersperre> halter = Ordnersperre::Nehmen(belegt, Zugriff::Aendern, "anderes Programm");
     ASSERT_TRUE(halter);
+    p.Meldungen.Liste.clear();
     const Wertergebnis<Korrekturbericht> gesperrt =
         p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), belegt, true, "test");
     EXPECT_FALSE(gesperrt);
-    EXPECT_NE(gesperrt.Text.find("anderes Programm"), std::string::npos) << gesperrt.Text;
+    EXPECT_TRUE(gesperrt.SchonGemeldet) << "shown as any held folder is";
+    ASSERT_EQ(p.Meldungen.Liste.size(), 1u);
+    EXPECT_NE(p.Meldungen.Liste[0].Text.find("anderes Programm"), std::string::npos) << p.Meldungen.Liste[0].Text;
     EXPECT_TRUE(Ordnerinhalt(a) == vorher);
 }
 
