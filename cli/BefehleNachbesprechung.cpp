@@ -172,7 +172,8 @@ int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
     std::optional<Verlauf> zweig;
     if (const auto daneben = args.Wert("--beside")) {
         Wertergebnis<Verlauf> gelesen = ZweigLesen(*daneben, v.LetztePeriode(), "spindora-cli debrief");
-        // Another program holds it: its message, status 1, as for any folder.
+        // Another program holds it, or it cannot be put right: its message,
+        // status 1, as for the game's own folder.
         if (!gelesen && !gelesen.Titel.empty()) throw Befehlsfehler(gelesen.Zeigen(meldungen), StatusKernfehler);
         if (!gelesen) throw Befehlsfehler("debrief: --beside: " + gelesen.Text);
         zweig = std::move(gelesen).Wert();

@@ -90,11 +90,14 @@ Wertergebnis<Verlauf> ZweigLesen(const std::filesystem::path& ordner, std::optio
     Spiel zweig(ordner, meldung);
     const std::string wo = "im Ordner '" + ordner.string() + "'";
     if (Erlaubnis e = zweig.DarfFortsetzen(); !e) return e;
-    // Held by another program: that failure as any held folder's, for the
-    // caller to show.
+    // Held by another program, or not to be put right (a damaged change
+    // record): that failure with its own message, for the caller to show.
     if (const Ergebnis genommen = zweig.OrdnerSperren(Ordnernutzung::Lesen, programm); !genommen)
-        return genommen.SchonGemeldet ? Ergebnis::Fehlgeschlagen(meldung.Letzte)
-                                      : Ergebnis::Abgelehnt(meldung.Letzte.Text);
+        return Ergebnis::Fehlgeschlagen(genommen.SchonGemeldet
+                                            ? meldung.Letzte
+                                            : Fehlermeldung{"Der Zweig im Ordner '" + ordner.string() +
+                                                                "' lässt sich nicht lesen. " + genommen.Text,
+                                                            genommen.Titel, genommen.Icon});
     if (!zweig.Fortsetzen())
         return Ergebnis::Abgelehnt("das Spiel " + wo + " lässt sich nicht ganz lesen" +
                                    (meldung.Letzte.Text.empty() ? std::string() : " (" + meldung.Letzte.Text + ")"));

@@ -58,8 +58,9 @@ Erlaubnis DarfNachbesprechen(const Spiel& spiel, std::optional<int> bis = std::n
 // reading, as programm, and continued as any reader does; periods 0 to bis
 // (absent: to its latest period with results; a later period than the
 // branch has: to its latest). A refusal says why: no game there, a file of
-// it that cannot be read, no results; a folder another program holds is the
-// failure with its own message ("Fehler"), which the caller shows.
+// it that cannot be read, no results; a folder another program holds, or
+// one that cannot be put right (a damaged change record), is the failure with
+// its own message, which the caller shows.
 Wertergebnis<Verlauf> ZweigLesen(const std::filesystem::path& ordner, std::optional<int> bis,
                                  std::string_view programm);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -204,4 +205,17 @@ TEST(Korrektur, NachbesprechungMitDemZweigDaneben) {
         0u)
         << leer.Fehler;
     EXPECT_FALSE(fs::exists(pdf / "x.pdf"));
+
+    // A branch whose interrupted step cannot be put right: the core's
+    // message, naming the branch, status 1 as for the game's own folder; the
+    // branch stays as it is.
+    std::ofstream(wenn / "aenderungssatz.txt", std::ios::binary) << "<html>\n";
+    const auto zweig = Ordnerbaum(wenn);
+    const CliErgebnis kaputt = Cli(a.Pfad(), {"debrief", "--beside", wenn.string(), "-o", (pdf / "y.pdf").string()});
+    EXPECT_EQ(kaputt.Status, 1);
+    EXPECT_EQ(kaputt.Fehler, "Dateifehler: Der Zweig im Ordner '" + wenn.string() +
+                                 "' lässt sich nicht lesen. Eine unterbrochene Sicherung kann nicht abgeschlossen "
+                                 "werden.\naenderungssatz.txt: die Datei ist beschädigt\n");
+    EXPECT_TRUE(Ordnerbaum(wenn) == zweig);
+    EXPECT_FALSE(fs::exists(pdf / "y.pdf"));
 }
