@@ -201,7 +201,8 @@ constexpr Befehlstext befehle[] = {
      "                nach K (Vorgabe: die letzte berechnete Periode)\n"
      "  --beside ORDNER  daneben ein Zweig \"Was wäre wenn\" (whatif): seine Linien gestrichelt\n"
      "                in jedem Diagramm, seine Werte in jeder Tabelle; die Rangfolge bleibt die des\n"
-     "                Spiels\n"
+     "                Spiels. Nur eine Kopie dieses Spiels: ein Spiel eines anderen Kurses (Dozent,\n"
+     "                Veranstaltungsort) oder mit anderen Unternehmen wird abgelehnt\n"
      "  -o DATEI      die PDF-Datei\n"
      "  --force       eine vorhandene Datei ersetzen; ohne die Option bleibt sie, wie sie ist\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},

@@ -2,6 +2,7 @@
 #include "spiel/Verlauf.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "model/Zeichensatz.h"
 #include "spiel/Unternehmensname.h"
@@ -82,10 +83,34 @@ public:
     }
 };
 
+const char* const NurEineKopie = "; daneben steht nur eine Kopie dieses Spiels (whatif)";
+
+std::string Kurstext(const TPeriodenData& d) {
+    return "Dozent '" + Cp1252NachUtf8(d.Dozent) + "', Veranstaltungsort '" + Cp1252NachUtf8(d.Veranstaltungsort) + "'";
+}
+
+// A branch is a copy of the game with a change: the same course with the
+// same companies. Another game beside it would be read as one.
+Erlaubnis GleicherKurs(const Spiel& spiel, const Spiel& zweig, const std::string& wo) {
+    const int n = zweig.AnzahlUnternehmen();
+    if (n != spiel.AnzahlUnternehmen())
+        return Ergebnis::Abgelehnt(
+            wo + (n == 1 ? " spielt 1 Unternehmen" : " spielen " + std::to_string(n) + " Unternehmen") +
+            ", in diesem Spiel " + std::to_string(spiel.AnzahlUnternehmen()) + NurEineKopie);
+    const TPeriodenData &hier = spiel.Startdaten(0), &dort = zweig.Startdaten(0);
+    if (hier.Dozent != dort.Dozent || hier.Veranstaltungsort != dort.Veranstaltungsort)
+        return Ergebnis::Abgelehnt("das Spiel " + wo + " ist das eines anderen Kurses (" + Kurstext(dort) +
+                                   "; dieses Spiel: " + Kurstext(hier) + ")" + NurEineKopie);
+    return Ergebnis::Ok();
+}
+
 }  // namespace
 
-Wertergebnis<Verlauf> ZweigLesen(const std::filesystem::path& ordner, std::optional<int> bis,
+Wertergebnis<Verlauf> ZweigLesen(const Spiel& spiel, const std::filesystem::path& ordner, std::optional<int> bis,
                                  std::string_view programm) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(ordner, spiel.Ordner(), ec))
+        return Ergebnis::Abgelehnt("der Ordner '" + ordner.string() + "' ist der dieses Spiels" + NurEineKopie);
     LetzteMeldung meldung;
     Spiel zweig(ordner, meldung);
     const std::string wo = "im Ordner '" + ordner.string() + "'";
@@ -101,6 +126,7 @@ Wertergebnis<Verlauf> ZweigLesen(const std::filesystem::path& ordner, std::optio
     if (!zweig.Fortsetzen())
         return Ergebnis::Abgelehnt("das Spiel " + wo + " lässt sich nicht ganz lesen" +
                                    (meldung.Letzte.Text.empty() ? std::string() : " (" + meldung.Letzte.Text + ")"));
+    if (Erlaubnis e = GleicherKurs(spiel, zweig, wo); !e) return e;
     if (Erlaubnis e = DarfNachbesprechen(zweig); !e) return Ergebnis::Abgelehnt(wo + ": " + e.Text);
     const int letzte = zweig.LetzteBerechnetePeriode();
     return *VerlaufLesen(zweig, bis ? std::min(*bis, letzte) : letzte);

@@ -195,16 +195,36 @@ TEST(Korrektur, NachbesprechungMitDemZweigDaneben) {
     EXPECT_NE(PdfSeitentext(datei, 1).find("Daneben gestrichelt: was wäre wenn (billiger)"), std::string::npos);
     EXPECT_NE(PdfSeitentext(datei, 3).find("Unternehmen 3 (billiger)"), std::string::npos);
 
-    // No game there: one message, status 2.
-    const CliErgebnis leer =
-        Cli(a.Pfad(), {"debrief", "--beside", zweige.Pfad().string(), "-o", (pdf / "x.pdf").string()});
-    EXPECT_EQ(leer.Status, 2);
-    EXPECT_EQ(
-        leer.Fehler.rfind(
-            "spindora-cli: debrief: --beside: im Ordner '" + zweige.Pfad().string() + "' gibt es keine Simulation", 0),
-        0u)
-        << leer.Fehler;
-    EXPECT_FALSE(fs::exists(pdf / "x.pdf"));
+    // Beside it stands only a copy of this game: not the game itself, no
+    // folder without a game, nor a game of another course or with other
+    // companies. One message each, status 2.
+    TempOrdner zwei, fremd;
+    Erfolgreich(zwei.Pfad(), {"new", "--companies", "2"});
+    Erfolgreich(fremd.Pfad(), {"new", "--companies", "3", "--dozent", "Dr. Weber", "--ort", "Aula"});
+    const std::string kopie = "; daneben steht nur eine Kopie dieses Spiels (whatif)\n";
+    const struct {
+        const char* Name;
+        fs::path Ordner;
+        std::string Meldung;
+    } daneben[] = {
+        {"das Spiel selbst", a.Pfad(), "der Ordner '" + a.Pfad().string() + "' ist der dieses Spiels" + kopie},
+        {"kein Spiel", zweige.Pfad(), "im Ordner '" + zweige.Pfad().string() + "' gibt es keine Simulation"},
+        {"andere Unternehmen", zwei.Pfad(),
+         "im Ordner '" + zwei.Pfad().string() + "' spielen 2 Unternehmen, in diesem Spiel 3" + kopie},
+        {"anderer Kurs", fremd.Pfad(),
+         "das Spiel im Ordner '" + fremd.Pfad().string() +
+             "' ist das eines anderen Kurses (Dozent 'Dr. Weber', Veranstaltungsort 'Aula'; dieses Spiel: Dozent "
+             "'', Veranstaltungsort '')" +
+             kopie},
+    };
+    for (const auto& f : daneben) {
+        SCOPED_TRACE(f.Name);
+        const CliErgebnis e = Cli(a.Pfad(), {"debrief", "--beside", f.Ordner.string(), "-o", (pdf / "x.pdf").string()});
+        EXPECT_EQ(e.Status, 2);
+        EXPECT_EQ(e.Fehler.rfind("spindora-cli: debrief: --beside: " + f.Meldung, 0), 0u) << e.Fehler;
+        EXPECT_EQ(Zeilen(e.Fehler), 1u) << e.Fehler;
+        EXPECT_FALSE(fs::exists(pdf / "x.pdf"));
+    }
 
     // A branch whose interrupted step cannot be put right: the core's
     // message, naming the branch, status 1 as for the game's own folder; the
