@@ -220,6 +220,20 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
     const std::string zielname = "der Ordner '" + ziel.string() + "'";
     if (std::filesystem::exists(ziel, ec) && std::filesystem::equivalent(ziel, Ordner(), ec))
         return Nein(zielname + " ist der Ordner dieses Spiels; die Kopie braucht einen eigenen");
+    const Wertergebnis<std::vector<Spieldatei>> original = SpieldateienLesen(Ordner());
+    if (!original) return Nein(original.Text);
+    // The replay in memory comes first, so that a correction it refuses
+    // leaves no folder made for the copy behind; the game in memory is put
+    // back however this ends.
+    Simulation& sim = innen_->Sim;
+    Wertergebnis<Korrekturlauf> lauf = KorrekturRechnen(*this, sim, korrektur);
+    if (!lauf) return lauf;
+    struct Zuruecklegen {
+        Simulation& Sim;
+        Simulation::Nachspiel& Nachspiel;
+        ~Zuruecklegen() { Sim.NachspielVerwerfen(std::move(Nachspiel)); }
+    } zuruecklegen{sim, lauf.Wert().Nachspiel};
+
     if (!std::filesystem::is_directory(ziel, ec) && !std::filesystem::create_directories(ziel, ec))
         return Nein(zielname + " kann nicht angelegt werden (" + ec.message() + ")");
     // The copy's folder is this program's while it is written, and put right
@@ -237,8 +251,6 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
     const Fehlermeldung meldung{
         "Die Kopie des Spiels kann nicht geschrieben werden; " + zielname + " bleibt, wie er war.", "Dateifehler",
         Symbol::Fehler};
-    const Wertergebnis<std::vector<Spieldatei>> original = SpieldateienLesen(Ordner());
-    if (!original) return Nein(original.Text);
     Aenderungssatz satz(ziel, IstSpielname);
     if (belegt) {
         const Wertergebnis<std::vector<Spieldatei>> alt = SpieldateienLesen(ziel);
@@ -252,12 +264,7 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
     for (const Spieldatei& d : original.Wert())
         if (!IstAbgabedatei(d.Name)) satz.Schreiben(d.Name, d.Inhalt, meldung);
 
-    Simulation& sim = innen_->Sim;
-    Wertergebnis<Korrekturlauf> lauf = KorrekturRechnen(*this, sim, korrektur);
-    if (!lauf) return lauf;
     sim.NachspielVormerken(satz, lauf.Wert().Nachspiel);
-    Korrekturbericht bericht = std::move(lauf.Wert().Bericht);
-    sim.NachspielVerwerfen(std::move(lauf.Wert().Nachspiel));
     if (!satz.Festschreiben().Zeigen(innen_->Melder)) return Ergebnis::Gemeldet();
-    return bericht;
+    return std::move(lauf.Wert().Bericht);
 }

@@ -315,6 +315,13 @@ TEST(Korrektur, WasWaereWennLaesstDasSpielUnberuehrt) {
     ASSERT_TRUE(p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), ziel, true, "test"));
     EXPECT_TRUE(fs::exists(ziel / "Sicherungen/vor-Neubeginn/start.dat"));
     EXPECT_TRUE(Ordnerinhalt(a) == vorher);
+    // A refused correction makes no folder for its copy.
+    for (const Korrektur& k : {Werte(2, -1, {{"RHB", "3,,3"}}), Werte(2, 5, {{"Preis", "6"}})}) {
+        const Wertergebnis<Korrekturbericht> r = p.S.WasWaereWenn(k, zweig / "neu" / "tief", false, "test");
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.SchonGemeldet) << "one refusal, as revise's";
+        EXPECT_FALSE(fs::exists(zweig / "neu"));
+    }
     // Never into the game's own folder, nor one another program holds.
     EXPECT_FALSE(p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), a, true, "test"));
     const fs::path belegt = zweig / "belegt";
