@@ -59,6 +59,10 @@ Nachbesprechungsfenster::Nachbesprechungsfenster(Spiel& spiel, Meldungen& meldun
     seiten_->setObjectName(Kennung(nachbesprechung::Seiten));
     anzeige_->setObjectName(Kennung(nachbesprechung::Diagramm));
     for (const Messgroesse& m : Messgroessen()) liste_->addItem(Q(Spaltenkopf(m)));
+    // As wide as its longest name ("Jahresüberschuss nach Steuern, kumuliert
+    // (Mio. DM)"), which the window's division would cut; the game leader may
+    // still narrow it.
+    liste_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     auto* bis = new QLabel(QStringLiteral("bis &Periode:"), this);
     bis->setBuddy(periode_);
