@@ -1,7 +1,6 @@
 // The debrief window.
 #include "Nachbesprechungsfenster.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -33,15 +32,6 @@ QPushButton* Knopf(const QString& text, int id, QWidget* eltern) {
 }
 
 }  // namespace
-
-std::optional<std::filesystem::path> QtSpeicherwahl::Waehlen(QWidget* eltern, const QString& titel,
-                                                             const QString& filter,
-                                                             const std::filesystem::path& vorschlag) {
-    const QString datei =
-        QFileDialog::getSaveFileName(eltern, titel, QString::fromStdString(vorschlag.string()), filter);
-    if (datei.isEmpty()) return std::nullopt;
-    return std::filesystem::path(datei.toStdString());
-}
 
 Nachbesprechungsfenster::Nachbesprechungsfenster(Spiel& spiel, Meldungen& meldungen, QWidget* eltern)
     : QWidget(eltern, Qt::Window),
