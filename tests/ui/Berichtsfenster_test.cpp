@@ -380,6 +380,17 @@ TEST(Berichtsfenster, JedeZeilePasstInsFeld) {
             EXPECT_LE(breitest, platz) << "widest line " << breitest << " px, field " << platz << " px at " << pixel
                                        << " px";
             EXPECT_EQ(feld->horizontalScrollBar()->maximum(), 0);
+            // Set to fit, the text is still the report's, character for
+            // character: each line as the report has it, but for the blanks
+            // and tabs at its end, which show nothing.
+            QStringList zeilen =
+                QString::fromStdString(Cp1252NachUtf8(bericht->GetText())).split(QStringLiteral("\r\n"));
+            if (zeilen.back().isEmpty()) zeilen.removeLast();
+            const QStringList gezeigt = feld->toPlainText().split(QLatin1Char('\n'));
+            ASSERT_EQ(gezeigt.size(), zeilen.size());
+            for (qsizetype z = 0; z < zeilen.size(); ++z)
+                EXPECT_TRUE(zeilen[z].startsWith(gezeigt[z]) && zeilen[z].mid(gezeigt[z].size()).trimmed().isEmpty())
+                    << "report: '" << zeilen[z].toStdString() << "', window: '" << gezeigt[z].toStdString() << "'";
             BerichtsfensterSchliessen(*fenster);
         }
     }
