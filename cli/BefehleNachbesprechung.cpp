@@ -134,6 +134,9 @@ int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen) {
     SpielFortsetzen(spiel, einstellen ? Ordnernutzung::Aendern : Ordnernutzung::Lesen, "ranking");
     if (einstellen) {
         Erlaubt(spiel.DarfGewichteSetzen(), spiel, "ranking");
+        // A ranking asked for after a period without results refuses the
+        // whole command before anything is stored.
+        if (periode) Erlaubt(DarfNachbesprechen(spiel, periode), spiel, "ranking");
         Verlangen(spiel.GewichteSetzen(NeueGewichte(args, spiel.RangfolgeGewichte())), "ranking");
         if (!DarfNachbesprechen(spiel, periode) && !periode) {
             Ausgeben(

@@ -219,6 +219,9 @@ TEST(Nachbesprechung, RangfolgeZeigenUndGewichteSetzen) {
         {{"ranking", "--negative-equity", "maybe"}, "ranking: --negative-equity ist include"},
         {{"ranking", "--period", "3"},
          "ranking: die Periode 3 hat keine Ergebnisse; berechnet sind die Perioden 0 bis 2"},
+        // Right weights, but a ranking after a period without results: the
+        // command is refused, so the weights stay as they were too.
+        {{"ranking", "--weights", "Umsatz=1", "--period", "3"}, "ranking: die Periode 3 hat keine Ergebnisse"},
     };
     for (const auto& f : falsch) {
         SCOPED_TRACE(f.Meldung);
