@@ -190,7 +190,7 @@ TEST(Nachbesprechung, JederPunktWieExportUndBerichtDerPeriode) {
             }
         }
     }
-    // Every measure but the market share by value and the market volume,
+    // Every measure but the market share by value and the realised market volume,
     // which no report shows: 23 of the companies' for four companies, two
     // of the market's, in seven periods.
     EXPECT_EQ(verglichen, (23 * 4 + 2) * 7);

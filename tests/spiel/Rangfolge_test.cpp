@@ -151,7 +151,7 @@ TEST(Rangfolge, GewichtslisteWirdGeprueft) {
         {"Umsatz=1000.001", "Gewicht von Umsatz: '1000.001' ist größer als 1000"},
         {"Gewinn=1", "unbekannte Messgröße 'Gewinn'; gewichtet werden können: Absatz, MarktanteilMenge"},
         {"Preis=1", "die Messgröße Preis kann nicht gewichtet werden"},
-        {"Marktvolumen=1", "die Messgröße Marktvolumen kann nicht gewichtet werden"},
+        {"MarktvolumenRealisiert=1", "die Messgröße MarktvolumenRealisiert kann nicht gewichtet werden"},
         {"Umsatz=1,UMSATZ=2", "die Messgröße Umsatz ist zweimal angegeben"},
         {"Umsatz=0,Eigenkapital=0.000", "alle Gewichte sind 0"},
     };
