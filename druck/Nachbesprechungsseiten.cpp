@@ -173,10 +173,12 @@ void ReihungMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     const QFont klein = Diagrammschrift(28), kleinFett = Diagrammschrift(28, true);
     std::vector<QString> kopf{QString()};
     for (const Rangeintrag& e : r.Eintraege) kopf.push_back(Q(e.Name));
-    // Names that do not fit their column are cut.
+    // Names that do not fit their column are cut in the middle, so that the
+    // company's number stays, whether it ends the name ("Unternehmen 6") or
+    // begins it ("1 Die Weber").
     QFontMetricsF metrik(kleinFett);
     for (std::size_t i = 1; i < kopf.size(); ++i)
-        kopf[i] = metrik.elidedText(kopf[i], Qt::ElideRight, breit[i] - breit[i - 1] - 20);
+        kopf[i] = metrik.elidedText(kopf[i], Qt::ElideMiddle, breit[i] - breit[i - 1] - 20);
     s.Tabellenzeile(kopf, breit, kleinFett);
     s.Strich();
     for (std::size_t p = 0; p < r.Gewichte.Gewichte.size(); ++p) {
