@@ -73,6 +73,11 @@ Rangfolge RangfolgeBerechnen(const Verlauf& verlauf, int periode, const Rangfolg
     return r;
 }
 
+std::string Rangfolgetitel(int periode) {
+    return "Rangfolge nach Periode " + std::to_string(periode) + " (Geschäftsjahr " + std::to_string(2000 + periode) +
+           ")";
+}
+
 std::string Punktetext(int halbpunkte) { return std::to_string(halbpunkte / 2) + (halbpunkte % 2 ? ",5" : ""); }
 
 std::string Punktzahltext(double punktzahl) { return Zahltext(punktzahl, 2); }

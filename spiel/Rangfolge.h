@@ -47,6 +47,9 @@ struct Rangfolge {
 // The ranking after period periode (0..verlauf.LetztePeriode()).
 Rangfolge RangfolgeBerechnen(const Verlauf& verlauf, int periode, const Rangfolgegewichte& gewichte);
 
+// The ranking's title: "Rangfolge nach Periode 3 (Geschäftsjahr 2003)".
+std::string Rangfolgetitel(int periode);
+
 // Points and score as the ranking shows them: "2", "2,5"; "1,83".
 std::string Punktetext(int halbpunkte);
 std::string Punktzahltext(double punktzahl);
