@@ -15,11 +15,16 @@
 # hand-in in the classroom serves with Qt HTTP Server (whose CMake files need
 # Qt WebSockets) and draws QR codes with libqrencode; its tests drive
 # Debian's chromium headless through chromium-driver and python3-selenium.
+# The GUI tests read the window titles as the desktops format them through
+# Qt's private Gui headers (qt6-base-private-dev), and run the windows that
+# paint while the program works on a real X server (xvfb, with xauth for
+# xvfb-run).
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     poppler-utils python3-pdfminer qpdf clang-14 libclang-rt-14-dev strace clang-format-14
     dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme
-    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium)
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium
+    xvfb xauth)
 
 pakete_installieren() {
     local fehlend=()
