@@ -51,16 +51,8 @@ std::string Umbrochen(const std::string& absatz, std::size_t breite = 90) {
     return text + zeile + "\n";
 }
 
-std::string Gewichtsliste(const Rangfolgegewichte& g) {
-    std::string liste;
-    for (const Gewicht& w : g.Gewichte)
-        liste += (liste.empty() ? "" : ", ") + std::string(w.Groesse->Bezeichnung) + " " + Gewichtstext(w.Tausendstel);
-    return liste;
-}
-
 std::string Rangfolgetext(const Rangfolge& r, const GespeicherteGewichte& gespeichert) {
-    std::string text = "Rangfolge nach Periode " + std::to_string(r.Periode) + " (Geschäftsjahr " +
-                       std::to_string(2000 + r.Periode) + ")\n\n";
+    std::string text = Rangfolgetitel(r.Periode) + "\n\n";
     std::vector<std::vector<std::string>> plaetze{{"Platz", "Unternehmen", "Punktzahl"}};
     bool markiert = false;
     for (const Rangeintrag& e : r.Eintraege) {
@@ -134,6 +126,9 @@ int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen) {
     SpielFortsetzen(spiel, einstellen ? Ordnernutzung::Aendern : Ordnernutzung::Lesen, "ranking");
     if (einstellen) {
         Erlaubt(spiel.DarfGewichteSetzen(), spiel, "ranking");
+        // A ranking asked for after a period without results refuses the
+        // whole command before anything is stored.
+        if (periode) Erlaubt(DarfNachbesprechen(spiel, periode), spiel, "ranking");
         Verlangen(spiel.GewichteSetzen(NeueGewichte(args, spiel.RangfolgeGewichte())), "ranking");
         if (!DarfNachbesprechen(spiel, periode) && !periode) {
             Ausgeben(
@@ -152,7 +147,8 @@ int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen) {
 }
 
 int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
-    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--period", true}, {"-o", true}, {"--force", false}});
+    const Befehlsargumente args =
+        BefehlsargumenteLesen(aufruf, {{"--period", true}, {"-o", true}, {"--force", false}, {"--beside", true}});
     if (HilfeGezeigt(args, "debrief")) return StatusErfolg;
     KeineOperanden(args, "debrief");
     const auto datei = args.Wert("-o");
@@ -166,7 +162,16 @@ int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const GespeicherteGewichte gewichte = spiel.RangfolgeGewichte();
     Anmerken(gewichte.Hinweis);
     const Verlauf v = *VerlaufLesen(spiel, periode);
-    const Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, {}};
+    Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, {}};
+    // A what-if branch beside the game, read as another reader of its folder.
+    std::optional<Verlauf> zweig;
+    if (const auto daneben = args.Wert("--beside")) {
+        Wertergebnis<Verlauf> gelesen = ZweigLesen(*daneben, v.LetztePeriode(), "spindora-cli debrief");
+        if (!gelesen) throw Befehlsfehler("debrief: --beside: " + gelesen.Text);
+        zweig = std::move(gelesen).Wert();
+        n.Zweig = &*zweig;
+        n.Zweigname = zweig->Kurs().Kurs;
+    }
     const Malumgebung umgebung;
     Verlangen(NachbesprechungSchreiben(*datei, n, args.Hat("--force")), "debrief", StatusKernfehler);
     Ausgeben(*datei + "\n");

@@ -5,7 +5,8 @@
 # The desktop program needs Qt 6 Widgets with Qt's German texts, Qt SVG to
 # render its pictures at build time, and a font for the offscreen GUI tests;
 # clang-14 with its runtime builds the libFuzzer targets; strace drives the
-# fault-injection tests; the reports are painted in Nimbus Sans
+# fault-injection tests and watches what the browser test's chromium sends;
+# the reports are painted in Nimbus Sans
 # (fonts-urw-base35, found through fontconfig), the tests read PDF files
 # back with poppler-utils, their text layer with pdfminer's pdf2txt
 # (python3-pdfminer) and check with qpdf that a file is whole, and test.sh checks the house style with
@@ -29,7 +30,12 @@ PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
 pakete_installieren() {
     local fehlend=()
     for p in "${PAKETE[@]}" "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+        # A package whose triggers are still pending (while another install
+        # runs, e.g. the package test's) is installed all the same.
+        case "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" in
+        "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited") ;;
+        *) fehlend+=("$p") ;;
+        esac
     done
     [ ${#fehlend[@]} -eq 0 ] && return 0
 
