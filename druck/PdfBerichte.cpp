@@ -35,8 +35,7 @@ Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
 
 }  // namespace
 
-Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
-                      bool ersetzen) {
+std::optional<std::string> PdfDokument(const std::string& titel, std::span<TBericht* const> seiten) {
     // Written in memory first, so that the blanks of its text layer are
     // mended before the file is.
     QByteArray inhalt;
@@ -50,15 +49,23 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
                                       QMarginsF(kPdfRandMm, kPdfRandMm, kPdfRandMm, kPdfRandMm),
                                       QPageLayout::Millimeter));
         Berichtsseiten auftrag(seiten);
-        if (Drucken(auftrag, pdf) != Druckausgang::Fertig) {
-            return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
-        }
+        if (Drucken(auftrag, pdf) != Druckausgang::Fertig) return std::nullopt;
     }
     LeerzeichenBerichtigen(inhalt);
+    return std::string(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+}
+
+Ergebnis PdfDateiSchreiben(const std::filesystem::path& datei, std::string_view bytes, bool ersetzen) {
     // Written by the one rule for the files a user names.
-    Ergebnis geschrieben = AusgabeSchreiben(
-        datei, std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), ersetzen);
+    Ergebnis geschrieben = AusgabeSchreiben(datei, bytes, ersetzen);
     // The front ends show it as a sentence of its own.
     if (!geschrieben && !geschrieben.Text.empty() && geschrieben.Text[0] == 'd') geschrieben.Text[0] = 'D';
     return geschrieben;
+}
+
+Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
+                      bool ersetzen) {
+    const std::optional<std::string> dokument = PdfDokument(titel, seiten);
+    if (!dokument) return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
+    return PdfDateiSchreiben(datei, *dokument, ersetzen);
 }

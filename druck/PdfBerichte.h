@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "model/Ergebnis.h"
 #include "reports/TBericht.h"
@@ -21,3 +23,9 @@ inline constexpr double kPdfRandMm = 5.0;
 // refused, never followed; a failure says which file and why.
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
                       bool ersetzen);
+
+// The two halves of PdfSchreiben. The document of the pages in memory;
+// nothing when Qt cannot make it.
+std::optional<std::string> PdfDokument(const std::string& titel, std::span<TBericht* const> seiten);
+// The bytes of a document into datei by the rule of output files, as above.
+Ergebnis PdfDateiSchreiben(const std::filesystem::path& datei, std::string_view bytes, bool ersetzen);
