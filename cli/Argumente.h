@@ -19,7 +19,7 @@ struct Aufruf {
     std::string Befehl;                  // empty when none was given
     std::vector<std::string> Argumente;  // everything after the command
     // The whole command line as given (argv), for a call that goes on in
-    // another program (cli/Pdfteil.h).
+    // another program (cli/Qtteil.h).
     std::vector<std::string> Programmaufruf;
 };
 

@@ -25,6 +25,11 @@ int BefehlBogen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlVerlauf(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlReparieren(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlServe(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlCodes(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlAbgaben(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlAnnehmen(Aufruf& aufruf, StderrMeldungen& meldungen);
 
 // Befehlsfehler (status 2) when the command was given operands.
 void KeineOperanden(const Befehlsargumente& args, std::string_view befehl);

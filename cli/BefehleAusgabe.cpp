@@ -7,7 +7,7 @@
 #include "Befehlsfehler.h"
 #include "Berichtsperiode.h"
 #include "JsonAusgabe.h"
-#include "Pdfteil.h"
+#include "Qtteil.h"
 #include "Sitzung.h"
 #include "Terminalbericht.h"
 #include "model/Zeichensatz.h"
@@ -83,7 +83,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (args.Hat("--pdf") && !args.Hat("-o")) throw Befehlsfehler("report: --pdf schreibt in eine Datei: -o DATEI");
     if (args.Hat("--pdf") && args.Hat("--raw")) throw Befehlsfehler("report: --pdf und --raw schließen sich aus");
     if (const auto datei = args.Wert("-o")) AusgabezielPruefenOderAbbrechen(*datei, "report", args.Hat("--force"));
-    if (args.Hat("--pdf")) PdfTeilBereitstellen(aufruf);
+    if (args.Hat("--pdf")) QtTeilBereitstellen(aufruf);
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "report");

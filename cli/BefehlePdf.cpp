@@ -1,5 +1,5 @@
 // handout: its arguments; the files are written by the PDF part
-// (cli/Pdfteil.h).
+// (cli/Qtteil.h).
 #include "BefehlePdf.h"
 
 #include <filesystem>
@@ -7,7 +7,7 @@
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
-#include "Pdfteil.h"
+#include "Qtteil.h"
 
 int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args =
@@ -23,6 +23,6 @@ int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (std::filesystem::exists(ordner, fehler) && !std::filesystem::is_directory(ordner, fehler)) {
         throw Befehlsfehler("handout: '" + *ziel + "' ist kein Ordner");
     }
-    PdfTeilBereitstellen(aufruf);
+    QtTeilBereitstellen(aufruf);
     return HandoutAusgeben(aufruf, args, meldungen);
 }

@@ -78,6 +78,13 @@ constexpr Befehlstext befehle[] = {
      "Setzt das Spiel auf den Stand der Sicherung NAME (siehe backups). Der Stand davor wird\n"
      "selbst gesichert (Sicherungen/vor-Wiederherstellung), so dass auch ein restore\n"
      "zurückgenommen werden kann.\n"},
+    {"repair", "repair", "legt einen beschädigten Änderungssatz beiseite",
+     "Ein Änderungssatz (aenderungssatz.txt), den das Programm nicht lesen kann oder der Dateien\n"
+     "nennt, die nicht zum Spiel gehören, wird nie ausgeführt; solange er im Ordner liegt, lehnt\n"
+     "jeder Aufruf ab. repair legt ihn unverändert unter aenderungssatz-beschaedigt.txt beiseite\n"
+     "(weitere als -2, -3, ...); danach öffnet sich das Spiel so, wie seine Dateien es\n"
+     "beschreiben, und repair nennt den Stand. Einen lesbaren Änderungssatz schließt jeder Aufruf\n"
+     "selbst ab oder verwirft ihn; dann, und ohne Änderungssatz, ändert repair nichts.\n"},
     {"report", "report ART [--company N] [--period K] [--raw | --pdf] [-o DATEI] [--force]",
      "gibt den Text eines Berichts aus",
      "Gibt einen Bericht der Periode K aus (Vorgabe: die letzte berechnete), so wie er nach ihrer\n"
@@ -111,6 +118,35 @@ constexpr Befehlstext befehle[] = {
      "  -o ORDNER     der Ordner für die Dateien (wird angelegt, wenn es ihn nicht gibt)\n"
      "  --force       Dateien dieses Namens ersetzen; ohne die Option bricht der Befehl ab, wenn\n"
      "                es eine schon gibt, und schreibt nichts\n"},
+    {"serve", "serve [--port N] [--address A]", "nimmt die Entscheidungen der Teams im Kursraum an",
+     "Startet den Webserver der Abgabe im Kursraum für die Periode, die an der Reihe ist, und\n"
+     "zeigt die Adresse, die die Teams öffnen, als Text und als QR-Code; jede Abgabe meldet eine\n"
+     "Zeile. Die Teams geben ihren Code ein (codes), sehen die Zahlen ihres Unternehmens und\n"
+     "ihre Berichte der Vorperiode und geben ihre Entscheidungen ab; geprüft wird wie im Dialog\n"
+     "und beim Import. Eine Abgabe ändert das Spiel nicht: sie wartet als Abgabebogen, bis accept\n"
+     "sie übernimmt. Hält den Simulationsordner, bis Strg+C den Server beendet. Nur einfaches\n"
+     "HTTP: nur in einem geschlossenen Netz des Kursraums benutzen.\n"
+     "  --port N      der Port (Vorgabe 8080; 0 wählt einen freien)\n"
+     "  --address A   die Adresse, auf der der Server hört (Vorgabe: die Adresse dieses\n"
+     "                Rechners im Netz)\n"},
+    {"codes", "codes [--renew] [-o DATEI] [--force] [--port N] [--address A]", "zeigt die Codes der Teams",
+     "Gibt je Unternehmen eine Zeile mit Nummer und Code aus; beim ersten Mal werden die Codes\n"
+     "gezogen und mit dem Spiel gespeichert.\n"
+     "  --renew       neue Codes für alle Teams; die alten gelten sofort nicht mehr\n"
+     "  -o DATEI      statt der Liste die Zettel der Teams als PDF: Unternehmen, Adresse, Code\n"
+     "                und QR-Code der Adresse mit dem Code (sechs Zettel je Seite)\n"
+     "  --force       eine vorhandene Datei ersetzen\n"
+     "  --port N, --address A   die Adresse auf den Zetteln, wie bei serve\n"},
+    {"submissions", "submissions [--log]", "zeigt die Abgaben der Teams",
+     "Zeigt je Unternehmen, ob und wann es für die Periode, die an der Reihe ist, abgegeben hat\n"
+     "und welche Werte seiner Abgabe von den gespeicherten Eingaben abweichen. Ändert nichts.\n"
+     "  --log   das Protokoll der Abgaben: je Abgabe Zeit, Adresse und die Werte, wie sie\n"
+     "          eingetippt wurden, und jede Übernahme\n"},
+    {"accept", "accept [--company N]", "übernimmt die Abgaben in die Eingaben",
+     "Übernimmt die Abgaben (oder nur die des Unternehmens N) in die Eingaben der Periode, die an\n"
+     "der Reihe ist, und speichert, in einem Schritt; die Abgaben sind dann erledigt. Eine schon\n"
+     "berechnete Periode gilt danach als seit der Berechnung geändert.\n"
+     "  --company N   nur die Abgabe des Unternehmens N\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},
 };
 
@@ -199,7 +235,8 @@ std::string Uebersicht() {
         "Befehle:\n";
     for (const Befehlstext& b : befehle) {
         std::string zeile = "  " + std::string(b.Befehl);
-        zeile.resize(12, ' ');
+        // A name longer than the column keeps two blanks before its text.
+        zeile.resize(std::max<std::size_t>(12, zeile.size() + 2), ' ');
         text += zeile + std::string(b.Kurz) + "\n";
     }
     text +=

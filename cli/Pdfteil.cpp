@@ -1,5 +1,5 @@
-// spindora-pdf's side of the PDF output: the pages painted with Qt.
-#include "Pdfteil.h"
+// spindora-qt's PDF output: the pages painted with Qt.
+#include "Qtteil.h"
 
 #include <filesystem>
 #include <system_error>
@@ -15,7 +15,7 @@
 #include "model/Dateiausgabe.h"
 #include "spiel/Spielberichte.h"
 
-void PdfTeilBereitstellen(const Aufruf&) {}
+void QtTeilBereitstellen(const Aufruf&) {}
 
 int BerichtAlsPdf(Spiel& spiel, TBericht& bericht, Berichtsart art, int unternehmen, int periode,
                   const std::string& datei, bool ersetzen) {

@@ -83,6 +83,10 @@ bool DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, M
 
 std::string SLDateiname(int iPer) { return "leitung" + std::to_string(iPer) + ".dat"; }
 std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iUn) + std::to_string(iPer) + ".dat"; }
+std::string Abgabeprotokolldatei(int iPer) { return "abgabeprotokoll" + std::to_string(iPer) + ".txt"; }
+std::string Abgabebogendatei(int iUn, int iPer) {
+    return "abgabe" + std::to_string(iUn) + std::to_string(iPer) + ".csv";
+}
 
 const std::vector<std::string>& Datendateinamen() {
     static const std::vector<std::string> namen = [] {
@@ -92,6 +96,11 @@ const std::vector<std::string>& Datendateinamen() {
             for (int i = 0; i < 6; ++i) v.push_back(UNDateiname(i, k));
         }
         v.push_back(Schnappschussdatei);
+        v.push_back(Teamcodedatei);
+        for (int k = 0; k < 7; ++k) {
+            v.push_back(Abgabeprotokolldatei(k));
+            for (int i = 0; i < 6; ++i) v.push_back(Abgabebogendatei(i, k));
+        }
         return v;
     }();
     return namen;
@@ -203,9 +212,8 @@ void SlotdateienEntfernen(Aenderungssatz& satz, int iPer) {
 }
 
 void AlteDateienEntfernen(Aenderungssatz& satz) {
-    satz.Entfernen(Startdatei);
-    for (int k = 0; k < 8; ++k) SlotdateienEntfernen(satz, k);
     // A snapshot left behind would otherwise be taken as the opening state of
-    // the new simulation's first computation.
-    satz.Entfernen(Schnappschussdatei);
+    // the new simulation's first computation; codes and submissions belong to
+    // the game they were made for.
+    for (const std::string& name : Datendateinamen()) satz.Entfernen(name);
 }

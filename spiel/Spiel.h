@@ -25,11 +25,13 @@
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
 #include "reports/TBericht.h"
+#include "spiel/Abgaben.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 #include "spiel/Importtabelle.h"
 #include "spiel/Sicherung.h"
 #include "spiel/Startangaben.h"
+#include "spiel/Teamcodes.h"
 #include "spiel/Werteingabe.h"
 
 enum class Phase {
@@ -169,8 +171,23 @@ public:
     // is shown, nothing in the folder has changed, and the front end stops.
     // Every front end takes the folder; the commands below do not check it.
     // Taking it finishes a step an interruption left committed (or discards
-    // an uncommitted one), before the front end reads anything.
+    // an uncommitted one), before the front end reads anything. When that
+    // cannot be done, the folder stays taken and the failure comes back
+    // unshown (Ergebnis::Fehlgeschlagen with its message), for the front end
+    // to say with what can be done: a committed step that cannot be finished
+    // (a file that cannot be renamed) waits for the cause to go; a damaged
+    // change record (SatzBeschaedigt) is set aside on the user's word
+    // (SatzBeiseitelegen). Until then no step runs.
     Ergebnis OrdnerSperren(Ordnernutzung nutzung, std::string_view programm);
+    // The folder's change record cannot be read, or names files that are not
+    // the game's: it came from elsewhere or was damaged, and is never acted
+    // on. The game's files are as they stand.
+    bool SatzBeschaedigt() const;
+    // Moves a damaged change record out of the way, kept as it is (under
+    // "aenderungssatz-beschaedigt.txt"), so that the folder opens as its files
+    // stand; with the folder taken for changing. The name it got; refused
+    // when the record is not damaged.
+    Wertergebnis<std::string> SatzBeiseitelegen();
     // Lets another program have the folder again (as the end of the Spiel
     // does); a front end that started nothing after taking it releases it.
     void OrdnerFreigeben();
@@ -278,6 +295,39 @@ public:
     // the period (a front end prints the report only for such a company; any
     // value but 0 orders it, as the dialog's check box reads it).
     bool MarktforschungBestellt(int periode, int unternehmen) const;
+
+    // --- The hand-in in the classroom ------------------------------------------
+    // Teams hand in their decisions for the period in turn; nothing they send
+    // touches the records until the game leader takes it over. Submissions
+    // are taken while the game can be changed and is not finished.
+    Erlaubnis DarfAbgabeAnnehmen() const;
+    // The teams' codes. Drawn and stored in a step of their own when the
+    // folder holds none that fit the game (refused where the game cannot be
+    // changed).
+    Wertergebnis<Teamcodes> TeamcodesHolen();
+    // New codes for every company, stored in one step; the old ones stop.
+    Ergebnis TeamcodesErneuern();
+    // A team's submission for the period in turn, checked by the form's rule
+    // against the inputs stored now (FormularPruefen); its pending sheet and a
+    // line of the audit log with the time, adresse and the values as typed
+    // land in one step. Nothing is stored on a refusal, after the company's
+    // GroessteAbgabenzahl-th submission, nor while another step runs (a
+    // front end's event loop turning inside a computation).
+    Abgabeausgang AbgabeSpeichern(int unternehmen, std::span<const Texteingabe> eingaben, std::string_view adresse);
+    // Where each company stands in the hand-in of the period in turn, with
+    // the values of its pending sheet that differ from its inputs.
+    std::vector<Abgabe> Abgaben() const;
+    // Takes the pending sheets of the companies given (0-based; every one
+    // that waits when none is given) into the inputs of the period in turn,
+    // and saves the game, in one step with the sheets' removal and a line
+    // "uebernommen" each in the audit log; a computed period then counts as
+    // changed since its computation. Refused as a whole when a company given
+    // has no pending sheet, when one cannot be read or its values are
+    // refused, and unless the period in turn is the selected one and takes
+    // inputs (DarfEingeben).
+    Ergebnis AbgabenUebernehmen(std::span<const int> unternehmen);
+    // The audit log of a period as it stands (UTF-8); empty without one.
+    std::string Abgabeprotokoll(int periode) const;
 
     // --- Read-only records ---------------------------------------------------
     // With their slot's period (and company) as the data files receive them.

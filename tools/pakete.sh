@@ -11,11 +11,15 @@
 # (python3-pdfminer), and test.sh checks the house style with
 # clang-format-14. The Debian package is made with dpkg-shlibdeps (dpkg-dev,
 # which needs file) and checked with lintian, appstream, desktop-file-utils,
-# man-db and bash-completion; it puts its icons into hicolor-icon-theme.
+# man-db and bash-completion; it puts its icons into hicolor-icon-theme. The
+# hand-in in the classroom serves with Qt HTTP Server (whose CMake files need
+# Qt WebSockets) and draws QR codes with libqrencode; its tests drive
+# Debian's chromium headless through chromium-driver and python3-selenium.
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     poppler-utils python3-pdfminer clang-14 libclang-rt-14-dev strace clang-format-14
-    dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme)
+    dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium)
 
 pakete_installieren() {
     local fehlend=()

@@ -120,7 +120,7 @@ TEST(Pdf, FalscheAufrufe) {
 }
 
 // spindora-cli carries no PDF writer: it hands a PDF command on to
-// spindora-pdf beside it (or where the installation puts it). A copy of
+// spindora-qt beside it (or where the installation puts it). A copy of
 // spindora-cli alone finds none: the command fails with the reason, and
 // nothing is written; what needs no PDF works as before.
 TEST(Pdf, OhneDasPdfProgramm) {
@@ -134,9 +134,10 @@ TEST(Pdf, OhneDasPdfProgramm) {
         SCOPED_TRACE(argumente.front());
         const CliErgebnis e = CliUnter(kopieren, sim.Pfad(), argumente);
         EXPECT_EQ(e.Status, 1);
-        EXPECT_EQ(e.Fehler, "spindora-cli: " + argumente.front() +
-                                ": die PDF-Ausgabe (spindora-pdf) lässt sich nicht starten: das Programm ist "
-                                "nicht installiert\n");
+        EXPECT_EQ(e.Fehler,
+                  "spindora-cli: " + argumente.front() +
+                      ": spindora-qt, der Teil für PDF und Abgabe, lässt sich nicht starten: das Programm ist "
+                      "nicht installiert\n");
         EXPECT_EQ(e.Aus, "");
     }
     EXPECT_TRUE(Ordnerinhalt(ausgabe.Pfad()).empty());

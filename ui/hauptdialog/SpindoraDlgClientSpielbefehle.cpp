@@ -13,6 +13,7 @@
 #include "SpindoraDlgClient.h"
 #include "TGaugeDlg.h"
 #include "model/Meldungen.h"
+#include "ui/abgabe/AbgabeDlg.h"
 #include "ui/anwendung/Simulationsordner.h"
 #include "ui/eingabe/EinrichtenDlg.h"
 #include "ui/eingabe/SLParErtUndAufDlg.h"
@@ -50,6 +51,26 @@ std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
     return eingaben;
 }
 
+// Takes the folder, put right first: a step an interruption left is finished
+// (or discarded). What cannot be put right is said; a damaged change record
+// is set aside when the game leader says so, after which the game opens as
+// its files stand. Whether the folder is taken and in order.
+bool OrdnerInOrdnung(Spiel& spiel, Meldungen& meldungen) {
+    const Ergebnis genommen = spiel.OrdnerSperren(Ordnernutzung::Aendern, "spindora");
+    if (genommen || genommen.SchonGemeldet) return static_cast<bool>(genommen);
+    if (!spiel.SatzBeschaedigt()) {
+        genommen.Zeigen(meldungen);
+        return false;
+    }
+    if (meldungen.Zeigen(genommen.Text +
+                             "\n\nDie Dateien des Spiels sind unverändert. Soll der Änderungssatz beiseitegelegt "
+                             "werden? Er bleibt als aenderungssatz-beschaedigt.txt im Ordner erhalten, und das Spiel "
+                             "öffnet sich so, wie seine Dateien es beschreiben.",
+                         "Frage", Symbol::Frage, Knoepfe::JaNein) != Antwort::Ja)
+        return false;
+    return static_cast<bool>(spiel.SatzBeiseitelegen().Zeigen(meldungen));
+}
+
 }  // namespace
 
 void SpindoraDlgClient::Melden(const Ergebnis& ergebnis) {
@@ -83,7 +104,10 @@ bool SpindoraDlgClient::Beginnen(const EinrichtenDlg& einrichten) {
     // The folder is this program's from now on: the command line, or another
     // desktop program, would spoil its files. A folder that is not there
     // holds nothing to continue, and the continuation says so.
-    if (QDir(ordner_).exists() && !spiel_->OrdnerSperren(Ordnernutzung::Aendern, "spindora")) return false;
+    if (QDir(ordner_).exists() && !OrdnerInOrdnung(*spiel_, meldungen_)) {
+        spiel_->OrdnerFreigeben();
+        return false;
+    }
     const bool laeuft = Anfangen(neu, einrichten);
     if (!laeuft) spiel_->OrdnerFreigeben();
     return laeuft;
@@ -232,6 +256,8 @@ void SpindoraDlgClient::ZustandZeigen() {
 void SpindoraDlgClient::Beenden() {
     if (beendet_) return;
     beendet_ = true;
+    // The teams' server stops before the game is saved and its folder freed.
+    abgabe_.reset();
     if (spiel_ && spiel_->DarfSpeichern()) Melden(spiel_->Speichern());
     if (spiel_) spiel_->OrdnerFreigeben();
 }
