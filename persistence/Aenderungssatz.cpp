@@ -65,6 +65,23 @@ bool Satzname(std::string_view name) {
 
 std::string Neu(const std::string& name) { return name + ".neu"; }
 
+// Whether pfad is a regular file (never a link) holding exactly inhalt.
+bool HaeltSchon(const std::filesystem::path& pfad, std::string_view inhalt) {
+    struct stat st;
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) != inhalt.size())
+        return false;
+    const std::optional<std::string> jetzt = DateiLesen(pfad);
+    return jetzt && *jetzt == inhalt;
+}
+
+// Whether something a removal would remove stands at pfad (a folder is left
+// alone, see Entfernen).
+bool Entfernbar(const std::filesystem::path& pfad) {
+    struct stat st;
+    return ::lstat(pfad.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
 // Whether every folder on the way to name inside ordner is a real folder (not
 // a link that leads elsewhere).
 bool WegInnerhalb(const std::filesystem::path& ordner, const std::string& name) {
@@ -321,6 +338,7 @@ Ergebnis Aenderungssatz::Festschreiben() {
     std::vector<Eintrag> eintraege = std::move(eintraege_);
     eintraege_.clear();
     nachlauf_.reset();
+    unveraendert_ = eintraege.empty();
     if (eintraege.empty()) return Ergebnis::Ok();
     if (Ergebnis vorher = AenderungenVollenden(ordner_, regel_); !vorher) return vorher;
 
@@ -334,6 +352,17 @@ Ergebnis Aenderungssatz::Festschreiben() {
     // The check records land with the files they describe; an emptied one goes.
     for (auto& [name, text] : Pruefsaetze(ordner_, dateien, inhalte))
         eintraege.push_back({name, !text.empty(), std::move(text), {}});
+    // A file whose new bytes are those it holds, and a removal of what is not
+    // there, change nothing: they stay out of the set. Its check record
+    // keeps the file's line all the same (entered above with the same hash),
+    // and is itself left out when that leaves it as it is. A set that changes
+    // nothing writes nothing, not even its record.
+    std::erase_if(eintraege, [&](const Eintrag& e) {
+        return e.Schreiben ? HaeltSchon(ordner_ / e.Name, e.Inhalt)
+                           : !Entfernbar(ordner_ / e.Name) && !Entfernbar(ordner_ / Neu(e.Name));
+    });
+    unveraendert_ = eintraege.empty();
+    if (eintraege.empty()) return Ergebnis::Ok();
     std::vector<std::pair<bool, std::string>> namen;
     for (const Eintrag& e : eintraege) {
         namen.emplace_back(e.Schreiben, e.Name);

@@ -92,7 +92,9 @@ public:
     bool Vorgemerkt(const std::string& name) const;
 
     // Lands the set as described above, first finishing a set an earlier step
-    // left committed. Nothing on failure: the folder is then exactly as it was
+    // left committed. Only what changes lands: a file written with the bytes
+    // it holds already, and the removal of a file that is not there, are left
+    // out (see Unveraendert). Nothing on failure: the folder is then exactly as it was
     // before, and the failure's message (Ergebnis::Fehlgeschlagen, for the
     // caller to show) names the file that failed and why (a set that cannot
     // be recorded reports with the message of its last file). The set is
@@ -102,6 +104,10 @@ public:
     // file in place (a rename that failed), if it could not. The set has
     // landed all the same; the next start finishes it.
     const std::optional<Fehlermeldung>& Nachlauf() const { return nachlauf_; }
+    // After a Festschreiben: whether it found nothing to change, every file
+    // holding its new bytes already and nothing to remove there; it then
+    // wrote nothing at all.
+    bool Unveraendert() const { return unveraendert_; }
 
 private:
     struct Eintrag {
@@ -114,6 +120,7 @@ private:
     Namensregel regel_;
     std::vector<Eintrag> eintraege_;
     std::optional<Fehlermeldung> nachlauf_;
+    bool unveraendert_ = false;
 };
 
 // Puts the folder right at a start, as described above. Ok when the folder

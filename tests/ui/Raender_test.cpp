@@ -169,7 +169,9 @@ TEST(Raender, SpeichernGeschnitten) {
             }
         }
     }
-    ASSERT_GT(anzahl["rename"], 5);
+    // The record twice, and the files the price changes (the check record
+    // among them); the files it leaves as they are are not written.
+    ASSERT_GE(anzahl["rename"], 4);
     ASSERT_GT(anzahl["fsync"], 5);
 
     std::vector<std::function<void()>> faelle;
