@@ -39,16 +39,6 @@ bool IstSpielname(std::string_view name) {
     return strich != std::string_view::npos && strich > 0 && IstDatendatei(name.substr(strich + 1));
 }
 
-Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const fs::path& ordner) {
-    std::vector<Spieldatei> dateien;
-    for (const std::string& n : Spieldateien(ordner)) {
-        Gelesen gelesen = DateiEinlesen(ordner / n);
-        if (!gelesen) return Ergebnis::Abgelehnt(Nichtlesbar(ordner / n, gelesen.Grund));
-        dateien.push_back({n, std::move(*gelesen.Inhalt)});
-    }
-    return dateien;
-}
-
 Sicherungsliste SicherungenListen(const fs::path& ordner) {
     Sicherungsliste ergebnis;
     std::vector<Sicherung>& liste = ergebnis.Sicherungen;
@@ -86,15 +76,15 @@ std::string FreierSicherungsname(const fs::path& ordner, std::string_view grundn
     return name;
 }
 
-void SicherungVormerken(Aenderungssatz& satz, std::string_view name, const std::vector<Spieldatei>& dateien,
+void SicherungVormerken(Aenderungssatz& satz, const fs::path& ordner, std::string_view name,
                         const Fehlermeldung& meldung) {
-    for (const Spieldatei& d : dateien) satz.Schreiben(Sicherungspfad(name, d.Name), d.Inhalt, meldung);
+    for (const std::string& n : Spieldateien(ordner)) satz.Verknuepfen(Sicherungspfad(name, n), n, meldung);
 }
 
-void SpieldateienErsetzen(Aenderungssatz& satz, const fs::path& ordner, const std::vector<Spieldatei>& dateien,
+void SpieldateienErsetzen(Aenderungssatz& satz, const fs::path& ordner, std::string_view name,
                           const Fehlermeldung& meldung) {
+    const std::vector<std::string> gesichert = Spieldateien(ordner / Sicherungsordner / std::string(name));
     for (const std::string& n : Spieldateien(ordner))
-        if (std::none_of(dateien.begin(), dateien.end(), [&](const Spieldatei& d) { return d.Name == n; }))
-            satz.Entfernen(n);
-    for (const Spieldatei& d : dateien) satz.Schreiben(d.Name, d.Inhalt, meldung);
+        if (std::find(gesichert.begin(), gesichert.end(), n) == gesichert.end()) satz.Entfernen(n);
+    for (const std::string& n : gesichert) satz.Verknuepfen(n, Sicherungspfad(name, n), meldung);
 }

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <set>
+#include <sstream>
 
 #include "CliAufruf.h"
 #include "support/Pdfwerkzeuge.h"
@@ -74,5 +76,49 @@ TEST(Schrittkosten, NurWasSichAendertWirdGeschrieben) {
             e.Fehler.find("Hinweis: nichts geändert: die Dateien des Spiels stehen schon so.\n") != std::string::npos;
         EXPECT_EQ(gesagt, !f.aendert) << e.Fehler;
         PruefsummenStimmen(sim.Pfad());
+    }
+}
+
+// The syncs of a step, under strace: each file it writes once (under its
+// temporary name), the record once, links none, the game's folder twice (the
+// commit and the finish) and any other folder once (the finish), whatever
+// the step.
+TEST(Schrittkosten, EinSyncJeDateiZweiJeOrdner) {
+    TempOrdner sim, spuren;
+    ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
+    int nummer = 0;
+    for (const std::vector<std::string>& schritt : {std::vector<std::string>{"compute"},
+                                                    {"set", "--company", "1", "Preis=6"},
+                                                    {"compute"},
+                                                    {"close"},
+                                                    {"restore", "vor-Abschluss-Periode-1"}}) {
+        SCOPED_TRACE(schritt.front());
+        const fs::path spur = spuren / ("spur" + std::to_string(nummer++));
+        const CliErgebnis e = CliUnter(
+            {"/usr/bin/strace", "-f", "-qq", "-y", "-o", spur.string(), "-e", "trace=fsync,fdatasync,rename,link"},
+            sim.Pfad(), schritt);
+        ASSERT_EQ(e.Status, 0) << e.Fehler;
+        std::map<std::string, int> syncs;
+        std::set<std::string> umbenannt, verknuepft;
+        const std::string innen = fs::canonical(sim.Pfad()).string();
+        std::istringstream zeilen(DateiInhalt(spur));
+        for (std::string z; std::getline(zeilen, z);) {
+            std::vector<std::string> pfade;
+            for (std::size_t p = z.find(innen); p != std::string::npos; p = z.find(innen, p + 1))
+                pfade.push_back(z.substr(p, z.find_first_of("\">", p) - p));
+            if (pfade.empty()) continue;
+            if (z.find(" fsync(") != std::string::npos || z.find(" fdatasync(") != std::string::npos)
+                ++syncs[pfade.front()];
+            else if (z.find(" rename(") != std::string::npos) umbenannt.insert(pfade.front());
+            else if (z.find(" link(") != std::string::npos && pfade.size() == 2) verknuepft.insert(pfade.back());
+        }
+        for (const auto& [pfad, n] : syncs) {
+            SCOPED_TRACE(pfad);
+            if (fs::is_directory(pfad)) EXPECT_EQ(n, pfad == innen ? 2 : 1);
+            else EXPECT_EQ(n, 1);
+        }
+        // Every file put in place was synced, but a link.
+        for (const std::string& t : umbenannt) EXPECT_EQ(syncs.count(t), verknuepft.count(t) ? 0u : 1u) << t;
+        EXPECT_EQ(syncs[innen], 2);
     }
 }
