@@ -43,10 +43,11 @@ def lauf(aufruf, cwd=None, umgebung=None):
 def anweisungen(aufruf, umgebung):
     with tempfile.TemporaryDirectory() as t:
         aus = os.path.join(t, "cg.out")
-        r = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={aus}"] + aufruf,
+        # A command that goes on in spindora-qt is counted there too.
+        r = subprocess.run(["valgrind", "--tool=callgrind", "--trace-children=yes",
+                            f"--callgrind-out-file={aus}.%p"] + aufruf,
                            env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        m = re.search(r"Collected : (\d+)", r.stderr)
-        return int(m.group(1)) if m else 0
+        return sum(int(n) for n in re.findall(r"Collected : (\d+)", r.stderr))
 
 
 def main():

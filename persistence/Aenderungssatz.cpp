@@ -348,9 +348,8 @@ std::optional<Fehlschlag> Einsetzen(const std::filesystem::path& ordner, const s
             const std::filesystem::path neu = ordner / Temporaer(z.Name, k + 1);
             if (::rename(neu.c_str(), ziel.c_str()) != 0 && errno != ENOENT) return Fehlschlag{z.Name, errno};
         } else if (WegInnerhalb(ordner, z.Name)) {
-            for (const auto& pfad : {ziel, ordner / Neu(z.Name)})
-                if (!IstOrdner(pfad))
-                    if (const int fehler = Loeschen(pfad)) return Fehlschlag{z.Name, fehler};
+            if (!IstOrdner(ziel))
+                if (const int fehler = Loeschen(ziel)) return Fehlschlag{z.Name, fehler};
         }
     }
     std::vector<std::pair<bool, std::string>> namen;
@@ -590,7 +589,7 @@ Ergebnis Aenderungssatz::Festschreiben() {
     // leaves it as it is. A set that changes nothing writes nothing, not even
     // its record.
     std::erase_if(eintraege, [&](const Eintrag& e) {
-        if (!e.Schreiben) return !Entfernbar(ordner_ / e.Name) && !Entfernbar(ordner_ / Neu(e.Name));
+        if (!e.Schreiben) return !Entfernbar(ordner_ / e.Name);
         return e.Quelle.empty() ? HaeltSchon(ordner_ / e.Name, e.Inhalt)
                                 : Dieselbe(ordner_ / e.Name, ordner_ / e.Quelle);
     });

@@ -110,9 +110,9 @@ public:
     // new file at the name. The check record gives the new file the line of
     // its source's check record (the hash of its bytes where that has none).
     void Verknuepfen(const std::string& name, const std::string& quelle, Fehlermeldung meldung);
-    // The file name goes, with a temporary file an interrupted save of an
-    // earlier version may have left beside it; a missing file and a folder
-    // standing at the name are left alone.
+    // The file name goes (a temporary file an interrupted save left beside it
+    // goes at every start, see above); a missing file and a folder standing at
+    // the name are left alone.
     void Entfernen(const std::string& name);
 
     // Whether the set writes name (so that its file on disk is not yet what

@@ -2,6 +2,7 @@
 #include "spiel/Sicherungen.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 #include "model/Dateilesen.h"
@@ -23,8 +24,16 @@ std::string Sicherungspfad(std::string_view name, const std::string& datei) {
 }  // namespace
 
 std::vector<std::string> Spieldateien(const fs::path& ordner) {
+    // One listing of the folder, not a look-up of every name a game can have;
+    // a folder that cannot be listed is asked name by name.
+    std::set<std::string, std::less<>> da;
+    std::error_code ec;
+    for (fs::directory_iterator e(ordner, ec), ende; !ec && e != ende; e.increment(ec)) {
+        std::error_code art;
+        if (e->symlink_status(art).type() == fs::file_type::regular) da.insert(e->path().filename().string());
+    }
     std::vector<std::string> namen = Datendateinamen();
-    std::erase_if(namen, [&](const std::string& n) { return !IstDatei(ordner / n); });
+    std::erase_if(namen, [&](const std::string& n) { return ec ? !IstDatei(ordner / n) : !da.count(n); });
     return namen;
 }
 
