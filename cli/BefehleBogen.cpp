@@ -1,14 +1,13 @@
 // The commands that write sheets for spreadsheets: sheet, the decision sheet
 // of the current period (or the game leader's), and export, the history of
-// the game.
-#include <charconv>
-#include <cmath>
+// the game in the debrief's measures.
 
 #include "Ausgabedatei.h"
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Sitzung.h"
 #include "Tabellenbogen.h"
+#include "spiel/Verlauf.h"
 
 namespace {
 
@@ -21,20 +20,6 @@ std::string Zelle(const Eingabefeld& feld, const std::string& text) {
 void Schreiben(const Befehlsargumente& args, const std::string& text, std::string_view befehl) {
     if (const auto datei = args.Wert("-o")) InDateiSchreiben(*datei, text, befehl, args.Hat("--force"));
     else Ausgeben(text);
-}
-
-// A float of the records exactly, with the fewest digits that read back to it.
-std::string Zahl(float wert) {
-    if (!std::isfinite(wert)) return "n.def.";
-    char puffer[128];
-    return MitDezimalkomma(
-        std::string(puffer, std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed).ptr));
-}
-
-// A grade as the report prints it, without its trailing blanks.
-std::string Note(std::string note) {
-    note.erase(note.find_last_not_of(' ') + 1);
-    return note;
 }
 
 }  // namespace
@@ -85,61 +70,18 @@ int BefehlVerlauf(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "export");
 
-    std::vector<Tabellenzeile> zeilen = {{"Periode",
-                                          "Geschäftsjahr",
-                                          "Unternehmen",
-                                          "Preis (DM/m)",
-                                          "Absatz (Mio. m)",
-                                          "Marktanteil Menge (%)",
-                                          "Marktanteil Wert (%)",
-                                          "Umsatz (Mio. DM)",
-                                          "Jahresüberschuss vor Steuern (Mio. DM)",
-                                          "Jahresüberschuss nach Steuern (Mio. DM)",
-                                          "Kasse (Mio. DM)",
-                                          "Eigenkapital (Mio. DM)",
-                                          "Bilanzsumme (Mio. DM)",
-                                          "Eigenkapitalquote (%)",
-                                          "Note Eigenkapitalquote",
-                                          "Schuldentilgungsdauer (Jahre)",
-                                          "Note Schuldentilgungsdauer",
-                                          "Cash-flow-Rate (%)",
-                                          "Note Cash-flow-Rate",
-                                          "Gesamtkapitalrentabilität (%)",
-                                          "Note Gesamtkapitalrentabilität",
-                                          "Fertigungspersonal",
-                                          "Vertriebspersonal",
-                                          "Verwaltungspersonal",
-                                          "Maschinen"}};
-    for (int k = 0; k <= spiel.LetzteBerechnetePeriode(); ++k)
-        for (int u = 0; u < spiel.AnzahlUnternehmen(); ++u) {
-            const TUNParameter& un = spiel.UNParameter(k, u);
-            const Kennzahlenwerte z = spiel.Kennzahlen(k, u);
-            zeilen.push_back({std::to_string(k),
-                              std::to_string(2000 + k),
-                              std::to_string(u + 1),
-                              Zahl(un.Preis),
-                              Zahl(un.Absatz),
-                              Zahl(un.MarktanteilMenge),
-                              Zahl(un.MarktanteilWert),
-                              Zahl(un.Umsatzerloese),
-                              Zahl(un.JahresueberschussVorSteuern),
-                              Zahl(un.JahresueberschussNachSteuern),
-                              Zahl(un.Kasse),
-                              Zahl(un.Eigenkapital),
-                              Zahl(un.Bilanzsumme),
-                              Zahl(z.Eigenkapitalquote),
-                              Note(z.NoteEigenkapitalquote),
-                              Zahl(z.Schuldentilgungsdauer),
-                              Note(z.NoteSchuldentilgungsdauer),
-                              Zahl(z.CashflowRate),
-                              Note(z.NoteCashflowRate),
-                              Zahl(z.Gesamtkapitalrentabilitaet),
-                              Note(z.NoteGesamtkapitalrentabilitaet),
-                              std::to_string(un.Fertigungspersonal),
-                              std::to_string(un.Vertriebspersonal),
-                              std::to_string(un.Verwaltungspersonal),
-                              std::to_string(un.VorhandeneMaschinen)});
-        }
+    // A row per period and company with every measure of the debrief, the
+    // market's repeated in each row of its period.
+    Tabellenzeile kopf{"Periode", "Geschäftsjahr", "Unternehmen"};
+    for (const Messgroesse& m : Messgroessen()) kopf.push_back(Spaltenkopf(m));
+    std::vector<Tabellenzeile> zeilen{kopf};
+    if (const std::optional<Verlauf> v = VerlaufLesen(spiel))
+        for (int k = 0; k <= v->LetztePeriode(); ++k)
+            for (int u = 0; u < v->AnzahlUnternehmen(); ++u) {
+                Tabellenzeile zeile{std::to_string(k), std::to_string(2000 + k), std::to_string(u + 1)};
+                for (const Messgroesse& m : Messgroessen()) zeile.push_back(Exporttext(m, v->Wert(m, k, u)));
+                zeilen.push_back(zeile);
+            }
     Schreiben(args, BogenText(zeilen), "export");
     return StatusErfolg;
 }

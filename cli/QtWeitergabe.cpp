@@ -54,3 +54,7 @@ int Bedienen(const Aufruf&, const Befehlsargumente&, StderrMeldungen&) {
 int CodezettelAusgeben(const Aufruf&, const Befehlsargumente&, StderrMeldungen&) {
     throw std::logic_error("spindora-cli has no part with Qt");
 }
+
+int NachbesprechungAusgeben(const Aufruf&, const Befehlsargumente&, StderrMeldungen&) {
+    throw std::logic_error("spindora-cli has no part with Qt");
+}

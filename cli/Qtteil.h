@@ -1,5 +1,5 @@
 // The command line's part with Qt, a program of its own: the PDF output
-// (report --pdf, handout, codes -o) and the classroom hand-in's web server
+// (report --pdf, handout, debrief, codes -o) and the classroom hand-in's web server
 // (serve). Painting a page and serving need Qt, and loading Qt's libraries
 // costs a call several times what any other command takes; so spindora-cli
 // carries no Qt. A command that needs it hands its whole call on to
@@ -31,8 +31,9 @@ void QtTeilBereitstellen(const Aufruf& aufruf);
 int BerichtAlsPdf(Spiel& spiel, TBericht& bericht, Berichtsart art, int unternehmen, int periode,
                   const std::string& datei, bool ersetzen);
 
-// The rest of handout, serve and codes -o, in spindora-qt, with their
+// The rest of handout, serve, codes -o and debrief, in spindora-qt, with their
 // arguments checked.
 int HandoutAusgeben(const Aufruf& aufruf, const Befehlsargumente& args, StderrMeldungen& meldungen);
 int Bedienen(const Aufruf& aufruf, const Befehlsargumente& args, StderrMeldungen& meldungen);
 int CodezettelAusgeben(const Aufruf& aufruf, const Befehlsargumente& args, StderrMeldungen& meldungen);
+int NachbesprechungAusgeben(const Aufruf& aufruf, const Befehlsargumente& args, StderrMeldungen& meldungen);

@@ -43,8 +43,10 @@ void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befeh
 
 void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view befehl, std::string_view sonst) {
     if (erlaubnis) return;
-    const std::string_view hinweis = spiel.AktuellePhase() == Phase::Beendet
-                                         ? "; möglich sind nur noch status, report, export, dump, backups und restore"
-                                         : sonst;
+    const std::string_view hinweis =
+        spiel.AktuellePhase() == Phase::Beendet
+            ? "; möglich sind nur noch status, report, export, dump, handout, ranking, debrief, backups "
+              "und restore"
+            : sonst;
     throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Text + std::string(hinweis));
 }

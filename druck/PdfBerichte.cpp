@@ -36,6 +36,11 @@ Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
 }  // namespace
 
 std::optional<std::string> PdfDokument(const std::string& titel, std::span<TBericht* const> seiten) {
+    Berichtsseiten auftrag(seiten);
+    return PdfDokument(titel, auftrag);
+}
+
+std::optional<std::string> PdfDokument(const std::string& titel, Druckauftrag& auftrag) {
     // Written in memory first, so that the blanks of its text layer are
     // mended before the file is.
     QByteArray inhalt;
@@ -48,7 +53,6 @@ std::optional<std::string> PdfDokument(const std::string& titel, std::span<TBeri
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kPdfRandMm, kPdfRandMm, kPdfRandMm, kPdfRandMm),
                                       QPageLayout::Millimeter));
-        Berichtsseiten auftrag(seiten);
         if (Drucken(auftrag, pdf) != Druckausgang::Fertig) return std::nullopt;
     }
     LeerzeichenBerichtigen(inhalt);
@@ -66,6 +70,13 @@ Ergebnis PdfDateiSchreiben(const std::filesystem::path& datei, std::string_view 
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
                       bool ersetzen) {
     const std::optional<std::string> dokument = PdfDokument(titel, seiten);
+    if (!dokument) return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
+    return PdfDateiSchreiben(datei, *dokument, ersetzen);
+}
+
+Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::string& titel, Druckauftrag& auftrag,
+                             bool ersetzen) {
+    const std::optional<std::string> dokument = PdfDokument(titel, auftrag);
     if (!dokument) return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
     return PdfDateiSchreiben(datei, *dokument, ersetzen);
 }

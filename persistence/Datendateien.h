@@ -20,6 +20,9 @@
 
 inline constexpr const char* Startdatei = "start.dat";
 inline constexpr const char* Schnappschussdatei = "temp.dat";
+// The lecturer's weights of the ranking (a short text the game layer writes
+// and reads); part of the game like its data files.
+inline constexpr const char* Gewichtsdatei = "rangfolge.txt";
 
 std::string SLDateiname(int iPer);           // "leitung<iPer>.dat"
 std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
@@ -34,7 +37,8 @@ std::string Abgabebogendatei(int iUn, int iPer);  // "abgabe<iUn><iPer>.csv"
 // Every file a game can have: start.dat, the game-leader and company files of
 // slots 0 to 7 (for each slot its game-leader file, then companies 0 to 5),
 // temp.dat, then the hand-in's files (the codes, then for each period its
-// audit log and its pending sheets of companies 0 to 5).
+// audit log and its pending sheets of companies 0 to 5), the weights of the
+// ranking.
 const std::vector<std::string>& Datendateinamen();
 bool IstDatendatei(std::string_view name);
 

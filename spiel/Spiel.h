@@ -29,6 +29,7 @@
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 #include "spiel/Importtabelle.h"
+#include "spiel/Rangfolgegewichte.h"
 #include "spiel/Sicherung.h"
 #include "spiel/Startangaben.h"
 #include "spiel/Teamcodes.h"
@@ -299,6 +300,17 @@ public:
     // the period (a front end prints the report only for such a company; any
     // value but 0 orders it, as the dialog's check box reads it).
     bool MarktforschungBestellt(int periode, int unternehmen) const;
+
+    // --- The ranking's weights ------------------------------------------------
+    // The lecturer's weights as the folder holds them: the defaults without a
+    // weights file; a file that cannot be used counts as absent, and the note
+    // says why.
+    GespeicherteGewichte RangfolgeGewichte() const;
+    // Whenever the game can be changed, also once it is finished.
+    Erlaubnis DarfGewichteSetzen() const;
+    // Stores the weights (checked as GewichtePruefen checks them) in one step;
+    // nothing goes back to the defaults (the weights file goes).
+    Ergebnis GewichteSetzen(const std::optional<Rangfolgegewichte>& gewichte);
 
     // --- The hand-in in the classroom ------------------------------------------
     // Teams hand in their decisions for the period in turn; nothing they send

@@ -176,11 +176,13 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
               "ftsjahr;Unternehmen;Preis (DM/m);Absatz (Mio. m);Marktanteil Menge (%);Marktanteil "
               "Wert (%);Umsatz (Mio. DM);Jahres\xC3\xBC"
               "berschuss vor Steuern (Mio. DM);Jahres\xC3\xBC"
-              "berschuss nach "
-              "Steuern (Mio. DM);Kasse (Mio. DM);Eigenkapital (Mio. DM);Bilanzsumme (Mio. DM);Eigenkapitalquote "
-              "(%);Note Eigenkapitalquote;Schuldentilgungsdauer (Jahre);Note Schuldentilgungsdauer;Cash-flow-Rate "
-              "(%);Note Cash-flow-Rate;Gesamtkapitalrentabilit\xC3\xA4t (%);Note "
-              "Gesamtkapitalrentabilit\xC3\xA4t;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen");
+              "berschuss nach Steuern (Mio. DM);Jahres\xC3\xBC"
+              "berschuss nach Steuern, kumuliert (Mio. DM);Kasse (Mio. DM);Eigenkapital (Mio. DM);Bilanzsumme "
+              "(Mio. DM);Eigenkapitalquote (%);Note Eigenkapitalquote;Schuldentilgungsdauer (Jahre);Note "
+              "Schuldentilgungsdauer;Cash-flow-Rate (%);Note Cash-flow-Rate;Gesamtkapitalrentabilit\xC3\xA4t (%);Note "
+              "Gesamtkapitalrentabilit\xC3\xA4t;Durchschnittsnote der "
+              "Bilanzanalyse;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen;Marktvolumen (Mio. "
+              "DM);Durchschnittspreis (DM/m);Gesamtabsatz (Mio. m)");
     std::vector<std::string> zellen;
     for (std::size_t von = 0;;) {
         const std::size_t bis = z[3].find(';', von);
@@ -188,7 +190,7 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
         if (bis == std::string::npos) break;
         von = bis + 1;
     }
-    ASSERT_EQ(zellen.size(), 25u) << z[3];
+    ASSERT_EQ(zellen.size(), 30u) << z[3];
     // The initial situation of six equal companies, as worked out for the engine.
     EXPECT_EQ(zellen[0], "0");
     EXPECT_EQ(zellen[1], "2000");
@@ -198,16 +200,23 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
     EXPECT_EQ(zellen[5], "16,666668");
     EXPECT_EQ(zellen[7], "22,800095");
     EXPECT_EQ(zellen[9], "0,28125882");
-    EXPECT_EQ(zellen[10], "0,21132973");
-    EXPECT_EQ(zellen[12], "19,731258");
+    EXPECT_EQ(zellen[10], "0");  // the running profit counts the played periods only
+    EXPECT_EQ(zellen[11], "0,21132973");
+    EXPECT_EQ(zellen[13], "19,731258");
     // Equity ratio: equity over the balance-sheet total, graded "1" from 31,66 %.
-    EXPECT_FLOAT_EQ(Dezimal(zellen[13]), Dezimal(zellen[11]) * 100.0f / Dezimal(zellen[12]));
-    EXPECT_EQ(zellen[14], "1");
-    EXPECT_EQ(zellen[21], "70");
-    EXPECT_EQ(zellen[24], "100");
+    EXPECT_FLOAT_EQ(Dezimal(zellen[14]), Dezimal(zellen[12]) * 100.0f / Dezimal(zellen[13]));
+    EXPECT_EQ(zellen[15], "1");
+    // The mean of the grades 1, 2, 2+ and 6: (1 + 2 + 1.7 + 6) / 4.
+    EXPECT_EQ(zellen[22], "2,675");
+    EXPECT_EQ(zellen[23], "70");
+    EXPECT_EQ(zellen[26], "100");
+    // The market: six equal companies' turnover and sales, their price.
+    EXPECT_NEAR(Dezimal(zellen[27]), 6 * 22.800095, 1e-4);
+    EXPECT_NEAR(Dezimal(zellen[28]), 5.7, 1e-6);
+    EXPECT_NEAR(Dezimal(zellen[29]), 6 * 4.0000167, 1e-5);
     // The grades as the balance analysis prints them for company 3.
     const CliErgebnis k = Cli(sim.Pfad(), {"report", "kennzahlen"});
-    for (std::size_t i : {14u, 16u, 18u, 20u})
+    for (std::size_t i : {15u, 17u, 19u, 21u})
         EXPECT_NE(k.Aus.find("=> " + zellen[i]), std::string::npos) << zellen[i] << " in " << k.Aus;
 }
 

@@ -112,10 +112,15 @@ TEST(Raender, JederAufrufBringtDenOrdnerZuerstInOrdnung) {
         std::vector<std::string> Aufruf;
         bool Liest;  // only reads: the folder afterwards is exactly the finished new
     } aufrufe[] = {
-        {"status", {"status"}, true},    {"dump", {"dump"}, true},
-        {"show", {"show"}, true},        {"sheet", {"sheet"}, true},
-        {"export", {"export"}, true},    {"report", {"report", "guv"}, true},
-        {"backups", {"backups"}, true},  {"set", {"set", "--company", "5", "Preis=6"}, false},
+        {"status", {"status"}, true},
+        {"dump", {"dump"}, true},
+        {"show", {"show"}, true},
+        {"sheet", {"sheet"}, true},
+        {"export", {"export"}, true},
+        {"report", {"report", "guv"}, true},
+        {"backups", {"backups"}, true},
+        {"ranking", {"ranking"}, true},
+        {"set", {"set", "--company", "5", "Preis=6"}, false},
         {"compute", {"compute"}, false},
     };
     Kopien kopien;
@@ -414,6 +419,13 @@ TEST(Raender, AusgabedateienNachEinerRegel) {
          "symbolischer Verweis",
          ""},
         {"handout over a link", handoutdatei, true, {"handout", "-o", "@", "--force"}, 2, "symbolischer Verweis", ""},
+        {"debrief --force over a link",
+         "aus.pdf",
+         true,
+         {"debrief", "-o", "#", "--force"},
+         2,
+         "symbolischer Verweis",
+         ""},
         {"report over a file",
          "alt.txt",
          false,

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <filesystem>
 #include <set>
 
@@ -18,6 +20,8 @@
 #include "ui/berichtsfenster/PlanorBerichtDlgKennungen.h"
 #include "ui/hauptdialog/Befehle.h"
 #include "ui/hauptdialog/Berichtszeilen.h"
+#include "ui/nachbesprechung/Nachbesprechungsfenster.h"
+#include "ui/nachbesprechung/NachbesprechungsfensterKennungen.h"
 
 namespace {
 
@@ -26,7 +30,9 @@ namespace {
 struct PdfDruckerwahl final : Druckerwahl {
     std::filesystem::path Ordner;
     std::vector<std::filesystem::path> Dateien;
-    bool Waehlen(QPrinter& drucker, QWidget*) override {
+    QStringList Vorschlaege;  // the file names proposed
+    bool Waehlen(QPrinter& drucker, QWidget*, const QString& dateiname) override {
+        Vorschlaege << dateiname;
         Dateien.push_back(Ordner / ("auftrag" + std::to_string(Dateien.size() + 1) + ".pdf"));
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(QString::fromStdString(Dateien.back().string()));
@@ -154,6 +160,10 @@ TEST_F(Berichtsprobe, DreiBerichteInDerFestenReihenfolge) {
     EXPECT_NE(PdfSeitentext(Drucker->Dateien[0], 2).find("Unternehmen: 1"), std::string::npos);
     EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Lager), QList<QDialog*>{markt});
     EXPECT_EQ(Berichtstext(*markt), text);
+    // A print to a file is proposed the course's name, the period and the
+    // company.
+    const QString kurs = QString::fromStdString(Sim.Pfad().filename().string());
+    EXPECT_EQ(Drucker->Vorschlaege, QStringList{kurs + "_Periode1_Unternehmen1.pdf"});
     EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
     EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Spielleitung), nullptr);
     EXPECT_TRUE(Leiter.meldungen.Liste.empty());
@@ -187,6 +197,14 @@ TEST_F(Berichtsprobe, AlleUnternehmenVierAuftraege) {
     }
     EXPECT_TRUE(Leiter.Dialog().Steuerelement(befehl::Unternehmensknopf(3))->isChecked());
     EXPECT_EQ(Leiter.Spielstand().AktuellesUnternehmen(), 3);
+    const QString kurs = QString::fromStdString(Sim.Pfad().filename().string());
+    EXPECT_EQ(Drucker->Vorschlaege,
+              QStringList({kurs + "_Periode1_Unternehmen1.pdf", kurs + "_Periode1_Unternehmen2.pdf",
+                           kurs + "_Periode1_Unternehmen3.pdf", kurs + "_Periode1_Unternehmen4.pdf"}));
+    // The game leader's reports alone are the game leader's.
+    Ankreuzen({Berichtsart::Spielleitung});
+    Leiter.Klick(befehl::Drucken);
+    EXPECT_EQ(Drucker->Vorschlaege.back(), kurs + "_Periode1_Spielleitung.pdf");
 }
 
 // "&Berichte als PDF..." after "&Speichern": the handout into the folder
@@ -206,4 +224,32 @@ TEST_F(Berichtsprobe, BerichteAlsPdfAusDemMenue) {
     }
     SeitenPruefen(Ausgabe / (kurs + "_Spielleitung_Geschaeftsjahr2001.pdf"),
                   {"Spielleitungsbericht", "Auswertung ausgewählter Daten", "Bilanzanalyse und Bilanzkritik"});
+}
+
+// "&Nachbesprechung..." is offered once a period has results, opens the
+// debrief window on the game, and again reads the figures a later
+// computation left.
+TEST(Nachbesprechungsbefehl, NachErgebnissenAngebotenUndOffen) {
+    TempOrdner sim;
+    Spielleiter leiter(sim.Pfad());
+    leiter.Neu(3, false);  // the initial situation left open
+    leiter.meldungen.Liste.clear();
+    QAction* aktion = leiter.Fenster().Aktion(befehl::Nachbesprechung);
+    EXPECT_FALSE(aktion->isEnabled());
+    leiter.Klick(befehl::Berechnen);
+    ASSERT_TRUE(aktion->isEnabled());
+    aktion->trigger();
+    auto* fenster = leiter.Dialog().findChild<Nachbesprechungsfenster*>();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    auto* periode = Element<QSpinBox>(*fenster, nachbesprechung::Periode);
+    EXPECT_EQ(periode->value(), 0);
+    EXPECT_EQ(Element<QTableWidget>(*fenster, nachbesprechung::Plaetze)->rowCount(), 3);
+
+    leiter.Klick(befehl::Abschliessen);
+    leiter.Klick(befehl::Berechnen);
+    aktion->trigger();
+    EXPECT_EQ(leiter.Dialog().findChildren<Nachbesprechungsfenster*>(), QList<Nachbesprechungsfenster*>{fenster});
+    EXPECT_EQ(periode->value(), 1);
+    EXPECT_TRUE(leiter.meldungen.Liste.empty()) << leiter.meldungen.Liste[0].Text;
 }

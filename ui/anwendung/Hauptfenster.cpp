@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -53,6 +54,7 @@ void Hauptfenster::MenueAnlegen() {
     datei->addAction(AktionAnlegen(befehl::Speichern, QStringLiteral("&Speichern")));
     datei->addAction(AktionAnlegen(befehl::BerichteAlsPdf, QStringLiteral("&Berichte als PDF...")));
     datei->addAction(AktionAnlegen(befehl::AbgabeImKursraum, QStringLiteral("&Abgabe im Kursraum...")));
+    datei->addAction(AktionAnlegen(befehl::Nachbesprechung, QStringLiteral("&Nachbesprechung...")));
     datei->addSeparator();
     QAction* ende = AktionAnlegen(befehl::Ende, QStringLiteral("&Ende"));
     ende->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -72,6 +74,9 @@ void Hauptfenster::WerkzeugleisteAnlegen() {
     leiste->setMovable(true);
     leiste->setFloatable(true);
     addToolBar(Qt::TopToolBarArea, leiste);
+    // Its buttons' hints go to the status bar also while it floats as a
+    // window of its own, where Qt stops passing them on (eventFilter).
+    leiste->installEventFilter(this);
 
     auto trenner = [leiste](int breite) {
         QWidget* strich = leiste->widgetForAction(leiste->addSeparator());
@@ -97,6 +102,11 @@ void Hauptfenster::WerkzeugleisteAnlegen() {
     trenner(6);
     knopf(befehl::Anzeigen, QStringLiteral("Berichte anzeigen"));
     knopf(befehl::Drucken, QStringLiteral("Berichte drucken"));
+    knopf(befehl::Nachbesprechung, {});
+    // The window keeps its width: the debrief's button, the one the toolbar
+    // of the main dialog's commands does not have, is a little narrower, so
+    // that the about button still fits beside it.
+    if (QWidget* schmal = leiste->widgetForAction(Aktion(befehl::Nachbesprechung))) schmal->setFixedWidth(26);
     trenner(20);
     knopf(befehl::Info, QStringLiteral("Info"));
 }
@@ -132,6 +142,14 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
     emit Geschlossen();
+}
+
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == werkzeugleiste_ && ereignis->type() == QEvent::StatusTip) {
+        statusBar()->showMessage(static_cast<QStatusTipEvent*>(ereignis)->tip());
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void Hauptfenster::paintEvent(QPaintEvent* ereignis) {

@@ -21,6 +21,7 @@
 
 class AbgabeDlg;
 class EinrichtenDlg;
+class Nachbesprechungsfenster;
 class PlanorParDialog;
 class QAbstractButton;
 class Meldungen;
@@ -73,6 +74,15 @@ private:
     // one next to a small button.
     void BerichteWaehlen(int id);
     void KnopfAnmelden(QAbstractButton* knopf, int id);
+    // A radio button or check box whose change of state is the command id.
+    void Umschalter(QAbstractButton* knopf, int id);
+    // While the dialog sets its controls itself (during a command, while it
+    // shows the game's state), their changes are no commands.
+    struct Selbstaenderung {
+        explicit Selbstaenderung(SpindoraDlgClient& d) : dialog(d) { ++dialog.selbst_; }
+        ~Selbstaenderung() { --dialog.selbst_; }
+        SpindoraDlgClient& dialog;
+    };
 
     // The game's commands (SpindoraDlgClientSpielbefehle.cpp).
     void Starten();
@@ -82,6 +92,8 @@ private:
     bool Anfangen(bool neu, const EinrichtenDlg& einrichten);
     void Spielleitungsdaten();
     void ErtraegeUndAufwendungen();
+    // Runs an input dialog: true when its texts are to be stored.
+    bool EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung);
     void Unternehmensdaten();
     // The input dialogs' OK: texts the game refuses keep the dialog open with
     // the refusal shown; values outside their usual range are asked about
@@ -90,7 +102,7 @@ private:
     void AuswahlLesen();
     // The reports (SpindoraDlgClientBerichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
-    // the handout as PDF files.
+    // the handout as PDF files, the debrief window.
     Berichtsauswahl Angekreuzt() const;
     void BerichteZeigen();
     void BerichteDrucken();
@@ -99,6 +111,7 @@ private:
     // "&Abgabe im Kursraum...": the window of the teams' web server, made once
     // and shown again (Abgabe.cpp).
     void AbgabeImKursraum();
+    void Nachbesprechen();
     // Shows a refusal or failure the game did not show itself.
     void Melden(const Ergebnis& ergebnis);
     // Enables and checks the controls as the game's state allows.
@@ -111,9 +124,15 @@ private:
     std::unique_ptr<Spiel> spiel_;
     bool beendet_ = false;
     std::map<int, QAbstractButton*> steuerelemente_;
+    // The radio buttons of the companies and of the periods.
+    QList<QAbstractButton*> unternehmenKnoepfe_;
+    QList<QAbstractButton*> periodenKnoepfe_;
+    int selbst_ = 0;
     // Plain objects until a window is shown; they live as long as the dialog.
     Berichtsfenstercache berichtsfenster_;
     // One printer for the whole run of the program.
     Berichtsdruck druck_{meldungen_, this};
     std::unique_ptr<AbgabeDlg> abgabe_;
+    // Made at its first command, a window of its own owned by the dialog.
+    Nachbesprechungsfenster* nachbesprechung_ = nullptr;
 };

@@ -1,0 +1,28 @@
+// spindora-qt's debrief: the whole debrief painted into one PDF.
+#include "Befehle.h"
+#include "BefehleNachbesprechung.h"
+#include "Befehlsfehler.h"
+#include "Berichtsperiode.h"
+#include "Qtteil.h"
+#include "Sitzung.h"
+#include "druck/Malumgebung.h"
+#include "druck/Nachbesprechungsseiten.h"
+#include "spiel/Rangfolge.h"
+#include "spiel/Verlauf.h"
+
+int NachbesprechungAusgeben(const Aufruf& aufruf, const Befehlsargumente& args, StderrMeldungen& meldungen) {
+    const std::string datei = *args.Wert("-o");
+    const std::optional<int> periode = PeriodeLesen(args, "debrief");
+    Spiel spiel(aufruf.Ordner, meldungen);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "debrief");
+    Erlaubt(DarfNachbesprechen(spiel, periode), spiel, "debrief");
+    const GespeicherteGewichte gewichte = spiel.RangfolgeGewichte();
+    Anmerken(gewichte.Hinweis);
+    const Verlauf v = *VerlaufLesen(spiel, periode);
+    const Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, {}};
+    const Malumgebung umgebung;
+    Verlangen(NachbesprechungSchreiben(datei, n, args.Hat("--force")), "debrief", StatusKernfehler);
+    Ausgeben(datei + "\n");
+    VeralteteErgebnisseHinweisen(spiel, v.LetztePeriode(), "die Nachbesprechung zeigt");
+    return StatusErfolg;
+}
