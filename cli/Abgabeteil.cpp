@@ -12,6 +12,7 @@
 #include "Befehlsfehler.h"
 #include "Qtteil.h"
 #include "Sitzung.h"
+#include "Zeilenausgabe.h"
 #include "abgabe/Abgabeserver.h"
 #include "abgabe/Kursraumadresse.h"
 #include "abgabe/Qrcode.h"
@@ -64,13 +65,19 @@ int Bedienen(const Aufruf& aufruf, const Befehlsargumente& args, StderrMeldungen
     // start leaves the folder as it was.
     Verlangen(stelle.Vorbereiten(), "serve", StatusKernfehler);
     const std::string url = Abgabeadresse(adresse, server.Port()).toStdString();
-    Abgabezeile("Abgabe der Entscheidungen für Periode " + std::to_string(stelle.Periode()) + ": " + url);
-    Ausgeben(QrText(url));
-    Abgabezeile("Die Teams öffnen die Adresse und geben ihren Code ein (spindora-cli codes). Ende mit Strg+C.");
-    for (const Abgabe& a : spiel.Abgaben()) Abgabezeile(Standzeile(a));
+    // Its lines never hold up the server: a pipe nobody reads fills up.
+    Zeilenausgabe ausgabe;
+    ausgabe.Zeile("Abgabe der Entscheidungen für Periode " + std::to_string(stelle.Periode()) + ": " + url);
+    std::string qr = QrText(url);
+    if (qr.ends_with('\n')) qr.pop_back();
+    ausgabe.Zeile(qr);
+    ausgabe.Zeile(
+        "Die Teams öffnen die Adresse und geben ihren Code ein (spindora-cli codes zeigt die Codes, "
+        "wenn der Server nicht läuft). Ende mit Strg+C.");
+    for (const Abgabe& a : spiel.Abgaben()) ausgabe.Zeile(Standzeile(a));
     QObject::connect(&server, &Abgabeserver::Eingegangen, [&](int u) {
         for (const Abgabe& a : spiel.Abgaben())
-            if (a.Unternehmen == u) Abgabezeile(Standzeile(a));
+            if (a.Unternehmen == u) ausgabe.Zeile(Standzeile(a));
     });
 
     angehalten = 0;
@@ -85,7 +92,9 @@ int Bedienen(const Aufruf& aufruf, const Befehlsargumente& args, StderrMeldungen
     server.Anhalten();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    Abgabezeile("Abgabe beendet; spindora-cli submissions zeigt, was abgegeben wurde.");
+    ausgabe.Zeile("Abgabe beendet; spindora-cli submissions zeigt, was abgegeben wurde.");
+    // A moment for the last lines; an output that stands still does not hold the end.
+    ausgabe.Leeren(std::chrono::seconds(2));
     return StatusErfolg;
 }
 

@@ -17,11 +17,6 @@ int AbgabeportLesen(const Befehlsargumente& args, std::string_view befehl) {
     return p ? NummerLesen(*p, 0, 65535, std::string(befehl) + ": Port") : Standardport;
 }
 
-void Abgabezeile(const std::string& text) {
-    Ausgeben(text + "\n");
-    std::fflush(stdout);
-}
-
 namespace {
 
 // "Preis 5,7 -> 5,9; Vertrieb 30 -> 31"
@@ -114,8 +109,9 @@ int BefehlAnnehmen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     std::size_t anzahl = firmen.size();
     if (firmen.empty())
         for (const Abgabe& a : spiel.Abgaben()) anzahl += a.Wartet;
-    const Ergebnis e = spiel.AbgabenUebernehmen(firmen);
+    const Wertergebnis<Warnungen> e = spiel.AbgabenUebernehmen(firmen);
     if (!e.Erfolg && !e.SchonGemeldet) Verlangen(e, "accept");
+    if (e) Warnen(e.Wert(), "accept");
     std::string text = "Abgaben von " + std::to_string(anzahl) + " Unternehmen für Periode " +
                        std::to_string(spiel.PeriodeAnDerReihe()) + " übernommen.";
     if (spiel.SeitBerechnungGeaendert())

@@ -11,8 +11,6 @@
 // --port or 8080 (Befehlsfehler for a number out of range).
 inline constexpr int Standardport = 8080;
 int AbgabeportLesen(const Befehlsargumente& args, std::string_view befehl);
-// A line on standard output, at once (the server's log).
-void Abgabezeile(const std::string& text);
 // "Unternehmen 2: abgegeben um 10:14, wartet: Preis 5,7 -> 5,9"
 std::string Standzeile(const Abgabe& a);
 // The game continued for codes, its codes renewed with --renew.

@@ -92,8 +92,11 @@ void SicherungVormerken(Aenderungssatz& satz, const fs::path& ordner, std::strin
 
 void SpieldateienErsetzen(Aenderungssatz& satz, const fs::path& ordner, std::string_view name,
                           const Fehlermeldung& meldung) {
+    // The teams' codes only go forward (see the header).
+    const auto bleibt = [](const std::string& n) { return n == Teamcodedatei; };
     const std::vector<std::string> gesichert = Spieldateien(ordner / Sicherungsordner / std::string(name));
     for (const std::string& n : Spieldateien(ordner))
-        if (std::find(gesichert.begin(), gesichert.end(), n) == gesichert.end()) satz.Entfernen(n);
-    for (const std::string& n : gesichert) satz.Verknuepfen(n, Sicherungspfad(name, n), meldung);
+        if (!bleibt(n) && std::find(gesichert.begin(), gesichert.end(), n) == gesichert.end()) satz.Entfernen(n);
+    for (const std::string& n : gesichert)
+        if (!bleibt(n)) satz.Verknuepfen(n, Sicherungspfad(name, n), meldung);
 }

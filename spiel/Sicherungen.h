@@ -44,6 +44,8 @@ void SicherungVormerken(Aenderungssatz& satz, const std::filesystem::path& ordne
 
 // Puts the data files of the backup name into the set in place of the
 // game's in ordner (linked as above), and removes every other data file of
-// the game.
+// the game; but the teams' codes stay as they are, so that a restore brings
+// back no code renewed since (one that went round the class) and leaves the
+// slips the teams hold now valid.
 void SpieldateienErsetzen(Aenderungssatz& satz, const std::filesystem::path& ordner, std::string_view name,
                           const Fehlermeldung& meldung);

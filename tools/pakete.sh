@@ -5,7 +5,8 @@
 # The desktop program needs Qt 6 Widgets with Qt's German texts, Qt SVG to
 # render its pictures at build time, and a font for the offscreen GUI tests;
 # clang-14 with its runtime builds the libFuzzer targets; strace drives the
-# fault-injection tests; the reports are painted in Nimbus Sans
+# fault-injection tests and watches what the browser test's chromium sends;
+# the reports are painted in Nimbus Sans
 # (fonts-urw-base35, found through fontconfig), the tests read PDF files
 # back with poppler-utils, their text layer with pdfminer's pdf2txt
 # (python3-pdfminer) and check with qpdf that a file is whole, and test.sh checks the house style with
