@@ -4,40 +4,16 @@
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
+#include "Feldzuweisungen.h"
 #include "Sitzung.h"
 #include "spiel/Bogendatei.h"
-
-namespace {
-
-// FELD=WERT for every operand; all are checked and converted before the
-// simulation is touched, in the order they stand.
-std::vector<Texteingabe> EingabenLesen(const std::vector<std::string>& operanden, bool spielleitung) {
-    if (operanden.empty())
-        throw Befehlsfehler("set: keine Eingabe angegeben, erwartet FELD=WERT (siehe spindora-cli help set)");
-    auto pruefen = [spielleitung](const std::vector<Texteingabe>& eingaben) {
-        Verlangen(spielleitung ? SLZuweisungenLesen(eingaben) : UNZuweisungenLesen(eingaben), "set");
-    };
-    std::vector<Texteingabe> eingaben;
-    for (const std::string& op : operanden) {
-        const std::size_t gleich = op.find('=');
-        if (gleich == std::string::npos) {
-            pruefen(eingaben);  // a wrong value before it is named first
-            throw Befehlsfehler("set: '" + op + "' ist keine Zuweisung, erwartet FELD=WERT");
-        }
-        eingaben.push_back({op.substr(0, gleich), op.substr(gleich + 1)});
-    }
-    pruefen(eingaben);
-    return eingaben;
-}
-
-}  // namespace
 
 int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--leader", false}});
     if (HilfeGezeigt(args, "set")) return StatusErfolg;
     const bool spielleitung = args.Hat("--leader");
     if (spielleitung == args.Hat("--company")) throw Befehlsfehler("set: erwartet entweder --company N oder --leader");
-    const std::vector<Texteingabe> eingaben = EingabenLesen(args.Operanden, spielleitung);
+    const std::vector<Texteingabe> eingaben = ZuweisungenLesen(args.Operanden, spielleitung, "set");
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "set");
@@ -55,13 +31,25 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
-    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {});
+    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--period", true}, {"--dry-run", false}});
     if (HilfeGezeigt(args, "import")) return StatusErfolg;
     if (args.Operanden.size() != 1)
         throw Befehlsfehler("import: erwartet genau eine CSV-Datei (siehe spindora-cli help import)");
+    const std::optional<std::string> korrigiert = args.Wert("--period");
+    if (args.Hat("--dry-run") && !korrigiert)
+        throw Befehlsfehler("import: --dry-run gilt nur mit --period K, für die Korrektur einer früheren Periode");
+    const int k = korrigiert ? NummerLesen(*korrigiert, 0, 6, "import: --period") : 0;
     const Wertergebnis<Entscheidungsbogen> gelesen = BogendateiLesen(args.Operanden.front());
     Verlangen(gelesen, "import");
     const Entscheidungsbogen& bogen = gelesen.Wert();
+    // A closed period's sheet corrects it, as revise corrects typed values.
+    if (korrigiert)
+        return KorrekturDurchfuehren(aufruf, meldungen, "import", k, args.Hat("--dry-run"), [&](const Spiel&) {
+            Korrektur korrektur;
+            korrektur.Periode = k;
+            korrektur.Bogen = bogen;
+            return korrektur;
+        });
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");

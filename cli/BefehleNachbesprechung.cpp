@@ -153,7 +153,8 @@ int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen) {
 }
 
 int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
-    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--period", true}, {"-o", true}, {"--force", false}});
+    const Befehlsargumente args =
+        BefehlsargumenteLesen(aufruf, {{"--period", true}, {"-o", true}, {"--force", false}, {"--beside", true}});
     if (HilfeGezeigt(args, "debrief")) return StatusErfolg;
     KeineOperanden(args, "debrief");
     const auto datei = args.Wert("-o");

@@ -48,6 +48,16 @@ bool IstSpielname(std::string_view name) {
     return strich != std::string_view::npos && strich > 0 && IstDatendatei(name.substr(strich + 1));
 }
 
+Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const fs::path& ordner) {
+    std::vector<Spieldatei> dateien;
+    for (const std::string& n : Spieldateien(ordner)) {
+        Gelesen gelesen = DateiEinlesen(ordner / n);
+        if (!gelesen) return Ergebnis::Abgelehnt(Nichtlesbar(ordner / n, gelesen.Grund));
+        dateien.push_back({n, std::move(*gelesen.Inhalt)});
+    }
+    return dateien;
+}
+
 Sicherungsliste SicherungenListen(const fs::path& ordner) {
     Sicherungsliste ergebnis;
     std::vector<Sicherung>& liste = ergebnis.Sicherungen;

@@ -19,6 +19,14 @@
 // and company files of every slot, temp.dat (by name, in that order).
 std::vector<std::string> Spieldateien(const std::filesystem::path& ordner);
 
+struct Spieldatei {
+    std::string Name;
+    std::string Inhalt;
+};
+// The data files of ordner with their bytes (a copy of the game elsewhere);
+// refused, naming the file, when one of them cannot be read.
+Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::path& ordner);
+
 // The names a step of the game writes or removes in its folder (the rule of
 // its change sets): a data file, or a data file of a backup
 // ("Sicherungen/<backup>/<data file>").
