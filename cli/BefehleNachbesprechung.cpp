@@ -1,20 +1,19 @@
 // The debrief on the command line: ranking, the ranking after a period with
 // the lecturer's weights (and setting them), and debrief, the whole debrief
-// as one PDF.
+// as one PDF (written in the part with Qt, cli/Nachbesprechungsteil.cpp).
 #include <optional>
+
+#include "BefehleNachbesprechung.h"
 
 #include "Ausgabedatei.h"
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Berichtsperiode.h"
+#include "Qtteil.h"
 #include "Sitzung.h"
 #include "Spaltentext.h"
-#include "druck/Malumgebung.h"
-#include "druck/Nachbesprechungsseiten.h"
 #include "spiel/Rangfolge.h"
 #include "spiel/Verlauf.h"
-
-namespace {
 
 std::optional<int> PeriodeLesen(const Befehlsargumente& args, std::string_view befehl) {
     if (const auto k = args.Wert("--period")) return NummerLesen(*k, 0, 6, std::string(befehl) + ": Periode");
@@ -27,6 +26,8 @@ void Anmerken(std::string hinweis) {
     if (hinweis.ends_with('.')) hinweis.pop_back();
     Hinweisen(hinweis);
 }
+
+namespace {
 
 // A paragraph broken at blanks into lines of at most breite characters.
 std::string Umbrochen(const std::string& absatz, std::size_t breite = 90) {
@@ -51,16 +52,8 @@ std::string Umbrochen(const std::string& absatz, std::size_t breite = 90) {
     return text + zeile + "\n";
 }
 
-std::string Gewichtsliste(const Rangfolgegewichte& g) {
-    std::string liste;
-    for (const Gewicht& w : g.Gewichte)
-        liste += (liste.empty() ? "" : ", ") + std::string(w.Groesse->Bezeichnung) + " " + Gewichtstext(w.Tausendstel);
-    return liste;
-}
-
 std::string Rangfolgetext(const Rangfolge& r, const GespeicherteGewichte& gespeichert) {
-    std::string text = "Rangfolge nach Periode " + std::to_string(r.Periode) + " (Geschäftsjahr " +
-                       std::to_string(2000 + r.Periode) + ")\n\n";
+    std::string text = Rangfolgetitel(r.Periode) + "\n\n";
     std::vector<std::vector<std::string>> plaetze{{"Platz", "Unternehmen", "Punktzahl"}};
     bool markiert = false;
     for (const Rangeintrag& e : r.Eintraege) {
@@ -134,6 +127,9 @@ int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen) {
     SpielFortsetzen(spiel, einstellen ? Ordnernutzung::Aendern : Ordnernutzung::Lesen, "ranking");
     if (einstellen) {
         Erlaubt(spiel.DarfGewichteSetzen(), spiel, "ranking");
+        // A ranking asked for after a period without results refuses the
+        // whole command before anything is stored.
+        if (periode) Erlaubt(DarfNachbesprechen(spiel, periode), spiel, "ranking");
         Verlangen(spiel.GewichteSetzen(NeueGewichte(args, spiel.RangfolgeGewichte())), "ranking");
         if (!DarfNachbesprechen(spiel, periode) && !periode) {
             Ausgeben(
@@ -158,31 +154,8 @@ int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
     KeineOperanden(args, "debrief");
     const auto datei = args.Wert("-o");
     if (!datei) throw Befehlsfehler("debrief: erwartet -o DATEI, die PDF-Datei der Nachbesprechung");
-    const std::optional<int> periode = PeriodeLesen(args, "debrief");
+    PeriodeLesen(args, "debrief");
     AusgabezielPruefenOderAbbrechen(*datei, "debrief", args.Hat("--force"));
-
-    Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "debrief");
-    Erlaubt(DarfNachbesprechen(spiel, periode), spiel, "debrief");
-    const GespeicherteGewichte gewichte = spiel.RangfolgeGewichte();
-    Anmerken(gewichte.Hinweis);
-    const Verlauf v = *VerlaufLesen(spiel, periode);
-    Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, {}};
-    // A what-if branch beside the game, read as another reader of its folder.
-    std::optional<Verlauf> zweig;
-    if (const auto daneben = args.Wert("--beside")) {
-        Wertergebnis<Verlauf> gelesen = ZweigLesen(spiel, *daneben, v.LetztePeriode(), "spindora-cli debrief");
-        // Another program holds it, or it cannot be put right: its message,
-        // status 1, as for the game's own folder.
-        if (!gelesen && !gelesen.Titel.empty()) throw Befehlsfehler(gelesen.Zeigen(meldungen), StatusKernfehler);
-        if (!gelesen) throw Befehlsfehler("debrief: --beside: " + gelesen.Text);
-        zweig = std::move(gelesen).Wert();
-        n.Zweig = &*zweig;
-        n.Zweigname = zweig->Kurs().Kurs;
-    }
-    const Malumgebung umgebung;
-    Verlangen(NachbesprechungSchreiben(*datei, n, args.Hat("--force")), "debrief", StatusKernfehler);
-    Ausgeben(*datei + "\n");
-    VeralteteErgebnisseHinweisen(spiel, v.LetztePeriode(), "die Nachbesprechung zeigt");
-    return StatusErfolg;
+    QtTeilBereitstellen(aufruf);
+    return NachbesprechungAusgeben(aufruf, args, meldungen);
 }

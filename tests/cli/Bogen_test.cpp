@@ -181,8 +181,8 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
               "(Mio. DM);Eigenkapitalquote (%);Note Eigenkapitalquote;Schuldentilgungsdauer (Jahre);Note "
               "Schuldentilgungsdauer;Cash-flow-Rate (%);Note Cash-flow-Rate;Gesamtkapitalrentabilit\xC3\xA4t (%);Note "
               "Gesamtkapitalrentabilit\xC3\xA4t;Durchschnittsnote der "
-              "Bilanzanalyse;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen;Marktvolumen (Mio. "
-              "DM);Durchschnittspreis (DM/m);Gesamtabsatz (Mio. m)");
+              "Bilanzanalyse;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen;Realisiertes "
+              "Marktvolumen (Mio. DM);Durchschnittspreis (DM/m);Gesamtabsatz (Mio. m)");
     std::vector<std::string> zellen;
     for (std::size_t von = 0;;) {
         const std::size_t bis = z[3].find(';', von);
