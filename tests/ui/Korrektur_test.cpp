@@ -23,10 +23,13 @@ struct FesteOrdnerwahl final : Ordnerwahl {
     std::optional<fs::path> Waehlen(QWidget*, const fs::path&) override { return Ordner; }
 };
 
-// A game of two companies with periods 0 to 2 closed and period 3 open.
+// A game of two companies with periods 0 to 2 closed and period 3 open;
+// company 2 advertises for 1.2345 Mio DM in period 1, which its dialog
+// shows in three digits as 1.23.
 void Spielen(Spielleiter& s) {
     s.Neu(2, true);
     for (int p = 1; p <= 2; ++p) {
+        if (p == 1) s.Entscheidungen(2, {{"Werbung", QStringLiteral("1.2345")}});
         s.Entscheidungen(1, {{"Preis", QStringLiteral("6.%1").arg(p)}});
         s.Klick(befehl::Berechnen);
         s.Klick(befehl::Abschliessen);
@@ -103,6 +106,10 @@ TEST(Korrektur, FruehererPeriodeKorrigieren) {
               "Sicherungen/vor-Korrektur-Periode-1 (zurückzuholen mit: spindora-cli restore "
               "vor-Korrektur-Periode-1).");
     EXPECT_FLOAT_EQ(s.Spielstand().UNParameter(1, 1).Preis, 6.3f);
+    // The advertising left as the dialog showed it is not corrected to what
+    // it showed.
+    EXPECT_EQ(s.Spielstand().UNParameter(1, 1).Werbung, 1.2345f);
+    EXPECT_EQ(text.find("Werbung"), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(ordner / "Sicherungen/vor-Korrektur-Periode-1/untern11.dat"));
     // The game goes on: period 3 is still the one in turn.
     EXPECT_EQ(s.Spielstand().PeriodeAnDerReihe(), 3);
