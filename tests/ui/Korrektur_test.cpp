@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "Spielleiter.h"
+#include "ui/hauptdialog/Berichtszeilen.h"
 #include "ui/korrektur/KorrekturlisteDlg.h"
 #include "ui/korrektur/KorrekturlisteDlgKennungen.h"
 #include "ui/korrektur/KorrekturwahlDlg.h"
@@ -93,7 +94,15 @@ TEST(Korrektur, FruehererPeriodeKorrigieren) {
     EXPECT_EQ(text.rfind("Korrektur der Periode 1, Unternehmen 2:\n  Preis  5,7 → 6,3 DM\n", 0), 0u) << text;
     EXPECT_TRUE(Ordnerdateien(ordner.Pfad()) == vorher);
 
-    // Made: the game corrected and saved with its backup.
+    // Made: the game corrected and saved with its backup. A report window
+    // shown before holds figures the correction changes: it is closed, and
+    // shown again with the new ones.
+    s.Dialog().Steuerelement(ZeileVon(Berichtsart::Finanz).Kasten)->setChecked(true);
+    s.Klick(befehl::Unternehmensknopf(1));
+    s.Klick(befehl::Anzeigen);
+    const QDialog* bericht = OffenesBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_NE(bericht, nullptr);
+    const QString alterBericht = Berichtstext(*bericht);
     Waehlen(s, 1, 2);
     Preis(s, QStringLiteral("5.7"), QStringLiteral("6.3"));
     Liste(s, text, korrekturliste::Uebernehmen);
@@ -111,6 +120,10 @@ TEST(Korrektur, FruehererPeriodeKorrigieren) {
     EXPECT_EQ(s.Spielstand().UNParameter(1, 1).Werbung, 1.2345f);
     EXPECT_EQ(text.find("Werbung"), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(ordner / "Sicherungen/vor-Korrektur-Periode-1/untern11.dat"));
+    EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    s.Klick(befehl::Anzeigen);
+    ASSERT_NE(bericht = OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    EXPECT_NE(Berichtstext(*bericht), alterBericht);
     // The game goes on: period 3 is still the one in turn.
     EXPECT_EQ(s.Spielstand().PeriodeAnDerReihe(), 3);
     EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Berechnen)->isEnabled());
