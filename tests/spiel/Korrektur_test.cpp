@@ -113,9 +113,11 @@ TEST(Korrektur, ZurueckAufDenAltenWertIstDasSpielVonVorher) {
 
 TEST(Korrektur, ZufaelligeSpieleWieVonAnfangAnGespielt) {
     // Games of one to six companies, closed through a random period (the
-    // finished game included), the period in turn computed or open; one
-    // value of a random closed period corrected, a company's decision or a
-    // game leader's value.
+    // finished game included), the period in turn computed or open, now and
+    // then a period computed again after a value changed (temp.dat then
+    // keeps the inputs of the first computation); one value of a random
+    // closed period corrected, a company's decision or a game leader's
+    // value.
     Zufallsplaene z(20260623);
     for (int spiel = 0; spiel < 100; ++spiel) {
         const Spielplan plan = z.Plan();
