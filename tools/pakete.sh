@@ -12,10 +12,14 @@
 # clang-format-14. The Debian package is made with dpkg-shlibdeps (dpkg-dev,
 # which needs file) and checked with lintian, appstream, desktop-file-utils,
 # man-db and bash-completion; it puts its icons into hicolor-icon-theme.
+# The sheets as spreadsheet files are read with libzip and expat and written
+# with libxlsxwriter (and libzip); the tests open, fill and save them in
+# LibreOffice Calc (libreoffice-calc, run headless).
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     poppler-utils python3-pdfminer clang-14 libclang-rt-14-dev strace clang-format-14
-    dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme)
+    dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme
+    libzip-dev libexpat1-dev libxlsxwriter-dev libreoffice-calc)
 
 pakete_installieren() {
     local fehlend=()
