@@ -1,38 +1,32 @@
 // Writing a command's output file.
 #include "Ausgabedatei.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "Befehlsfehler.h"
+#include "model/Dateiausgabe.h"
 
-namespace fs = std::filesystem;
-
-namespace {
-
-bool Schreiben(const std::string& pfad, std::string_view inhalt) {
-    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    aus.close();
-    return static_cast<bool>(aus);
+void AusgabezielPruefenOderAbbrechen(const std::filesystem::path& pfad, std::string_view befehl, bool ersetzen) {
+    const Ausgabeziel ziel = AusgabezielPruefen(pfad);
+    const std::string vorn = std::string(befehl) + ": ";
+    switch (ziel.Art) {
+        case Ausgabeart::Datei:
+            if (!ersetzen)
+                throw Befehlsfehler(vorn + "die Datei '" + pfad.string() + "' gibt es schon; --force ersetzt sie");
+            return;
+        case Ausgabeart::Verweis:
+            throw Befehlsfehler(vorn + "in '" + pfad.string() + "' wird nicht geschrieben: " + ziel.Grund +
+                                "; einem Verweis folgt das Programm nicht, und es ersetzt ihn auch mit --force "
+                                "nicht (einen anderen Namen wählen oder den Verweis entfernen)");
+        case Ausgabeart::Andere:
+            throw Befehlsfehler(vorn + "in '" + pfad.string() + "' wird nicht geschrieben: " + ziel.Grund);
+        case Ausgabeart::Neu:
+        case Ausgabeart::Geraet:
+        case Ausgabeart::Eigene: return;
+    }
 }
 
-}  // namespace
-
-void InDateiSchreiben(const std::string& pfad, std::string_view inhalt, std::string_view befehl, bool ersetzen) {
-    std::error_code ec;
-    if (!ersetzen && fs::exists(fs::symlink_status(pfad, ec)))
-        throw Befehlsfehler(std::string(befehl) + ": die Datei '" + pfad + "' gibt es schon; --force ersetzt sie");
-    // A device, a pipe or a link is written into as it is (report -o
-    // /dev/stdout); only a plain file or a new one is replaced by renaming.
-    const fs::file_status art = fs::symlink_status(pfad, ec);
-    const std::string neu = pfad + ".neu";
-    const bool direkt = fs::exists(art) && !fs::is_regular_file(art);
-    const bool gelungen = direkt ? Schreiben(pfad, inhalt) : Schreiben(neu, inhalt) && (fs::rename(neu, pfad, ec), !ec);
-    if (!gelungen) {
-        if (!direkt) fs::remove(neu, ec);
-        throw Befehlsfehler(std::string(befehl) + ": die Datei '" + pfad + "' kann nicht geschrieben werden",
-                            StatusKernfehler);
-    }
+void InDateiSchreiben(const std::filesystem::path& pfad, std::string_view inhalt, std::string_view befehl,
+                      bool ersetzen) {
+    AusgabezielPruefenOderAbbrechen(pfad, befehl, ersetzen);
+    if (const Ergebnis e = AusgabeSchreiben(pfad, inhalt, ersetzen); !e)
+        throw Befehlsfehler(std::string(befehl) + ": " + e.Text, StatusKernfehler);
 }

@@ -1,12 +1,19 @@
-// Files a command writes at the user's request (-o FILE): written whole under
-// a temporary name beside the file and renamed over it only when complete,
-// so that a failed write never leaves half a file (a device, a pipe or a link
-// is written into directly).
+// Files a command writes at the user's request (-o FILE), by the one rule of
+// output files (model/Dateiausgabe.h): a new file or, with --force, an
+// existing one replaced whole; a device or the program's own standard output
+// written into; a link or anything else refused.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-// Befehlsfehler with status 2 when the file exists and ersetzen is false
-// (nothing is written then), with status 1 when it cannot be written.
-void InDateiSchreiben(const std::string& pfad, std::string_view inhalt, std::string_view befehl, bool ersetzen);
+// Befehlsfehler with status 2 when pfad cannot take the output as the call
+// asks (a file that exists and ersetzen is false, a link, a folder, a pipe):
+// nothing is written then, and the message names what stands there.
+void AusgabezielPruefenOderAbbrechen(const std::filesystem::path& pfad, std::string_view befehl, bool ersetzen);
+
+// Checks as above, then writes; Befehlsfehler with status 1 when the file
+// cannot be written.
+void InDateiSchreiben(const std::filesystem::path& pfad, std::string_view inhalt, std::string_view befehl,
+                      bool ersetzen);

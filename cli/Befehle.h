@@ -10,6 +10,7 @@
 
 #include "Argumente.h"
 #include "StderrMeldungen.h"
+#include "spiel/Spiel.h"
 
 int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen);
@@ -24,6 +25,10 @@ int BefehlBogen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlVerlauf(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlServe(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlCodes(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlAbgaben(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlAnnehmen(Aufruf& aufruf, StderrMeldungen& meldungen);
 
 // Befehlsfehler (status 2) when the command was given operands.
 void KeineOperanden(const Befehlsargumente& args, std::string_view befehl);
@@ -37,5 +42,8 @@ void Warnen(std::span<const std::string> warnungen, std::string_view befehl);
 // Ends a changing command: its confirmation goes to standard output only when
 // every step of the game succeeded (ausgang), so a failed save is never also
 // confirmed; otherwise Befehlsfehler with status 1 (the core's messages are on
-// standard error, or the text of ausgang goes there).
-int Bestaetigen(const Ergebnis& ausgang, const std::string& bestaetigung);
+// standard error, or the text of ausgang goes there). A step that landed but
+// could not be finished, or whose confirmation cannot be written to standard
+// output, ends with StatusGelandet; the latter says on standard error that the
+// step is saved, with the confirmation.
+int Bestaetigen(const Spiel& spiel, const Ergebnis& ausgang, const std::string& bestaetigung);

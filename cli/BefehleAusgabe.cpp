@@ -65,7 +65,8 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
                                                                  {"--slot", true, true},
                                                                  {"--raw", false},
                                                                  {"-o", true},
-                                                                 {"--pdf", false}});
+                                                                 {"--pdf", false},
+                                                                 {"--force", false}});
     if (HilfeGezeigt(args, "report")) return StatusErfolg;
     // Slots are the program's inside: one slot holds one period's results
     // only until the next period is computed.
@@ -81,6 +82,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "report: Unternehmen");
     if (args.Hat("--pdf") && !args.Hat("-o")) throw Befehlsfehler("report: --pdf schreibt in eine Datei: -o DATEI");
     if (args.Hat("--pdf") && args.Hat("--raw")) throw Befehlsfehler("report: --pdf und --raw schließen sich aus");
+    if (const auto datei = args.Wert("-o")) AusgabezielPruefenOderAbbrechen(*datei, "report", args.Hat("--force"));
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "report");
@@ -92,16 +94,20 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::unique_ptr<TBericht> bericht = spiel.BerichtDerPeriode(*art, unternehmen - 1, periode);
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
     if (args.Hat("--pdf"))
-        return BerichtAlsPdf(*bericht, *args.Wert("-o"), PdfTitel(spiel, *art, unternehmen - 1, periode));
+        return BerichtAlsPdf(*bericht, *args.Wert("-o"), PdfTitel(spiel, *art, unternehmen - 1, periode),
+                             args.Hat("--force"));
     const std::string fenstertext = bericht->GetText();
+    // For the terminal, the names from start.dat in the report's head cannot
+    // reach it raw; --raw gives the window text byte for byte.
     const std::string text =
-        args.Hat("--raw") ? fenstertext : Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps));
+        args.Hat("--raw") ? fenstertext
+                          : Steuerzeichenfrei(Cp1252NachUtf8(Terminaltext(fenstertext, Fenster(*art).Tabstopps)), true);
 
     if (ZeileDerArt(*art).Empfaenger == Berichtsempfaenger::Besteller)
         MarktforschungHinweisen(spiel, periode, args.Hat("--company") ? unternehmen : 0);
     VeralteteErgebnisseHinweisen(spiel, periode, "der Bericht zeigt");
 
-    if (const auto datei = args.Wert("-o")) InDateiSchreiben(*datei, text, "report", true);
+    if (const auto datei = args.Wert("-o")) InDateiSchreiben(*datei, text, "report", args.Hat("--force"));
     else Ausgeben(text);
     return StatusErfolg;
 }

@@ -44,6 +44,7 @@ int BefehlBogen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         BefehlsargumenteLesen(aufruf, {{"--leader", false}, {"-o", true}, {"--force", false}});
     if (HilfeGezeigt(args, "sheet")) return StatusErfolg;
     KeineOperanden(args, "sheet");
+    if (const auto datei = args.Wert("-o")) AusgabezielPruefenOderAbbrechen(*datei, "sheet", args.Hat("--force"));
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "sheet");
     Erlaubt(spiel.DarfEingeben(), spiel, "sheet");
@@ -80,6 +81,7 @@ int BefehlVerlauf(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"-o", true}, {"--force", false}});
     if (HilfeGezeigt(args, "export")) return StatusErfolg;
     KeineOperanden(args, "export");
+    if (const auto datei = args.Wert("-o")) AusgabezielPruefenOderAbbrechen(*datei, "export", args.Hat("--force"));
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "export");
 

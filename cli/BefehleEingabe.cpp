@@ -49,8 +49,9 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
                   NummerLesen(*args.Wert("--company"), 1, spiel.AnzahlUnternehmen(), "set: Unternehmen") - 1, eingaben);
     Verlangen(gesetzt, "set");
     Warnen(gesetzt.Wert(), "set");
-    return Bestaetigen(spiel.Speichern(), std::to_string(eingaben.size()) + " Wert(e) für Periode " +
-                                              std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
+    return Bestaetigen(spiel, spiel.Speichern(),
+                       std::to_string(eingaben.size()) + " Wert(e) für Periode " +
+                           std::to_string(spiel.AktuellePeriode()) + " gesetzt.");
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -76,7 +77,7 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
             ? std::to_string(bogen.Zeilen.size() - 1) + " Spielleitungswert(e) für Periode " + periode + " übernommen."
             : "Entscheidungen von " + std::to_string(spiel.AnzahlUnternehmen()) + " Unternehmen für Periode " +
                   periode + " übernommen.";
-    return Bestaetigen(spiel.Speichern(), bestaetigung);
+    return Bestaetigen(spiel, spiel.Speichern(), bestaetigung);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Ausgabedatei.h"
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Berichtsperiode.h"
@@ -11,12 +12,13 @@
 #include "druck/Handout.h"
 #include "druck/Malumgebung.h"
 #include "druck/PdfBerichte.h"
+#include "model/Dateiausgabe.h"
 #include "spiel/Spielberichte.h"
 
-int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string& titel) {
+int BerichtAlsPdf(TBericht& bericht, const std::string& datei, const std::string& titel, bool ersetzen) {
     const Malumgebung umgebung;
     TBericht* seiten[] = {&bericht};
-    Verlangen(PdfSchreiben(datei, titel, seiten), "report", StatusKernfehler);
+    Verlangen(PdfSchreiben(datei, titel, seiten, ersetzen), "report", StatusKernfehler);
     return StatusErfolg;
 }
 
@@ -50,6 +52,12 @@ int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Handoutangaben angaben = quelle.Angaben();
     if (const auto n = args.Wert("--company")) {
         angaben.Unternehmen = NummerLesen(*n, 1, spiel.AnzahlUnternehmen(), "handout: Unternehmen") - 1;
+    }
+    // Every file of the handout is checked before anything is written.
+    for (const auto& datei : HandoutDateien(ordner, angaben)) {
+        const Ausgabeziel art = AusgabezielPruefen(datei);
+        if (art.Art == Ausgabeart::Verweis || art.Art == Ausgabeart::Andere)
+            AusgabezielPruefenOderAbbrechen(datei, "handout", args.Hat("--force"));
     }
     std::filesystem::create_directories(ordner, fehler);
     if (fehler) {

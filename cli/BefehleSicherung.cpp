@@ -6,6 +6,7 @@
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Sitzung.h"
+#include "model/Zeichensatz.h"
 
 namespace {
 
@@ -33,16 +34,22 @@ int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     OrdnerPruefen(aufruf.Ordner);
     Spiel spiel(aufruf.Ordner, meldungen);
     OrdnerNehmen(spiel, Ordnernutzung::Lesen, "backups");
-    const std::vector<Sicherung> liste = spiel.Sicherungen();
+    const Sicherungsliste sicherungen = spiel.Sicherungen();
+    if (!sicherungen.Fehler.empty())
+        throw Befehlsfehler("backups: die Sicherungen lassen sich nicht lesen (" + sicherungen.Fehler + ")",
+                            StatusKernfehler);
+    const std::vector<Sicherung>& liste = sicherungen.Sicherungen;
     if (liste.empty()) {
         Ausgeben("Keine Sicherungen; vor jedem Abschluss einer Periode wird eine angelegt.\n");
         return StatusErfolg;
     }
+    // A backup's name is the name of a folder on the disk, which anything may
+    // have made: shown escaped.
     std::size_t breite = 0;
-    for (const Sicherung& s : liste) breite = std::max(breite, s.Name.size());
+    for (const Sicherung& s : liste) breite = std::max(breite, Steuerzeichenfrei(s.Name).size());
     std::string text;
     for (const Sicherung& s : liste) {
-        std::string name = s.Name;
+        std::string name = Steuerzeichenfrei(s.Name);
         name.resize(breite + 2, ' ');
         text += name + Datumszeit(s.Angelegt) + "  " + Beschreiben(Spiel::Vorgefunden(s.Pfad)) + "\n";
     }
@@ -66,6 +73,5 @@ int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (!spiel.LetzteSicherung().empty())
         text += "\nDer Stand davor (" + Beschreiben(vorher) + ") liegt in " + Sicherungsordner + "/" +
                 spiel.LetzteSicherung() + ".";
-    Ausgeben(text + "\n");
-    return StatusErfolg;
+    return Bestaetigen(spiel, Ergebnis::Ok(), text);
 }

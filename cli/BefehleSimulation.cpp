@@ -52,22 +52,33 @@ bool HilfeGezeigt(const Befehlsargumente& args, std::string_view befehl) {
     return args.Hilfe;
 }
 
-void Ausgeben(std::string_view bytes) {
+namespace {
+
+bool Geschrieben(std::string_view bytes) {
     const std::size_t geschrieben = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    if (std::fflush(stdout) != 0 || geschrieben != bytes.size())
-        throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
+    return std::fflush(stdout) == 0 && geschrieben == bytes.size();
+}
+
+}  // namespace
+
+void Ausgeben(std::string_view bytes) {
+    if (!Geschrieben(bytes)) throw Befehlsfehler("die Standardausgabe kann nicht geschrieben werden", StatusKernfehler);
 }
 
 void Warnen(std::span<const std::string> warnungen, std::string_view befehl) {
-    for (const std::string& w : warnungen)
-        std::fprintf(stderr, "%s: Warnung: %s\n", std::string(befehl).c_str(), w.c_str());
-    std::fflush(stderr);
+    for (const std::string& w : warnungen) AufStandardfehler(std::string(befehl) + ": Warnung: " + w);
 }
 
-int Bestaetigen(const Ergebnis& ausgang, const std::string& bestaetigung) {
+int Bestaetigen(const Spiel& spiel, const Ergebnis& ausgang, const std::string& bestaetigung) {
     if (!ausgang) throw Befehlsfehler(ausgang, StatusKernfehler);
-    Ausgeben(bestaetigung + "\n");
-    return StatusErfolg;
+    if (!Geschrieben(bestaetigung + "\n")) {
+        AufStandardfehler(
+            "spindora-cli: die Standardausgabe kann nicht geschrieben werden; der Schritt ist trotzdem "
+            "gespeichert: " +
+            bestaetigung);
+        return StatusGelandet;
+    }
+    return spiel.SchrittUnvollendet() ? StatusGelandet : StatusErfolg;
 }
 
 int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -100,9 +111,10 @@ int BefehlNeu(Aufruf& aufruf, StderrMeldungen& meldungen) {
         return neu ? spiel.Speichern() : neu;
     });
     if (!neu && !neu.SchonGemeldet) throw Befehlsfehler("new: " + neu.Text);
-    return Bestaetigen(gespeichert, "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) +
-                                        " Unternehmen; Periode " + std::to_string(spiel.AktuellePeriode()) +
-                                        " ist offen." + Sicherungshinweis(spiel, "Das vorige Spiel"));
+    return Bestaetigen(spiel, gespeichert,
+                       "Neue Simulation mit " + std::to_string(angaben.AnzahlUnternehmen) + " Unternehmen; Periode " +
+                           std::to_string(spiel.AktuellePeriode()) + " ist offen." +
+                           Sicherungshinweis(spiel, "Das vorige Spiel"));
 }
 
 int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -116,8 +128,9 @@ int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
     text += "Periode: " + std::to_string(GezeigtePeriode(spiel)) + "\n";
     text += "Zustand: " + Zustand(spiel) + "\n";
     text += "Unternehmen: " + std::to_string(spiel.AnzahlUnternehmen()) + "\n";
-    text += "Dozent: " + Cp1252NachUtf8(d.Dozent) + "\n";
-    text += "Veranstaltungsort: " + Cp1252NachUtf8(d.Veranstaltungsort) + "\n";
+    // The names come from start.dat, which anything may have written.
+    text += "Dozent: " + Steuerzeichenfrei(Cp1252NachUtf8(d.Dozent)) + "\n";
+    text += "Veranstaltungsort: " + Steuerzeichenfrei(Cp1252NachUtf8(d.Veranstaltungsort)) + "\n";
     Ausgeben(text);
     return StatusErfolg;
 }
@@ -141,7 +154,8 @@ int BefehlBerechnen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         berechnet = spiel.Berechnen();
         return spiel.Speichern();
     });
-    return Bestaetigen(berechnet ? gespeichert : berechnet, "Periode " + std::to_string(periode) + " berechnet.");
+    return Bestaetigen(spiel, berechnet ? gespeichert : berechnet,
+                       "Periode " + std::to_string(periode) + " berechnet.");
 }
 
 int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -157,7 +171,7 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         abgeschlossen = spiel.Abschliessen();
         return spiel.Speichern();
     });
-    return Bestaetigen(abgeschlossen ? gespeichert : abgeschlossen,
+    return Bestaetigen(spiel, abgeschlossen ? gespeichert : abgeschlossen,
                        "Periode " + std::to_string(periode) + " abgeschlossen; " +
                            (spiel.AktuellePhase() == Phase::Beendet
                                 ? std::string("das Spiel ist beendet.")

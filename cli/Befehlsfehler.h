@@ -13,6 +13,10 @@
 inline constexpr int StatusErfolg = 0;
 inline constexpr int StatusKernfehler = 1;     // the core reported a failure (a file that cannot be written)
 inline constexpr int StatusEingabefehler = 2;  // the call itself was wrong; nothing on disk was changed
+// The step landed (the game stands as after it), but something after it
+// failed: its finish (a file that could not be put in place, which the next
+// call finishes) or its confirmation on standard output. The message says what.
+inline constexpr int StatusGelandet = 3;
 
 // Thrown before anything on disk is changed (a wrong call, a refusal of the
 // game), or when the core failed. Its outcome is never a success: a refusal

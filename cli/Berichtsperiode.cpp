@@ -1,9 +1,8 @@
 // Choosing the period of the reports, and the notes on them.
 #include "Berichtsperiode.h"
 
-#include <cstdio>
-
 #include "Sitzung.h"
+#include "StderrMeldungen.h"
 
 int BerichtsperiodeWaehlen(const Spiel& spiel, const Befehlsargumente& args, std::string_view befehl) {
     const std::string was = std::string(befehl) + ": Periode";
@@ -12,7 +11,7 @@ int BerichtsperiodeWaehlen(const Spiel& spiel, const Befehlsargumente& args, std
     return periode;
 }
 
-void Hinweisen(const std::string& text) { std::fprintf(stderr, "Hinweis: %s.\n", text.c_str()); }
+void Hinweisen(const std::string& text) { AufStandardfehler("Hinweis: " + text + "."); }
 
 void VeralteteErgebnisseHinweisen(const Spiel& spiel, int periode, std::string_view was) {
     if (periode != spiel.PeriodeAnDerReihe() || !spiel.SeitBerechnungGeaendert()) return;

@@ -78,13 +78,15 @@ constexpr Befehlstext befehle[] = {
      "Setzt das Spiel auf den Stand der Sicherung NAME (siehe backups). Der Stand davor wird\n"
      "selbst gesichert (Sicherungen/vor-Wiederherstellung), so dass auch ein restore\n"
      "zurückgenommen werden kann.\n"},
-    {"report", "report ART [--company N] [--period K] [--raw | --pdf] [-o DATEI]", "gibt den Text eines Berichts aus",
+    {"report", "report ART [--company N] [--period K] [--raw | --pdf] [-o DATEI] [--force]",
+     "gibt den Text eines Berichts aus",
      "Gibt einen Bericht der Periode K aus (Vorgabe: die letzte berechnete), so wie er nach ihrer\n"
      "Berechnung lautete; Unternehmensberichte für das Unternehmen N (Vorgabe 1). Ohne --raw\n"
      "für ein Terminal gesetzt: Spalten an den Tabstopps des Berichtsfensters, Zahlen rechtsbündig.\n"
      "  --raw       genau der Fenstertext (Windows-1252, CRLF)\n"
      "  --pdf       die gedruckte Seite des Berichts als PDF (A4) in die Datei von -o\n"
-     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"},
+     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"
+     "  --force     eine vorhandene Datei ersetzen\n"},
     {"export", "export [-o DATEI] [--force]", "schreibt den Verlauf des Spiels als Tabelle",
      "Schreibt den Verlauf aller berechneten Perioden für eine Tabellenkalkulation (Form wie\n"
      "sheet): je Periode und Unternehmen eine Zeile mit Preis, Absatz, Marktanteilen, Umsatz,\n"
@@ -109,6 +111,35 @@ constexpr Befehlstext befehle[] = {
      "  -o ORDNER     der Ordner für die Dateien (wird angelegt, wenn es ihn nicht gibt)\n"
      "  --force       Dateien dieses Namens ersetzen; ohne die Option bricht der Befehl ab, wenn\n"
      "                es eine schon gibt, und schreibt nichts\n"},
+    {"serve", "serve [--port N] [--address A]", "nimmt die Entscheidungen der Teams im Kursraum an",
+     "Startet den Webserver der Abgabe im Kursraum für die Periode, die an der Reihe ist, und\n"
+     "zeigt die Adresse, die die Teams öffnen, als Text und als QR-Code; jede Abgabe meldet eine\n"
+     "Zeile. Die Teams geben ihren Code ein (codes), sehen die Zahlen ihres Unternehmens und\n"
+     "ihre Berichte der Vorperiode und geben ihre Entscheidungen ab; geprüft wird wie im Dialog\n"
+     "und beim Import. Eine Abgabe ändert das Spiel nicht: sie wartet als Abgabebogen, bis accept\n"
+     "sie übernimmt. Hält den Simulationsordner, bis Strg+C den Server beendet. Nur einfaches\n"
+     "HTTP: nur in einem geschlossenen Netz des Kursraums benutzen.\n"
+     "  --port N      der Port (Vorgabe 8080; 0 wählt einen freien)\n"
+     "  --address A   die Adresse, auf der der Server hört (Vorgabe: die Adresse dieses\n"
+     "                Rechners im Netz)\n"},
+    {"codes", "codes [--renew] [-o DATEI] [--force] [--port N] [--address A]", "zeigt die Codes der Teams",
+     "Gibt je Unternehmen eine Zeile mit Nummer und Code aus; beim ersten Mal werden die Codes\n"
+     "gezogen und mit dem Spiel gespeichert.\n"
+     "  --renew       neue Codes für alle Teams; die alten gelten sofort nicht mehr\n"
+     "  -o DATEI      statt der Liste die Zettel der Teams als PDF: Unternehmen, Adresse, Code\n"
+     "                und QR-Code der Adresse mit dem Code (sechs Zettel je Seite)\n"
+     "  --force       eine vorhandene Datei ersetzen\n"
+     "  --port N, --address A   die Adresse auf den Zetteln, wie bei serve\n"},
+    {"submissions", "submissions [--log]", "zeigt die Abgaben der Teams",
+     "Zeigt je Unternehmen, ob und wann es für die Periode, die an der Reihe ist, abgegeben hat\n"
+     "und welche Werte seiner Abgabe von den gespeicherten Eingaben abweichen. Ändert nichts.\n"
+     "  --log   das Protokoll der Abgaben: je Abgabe Zeit, Adresse und die Werte, wie sie\n"
+     "          eingetippt wurden, und jede Übernahme\n"},
+    {"accept", "accept [--company N]", "übernimmt die Abgaben in die Eingaben",
+     "Übernimmt die Abgaben (oder nur die des Unternehmens N) in die Eingaben der Periode, die an\n"
+     "der Reihe ist, und speichert, in einem Schritt; die Abgaben sind dann erledigt. Eine schon\n"
+     "berechnete Periode gilt danach als seit der Berechnung geändert.\n"
+     "  --company N   nur die Abgabe des Unternehmens N\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},
 };
 
@@ -197,7 +228,8 @@ std::string Uebersicht() {
         "Befehle:\n";
     for (const Befehlstext& b : befehle) {
         std::string zeile = "  " + std::string(b.Befehl);
-        zeile.resize(12, ' ');
+        // A name longer than the column keeps two blanks before its text.
+        zeile.resize(std::max<std::size_t>(12, zeile.size() + 2), ' ');
         text += zeile + std::string(b.Kurz) + "\n";
     }
     text +=
@@ -205,12 +237,20 @@ std::string Uebersicht() {
         "  -C ORDNER   der Simulationsordner\n"
         "  --help      diese Übersicht; spindora-cli help BEFEHL zeigt die Hilfe eines Befehls\n"
         "  --version   die Version\n\n"
+        "Dateien für -o: eine neue Datei wird angelegt, eine vorhandene nur mit --force ersetzt\n"
+        "(ganz: erst vollständig geschrieben, dann an ihre Stelle gesetzt). Ein Gerät wie\n"
+        "/dev/null oder die eigene Standardausgabe (/dev/stdout) wird beschrieben. Einem\n"
+        "symbolischen Verweis folgt das Programm nie, und es ersetzt ihn auch mit --force nicht;\n"
+        "ein Ordner oder eine benannte Pipe (FIFO) wird abgelehnt.\n\n"
         "Exit-Status: 0 erfolgreich, 1 ein Fehler beim Lesen oder Schreiben der Dateien oder\n"
         "der Ordner wird gerade von einem anderen Programm benutzt (dann ist der Ordner wie\n"
-        "vor dem Aufruf), 2 ein fehlerhafter Aufruf (dann ist nichts verändert). Einen Schritt,\n"
-        "den eine Unterbrechung nach dem Festschreiben zurückließ, führt jeder Aufruf zuerst zu\n"
-        "Ende, auch einer, der dann abgelehnt wird: das Spiel steht danach, wie jener Schritt\n"
-        "es festgeschrieben hat.\n";
+        "vor dem Aufruf), 2 ein fehlerhafter Aufruf (dann ist nichts verändert), 3 der Schritt\n"
+        "ist gespeichert, aber danach ging etwas schief: er ließ sich nicht ganz abschließen\n"
+        "(das erledigt der nächste Aufruf) oder seine Bestätigung ließ sich nicht auf die\n"
+        "Standardausgabe schreiben; die Meldung sagt, was. Einen Schritt, den eine Unterbrechung\n"
+        "nach dem Festschreiben zurückließ, führt jeder Aufruf zuerst zu Ende, auch einer, der\n"
+        "nur liest oder dann abgelehnt wird: das Spiel steht danach, wie jener Schritt es\n"
+        "festgeschrieben hat.\n";
     return text;
 }
 

@@ -17,9 +17,15 @@ void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) 
 
 void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
     OrdnerPruefen(spiel.Ordner());
-    if (const Erlaubnis e = spiel.DarfFortsetzen(); !e)
-        throw Befehlsfehler(e.Text + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
+    const auto keinSpiel = [&](const Erlaubnis& e) {
+        return Befehlsfehler(e.Text + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
+    };
+    if (const Erlaubnis e = spiel.DarfFortsetzen(); !e) throw keinSpiel(e);
+    // Taking the folder puts right what an interruption left, reader or not;
+    // only then does the folder say whether it holds a game (an interrupted
+    // new may just have put its start data in place, or lost them).
     OrdnerNehmen(spiel, nutzung, befehl);
+    if (const Erlaubnis e = spiel.DarfFortsetzen(); !e) throw keinSpiel(e);
     Verlangen(spiel.Fortsetzen(), befehl, StatusKernfehler);
 }
 

@@ -31,6 +31,10 @@ int Befehl(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (b == "backups") return BefehlSicherungen(aufruf, meldungen);
     if (b == "restore") return BefehlZurueckholen(aufruf, meldungen);
     if (b == "handout") return BefehlHandout(aufruf, meldungen);
+    if (b == "serve") return BefehlServe(aufruf, meldungen);
+    if (b == "codes") return BefehlCodes(aufruf, meldungen);
+    if (b == "submissions") return BefehlAbgaben(aufruf, meldungen);
+    if (b == "accept") return BefehlAnnehmen(aufruf, meldungen);
     if (b == "help") {
         if (aufruf.Argumente.empty()) {
             Ausgeben(Uebersicht());
@@ -75,10 +79,10 @@ int main(int argc, char** argv) {
         return Ausfuehren(argc, argv);
     } catch (const Befehlsfehler& f) {
         // The core's own messages are on standard error already.
-        if (!f.Ausgang.SchonGemeldet) std::fprintf(stderr, "spindora-cli: %s\n", f.what());
+        if (!f.Ausgang.SchonGemeldet) AufStandardfehler(std::string("spindora-cli: ") + f.what());
         return f.Status;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "spindora-cli: interner Fehler: %s\n", e.what());
+        AufStandardfehler(std::string("spindora-cli: interner Fehler: ") + e.what());
         return StatusKernfehler;
     }
 }

@@ -2,7 +2,8 @@
 #include "druck/Handout.h"
 
 #include <QString>
-#include <system_error>
+
+#include "model/Dateiausgabe.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ std::vector<int> Firmen(const Handoutangaben& a) {
 
 // Builds the reports and writes them into one file.
 bool DateiSchreiben(const std::filesystem::path& datei, const std::string& titel,
-                    std::vector<std::unique_ptr<TBericht>> berichte, Handoutergebnis& ergebnis) {
+                    std::vector<std::unique_ptr<TBericht>> berichte, bool ersetzen, Handoutergebnis& ergebnis) {
     std::vector<TBericht*> seiten;
     for (const auto& b : berichte) {
         if (b) seiten.push_back(b.get());
     }
-    if (Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten); !geschrieben) {
+    if (Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten, ersetzen); !geschrieben) {
         static_cast<Ergebnis&>(ergebnis) = std::move(geschrieben);
         return false;
     }
@@ -69,18 +70,24 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
                                  Handoutquelle& quelle, bool ersetzen) {
     Handoutergebnis ergebnis;
     const std::vector<std::filesystem::path> dateien = HandoutDateien(ordner, angaben);
-    if (!ersetzen) {
-        std::string namen;
-        for (const auto& d : dateien) {
-            std::error_code fehler;
-            if (!std::filesystem::exists(std::filesystem::symlink_status(d, fehler))) continue;
-            ergebnis.Vorhanden.push_back(d);
-            namen += (namen.empty() ? "" : ", ") + d.filename().string();
-        }
-        if (!ergebnis.Vorhanden.empty()) {
-            static_cast<Ergebnis&>(ergebnis) = Ergebnis::Abgelehnt("Im Ordner gibt es schon " + namen);
+    // Every file is checked before any is written: a link or a pipe at one
+    // of the names is refused whether or not files are to be replaced.
+    std::string namen;
+    for (const auto& d : dateien) {
+        const Ausgabeziel ziel = AusgabezielPruefen(d);
+        if (ziel.Art == Ausgabeart::Verweis || ziel.Art == Ausgabeart::Andere) {
+            static_cast<Ergebnis&>(ergebnis) =
+                Ergebnis::Abgelehnt("In '" + d.string() + "' wird nicht geschrieben: " + ziel.Grund +
+                                    "; keine der Dateien wird geschrieben");
             return ergebnis;
         }
+        if (ziel.Art != Ausgabeart::Datei || ersetzen) continue;
+        ergebnis.Vorhanden.push_back(d);
+        namen += (namen.empty() ? "" : ", ") + d.filename().string();
+    }
+    if (!ergebnis.Vorhanden.empty()) {
+        static_cast<Ergebnis&>(ergebnis) = Ergebnis::Abgelehnt("Im Ordner gibt es schon " + namen);
+        return ergebnis;
     }
     std::size_t d = 0;
     for (int c : Firmen(angaben)) {
@@ -90,12 +97,13 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
             if (z.Empfaenger == Berichtsempfaenger::Besteller && !quelle.MarktforschungBestellt(c)) continue;
             berichte.push_back(quelle.BerichtBauen(z.Art, c));
         }
-        if (!DateiSchreiben(dateien[d++], Dokumenttitel(angaben, {}, c), std::move(berichte), ergebnis))
+        if (!DateiSchreiben(dateien[d++], Dokumenttitel(angaben, {}, c), std::move(berichte), ersetzen, ergebnis))
             return ergebnis;
     }
     std::vector<std::unique_ptr<TBericht>> berichte;
     for (const Berichtsartzeile& z : Berichtsarten())
         if (z.Empfaenger == Berichtsempfaenger::Spielleitung) berichte.push_back(quelle.BerichtBauen(z.Art, 0));
-    DateiSchreiben(dateien[d], Dokumenttitel(angaben, "Spielleitung", std::nullopt), std::move(berichte), ergebnis);
+    DateiSchreiben(dateien[d], Dokumenttitel(angaben, "Spielleitung", std::nullopt), std::move(berichte), ersetzen,
+                   ergebnis);
     return ergebnis;
 }

@@ -25,9 +25,12 @@ struct Handoutergebnis : Ergebnis {
     std::vector<std::filesystem::path> Vorhanden;
 };
 
-// Writes the handout into ordner (which must exist). Files of that name that
-// are there already are replaced only when ersetzen is set; otherwise
-// nothing is written, and Vorhanden and the text name them.
+// Writes the handout into ordner (which must exist), each file by the rule of
+// output files (model/Dateiausgabe.h). Files of that name that are there
+// already are replaced only when ersetzen is set; otherwise nothing is
+// written, and Vorhanden and the text name them. A link, a folder or a pipe
+// at one of the names is refused, with or without ersetzen, before anything
+// is written.
 Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Handoutangaben& angaben,
                                  Handoutquelle& quelle, bool ersetzen);
 

@@ -6,11 +6,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include "druck/Berichtsseite.h"
 #include "druck/Druckauftrag.h"
 #include "druck/PdfTextschicht.h"
+#include "model/Dateiausgabe.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
 
 }  // namespace
 
-Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten) {
+Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
+                      bool ersetzen) {
     // Written in memory first, so that the blanks of its text layer are
     // mended before the file is.
     QByteArray inhalt;
@@ -54,8 +55,10 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
         }
     }
     LeerzeichenBerichtigen(inhalt);
-    QSaveFile ausgabe(QString::fromStdString(datei.string()));
-    if (!ausgabe.open(QIODevice::WriteOnly)) return Fehlschlag(datei, ausgabe.errorString());
-    if (ausgabe.write(inhalt) != inhalt.size() || !ausgabe.commit()) return Fehlschlag(datei, ausgabe.errorString());
-    return Ergebnis::Ok();
+    // Written by the one rule for the files a user names.
+    Ergebnis geschrieben = AusgabeSchreiben(
+        datei, std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), ersetzen);
+    // The front ends show it as a sentence of its own.
+    if (!geschrieben && !geschrieben.Text.empty() && geschrieben.Text[0] == 'd') geschrieben.Text[0] = 'D';
+    return geschrieben;
 }

@@ -14,8 +14,10 @@
 inline constexpr double kPdfRandMm = 5.0;
 
 // Writes one page per entry of seiten, in order; a null entry stays an empty
-// page. titel is the document's title (UTF-8). The file is written under a
-// temporary name and replaces datei only when it is complete, so a failure
-// never leaves a half-written file or destroys the one that was there; a
-// failure says which file and why.
-Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten);
+// page. titel is the document's title (UTF-8). The file goes to datei by the
+// rule of output files (model/Dateiausgabe.h): a file there is replaced only
+// when ersetzen is set, and then whole, so a failure never leaves a
+// half-written file or destroys the one that was there; a link there is
+// refused, never followed; a failure says which file and why.
+Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
+                      bool ersetzen);

@@ -1,6 +1,8 @@
 // Fuzz target for the INI reader, through the records it fills. The first
 // byte of an input picks the default column (1 to 7), the rest is the text of
-// planor.ini and of that column's planor<n>.ini. Besides not crashing: every
+// planor.ini and of that column's planor<n>.ini, handed to the reader's
+// parser from memory (no file per input, so that a run reaches millions of
+// inputs within the hour). Besides not crashing: every
 // float of both records stays finite, and the same text with a byte-order
 // mark, with CRLF line ends or with the other letter case gives the same
 // records bit for bit.
@@ -8,13 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <stdlib.h>
 
 #include "Saat.h"
 #include "model/Feldtabelle.h"
@@ -31,43 +30,19 @@ void Pruefen(bool bedingung, const char* was) {
     }
 }
 
-// One folder per process for the two files, removed when it ends.
-const std::filesystem::path& Ordner() {
-    static const std::filesystem::path ordner = [] {
-        std::string muster = (std::filesystem::temp_directory_path() / "spindora-ini-fuzz-XXXXXX").string();
-        Pruefen(mkdtemp(muster.data()) != nullptr, "no temporary folder");
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(Ordner(), ec);
-        });
-        return std::filesystem::path(muster);
-    }();
-    return ordner;
-}
-
 struct Datensaetze {
     TUNParameter Unternehmen{LeerFuerLeser{}};
     TSLParameter Spielleitung{LeerFuerLeser{}};
 };
 
-// A new file each time: rewriting one in place makes ext4 flush it to disk at
-// every close, which slows the fuzzer down several times.
-void Schreiben(const std::string& name, const std::string& inhalt) {
-    std::error_code ec;
-    std::filesystem::remove(Ordner() / name, ec);
-    std::ofstream f(Ordner() / name, std::ios::binary);
-    f.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    Pruefen(f.good(), "cannot write the INI file");
-}
-
 // The records a step of the simulation makes from the text: a company
-// record, and a game-leader record with column n applied over column 1. Only
-// the files written here are read, whatever earlier inputs left.
+// record, and a game-leader record with column n applied over column 1. The
+// text stands for planor.ini, planor1.ini and planor<n>.ini, given from
+// memory to the parser the files go through.
 Datensaetze Lesen(int n, const std::string& text) {
-    Schreiben("planor.ini", text);
-    Schreiben("planor1.ini", text);
-    if (n != 1) Schreiben("planor" + std::to_string(n) + ".ini", text);
-    const IniOrte orte = IniOrte({Ordner()}).FuerEinenSchritt();
+    std::vector<std::pair<std::string, std::string>> dateien{{"planor.ini", text}, {"planor1.ini", text}};
+    if (n != 1) dateien.emplace_back("planor" + std::to_string(n) + ".ini", text);
+    const IniOrte orte = IniOrte::AusTexten(dateien).FuerEinenSchritt();
     Datensaetze d;
     d.Unternehmen = TUNParameter(orte);
     d.Spielleitung = TSLParameter(orte);

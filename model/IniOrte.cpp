@@ -104,13 +104,30 @@ struct IniOrte::Gelesen {
     std::map<std::string, std::optional<IniInhalt>, std::less<>> Dateien;
 };
 
+Ininame::Ininame(std::string_view name) : form_(Schluesselform(Getrimmt(name))) {}
+
 IniOrte IniOrte::FuerEinenSchritt() const {
+    // Given texts do not change between steps.
+    if (Texte) return *this;
     IniOrte kopie(Ordner);
     kopie.Schritt = std::make_shared<Gelesen>();
     return kopie;
 }
 
+IniOrte IniOrte::AusTexten(const std::vector<std::pair<std::string, std::string>>& dateien) {
+    IniOrte orte;
+    orte.Schritt = std::make_shared<Gelesen>();
+    orte.Texte = true;
+    for (const auto& [name, text] : dateien) orte.Schritt->Dateien.insert_or_assign(name, Zerlegen(text));
+    return orte;
+}
+
 std::string IniOrte::Wert(std::string_view datei, std::string_view abschnitt, std::string_view schluessel,
+                          std::string_view fallback) const {
+    return Wert(datei, Ininame(abschnitt), Ininame(schluessel), fallback);
+}
+
+std::string IniOrte::Wert(std::string_view datei, const Ininame& abschnitt, const Ininame& schluessel,
                           std::string_view fallback) const {
     std::optional<IniInhalt> einmal;
     const std::optional<IniInhalt>* inhalt = &einmal;
@@ -125,9 +142,8 @@ std::string IniOrte::Wert(std::string_view datei, std::string_view abschnitt, st
     std::string ergebnis(fallback);
     if (*inhalt) {
         const auto& abschnitte = (*inhalt)->Abschnitte;
-        if (auto a = abschnitte.find(Schluesselform(Getrimmt(abschnitt))); a != abschnitte.end())
-            if (auto w = a->second.find(Schluesselform(Getrimmt(schluessel))); w != a->second.end())
-                ergebnis = w->second;
+        if (auto a = abschnitte.find(abschnitt.Form()); a != abschnitte.end())
+            if (auto w = a->second.find(schluessel.Form()); w != a->second.end()) ergebnis = w->second;
     }
     if (ergebnis.size() > WertLaenge) ergebnis.resize(WertLaenge);
     return ergebnis;

@@ -7,6 +7,18 @@
 #include <string_view>
 #include <vector>
 
+// A section or key name in the form the lookup compares (as UTF-8, in lower
+// case, trimmed), made once: the records ask for the same hundred names at
+// every slot they create.
+class Ininame {
+public:
+    explicit Ininame(std::string_view name);
+    const std::string& Form() const { return form_; }
+
+private:
+    std::string form_;
+};
+
 // An ordered list of folders. A bare INI file name ("planor3.ini") is resolved
 // to the first folder that holds a file of that name; with no folders (the
 // default) only the built-in defaults apply.
@@ -30,11 +42,20 @@ public:
     // The same folders, reading each file at most once (see above).
     IniOrte FuerEinenSchritt() const;
 
+    // INI files given by name with their text, in place of folders: each
+    // taken apart once, by the same parser as a file read from a folder;
+    // every other name counts as a missing file. Copies, also those of
+    // FuerEinenSchritt, share the texts. (The fuzz target reads its inputs so,
+    // millions of times, without a file system.)
+    static IniOrte AusTexten(const std::vector<std::pair<std::string, std::string>>& dateien);
+
     // Looks up key in section of the file named datei and returns its value text
     // (after the first "=", trimmed, cut after 16 characters), or fallback when
     // the file, the section or the key is missing. Names compare without regard
     // to case; umlauts match whether the file is Windows-1252 or UTF-8.
     std::string Wert(std::string_view datei, std::string_view abschnitt, std::string_view schluessel,
+                     std::string_view fallback) const;
+    std::string Wert(std::string_view datei, const Ininame& abschnitt, const Ininame& schluessel,
                      std::string_view fallback) const;
 
     const std::vector<std::filesystem::path>& Verzeichnisse() const { return Ordner; }
@@ -43,4 +64,5 @@ private:
     struct Gelesen;
     std::vector<std::filesystem::path> Ordner;
     std::shared_ptr<Gelesen> Schritt;  // null: every key reads its file again
+    bool Texte = false;                // Schritt holds the given texts (AusTexten)
 };

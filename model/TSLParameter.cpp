@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "Dialogfelder.h"
 #include "Feldtabelle.h"
@@ -95,6 +96,12 @@ static_assert(std::size(Vorgaben) == 62, "the game leader's defaults have 62 key
 
 constexpr std::string_view Abschnitt = "Spielleitungsparameter default";
 
+// Each default's field and INI key, found and formed once.
+const std::vector<Vorgabeplatz>& Plaetze() {
+    static const std::vector<Vorgabeplatz> plaetze = Vorgabeplaetze(Vorgaben, SLBlockPflichtfeld);
+    return plaetze;
+}
+
 }  // namespace
 
 TSLParameter::TSLParameter(const IniOrte& orte) : TParameter(), TSLBlock() {
@@ -107,13 +114,16 @@ void TSLParameter::DefaultsLaden(int16_t n, const IniOrte& orte) {
     for (int i = 0; i < 6; ++i) aoErtraege[i] = aoAufwendungen[i] = 0.0f;
     const bool mitSpalte = n >= 1 && n <= 7;
     const std::string datei = "planor" + std::to_string(n) + ".ini";
-    for (const SLVorgabe& v : Vorgaben) {
+    static const Ininame abschnitt(Abschnitt);
+    for (std::size_t i = 0; i < std::size(Vorgaben); ++i) {
+        const SLVorgabe& v = Vorgaben[i];
+        const Vorgabeplatz& p = Plaetze()[i];
         // Without a column (any number but 1 to 7) no file is consulted and the
         // empty text makes every key-backed value 0.
         const std::string text =
-            mitSpalte ? orte.Wert(datei, Abschnitt, v.Schluessel, v.Werte[static_cast<std::size_t>(n - 1)])
+            mitSpalte ? orte.Wert(datei, abschnitt, p.Schluessel, v.Werte[static_cast<std::size_t>(n - 1)])
                       : std::string();
-        const Feldbeschreibung& f = SLBlockPflichtfeld(v.Feld);
+        const Feldbeschreibung& f = *p.Feld;
         TextInFeld(FeldZeiger(v.Altanlage ? Altanlagenblock : static_cast<TSLBlock&>(*this), f), f.Typ, text);
     }
     // The dialog offers only powers of ten; every period starts at 0.001.

@@ -3,6 +3,7 @@
 #include "TUNParameter.h"
 
 #include <string>
+#include <vector>
 
 #include "Dialogfelder.h"
 #include "Feldtabelle.h"
@@ -69,14 +70,22 @@ static_assert(std::size(Vorgaben) == 44, "the company defaults have 44 keys");
 constexpr std::string_view Datei = "planor.ini";
 constexpr std::string_view Abschnitt = "Unternehmenparameter default";
 
+// Each default's field and INI key, found and formed once.
+const std::vector<Vorgabeplatz>& Plaetze() {
+    static const std::vector<Vorgabeplatz> plaetze = Vorgabeplaetze(Vorgaben, UNPflichtfeld);
+    return plaetze;
+}
+
 }  // namespace
 
 TUNParameter::TUNParameter(const IniOrte& orte) : TParameter(), TUNWerte() {
     // The member initialisers have cleared all 286 values, Periode and Unternehmen.
     TUNWerte& werte = *this;
-    for (const UNVorgabe& v : Vorgaben) {
-        const Feldbeschreibung& f = UNPflichtfeld(v.Feld);
-        TextInFeld(FeldZeiger(werte, f), f.Typ, orte.Wert(Datei, Abschnitt, v.Schluessel, v.Wert));
+    static const Ininame abschnitt(Abschnitt);
+    for (std::size_t i = 0; i < std::size(Vorgaben); ++i) {
+        const Vorgabeplatz& p = Plaetze()[i];
+        TextInFeld(FeldZeiger(werte, *p.Feld), p.Feld->Typ,
+                   orte.Wert(Datei, abschnitt, p.Schluessel, Vorgaben[i].Wert));
     }
 }
 

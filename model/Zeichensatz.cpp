@@ -102,6 +102,11 @@ std::string Cp1252NachUtf8(std::string_view cp1252) {
 
 bool IstUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
+        // Most texts are ASCII: no need to decode those bytes.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::optional<Utf8Zeichen> z = Utf8ZeichenLesen(text, i);
         if (!z) return false;
         i += z->Laenge;
@@ -146,6 +151,38 @@ Wertergebnis<std::string> Cp1252Verlustfrei(std::string_view utf8) {
         if (byte.size() != 1 || Cp1252NachUtf8(byte) != zeichen)
             return Ergebnis::Abgelehnt("das Zeichen '" + std::string(zeichen) + "' gibt es in Windows-1252 nicht");
         aus += byte;
+        i += z->Laenge;
+    }
+    return aus;
+}
+
+namespace {
+
+bool Umordnend(char32_t z) { return (z >= 0x202A && z <= 0x202E) || (z >= 0x2066 && z <= 0x2069); }
+
+void Hexanhaengen(std::string& aus, const char* vorsatz, unsigned long wert, int stellen) {
+    static constexpr char ziffern[] = "0123456789ABCDEF";
+    aus += vorsatz;
+    for (int s = stellen - 1; s >= 0; --s) aus += ziffern[(wert >> (4 * s)) & 0xF];
+}
+
+}  // namespace
+
+std::string Steuerzeichenfrei(std::string_view text, bool zeilenBehalten) {
+    std::string aus;
+    aus.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::optional<Utf8Zeichen> z = Utf8ZeichenLesen(text, i);
+        if (!z) {
+            Hexanhaengen(aus, "\\x", static_cast<unsigned char>(text[i]), 2);
+            ++i;
+            continue;
+        }
+        const char32_t c = z->Zeichen;
+        if (c == '\n' && zeilenBehalten) aus += '\n';
+        else if (c < 0x20 || c == 0x7F) Hexanhaengen(aus, "\\x", c, 2);
+        else if ((c >= 0x80 && c < 0xA0) || Umordnend(c)) Hexanhaengen(aus, "\\u", c, 4);
+        else aus.append(text.substr(i, z->Laenge));
         i += z->Laenge;
     }
     return aus;

@@ -45,3 +45,14 @@ bool IstUtf8(std::string_view text);
 // or read in another case compare equal; bytes that are not well-formed UTF-8
 // stay as they are.
 std::string Kleinschreibung(std::string_view utf8);
+
+// Text from outside (a cell of a sheet, a file name, a name in the lock file)
+// as it may be shown on a terminal or in a message: every control character
+// (C0, DEL, C1), every character that reorders the text around it (the
+// bidirectional overrides and isolates) and every byte that is not
+// well-formed UTF-8 is written as an escape ("\x1B", "\u009B", "\u202E"), so
+// that the text can neither move the cursor, change colours, ring the bell
+// nor rewrite the line it stands in. With zeilenBehalten a line feed stays
+// (for whole messages, whose lines are the program's own). The rest is left
+// as it is, backslashes too.
+std::string Steuerzeichenfrei(std::string_view text, bool zeilenBehalten = false);

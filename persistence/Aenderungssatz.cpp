@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "model/Dateilesen.h"
+#include "persistence/Pruefsummen.h"
 
 namespace {
 
@@ -38,11 +40,27 @@ bool GueltigerName(std::string_view name) {
     }
 }
 
+std::string Ordnerteil(std::string_view name) {
+    const std::size_t strich = name.rfind('/');
+    return strich == std::string_view::npos ? std::string() : std::string(name.substr(0, strich));
+}
+
+std::string Dateiteil(std::string_view name) {
+    const std::size_t strich = name.rfind('/');
+    return std::string(strich == std::string_view::npos ? name : name.substr(strich + 1));
+}
+
+// The check record of the folder part of a name ("" for the set's folder).
+std::string Pruefname(const std::string& ordnerteil) {
+    return ordnerteil.empty() ? std::string(Pruefdatei) : ordnerteil + "/" + Pruefdatei;
+}
+
 // A name any set may write or remove, whatever its folder's rule: a plain
-// name, not a temporary name, not the record.
+// name, not a temporary name, not the record, not a check record (those the
+// set keeps itself).
 bool Satzname(std::string_view name) {
     const bool temporaer = name.size() >= 4 && name.substr(name.size() - 4) == ".neu";
-    return GueltigerName(name) && !temporaer && name != Aenderungsdatei;
+    return GueltigerName(name) && !temporaer && name != Aenderungsdatei && Dateiteil(name) != Pruefdatei;
 }
 
 std::string Neu(const std::string& name) { return name + ".neu"; }
@@ -127,14 +145,20 @@ std::optional<Protokoll> ProtokollLesen(std::string_view text, const Namensregel
     Protokoll p;
     if (zeilen[1] == Festgeschrieben) p.Festgeschrieben = true;
     else if (zeilen[1] != Offen) return std::nullopt;
+    std::set<std::string> ordnerteile, pruefnamen;
     for (std::size_t i = 2; i + 1 < zeilen.size(); ++i) {
         const std::string_view z = zeilen[i];
         const bool geschrieben = z.substr(0, 10) == "schreiben ";
         if (!geschrieben && z.substr(0, 10) != "entfernen ") return std::nullopt;
         const std::string name(z.substr(10));
-        if (!Satzname(name) || !zulaessig(name)) return std::nullopt;
+        if (Satzname(name) && zulaessig(name)) ordnerteile.insert(Ordnerteil(name));
+        else if (GueltigerName(name) && Dateiteil(name) == Pruefdatei) pruefnamen.insert(Ordnerteil(name));
+        else return std::nullopt;
         p.Namen.emplace_back(geschrieben, name);
     }
+    // A check record only in a folder where the set has files of its own.
+    for (const std::string& o : pruefnamen)
+        if (!ordnerteile.count(o)) return std::nullopt;
     if (zeilen.back() != "ende " + std::to_string(p.Namen.size())) return std::nullopt;
     return p;
 }
@@ -228,34 +252,50 @@ void Verwerfen(const std::filesystem::path& ordner, const std::vector<std::pair<
     OrdnerSynchronisieren(ordner);
 }
 
+Fehlermeldung Meldungstext(const Fehlermeldung& basis, const std::string& name, int nummer) {
+    return {basis.Text + "\n" + name + ": " + Systemgrund(nummer), basis.Titel, basis.Icon};
+}
+
 Ergebnis Meldung(const Fehlermeldung& basis, const std::string& name, int nummer) {
-    return Ergebnis::Fehlgeschlagen({basis.Text + "\n" + name + ": " + Systemgrund(nummer), basis.Titel, basis.Icon});
+    return Ergebnis::Fehlgeschlagen(Meldungstext(basis, name, nummer));
 }
 
 // For a set that only removes files (the files of an old simulation).
 const Fehlermeldung NurEntfernen{"Der Ordner kann nicht geändert werden.", "Dateifehler", Symbol::Fehler};
 
+// A step that landed, but whose files could not all be put in place.
+const Fehlermeldung Unvollendet{
+    "Der Schritt ist gespeichert, aber noch nicht abgeschlossen; das Programm, das den "
+    "Ordner als nächstes öffnet, schließt ihn ab.",
+    "Dateifehler", Symbol::Ausrufezeichen};
+
 const Fehlermeldung Unterbrochen{"Eine unterbrochene Sicherung kann nicht abgeschlossen werden.", "Dateifehler",
                                  Symbol::Fehler};
 
-}  // namespace
-
-std::string Systemgrund(int fehlernummer) {
-    switch (fehlernummer) {
-        case ENOSPC: return "kein Platz mehr auf dem Datenträger";
-        case EDQUOT: return "das Speicherkontingent ist erschöpft";
-        case EFBIG: return "die Datei würde größer, als das System erlaubt";
-        case EROFS: return "der Datenträger ist schreibgeschützt";
-        case EACCES:
-        case EPERM: return "keine Berechtigung";
-        case EISDIR:
-        case ENOTEMPTY: return "an dieser Stelle steht ein Ordner";
-        case ENOENT: return "der Ordner fehlt";
-        case ENOTDIR: return "ein Teil des Weges dorthin ist kein Ordner";
-        case EIO: return "Ein-/Ausgabefehler des Datenträgers";
-        default: return std::generic_category().message(fehlernummer);
+// The check records of the set's folders after it: for each folder it
+// writes or removes files in, the record there with the set's files
+// entered (written ones with the hash of their new bytes, removed ones
+// dropped) and every other line as it stands. A record that cannot be read
+// is begun afresh.
+std::vector<std::pair<std::string, std::string>> Pruefsaetze(const std::filesystem::path& ordner,
+                                                             const std::vector<std::pair<bool, std::string>>& namen,
+                                                             const std::map<std::string, const std::string*>& inhalte) {
+    std::map<std::string, Pruefliste> listen;
+    for (const auto& [geschrieben, name] : namen) {
+        const std::string teil = Ordnerteil(name);
+        auto [liste, neu] = listen.try_emplace(teil);
+        if (neu)
+            if (const std::optional<std::string> text = DateiLesen(ordner / Pruefname(teil)))
+                liste->second = PruefsummenLesen(*text).value_or(Pruefliste{});
+        if (geschrieben) liste->second[Dateiteil(name)] = Sha256(*inhalte.at(name));
+        else liste->second.erase(Dateiteil(name));
     }
+    std::vector<std::pair<std::string, std::string>> ergebnis;
+    for (const auto& [teil, liste] : listen) ergebnis.emplace_back(Pruefname(teil), PruefsummenText(liste));
+    return ergebnis;
 }
+
+}  // namespace
 
 Aenderungssatz::Aenderungssatz(std::filesystem::path ordner, Namensregel zulaessig)
     : Ordner(std::move(ordner)), Regel(std::move(zulaessig)) {}
@@ -278,18 +318,30 @@ bool Aenderungssatz::Vorgemerkt(const std::string& name) const {
 }
 
 Ergebnis Aenderungssatz::Festschreiben() {
-    const std::vector<Eintrag> eintraege = std::move(Eintraege);
+    std::vector<Eintrag> eintraege = std::move(Eintraege);
     Eintraege.clear();
+    nachlauf_.reset();
     if (eintraege.empty()) return Ergebnis::Ok();
     if (Ergebnis vorher = AenderungenVollenden(Ordner, Regel); !vorher) return vorher;
 
-    std::vector<std::pair<bool, std::string>> namen;
     const Fehlermeldung* letzte = nullptr;
+    std::map<std::string, const std::string*> inhalte;
+    std::vector<std::pair<bool, std::string>> dateien;
+    for (const Eintrag& e : eintraege) {
+        dateien.emplace_back(e.Schreiben, e.Name);
+        if (e.Schreiben) inhalte[e.Name] = &e.Inhalt;
+    }
+    // The check records land with the files they describe; an emptied one goes.
+    for (auto& [name, text] : Pruefsaetze(Ordner, dateien, inhalte))
+        eintraege.push_back({name, !text.empty(), std::move(text), {}});
+    std::vector<std::pair<bool, std::string>> namen;
     for (const Eintrag& e : eintraege) {
         namen.emplace_back(e.Schreiben, e.Name);
-        if (e.Schreiben) letzte = &e.Meldung;
+        if (e.Schreiben && !e.Meldung.Text.empty()) letzte = &e.Meldung;
     }
     const Fehlermeldung protokollmeldung = letzte ? *letzte : NurEntfernen;
+    for (Eintrag& e : eintraege)
+        if (e.Meldung.Text.empty()) e.Meldung = protokollmeldung;
 
     // 1. Intent.
     if (auto fehlschlag = ProtokollSchreiben(Ordner, ProtokollText(false, namen))) {
@@ -336,21 +388,38 @@ Ergebnis Aenderungssatz::Festschreiben() {
         return Meldung(protokollmeldung, fehlschlag->Name, fehlschlag->Nummer);
     }
     // 4. Finish. The set has landed; what fails now is finished at the next
-    // step or start.
-    Vollenden(Ordner, namen);
+    // step or start, and the caller may say so.
+    if (auto fehlschlag = Vollenden(Ordner, namen))
+        nachlauf_ = Meldungstext(Unvollendet, fehlschlag->Name, fehlschlag->Nummer);
     return Ergebnis::Ok();
 }
 
-Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
+namespace {
+
+// The record in ordner read as one; nothing when it cannot be (or names a
+// file outside the rule). Whether a record stands there at all, vorhanden says.
+std::optional<Protokoll> ProtokollDes(const std::filesystem::path& ordner, const Namensregel& zulaessig,
+                                      bool& vorhanden) {
     const std::filesystem::path datei = ordner / Aenderungsdatei;
     struct stat st;
-    if (::lstat(datei.c_str(), &st) != 0) {
+    vorhanden = ::lstat(datei.c_str(), &st) == 0;
+    if (!vorhanden) return std::nullopt;
+    const std::optional<std::string> text = S_ISREG(st.st_mode) ? DateiLesen(datei) : std::nullopt;
+    return text ? ProtokollLesen(*text, zulaessig) : std::nullopt;
+}
+
+}  // namespace
+
+Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
+    bool vorhanden;
+    const std::optional<Protokoll> protokoll = ProtokollDes(ordner, zulaessig, vorhanden);
+    if (!vorhanden) {
         // No record: at most a record that never got renamed into place.
         ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
         return Ergebnis::Ok();
     }
-    const std::optional<std::string> text = S_ISREG(st.st_mode) ? DateiLesen(datei) : std::nullopt;
-    const std::optional<Protokoll> protokoll = text ? ProtokollLesen(*text, zulaessig) : std::nullopt;
+    // A record that cannot be read as one, or that names files outside the
+    // folder's rule, came from elsewhere or was damaged: it is never acted on.
     if (!protokoll)
         return Ergebnis::Fehlgeschlagen({Unterbrochen.Text + "\n" + Aenderungsdatei + ": die Datei ist beschädigt",
                                          Unterbrochen.Titel, Unterbrochen.Icon});
@@ -362,4 +431,34 @@ Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensr
     if (auto fehlschlag = Vollenden(ordner, protokoll->Namen))
         return Meldung(Unterbrochen, fehlschlag->Name, fehlschlag->Nummer);
     return Ergebnis::Ok();
+}
+
+bool SatzBeschaedigt(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
+    bool vorhanden;
+    return !ProtokollDes(ordner, zulaessig, vorhanden) && vorhanden;
+}
+
+Wertergebnis<std::string> SatzBeiseitelegen(const std::filesystem::path& ordner) {
+    const std::filesystem::path datei = ordner / Aenderungsdatei;
+    const auto fehlschlag = [](const std::string& name, const std::string& grund) {
+        return Ergebnis::Fehlgeschlagen({"Der Änderungssatz kann nicht beiseitegelegt werden.\n" + name + ": " + grund,
+                                         "Dateifehler", Symbol::Fehler});
+    };
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name =
+            "aenderungssatz-beschaedigt" + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".txt";
+        const std::filesystem::path ziel = ordner / name;
+        // Never over a record set aside before.
+        int fehler = ::renameat2(AT_FDCWD, datei.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+        if (fehler == EINVAL || fehler == ENOSYS) {
+            fehler = ::link(datei.c_str(), ziel.c_str()) == 0 ? 0 : errno;
+            if (!fehler && ::unlink(datei.c_str()) != 0) fehler = errno;
+        }
+        if (fehler == EEXIST) continue;
+        if (fehler) return fehlschlag(Aenderungsdatei, Systemgrund(fehler));
+        ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
+        if (const int f = OrdnerSynchronisieren(ordner)) return fehlschlag(ordner.string(), Systemgrund(f));
+        return name;
+    }
+    return fehlschlag(Aenderungsdatei, "zu viele beiseitegelegte Änderungssätze im Ordner");
 }

@@ -21,6 +21,10 @@
 //   4. Finish. Every temporary file is renamed over its file, every file to
 //      be removed is removed, and last the record goes.
 //
+// Each folder a set writes or removes files in also receives, in the same
+// set, its check record (persistence/Pruefsummen.h): the hash of every file
+// the set writes there, beside the lines of the files it leaves alone.
+//
 // At every start, before anything is read, the folder is put right: a
 // committed set is finished (stage 4 again: a temporary file that is no
 // longer there was renamed already, a removed file is gone already), an
@@ -28,6 +32,11 @@
 // removed, so the folder holds the state before the step). A failure before
 // the commit undoes stages 1 and 2 at once, so the folder is as it was; a
 // failure after it only delays the finish to the next step or start.
+//
+// A record that cannot be read, or that names a file outside the folder's
+// rule, is never acted on: the folder stays as it is until the record is set
+// aside (SatzBeiseitelegen), on the user's word, after which the data files
+// are taken as they stand.
 //
 // The data files keep their names, their bytes and one file per record; a
 // reader that knows nothing of this sees the state before a step until the
@@ -44,6 +53,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Dateilesen.h"
 #include "model/Ergebnis.h"
 #include "model/Meldungen.h"
 
@@ -89,6 +99,10 @@ public:
     // be recorded reports with the message of its last file). The set is
     // empty afterwards either way.
     Ergebnis Festschreiben();
+    // After a Festschreiben that landed: why its finish could not put every
+    // file in place (a rename that failed), if it could not. The set has
+    // landed all the same; the next start finishes it.
+    const std::optional<Fehlermeldung>& Nachlauf() const { return nachlauf_; }
 
 private:
     struct Eintrag {
@@ -100,18 +114,26 @@ private:
     std::filesystem::path Ordner;
     Namensregel Regel;
     std::vector<Eintrag> Eintraege;
+    std::optional<Fehlermeldung> nachlauf_;
 };
 
 // Puts the folder right at a start, as described above. Ok when the folder
 // holds no set or the set was finished or discarded; a failure with its
-// message when a committed set cannot be finished or a record cannot be read,
-// in which case
-// the data files must not be used until it is resolved (a record that names
-// a file outside the rule zulaessig counts as damaged). A set that is only
-// staged and cannot be discarded (a read-only folder) leaves the data files
-// as they were before it: nothing to report.
+// message when a committed set cannot be finished (a file that cannot be
+// renamed or removed: it is finished once the cause is gone) or a record
+// cannot be read, in which case the data files must not be used until it is
+// resolved (a record that names a file outside the rule zulaessig counts as
+// damaged). A set that is only staged and cannot be discarded (a read-only
+// folder) leaves the data files as they were before it: nothing to report.
 Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensregel& zulaessig);
 
-// The system's reason for a failed file operation in the user's words, for
-// the line under a message ("kein Platz mehr auf dem Datenträger").
-std::string Systemgrund(int fehlernummer);
+// Whether the record in ordner is damaged as AenderungenVollenden finds it:
+// it cannot be read as a record or names a file outside the rule. Nothing is
+// done with such a record until it is set aside.
+bool SatzBeschaedigt(const std::filesystem::path& ordner, const Namensregel& zulaessig);
+
+// Moves the record of a set out of the way, kept as it is under
+// "aenderungssatz-beschaedigt.txt" (-2, -3, ... beside earlier ones), so that
+// the folder opens with its data files as they stand; for a record found
+// damaged, on the user's word. The name it got, or why it could not be moved.
+Wertergebnis<std::string> SatzBeiseitelegen(const std::filesystem::path& ordner);

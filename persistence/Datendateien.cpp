@@ -9,6 +9,7 @@
 
 #include "Klassenregister.h"
 #include "Objektstrom.h"
+#include "model/Dateilesen.h"
 
 namespace {
 
@@ -36,6 +37,24 @@ std::string ObjektBytes(const TStreamableBase& objekt) {
     return Bytes(strom);
 }
 
+// The message of a file that cannot be opened: for a missing file the
+// message alone, which says it; otherwise with the file's name and the
+// reason on a line of their own (a folder or a pipe at its name, no
+// permission, a read error).
+std::string MitGrund(const std::string& text, const std::filesystem::path& datei, const Gelesen& gelesen) {
+    return gelesen.Fehlt ? text : text + "\n" + datei.filename().string() + ": " + gelesen.Grund;
+}
+
+// A record read whole that leaves bytes behind it: the record is taken, and
+// the lecturer learns that the file holds more than it (a file damaged or
+// written by something else; the next save writes it at its size).
+void UeberzaehligMelden(const std::filesystem::path& datei, std::size_t rest, Meldungen& meldungen) {
+    meldungen.Zeigen("Die Datei '" + datei.filename().string() + "' ist " + std::to_string(rest) +
+                         " Bytes länger als ihr Datensatz. Der Datensatz ist vollständig und wird gelesen, der Rest "
+                         "nicht; die nächste Sicherung schreibt die Datei in ihrer richtigen Länge.",
+                     Dateifehler, Symbol::Ausrufezeichen);
+}
+
 // One record file read into ziel, with the record's own messages. Running
 // out of memory, while the file is taken in or while it is decoded, is
 // reported as such; the record then keeps what was read before. Returns
@@ -43,12 +62,16 @@ std::string ObjektBytes(const TStreamableBase& objekt) {
 bool DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, Meldungen& meldungen,
                     const std::string& nichtGeoeffnet, const char* keinSpeicher, const char* lesefehler) {
     try {
-        Eingabestrom strom = Eingabestrom::AusDatei(datei);
-        if (strom.Zustand() & strombits::Bad) {
-            meldungen.Zeigen(nichtGeoeffnet, Fehler, Symbol::Ausrufezeichen);
+        Gelesen gelesen = DateiEinlesen(datei);
+        if (!gelesen) {
+            meldungen.Zeigen(MitGrund(nichtGeoeffnet, datei, gelesen), Fehler, Symbol::Ausrufezeichen);
             return false;
         }
-        if (strom.LeseObjekt(ziel)) return true;
+        Eingabestrom strom(std::move(*gelesen.Inhalt));
+        if (strom.LeseObjekt(ziel)) {
+            if (strom.Rest() > 0) UeberzaehligMelden(datei, strom.Rest(), meldungen);
+            return true;
+        }
         meldungen.Zeigen(lesefehler, Fehler, Symbol::Ausrufezeichen);
     } catch (const std::bad_alloc&) {
         meldungen.Zeigen(keinSpeicher, Fehler, Symbol::Ausrufezeichen);
@@ -60,6 +83,10 @@ bool DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, M
 
 std::string SLDateiname(int iPer) { return "leitung" + std::to_string(iPer) + ".dat"; }
 std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iUn) + std::to_string(iPer) + ".dat"; }
+std::string Abgabeprotokolldatei(int iPer) { return "abgabeprotokoll" + std::to_string(iPer) + ".txt"; }
+std::string Abgabebogendatei(int iUn, int iPer) {
+    return "abgabe" + std::to_string(iUn) + std::to_string(iPer) + ".csv";
+}
 
 const std::vector<std::string>& Datendateinamen() {
     static const std::vector<std::string> namen = [] {
@@ -69,6 +96,11 @@ const std::vector<std::string>& Datendateinamen() {
             for (int i = 0; i < 6; ++i) v.push_back(UNDateiname(i, k));
         }
         v.push_back(Schnappschussdatei);
+        v.push_back(Teamcodedatei);
+        for (int k = 0; k < 7; ++k) {
+            v.push_back(Abgabeprotokolldatei(k));
+            for (int i = 0; i < 6; ++i) v.push_back(Abgabebogendatei(i, k));
+        }
         return v;
     }();
     return namen;
@@ -109,25 +141,29 @@ void StartdatenVormerken(Aenderungssatz& satz, const TPeriodenData& daten) {
 }
 
 bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen) {
-    Eingabestrom strom = Eingabestrom::AusDatei(ordner / Startdatei);
-    if (strom.Zustand() & strombits::Bad) {
-        meldungen.Zeigen(std::string("Startdatei '") + Startdatei + "' kann nicht geöffnet werden.", Fehler,
-                         Symbol::Fehler);
+    const std::filesystem::path datei = ordner / Startdatei;
+    Gelesen gelesen = DateiEinlesen(datei);
+    if (!gelesen) {
+        meldungen.Zeigen(
+            MitGrund(std::string("Startdatei '") + Startdatei + "' kann nicht geöffnet werden.", datei, gelesen),
+            Fehler, Symbol::Fehler);
         return false;
     }
+    Eingabestrom strom(std::move(*gelesen.Inhalt));
     // Read into a shell holding the current values, so the target keeps its
     // old values after the point where a damaged file fails.
     TPeriodenDataObjekt objekt(daten);
-    bool gelesen;
+    bool gelesenGanz;
     try {
-        gelesen = strom.LeseObjekt(objekt);
+        gelesenGanz = strom.LeseObjekt(objekt);
     } catch (const std::exception&) {
         // A foreign class or no memory: the start data cannot be used.
-        gelesen = false;
+        gelesenGanz = false;
     }
     daten = objekt.Daten;
-    if (!gelesen) meldungen.Zeigen("Lesefehler in Startdatei.", Fehler, Symbol::Fehler);
-    return gelesen;
+    if (!gelesenGanz) meldungen.Zeigen("Lesefehler in Startdatei.", Fehler, Symbol::Fehler);
+    else if (strom.Rest() > 0) UeberzaehligMelden(datei, strom.Rest(), meldungen);
+    return gelesenGanz;
 }
 
 // ---------------------------------------------------------------- snapshot
@@ -144,11 +180,14 @@ std::string SchnappschussBytes(const TSLParameter& sl, std::span<const TUNParame
 }
 
 std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen) {
-    Eingabestrom strom = Eingabestrom::AusDatei(ordner / Schnappschussdatei);
-    if (strom.Zustand() & strombits::Bad) {
-        meldungen.Zeigen("Spielleitungsdatei kann nicht geöffnet werden.", Dateifehler, Symbol::Fehler);
+    const std::filesystem::path datei = ordner / Schnappschussdatei;
+    Gelesen gelesen = DateiEinlesen(datei);
+    if (!gelesen) {
+        meldungen.Zeigen(MitGrund("Spielleitungsdatei kann nicht geöffnet werden.", datei, gelesen), Dateifehler,
+                         Symbol::Fehler);
         return std::nullopt;
     }
+    Eingabestrom strom(std::move(*gelesen.Inhalt));
     return SchnappschussAusStrom(strom, anzahl);
 }
 
@@ -173,9 +212,8 @@ void SlotdateienEntfernen(Aenderungssatz& satz, int iPer) {
 }
 
 void AlteDateienEntfernen(Aenderungssatz& satz) {
-    satz.Entfernen(Startdatei);
-    for (int k = 0; k < 8; ++k) SlotdateienEntfernen(satz, k);
     // A snapshot left behind would otherwise be taken as the opening state of
-    // the new simulation's first computation.
-    satz.Entfernen(Schnappschussdatei);
+    // the new simulation's first computation; codes and submissions belong to
+    // the game they were made for.
+    for (const std::string& name : Datendateinamen()) satz.Entfernen(name);
 }

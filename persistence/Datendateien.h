@@ -24,9 +24,17 @@ inline constexpr const char* Schnappschussdatei = "temp.dat";
 std::string SLDateiname(int iPer);           // "leitung<iPer>.dat"
 std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
 
-// Every data file a game can have: start.dat, the game-leader and company
-// files of slots 0 to 7 (for each slot its game-leader file, then companies 0
-// to 5), temp.dat.
+// The hand-in's files beside the data files, texts the game layer writes and
+// reads (spiel/Teamcodes.h, spiel/Abgaben.h): the teams' codes, and for each
+// period 0 to 6 its audit log and each company's pending sheet.
+inline constexpr const char* Teamcodedatei = "teamcodes.txt";
+std::string Abgabeprotokolldatei(int iPer);       // "abgabeprotokoll<iPer>.txt"
+std::string Abgabebogendatei(int iUn, int iPer);  // "abgabe<iUn><iPer>.csv"
+
+// Every file a game can have: start.dat, the game-leader and company files of
+// slots 0 to 7 (for each slot its game-leader file, then companies 0 to 5),
+// temp.dat, then the hand-in's files (the codes, then for each period its
+// audit log and its pending sheets of companies 0 to 5).
 const std::vector<std::string>& Datendateinamen();
 bool IstDatendatei(std::string_view name);
 
@@ -91,6 +99,6 @@ Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl);
 // skipped.
 void SlotdateienEntfernen(Aenderungssatz& satz, int iPer);
 
-// The files of an earlier simulation go (start.dat, leitung0..7.dat,
-// untern00..57.dat and temp.dat); missing files are skipped.
+// The files of an earlier simulation go (every file of Datendateinamen);
+// missing files are skipped.
 void AlteDateienEntfernen(Aenderungssatz& satz);

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "model/Dateilesen.h"
-
 namespace {
 constexpr uint8_t Kopfzeichen = 0x3A;  // ':'
 constexpr uint8_t Auf = 0x5B;          // '['
@@ -97,16 +95,6 @@ Eingabestrom::Eingabestrom(std::string daten) : daten_(std::move(daten)) {
         pos_ = 1;
         version_ = LeseWort32();
     }
-}
-
-Eingabestrom Eingabestrom::AusDatei(const std::filesystem::path& datei) {
-    std::optional<std::string> inhalt = DateiLesen(datei);
-    if (!inhalt) {
-        Eingabestrom s;
-        s.zustand_ = strombits::Bad;
-        return s;
-    }
-    return Eingabestrom(std::move(*inhalt));
 }
 
 bool Eingabestrom::Nehmen(void* ziel, std::size_t n) {

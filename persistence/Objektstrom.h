@@ -104,13 +104,14 @@ class Eingabestrom {
 public:
     // Takes the bytes of a whole stream and reads its header.
     explicit Eingabestrom(std::string daten);
-    // Opens a file; a file that cannot be opened gives a stream in state Bad.
-    static Eingabestrom AusDatei(const std::filesystem::path& datei);
 
     uint8_t Zustand() const { return zustand_; }
     bool Gut() const { return zustand_ == 0; }
     void ZustandSetzen(uint8_t bits) { zustand_ |= bits; }
     uint32_t Version() const { return version_; }
+    // The bytes not read yet (after the last object: bytes that do not belong
+    // to the stream).
+    std::size_t Rest() const { return daten_.size() - pos_; }
 
     uint8_t LeseByte();
     uint16_t LeseWort16();
@@ -151,7 +152,6 @@ private:
     // The length word of a text; false for the null text or a failure.
     bool LeseLaenge(uint32_t& laenge);
     std::string LeseZeichen(uint32_t laenge);
-    std::size_t Rest() const { return daten_.size() - pos_; }
     // The frame of one object; ziel null means: build a new one.
     TStreamableBase* LeseRahmen(TStreamableBase* ziel);
 

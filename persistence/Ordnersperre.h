@@ -8,12 +8,17 @@
 // folder locked; the file itself stays and is never removed (a program that
 // removed it could not know whether another one had just opened it). Programs
 // that only read (status, reports, the export) share the lock among each
-// other; a program that changes the folder holds it alone and writes its name,
-// process and computer into the file, so that a program turned away can say
+// other; a program that changes the folder holds it alone. Every holder,
+// reader or not, writes its name, process and computer into the file (three
+// lines each) in the same moment it takes the lock, and takes them out in the
+// moment it gives the lock up, so that a program turned away can always say
 // who has the folder. A refused program has changed nothing in the folder.
+// Only a regular file is taken as the lock file: anything else at its name (a
+// pipe, a folder, a link) is refused with a message saying what it is.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "model/Ergebnis.h"
@@ -40,7 +45,7 @@ public:
     Ordnersperre& operator=(Ordnersperre&& andere) noexcept;
     Ordnersperre(const Ordnersperre&) = delete;
     Ordnersperre& operator=(const Ordnersperre&) = delete;
-    // Releases the lock (and clears the holder's name from the file).
+    // Releases the lock (and takes the holder's name out of the file).
     ~Ordnersperre();
 
     Zugriff Art() const { return art_; }
@@ -50,4 +55,5 @@ private:
     void Freigeben();
     int fd_ = -1;  // -1: a reader in a folder that cannot hold the lock file
     Zugriff art_ = Zugriff::Lesen;
+    std::string ich_;  // this holder's lines in the file; empty when it could not write them
 };

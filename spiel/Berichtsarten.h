@@ -3,7 +3,8 @@
 // the function that builds it. The rows stand in the print order, which is
 // the order of Berichtsart: the company reports first, the game leader's
 // after them. The layers above read this table: the report factory, the
-// command line's names and help, the handout and the report windows.
+// command line's names and help, the handout, and the desktop program's
+// report windows, print list and print job.
 //
 // Adding a kind touches these places (doc/Entwicklung.md walks through it):
 // 1. reports/: the report's class (reports/TBericht.h tells how to write one);

@@ -15,7 +15,7 @@ void Blattsammler::Zeile(int zeile) {
     zeile_.Zeilennummer = zeile;
 }
 
-Ergebnis Blattsammler::Zelle(std::size_t spalte, Bogenzelle zelle) {
+Ergebnis Blattsammler::Zelle(std::size_t spalte, Zellinhalt zelle) {
     if (zelle.Leer()) return Ergebnis::Ok();
     if (spalte >= MeisteTabellenspalten)
         return Ergebnis::Abgelehnt("Zeile " + std::to_string(zeile_.Zeilennummer) + ": ein Wert in Spalte " +

@@ -36,14 +36,12 @@ Wertergebnis<Entscheidungsbogen> BogenLesen(std::string_view bytes) {
 }
 
 Wertergebnis<Entscheidungsbogen> BogendateiLesen(const std::filesystem::path& datei) {
-    const std::optional<std::string> bytes = DateiLesen(datei);
-    if (!bytes) return Ergebnis::Abgelehnt("die Datei '" + datei.string() + "' kann nicht gelesen werden");
-    // The reader stops at its bound: a sheet cut there would lose its last
-    // rows or the end of a value without a word.
-    if (bytes->size() >= GroessteDatei)
-        return Ergebnis::Abgelehnt("die Datei '" + datei.string() + "' ist zu groß für einen Bogen (höchstens " +
-                                   std::to_string(GroessteDatei - 1) + " Bytes)");
-    Wertergebnis<Entscheidungsbogen> gelesen = BogenLesen(*bytes);
+    // Through the one reader of the program: a folder, a pipe or a device is
+    // refused without being opened for reading, and so is a file beyond the
+    // bound, whose end would be lost.
+    const Gelesen bytes = DateiEinlesen(datei);
+    if (!bytes) return Ergebnis::Abgelehnt(Nichtlesbar(datei, bytes.Grund));
+    Wertergebnis<Entscheidungsbogen> gelesen = BogenLesen(*bytes.Inhalt);
     if (!gelesen) return Ergebnis::Abgelehnt("die Datei '" + datei.string() + "': " + gelesen.Text);
     return gelesen;
 }

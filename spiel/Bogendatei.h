@@ -26,7 +26,7 @@ std::string BogenUtf8(std::string_view bytes);
 Wertergebnis<Entscheidungsbogen> BogenLesen(std::string_view bytes);
 
 // The table of the sheet file datei (BogenLesen). Refused: a file that cannot
-// be read ("die Datei '...' kann nicht gelesen werden"), one larger than any
-// reader takes in (model/Dateilesen.h), whose end would be lost, and what
-// BogenLesen refuses, with the file's name in front.
+// be read, or anything else at the name, and one larger than any reader takes
+// in ("'...' kann nicht gelesen werden: " and why, model/Dateilesen.h), and
+// what BogenLesen refuses, with the file's name in front.
 Wertergebnis<Entscheidungsbogen> BogendateiLesen(const std::filesystem::path& datei);

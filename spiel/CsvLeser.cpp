@@ -71,7 +71,7 @@ Wertergebnis<Entscheidungsbogen> CsvLesen(std::string_view inhalt) {
     auto zeileAbschliessen = [&] {
         zelleAbschliessen();
         const bool leer =
-            std::all_of(zeile.Zellen.begin(), zeile.Zellen.end(), [](const Bogenzelle& z) { return z.Leer(); });
+            std::all_of(zeile.Zellen.begin(), zeile.Zellen.end(), [](const Zellinhalt& z) { return z.Leer(); });
         if (!leer) tabelle.Zeilen.push_back(std::move(zeile));
         zeile = Bogenzeile{nummer, {}};
     };

@@ -40,6 +40,8 @@ Ergebnis Spiel::OrdnerSperren(Ordnernutzung nutzung, std::string_view programm) 
 
 void Spiel::OrdnerFreigeben() { innen_->Sperre.reset(); }
 
+bool Spiel::SchrittUnvollendet() const { return innen_->Sim.SchrittUnvollendet(); }
+
 Ergebnis Spiel::InEinemSchritt(const std::function<Ergebnis()>& befehle) {
     Ergebnis ergebnis;
     const bool gelandet = innen_->Sim.Schritt([&] {

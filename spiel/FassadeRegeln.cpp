@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "model/Zeichensatz.h"
+#include "persistence/Aenderungssatz.h"
 #include "persistence/Datendateien.h"
 #include "spiel/FassadeInnen.h"
 
@@ -60,7 +61,10 @@ Erlaubnis Spiel::DarfStarten() const {
 Erlaubnis Spiel::DarfFortsetzen() const {
     if (Erlaubnis e = DarfStarten(); !e) return e;
     std::error_code ec;
-    if (!std::filesystem::exists(Ordner() / Startdatei, ec))
+    // A change record may be the step that brings the start data: taking the
+    // folder puts it right, and then this tells.
+    if (!std::filesystem::exists(Ordner() / Startdatei, ec) &&
+        !std::filesystem::exists(std::filesystem::symlink_status(Ordner() / Aenderungsdatei, ec)))
         return Nein("im Ordner '" + Ordner().string() + "' gibt es keine Simulation (" + Startdatei + " fehlt)");
     return {};
 }

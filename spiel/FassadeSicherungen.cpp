@@ -24,20 +24,54 @@ std::string Beschreibung(const Spielstand& stand) {
 
 }  // namespace
 
-std::optional<Spielstand> Spiel::Vorgefunden(const std::filesystem::path& ordner) {
+namespace {
+
+// Keeps the first message, as the reason for a refusal; answers as nobody is
+// asked.
+class ErsteMeldung final : public Meldungen {
+public:
+    Antwort Zeigen(const std::string& text, const std::string& titel, Symbol symbol, Knoepfe knoepfe) override {
+        if (Text.empty()) Text = text;
+        return still_.Zeigen(text, titel, symbol, knoepfe);
+    }
+    std::string Text;
+
+private:
+    StilleMeldungen still_;
+};
+
+// What the data files of a folder describe, and the first message reading
+// them gave (why they do not open as a game).
+struct Befund {
+    std::optional<Spielstand> Stand;
+    std::string Grund;
+};
+
+Befund Untersuchen(const std::filesystem::path& ordner) {
     // Reading a folder to describe it shows nothing: what cannot be read is
     // said by the description itself. No INI file is read: the records a
     // continuation reads replace every default. Like any continuation, it
     // first finishes a step an interruption left committed.
-    StilleMeldungen still;
-    Spiel probe(ordner, IniOrte(std::vector<std::filesystem::path>{}), still);
-    if (!probe.DarfFortsetzen()) return std::nullopt;
+    ErsteMeldung erste;
+    Spiel probe(ordner, IniOrte(std::vector<std::filesystem::path>{}), erste);
+    Befund befund;
+    if (const Erlaubnis e = probe.DarfFortsetzen(); !e) {
+        befund.Grund = e.Text;
+        return befund;
+    }
     const Ergebnis gelesen = probe.Fortsetzen();
-    if (probe.AktuellePhase() == Phase::KeineSimulation) return std::nullopt;
-    Spielstand stand = probe.Stand();
-    stand.Vollstaendig = gelesen.Erfolg;
-    return stand;
+    // A message of several lines (the file and its reason below) reads on one.
+    befund.Grund = erste.Text;
+    std::replace(befund.Grund.begin(), befund.Grund.end(), '\n', ' ');
+    if (probe.AktuellePhase() == Phase::KeineSimulation) return befund;
+    befund.Stand = probe.Stand();
+    befund.Stand->Vollstaendig = gelesen.Erfolg;
+    return befund;
 }
+
+}  // namespace
+
+std::optional<Spielstand> Spiel::Vorgefunden(const std::filesystem::path& ordner) { return Untersuchen(ordner).Stand; }
 
 bool Spiel::SpielVorhanden() const { return !Spieldateien(Ordner()).empty(); }
 
@@ -58,21 +92,24 @@ Erlaubnis Spiel::DarfNeuBeginnen(const Startangaben& angaben) const {
     return {};
 }
 
-std::vector<Sicherung> Spiel::Sicherungen() const { return SicherungenListen(Ordner()); }
+Sicherungsliste Spiel::Sicherungen() const { return SicherungenListen(Ordner()); }
 
 Erlaubnis Spiel::DarfZurueckholen(std::string_view name) const {
     if (Erlaubnis e = DarfStarten(); !e) return e;
-    const std::vector<Sicherung> liste = Sicherungen();
-    const auto gefunden = std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
-    if (gefunden == liste.end()) {
+    const Sicherungsliste liste = Sicherungen();
+    const auto& s = liste.Sicherungen;
+    const auto gefunden = std::find_if(s.begin(), s.end(), [&](const Sicherung& x) { return x.Name == name; });
+    if (gefunden == s.end()) {
+        if (!liste.Fehler.empty()) return Nein("die Sicherungen lassen sich nicht lesen (" + liste.Fehler + ")");
         std::string namen;
-        for (const Sicherung& s : liste) namen += (namen.empty() ? "" : ", ") + s.Name;
+        for (const Sicherung& x : s) namen += (namen.empty() ? "" : ", ") + x.Name;
         return Nein("eine Sicherung '" + std::string(name) + "' gibt es nicht" +
                     (namen.empty() ? std::string("; es gibt noch keine") : "; vorhanden: " + namen));
     }
-    const std::optional<Spielstand> stand = Vorgefunden(gefunden->Pfad);
-    if (!stand || !stand->Vollstaendig)
-        return Nein("die Sicherung '" + std::string(name) + "' lässt sich nicht als Spiel öffnen");
+    const Befund befund = Untersuchen(gefunden->Pfad);
+    if (!befund.Stand || !befund.Stand->Vollstaendig)
+        return Nein("die Sicherung '" + std::string(name) + "' lässt sich nicht als Spiel öffnen" +
+                    (befund.Grund.empty() ? std::string() : ": " + befund.Grund));
     return {};
 }
 
@@ -82,12 +119,22 @@ Ergebnis Spiel::Zurueckholen(std::string_view name) {
     // interruption left behind: that may have been writing a backup.
     const Ergebnis e = InEinemSchritt([&] {
         if (Erlaubnis erlaubt = DarfZurueckholen(name); !erlaubt) return erlaubt;
-        const std::vector<Sicherung> liste = Sicherungen();
-        const Sicherung ziel =
-            *std::find_if(liste.begin(), liste.end(), [&](const Sicherung& s) { return s.Name == name; });
+        // Listed again: the backup found a moment ago may be gone, or the
+        // folder of backups unreadable, by now.
+        const Sicherungsliste liste = Sicherungen();
+        const auto& s = liste.Sicherungen;
+        const auto ziel = std::find_if(s.begin(), s.end(), [&](const Sicherung& x) { return x.Name == name; });
         const std::string grund =
-            "Die Sicherung '" + ziel.Name + "' kann nicht zurückgeholt werden; das Spiel bleibt, wie es war.";
-        const Wertergebnis<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel.Pfad);
+            "Die Sicherung '" + std::string(name) + "' kann nicht zurückgeholt werden; das Spiel bleibt, wie es war.";
+        if (ziel == s.end()) {
+            innen_->Melder.Zeigen(grund + "\n" +
+                                      (liste.Fehler.empty() ? std::string(Sicherungsordner) + "/" + std::string(name) +
+                                                                  ": die Sicherung fehlt"
+                                                            : liste.Fehler),
+                                  "Dateifehler", Symbol::Fehler);
+            return Ergebnis::Gemeldet();
+        }
+        const Wertergebnis<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel->Pfad);
         if (!dateien) {
             innen_->Melder.Zeigen(grund + "\n" + dateien.Text, "Dateifehler", Symbol::Fehler);
             return Ergebnis::Gemeldet();

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Spaltenname(std::size_t spalte, const Bogenzelle& kopf) {
+std::string Spaltenname(std::size_t spalte, const Zellinhalt& kopf) {
     return "Spalte " + std::to_string(spalte + 1) + " (\"" + kopf.Text + "\")";
 }
 
@@ -21,10 +21,10 @@ std::string Kopfform(std::string_view kopf) {
     return Kleinschreibung(kopf);
 }
 
-bool IstUnternehmensspalte(const Bogenzelle& kopf) { return Kopfform(kopf.Text) == "unternehmen"; }
+bool IstUnternehmensspalte(const Zellinhalt& kopf) { return Kopfform(kopf.Text) == "unternehmen"; }
 
 // Teams write their name beside the company number.
-bool IstNamensspalte(const Bogenzelle& kopf) {
+bool IstNamensspalte(const Zellinhalt& kopf) {
     const std::string k = Kopfform(kopf.Text);
     return k == "team" || k == "teamname" || k == "name";
 }
@@ -35,8 +35,8 @@ std::optional<std::size_t> Spalte(const Bogenzeile& kopf, std::string_view name)
     return std::nullopt;
 }
 
-const Bogenzelle& Zelle(const Bogenzeile& zeile, std::size_t s) {
-    static const Bogenzelle leer;
+const Zellinhalt& Zelle(const Bogenzeile& zeile, std::size_t s) {
+    static const Zellinhalt leer;
     return s < zeile.Zellen.size() ? zeile.Zellen[s] : leer;
 }
 
@@ -56,7 +56,7 @@ Ergebnis OhneKopfPruefen(const Bogenzeile& kopf, const Bogenzeile& zeile) {
 }
 
 // What the text cells of a column tell about the sheet's numbers.
-void TexteSammeln(std::vector<std::string>& texte, const Bogenzelle& zelle) {
+void TexteSammeln(std::vector<std::string>& texte, const Zellinhalt& zelle) {
     if (!zelle.Zahl) texte.push_back(zelle.Text);
 }
 
@@ -71,10 +71,10 @@ const char* const titelSpielleitung = "Spielleitungsbogen";
 
 }  // namespace
 
-Bogenzelle Bogenzelle::AusZahl(double zahl, bool prozent) {
+Zellinhalt Zellinhalt::AusZahl(double zahl, bool prozent) {
     char puffer[64];
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, zahl).ptr;
-    Bogenzelle z(std::string(puffer, ende));
+    Zellinhalt z(std::string(puffer, ende));
     z.Zahl = zahl;
     z.Prozent = prozent;
     return z;
@@ -101,7 +101,7 @@ Ergebnis TitelzeileAbtrennen(Entscheidungsbogen& bogen) {
     bool periode = false;
     for (std::size_t s = 1; s + 1 < titel.Zellen.size(); ++s) {
         const std::string name = Kopfform(titel.Zellen[s].Text);
-        const Bogenzelle& wert = titel.Zellen[s + 1];
+        const Zellinhalt& wert = titel.Zellen[s + 1];
         if (name == "kurs") {
             kopf.Kurs = Beschnitten(wert.Text);
         } else if (name == "periode") {
@@ -128,7 +128,7 @@ Bogenart BogenartErkennen(const Entscheidungsbogen& bogen) {
                                                                         : Bogenart::Entscheidungen;
 }
 
-Wertergebnis<uint32_t> ZelleUmwandeln(const Eingabefeld& feld, const Bogenzelle& zelle, uint32_t bisher,
+Wertergebnis<uint32_t> ZelleUmwandeln(const Eingabefeld& feld, const Zellinhalt& zelle, uint32_t bisher,
                                       const Zahlumfeld& umfeld) {
     if (!zelle.Zahl) return ZellwertUmwandeln(feld, zelle.Text, bisher, umfeld);
     double zahl = *zelle.Zahl;
@@ -153,7 +153,7 @@ Wertergebnis<std::vector<Importzeile>> ImportzeilenLesen(const Entscheidungsboge
     std::optional<std::size_t> unternehmensspalte, namensspalte;
     std::vector<const Eingabefeld*> spalten(kopf.Zellen.size(), nullptr);
     for (std::size_t s = 0; s < kopf.Zellen.size(); ++s) {
-        const Bogenzelle& name = kopf.Zellen[s];
+        const Zellinhalt& name = kopf.Zellen[s];
         if (name.Leer()) continue;
         if (IstNamensspalte(name)) {
             if (namensspalte) return Kopfzeilenfehler(kopf, s, "die Spalte des Teamnamens steht doppelt da");

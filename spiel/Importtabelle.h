@@ -15,23 +15,23 @@
 
 // A cell as a spreadsheet saved it: text (all a CSV file has), or a number
 // that a spreadsheet file (.xlsx, .ods) stored as a number.
-struct Bogenzelle {
+struct Zellinhalt {
     std::string Text;            // UTF-8; for a number its shortest digits with a point ("5.9", "1")
     std::optional<double> Zahl;  // the number stored, where the cell holds one
     bool Prozent = false;        // the number is shown as a percentage (0.05 as "5 %")
 
-    Bogenzelle() = default;
-    Bogenzelle(std::string text) : Text(std::move(text)) {}
-    Bogenzelle(const char* text) : Text(text) {}
-    static Bogenzelle AusZahl(double zahl, bool prozent = false);
+    Zellinhalt() = default;
+    Zellinhalt(std::string text) : Text(std::move(text)) {}
+    Zellinhalt(const char* text) : Text(text) {}
+    static Zellinhalt AusZahl(double zahl, bool prozent = false);
     bool Leer() const { return Text.empty() && !Zahl; }
-    bool operator==(const Bogenzelle&) const = default;
+    bool operator==(const Zellinhalt&) const = default;
 };
 
 // A sheet's cells as a spreadsheet saved them.
 struct Bogenzeile {
     int Zeilennummer;                // line in the file (row of the table) where the row begins (1-based)
-    std::vector<Bogenzelle> Zellen;  // from the first column on
+    std::vector<Zellinhalt> Zellen;  // from the first column on
 };
 
 // What the title line of a sheet the program wrote says it is for: the
@@ -78,7 +78,7 @@ using BisherigerWert = std::function<uint32_t(int unternehmen, const Eingabefeld
 // cell shown as a percentage counts by what it shows for a field in %: 0.05
 // shown as 5 % is 5), a text by the one number rule with what the sheet's
 // other text cells tell (umfeld).
-Wertergebnis<uint32_t> ZelleUmwandeln(const Eingabefeld& feld, const Bogenzelle& zelle, uint32_t bisher,
+Wertergebnis<uint32_t> ZelleUmwandeln(const Eingabefeld& feld, const Zellinhalt& zelle, uint32_t bisher,
                                       const Zahlumfeld& umfeld);
 
 // A team sheet. The first row names the columns: "Unternehmen" for the

@@ -36,7 +36,7 @@ struct Inhalt : Xmlereignisse {
     int Notiz = 0;  // inside a comment, whose text is no value
     std::string Typ, Zahlwert, Zelltext;
     // The cells of a repeated row, to be repeated once it ends.
-    std::vector<std::pair<std::size_t, Bogenzelle>> Zeile;
+    std::vector<std::pair<std::size_t, Zellinhalt>> Zeile;
 
     void Ablehnen(const std::string& grund) {
         if (!Abbruch) Abbruch = Ergebnis::Abgelehnt(grund);
@@ -81,7 +81,7 @@ struct Inhalt : Xmlereignisse {
         }
     }
 
-    Bogenzelle Zelle() {
+    Zellinhalt Zelle() {
         if (Typ == "float" || Typ == "percentage" || Typ == "currency" || Typ == "boolean") {
             double x = 0;
             if (Typ == "boolean") {
@@ -94,9 +94,9 @@ struct Inhalt : Xmlereignisse {
                     return {};
                 }
             }
-            return Bogenzelle::AusZahl(x, Typ == "percentage");
+            return Zellinhalt::AusZahl(x, Typ == "percentage");
         }
-        return Bogenzelle(Zelltext);
+        return Zellinhalt(Zelltext);
     }
 
     void Ende(std::string_view name) override {
@@ -110,7 +110,7 @@ struct Inhalt : Xmlereignisse {
             --Notiz;
         } else if (name == "table-cell" || name == "covered-table-cell") {
             InZelle = false;
-            Bogenzelle zelle = Zelle();
+            Zellinhalt zelle = Zelle();
             if (!zelle.Leer()) {
                 if (Spalte + ZellenWiederholt > MeisteTabellenspalten)
                     return Ablehnen("Zeile " + std::to_string(Zeilennummer + 1) + ": Werte bis Spalte " +

@@ -42,17 +42,21 @@ bool IstSpielname(std::string_view name) {
 Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const fs::path& ordner) {
     std::vector<Spieldatei> dateien;
     for (const std::string& n : Spieldateien(ordner)) {
-        std::optional<std::string> inhalt = DateiLesen(ordner / n);
-        if (!inhalt) return Ergebnis::Abgelehnt("die Datei '" + (ordner / n).string() + "' kann nicht gelesen werden");
-        dateien.push_back({n, std::move(*inhalt)});
+        Gelesen gelesen = DateiEinlesen(ordner / n);
+        if (!gelesen) return Ergebnis::Abgelehnt(Nichtlesbar(ordner / n, gelesen.Grund));
+        dateien.push_back({n, std::move(*gelesen.Inhalt)});
     }
     return dateien;
 }
 
-std::vector<Sicherung> SicherungenListen(const fs::path& ordner) {
-    std::vector<Sicherung> liste;
+Sicherungsliste SicherungenListen(const fs::path& ordner) {
+    Sicherungsliste ergebnis;
+    std::vector<Sicherung>& liste = ergebnis.Sicherungen;
+    const fs::path wurzel = ordner / Sicherungsordner;
     std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(ordner / Sicherungsordner, ec)) {
+    fs::directory_iterator eintrag(wurzel, ec);
+    for (; !ec && eintrag != fs::directory_iterator(); eintrag.increment(ec)) {
+        const fs::directory_entry& e = *eintrag;
         // Only folders of their own: a link could make a "backup" of any place.
         const std::string name = e.path().filename().string();
         std::error_code art;
@@ -61,10 +65,13 @@ std::vector<Sicherung> SicherungenListen(const fs::path& ordner) {
         std::error_code zeitfehler;
         liste.push_back({name, e.path(), fs::last_write_time(e.path() / Startdatei, zeitfehler)});
     }
+    // No folder of backups is no backup yet; one that cannot be read is said.
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        ergebnis.Fehler = std::string(Sicherungsordner) + ": " + Systemgrund(ec.value());
     std::sort(liste.begin(), liste.end(), [](const Sicherung& a, const Sicherung& b) {
         return a.Angelegt != b.Angelegt ? a.Angelegt < b.Angelegt : a.Name < b.Name;
     });
-    return liste;
+    return ergebnis;
 }
 
 std::string FreierSicherungsname(const fs::path& ordner, std::string_view grundname) {

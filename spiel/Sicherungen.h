@@ -34,7 +34,9 @@ Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::p
 
 // The backups of ordner, oldest first (by the time their start.dat was
 // written, then by name). A folder without start.dat, and a link, is none.
-std::vector<Sicherung> SicherungenListen(const std::filesystem::path& ordner);
+// When the folder of the backups is there but cannot be read, the list says
+// why (spiel/Sicherung.h).
+Sicherungsliste SicherungenListen(const std::filesystem::path& ordner);
 
 // The name for a new backup: grundname, or grundname-2, -3, ... when a
 // folder of that name holds anything.

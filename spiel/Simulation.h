@@ -72,10 +72,17 @@ public:
     // message, and passes on. The INI files are read once per step. Returns
     // false when aktion returned false or the set did not land.
     bool Schritt(const std::function<bool()>& aktion);
+    // The last step's set landed, but its finish could not put every file in
+    // place: its message ("Der Schritt ist gespeichert, aber noch nicht
+    // abgeschlossen ...", the file and the reason) was shown, and the step
+    // counts as done, in memory as on disk.
+    bool SchrittUnvollendet() const { return unvollendet_; }
     // The set of the running step, for further files of the game layer that
     // must land with it (copies kept beside the game, say); std::logic_error
     // outside a step.
     Aenderungssatz& LaufenderSatz();
+    // Whether a step is running (a front end's event loop may turn inside one).
+    bool SchrittLaeuft() const { return schrittTiefe_ > 0; }
 
     // The period being played: the first one not closed (7 once period 6 is).
     // Periods selected beyond it are computed out of turn.
@@ -110,6 +117,7 @@ private:
     // nested, and the INI files as it reads them.
     Aenderungssatz satz_;
     int schrittTiefe_ = 0;
+    bool unvollendet_ = false;
     std::optional<IniOrte> schrittOrte_;
     const IniOrte& SchrittOrte() const { return schrittOrte_ ? *schrittOrte_ : orte_; }
     // Everything of the simulation in memory, for putting it back after a

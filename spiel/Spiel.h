@@ -25,11 +25,13 @@
 #include "model/TSLParameter.h"
 #include "model/TUNParameter.h"
 #include "reports/TBericht.h"
+#include "spiel/Abgaben.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 #include "spiel/Importtabelle.h"
 #include "spiel/Sicherung.h"
 #include "spiel/Startangaben.h"
+#include "spiel/Teamcodes.h"
 #include "spiel/Werteingabe.h"
 
 enum class Phase {
@@ -98,9 +100,11 @@ public:
 
     // --- What is allowed now ---------------------------------------------
     Erlaubnis DarfStarten() const;  // once per program run, before anything else
-    // As DarfStarten, and a simulation is saved in the folder. Fortsetzen
-    // itself tries without one, as the setup dialog's button does, and shows
-    // the messages of the missing start data.
+    // As DarfStarten, and a simulation is saved in the folder, or a step an
+    // interruption left there may have saved one (its change record lies
+    // there; taking the folder puts it right, and after that this tells).
+    // Fortsetzen itself tries without one, as the setup dialog's button does,
+    // and shows the messages of the missing start data.
     Erlaubnis DarfFortsetzen() const;
     // Also refused for a computed period whose opening state is missing (its
     // snapshot lost or foreign): a new computation would start from its
@@ -142,9 +146,11 @@ public:
     // A new simulation in a folder that holds a game only when it is to be
     // replaced; the refusal names the game found (companies, period, lecturer).
     Erlaubnis DarfNeuBeginnen(const Startangaben& angaben) const;
-    std::vector<Sicherung> Sicherungen() const;
+    // The backups, and why the folder of backups cannot be read if it cannot.
+    Sicherungsliste Sicherungen() const;
     // Before a simulation is started or continued, and only a backup that
-    // exists and opens as a game.
+    // exists and opens as a game; a refusal says why (the folder of backups
+    // that cannot be read, the file of the backup that cannot be opened).
     Erlaubnis DarfZurueckholen(std::string_view name) const;
     // Puts the game back into the state of the backup; the state it replaces
     // is backed up in the same step ("vor-Wiederherstellung"), so a restore
@@ -177,6 +183,11 @@ public:
     // befehle returns, or a failure when the step did not land: its message
     // is shown once and the game is as it was before the step.
     Ergebnis InEinemSchritt(const std::function<Ergebnis()>& befehle);
+    // The last step landed, but its finish could not put every file in place
+    // (a rename that failed after the commit): its message was shown, the
+    // game stands as after the step, and the next program that takes the
+    // folder finishes it.
+    bool SchrittUnvollendet() const;
 
     // --- Lifecycle: each returns success or failure ------------------------
     // A command that is not allowed changes nothing and returns the refusal's
@@ -269,6 +280,39 @@ public:
     // the period (a front end prints the report only for such a company; any
     // value but 0 orders it, as the dialog's check box reads it).
     bool MarktforschungBestellt(int periode, int unternehmen) const;
+
+    // --- The hand-in in the classroom ------------------------------------------
+    // Teams hand in their decisions for the period in turn; nothing they send
+    // touches the records until the game leader takes it over. Submissions
+    // are taken while the game can be changed and is not finished.
+    Erlaubnis DarfAbgabeAnnehmen() const;
+    // The teams' codes. Drawn and stored in a step of their own when the
+    // folder holds none that fit the game (refused where the game cannot be
+    // changed).
+    Wertergebnis<Teamcodes> TeamcodesHolen();
+    // New codes for every company, stored in one step; the old ones stop.
+    Ergebnis TeamcodesErneuern();
+    // A team's submission for the period in turn, checked by the form's rule
+    // against the inputs stored now (FormularPruefen); its pending sheet and a
+    // line of the audit log with the time, adresse and the values as typed
+    // land in one step. Nothing is stored on a refusal, after the company's
+    // GroessteAbgabenzahl-th submission, nor while another step runs (a
+    // front end's event loop turning inside a computation).
+    Abgabeausgang AbgabeSpeichern(int unternehmen, std::span<const Texteingabe> eingaben, std::string_view adresse);
+    // Where each company stands in the hand-in of the period in turn, with
+    // the values of its pending sheet that differ from its inputs.
+    std::vector<Abgabe> Abgaben() const;
+    // Takes the pending sheets of the companies given (0-based; every one
+    // that waits when none is given) into the inputs of the period in turn,
+    // and saves the game, in one step with the sheets' removal and a line
+    // "uebernommen" each in the audit log; a computed period then counts as
+    // changed since its computation. Refused as a whole when a company given
+    // has no pending sheet, when one cannot be read or its values are
+    // refused, and unless the period in turn is the selected one and takes
+    // inputs (DarfEingeben).
+    Ergebnis AbgabenUebernehmen(std::span<const int> unternehmen);
+    // The audit log of a period as it stands (UTF-8); empty without one.
+    std::string Abgabeprotokoll(int periode) const;
 
     // --- Read-only records ---------------------------------------------------
     // With their slot's period (and company) as the data files receive them.

@@ -32,7 +32,7 @@ public:
     void Zeile(int zeile);
     // The cell at spalte (0-based) of the current row. Refused beyond the
     // bounds, when the cell is not empty.
-    Ergebnis Zelle(std::size_t spalte, Bogenzelle zelle);
+    Ergebnis Zelle(std::size_t spalte, Zellinhalt zelle);
     Entscheidungsbogen Fertig();
 
 private:

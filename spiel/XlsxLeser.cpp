@@ -186,21 +186,21 @@ struct Blatt : Xmlereignisse {
         if (name == "t") ImInlineText = false;
         if (name != "c") return;
         const std::string ort = "Zeile " + std::to_string(Zeilennummer) + ", Spalte " + std::to_string(Spalte + 1);
-        Bogenzelle zelle;
+        Zellinhalt zelle;
         if (Typ == "s") {
             std::size_t i = 0;
             const auto [ende, fehler] = std::from_chars(Inhalt.data(), Inhalt.data() + Inhalt.size(), i);
             if (fehler != std::errc() || ende != Inhalt.data() + Inhalt.size() || i >= Texte.size())
                 return Ablehnen(ort + ": ein Text, den die Datei nicht enthält");
-            zelle = Bogenzelle(Texte[i]);
+            zelle = Zellinhalt(Texte[i]);
         } else if (Typ == "inlineStr" || Typ == "str" || Typ == "e" || Typ == "d") {
-            zelle = Bogenzelle(Inhalt);
+            zelle = Zellinhalt(Inhalt);
         } else if (!Inhalt.empty()) {
             double x = 0;
             const auto [ende, fehler] = std::from_chars(Inhalt.data(), Inhalt.data() + Inhalt.size(), x);
             if (fehler != std::errc() || ende != Inhalt.data() + Inhalt.size())
                 return Ablehnen(ort + ": die Zahl '" + Inhalt + "' ist keine");
-            zelle = Bogenzelle::AusZahl(x, Prozentstil && Typ != "b");
+            zelle = Zellinhalt::AusZahl(x, Prozentstil && Typ != "b");
         }
         if (Ergebnis e = Sammler.Zelle(Spalte, std::move(zelle)); !e) return Ablehnen(e.Text);
         ++Spalte;

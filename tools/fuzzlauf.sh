@@ -6,10 +6,7 @@
 set -euo pipefail
 fuzzbau=$(realpath "$1") wiedergabebau=$2 sekunden=$3
 
-# The INI target writes its files at every run: a folder in memory when there is one.
-ablage=${TMPDIR:-/tmp}
-[ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && ablage=/dev/shm
-arbeit=$(mktemp -d "$ablage/spindora-fuzz-XXXXXX")
+arbeit=$(mktemp -d "${TMPDIR:-/tmp}/spindora-fuzz-XXXXXX")
 trap 'rm -rf "$arbeit"' EXIT
 
 ziele=()

@@ -11,15 +11,19 @@
 # (python3-pdfminer), and test.sh checks the house style with
 # clang-format-14. The Debian package is made with dpkg-shlibdeps (dpkg-dev,
 # which needs file) and checked with lintian, appstream, desktop-file-utils,
-# man-db and bash-completion; it puts its icons into hicolor-icon-theme.
+# man-db and bash-completion; it puts its icons into hicolor-icon-theme. The
+# hand-in in the classroom serves with Qt HTTP Server (whose CMake files need
+# Qt WebSockets) and draws QR codes with libqrencode; its tests drive
+# Debian's chromium headless through chromium-driver and python3-selenium.
 # The sheets as spreadsheet files are read with libzip and expat and written
 # with libxlsxwriter (and libzip); the tests open, fill and save them in
-# LibreOffice Calc (libreoffice-calc, run headless).
+# LibreOffice Calc (libreoffice-calc, run headless, driven through python3-uno).
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     poppler-utils python3-pdfminer clang-14 libclang-rt-14-dev strace clang-format-14
     dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme
-    libzip-dev libexpat1-dev libxlsxwriter-dev libreoffice-calc)
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium
+    libzip-dev libexpat1-dev libxlsxwriter-dev libreoffice-calc python3-uno)
 
 pakete_installieren() {
     local fehlend=()

@@ -491,10 +491,16 @@ TEST(Spielablauf, ZweiteBerechnungGleichtEinerEinzigenMitDerNeuenEntscheidung) {
     ASSERT_EQ(Cli(einmal.Pfad(), {"set", "--company", "3", "Menge=4.6", "Werbung=2"}).Status, 0);
     ASSERT_EQ(Cli(einmal.Pfad(), {"compute"}).Status, 0);
 
-    // The snapshot differs (it holds the inputs of the first computation); nothing else may.
+    // The snapshot differs (it holds the inputs of the first computation),
+    // and with it its line in the check record; nothing else may.
     auto a = Ordnerinhalt(zweimal.Pfad()), b = Ordnerinhalt(einmal.Pfad());
-    a.erase("temp.dat");
-    b.erase("temp.dat");
+    for (auto* inhalt : {&a, &b}) {
+        inhalt->erase("temp.dat");
+        std::string& liste = (*inhalt)["pruefsummen.sha256"];
+        const std::size_t zeile = liste.find("  temp.dat\n");
+        ASSERT_NE(zeile, std::string::npos);
+        liste.erase(zeile - 64, 64 + 12);
+    }
     for (const auto& [name, inhalt] : b) EXPECT_TRUE(a.count(name) && a.at(name) == inhalt) << name;
     EXPECT_EQ(a.size(), b.size());
 }

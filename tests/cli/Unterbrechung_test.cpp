@@ -238,15 +238,27 @@ void Versagen(Schrittpruefung& p, Zaehler& z) {
             ++z.Fehler;
         });
     // A rename that fails: before the commit the step fails as a whole;
-    // after it the step has landed, and the next start finishes it.
+    // after it the step has landed, which the call says with a status of its
+    // own, and the next start finishes it.
     for (int k = 1; k <= v.Umbenennungen; ++k)
         faelle.push_back([&p, &z, k] {
             const std::string wo = "rename failing at " + std::to_string(k);
             const fs::path ordner = p.Kopie("umbenennen" + std::to_string(k));
             const CliErgebnis e = CliUnter(p.Verfolgung(ordner, "rename", "error=EIO:when=" + std::to_string(k)),
                                            ordner, Aufruf(p.Aufgabe(), ordner));
-            if (e.Status == 0) p.GanzOderGarNicht(ordner, wo);
-            else p.Fehlgeschlagen(e, ordner, "Ein-/Ausgabefehler des Datenträgers", wo, {});
+            if (e.Status == 3) {
+                EXPECT_EQ(Vorkommen(e.Fehler,
+                                    "Dateifehler: Der Schritt ist gespeichert, aber noch nicht "
+                                    "abgeschlossen"),
+                          1u)
+                    << wo << ": " << e.Fehler;
+                EXPECT_EQ(Vorkommen(e.Fehler, "Ein-/Ausgabefehler des Datenträgers"), 1u) << wo << ": " << e.Fehler;
+                EXPECT_NE(e.Aus, "") << wo << ": the step landed, and its confirmation says what it did";
+                p.GanzOderGarNicht(ordner, wo);
+                EXPECT_EQ(Welcher(Ordnerinhalt(ordner), p.Uncut().Vorher, p.Uncut().Nachher), "nachher") << wo;
+            } else {
+                p.Fehlgeschlagen(e, ordner, "Ein-/Ausgabefehler des Datenträgers", wo, {});
+            }
             ++z.Fehler;
         });
     // A folder where a file or its temporary file goes.

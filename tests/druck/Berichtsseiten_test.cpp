@@ -63,7 +63,7 @@ void AlleArtenSchreiben(Berechnetesspiel& spiel, const std::filesystem::path& da
         ASSERT_NE(berichte.back(), nullptr) << fall.art;
         seiten.push_back(berichte.back().get());
     }
-    const Ergebnis ergebnis = PdfSchreiben(datei, "Berichte", seiten);
+    const Ergebnis ergebnis = PdfSchreiben(datei, "Berichte", seiten, false);
     ASSERT_TRUE(ergebnis.Erfolg) << ergebnis.Text;
     ASSERT_EQ(PdfSeitenzahl(datei), 10);
 }
@@ -117,7 +117,7 @@ TEST(Berichtsseiten, FinanzberichtSpaltenUndTabstoppsAufDemPapier) {
     auto bericht = spiel.Bericht("finanz");
     const auto datei = spiel.Ordner / "finanz.pdf";
     TBericht* seiten[] = {bericht.get()};
-    ASSERT_TRUE(PdfSchreiben(datei, "Finanzbericht", seiten).Erfolg);
+    ASSERT_TRUE(PdfSchreiben(datei, "Finanzbericht", seiten, false).Erfolg);
     const std::vector<PdfWort> woerter = PdfWoerter(datei, 1);
     constexpr double kToleranz = 0.3;  // points; Qt places glyphs on its device pixels
 

@@ -17,7 +17,7 @@ TEST(Textschicht, LeerzeichenSindLeerzeichen) {
     auto bericht = spiel.Bericht("finanz", 1);
     TBericht* seiten[] = {bericht.get()};
     const auto datei = spiel.Ordner / "finanz.pdf";
-    ASSERT_TRUE(PdfSchreiben(datei, "Finanzbericht", seiten).Erfolg);
+    ASSERT_TRUE(PdfSchreiben(datei, "Finanzbericht", seiten, false).Erfolg);
     const std::string text = PdfTextschicht(datei);
     ASSERT_FALSE(text.empty()) << "pdf2txt read nothing";
     EXPECT_EQ(text.find('\t'), std::string::npos) << text;

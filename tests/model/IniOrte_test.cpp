@@ -100,13 +100,38 @@ TEST(IniOrte, EinSchrittLiestJedeDateiEinmal) {
     EXPECT_EQ(orte.FuerEinenSchritt().Wert("planor.ini", "A", "k", "f"), "f");
 }
 
-// A file beyond 1 MiB is no INI file of this program: what stands after the
-// first MiB is not read, so a huge file cannot make a step read gigabytes.
-TEST(IniOrte, NurDasErsteMebibyte) {
+// A file beyond 1 MiB is no INI file of this program: it is not read at all
+// (as an unreadable one), so a huge file cannot make a step read gigabytes;
+// one of exactly 1 MiB is read whole.
+TEST(IniOrte, UeberEinemMebibyteNichtGelesen) {
     TempOrdner ordner;
-    const std::string fuell(1 << 20, ';');
-    ordner.Schreiben("planor.ini", "[A]\nvorn=1\n" + fuell + "\nhinten=2\n");
+    const std::string kopf = "[A]\nvorn=1\n", fuss = "\nhinten=2\n";
+    const std::string fuell((1 << 20) - kopf.size() - fuss.size(), ';');
+    ordner.Schreiben("planor.ini", kopf + fuell + fuss);
     const IniOrte orte({ordner.Pfad()});
     EXPECT_EQ(orte.Wert("planor.ini", "A", "vorn", "f"), "1");
+    EXPECT_EQ(orte.Wert("planor.ini", "A", "hinten", "f"), "2");
+    ordner.Schreiben("planor.ini", kopf + fuell + ";" + fuss);
+    EXPECT_EQ(orte.Wert("planor.ini", "A", "vorn", "f"), "f");
     EXPECT_EQ(orte.Wert("planor.ini", "A", "hinten", "f"), "f");
+}
+
+// Texts given from memory are read as the same text in a file of the folder:
+// every key alike, a name not given is a missing file, and a step of them
+// reads the given texts too.
+TEST(IniOrte, TexteWieDateien) {
+    const std::string text =
+        "\xEF\xBB\xBF[Abschnitt]\r\nRHB = \"31,5\"\r\nAkFertigungsgeb\xE4ude=400000\nleer=\n[abschnitt]\nRHB=1\n";
+    TempOrdner ordner;
+    ordner.Schreiben("planor3.ini", text);
+    const IniOrte datei({ordner.Pfad()});
+    const IniOrte texte = IniOrte::AusTexten({{"planor3.ini", text}});
+    for (const IniOrte& orte : {texte, texte.FuerEinenSchritt()})
+        for (const char* schluessel : {"rhb", "AKFERTIGUNGSGEB\xC3\x84UDE", "leer", "fehlt"}) {
+            SCOPED_TRACE(schluessel);
+            EXPECT_EQ(orte.Wert("planor3.ini", "ABSCHNITT", schluessel, "f"),
+                      datei.Wert("planor3.ini", "ABSCHNITT", schluessel, "f"));
+        }
+    EXPECT_EQ(texte.Wert("planor3.ini", "Abschnitt", "RHB", "f"), "31,5");
+    EXPECT_EQ(texte.Wert("planor.ini", "Abschnitt", "RHB", "f"), "f");
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,7 +68,16 @@ void Vormerken(Aenderungssatz& satz) {
 }
 
 const Bestand Vorher{{"a.dat", "alt a"}, {"c.dat", "alt c"}, {"x.dat", "bleibt"}};
-const Bestand Nachher{{"a.dat", "neu a"}, {"b.dat", "neu b"}, {"x.dat", "bleibt"}};
+// The hashes of "neu a", "neu b", "a" and "b" as sha256sum gives them.
+const std::string HashNeuA = "65ac1be26ad9baf3c2ee8a0f1b691d835fa2e2f09b3ec29bc04c320aeccb94bd";
+const std::string HashNeuB = "0631b0f018c1a5df8f657e427e730779912f0cc2dca190f3fc6ad434f5970d01";
+const std::string HashA = "ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb";
+const std::string HashB = "3e23e8160039594a33894f6564e1b1348bbd7a0088d42c4acb73eeaed59c009d";
+// The set's check record lists the files it wrote, not x.dat, which it left.
+const Bestand Nachher{{"a.dat", "neu a"},
+                      {"b.dat", "neu b"},
+                      {"x.dat", "bleibt"},
+                      {"pruefsummen.sha256", HashNeuA + "  a.dat\n" + HashNeuB + "  b.dat\n"}};
 
 std::string Protokoll(const std::string& zustand, const std::string& eintraege, int anzahl) {
     return "Spindora-Aenderungssatz 1\n" + zustand + "\n" + eintraege + "ende " + std::to_string(anzahl) + "\n";
@@ -97,12 +109,16 @@ TEST(Aenderungssatz, UnterordnerUndReste) {
     satz.Entfernen("c.dat");                          // with what an interrupted save left beside it
     satz.Entfernen("d.dat");                          // a folder at the name stays
     EXPECT_TRUE(satz.Festschreiben());
+    // Each folder with a file of the set has its check record; the folder
+    // where the set only removed files has none.
     EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"sich", "<Ordner>"},
                                              {"sich/1", "<Ordner>"},
                                              {"sich/1/a.dat", "a"},
+                                             {"sich/1/pruefsummen.sha256", HashA + "  a.dat\n"},
                                              {"sich/2", "<Ordner>"},
                                              {"sich/2/x", "<Ordner>"},
                                              {"sich/2/x/b.dat", "b"},
+                                             {"sich/2/x/pruefsummen.sha256", HashB + "  b.dat\n"},
                                              {"d.dat", "<Ordner>"}}));
 
     // A failing set takes the sub-folders it made away again; a file where a
@@ -121,8 +137,9 @@ TEST(Aenderungssatz, UnterordnerUndReste) {
 TEST(Aenderungssatz, UngueltigeNamen) {
     TempOrdner ordner;
     Aenderungssatz satz(ordner.Pfad(), Testnamen);
-    for (const char* name : {"", "/etc/passwd", "../a.dat", "a/../../b", "a//b", "./a", "a b", "a.dat.neu",
-                             "aenderungssatz.txt", "a\nschreiben b", "geschuetzt.txt", "sich/geschuetzt.dat"}) {
+    for (const char* name :
+         {"", "/etc/passwd", "../a.dat", "a/../../b", "a//b", "./a", "a b", "a.dat.neu", "aenderungssatz.txt",
+          "a\nschreiben b", "geschuetzt.txt", "sich/geschuetzt.dat", "pruefsummen.sha256", "sich/pruefsummen.sha256"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(satz.Schreiben(name, "x", MeldungA), std::invalid_argument);
         EXPECT_THROW(satz.Entfernen(name), std::invalid_argument);
@@ -270,6 +287,11 @@ TEST(Aenderungssatz, VollendenNachUnterbrechung) {
         {"festgeschrieben, halb umbenannt",
          {{"a.dat", "neu a"}, {"b.dat.neu", "neu b"}, {"c.dat", "alt c"}, {"aenderungssatz.txt", festgeschrieben}},
          {{"a.dat", "neu a"}, {"b.dat", "neu b"}}},
+        {"festgeschrieben mit Prüfliste, nichts umbenannt",
+         {{"a.dat.neu", "neu a"},
+          {"pruefsummen.sha256.neu", "Liste"},
+          {"aenderungssatz.txt", Protokoll("festgeschrieben", "schreiben a.dat\nschreiben pruefsummen.sha256\n", 2)}},
+         {{"a.dat", "neu a"}, {"pruefsummen.sha256", "Liste"}}},
         {"festgeschrieben, nur das Protokoll fehlt noch",
          {{"a.dat", "neu a"}, {"b.dat", "neu b"}, {"aenderungssatz.txt", festgeschrieben}},
          {{"a.dat", "neu a"}, {"b.dat", "neu b"}}},
@@ -302,6 +324,8 @@ TEST(Aenderungssatz, FremdesProtokoll) {
          Protokoll("festgeschrieben", "schreiben a.dat\nentfernen geschuetzt.txt\n", 2)},
         {"in einem Unterordner, den der Ordner nicht erlaubt",
          Protokoll("festgeschrieben", "schreiben a.dat\nschreiben geschuetzt/a.dat\n", 2)},
+        {"eine Prüfliste in einem Ordner ohne eine Datei des Satzes",
+         Protokoll("festgeschrieben", "schreiben a.dat\nschreiben sich/pruefsummen.sha256\n", 2)},
         {"andere Kopfzeile", "Spindora-Aenderungssatz 2\nfestgeschrieben\nentfernen a.dat\nende 1\n"},
         {"leer", ""},
     };
@@ -320,12 +344,81 @@ TEST(Aenderungssatz, FremdesProtokoll) {
                   "Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\n"
                   "aenderungssatz.txt: die Datei ist beschädigt");
         EXPECT_EQ(fehler.Titel, "Dateifehler");
+        EXPECT_TRUE(SatzBeschaedigt(ordner.Pfad(), Testnamen));
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
         // A set waits for the folder to be put right, too.
         Aenderungssatz satz(ordner.Pfad(), Testnamen);
         Vormerken(satz);
         ASSERT_FALSE(satz.Festschreiben());
         EXPECT_EQ(Lesen(ordner.Pfad()), vorher);
+    }
+}
+
+// A damaged record set aside is kept as it was, under a name of its own;
+// the folder then opens as its files stand.
+TEST(Aenderungssatz, BeschaedigtesProtokollBeiseitelegen) {
+    TempOrdner ordner;
+    const std::string kaputt = Protokoll("festgeschrieben", "entfernen ../x\n", 1);
+    Anlegen(ordner.Pfad(), {{"a.dat", "alt a"}, {"a.dat.neu", "neu a"}, {"aenderungssatz.txt", kaputt}});
+    for (const std::string name : {"aenderungssatz-beschaedigt.txt", "aenderungssatz-beschaedigt-2.txt"}) {
+        SCOPED_TRACE(name);
+        Anlegen(ordner.Pfad(), {{"aenderungssatz.txt", kaputt}});
+        ASSERT_FALSE(AenderungenVollenden(ordner.Pfad(), Testnamen));
+        ASSERT_TRUE(SatzBeschaedigt(ordner.Pfad(), Testnamen));
+        const Wertergebnis<std::string> beiseite = SatzBeiseitelegen(ordner.Pfad());
+        ASSERT_TRUE(beiseite) << beiseite.Text;
+        EXPECT_EQ(beiseite.Wert(), name);
+        EXPECT_TRUE(AenderungenVollenden(ordner.Pfad(), Testnamen));
+        EXPECT_FALSE(SatzBeschaedigt(ordner.Pfad(), Testnamen));
+    }
+    EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"a.dat", "alt a"},
+                                             {"a.dat.neu", "neu a"},
+                                             {"aenderungssatz-beschaedigt.txt", kaputt},
+                                             {"aenderungssatz-beschaedigt-2.txt", kaputt}}));
+}
+
+// The check record of a folder follows the sets that write there: a file
+// written gets the hash of its new bytes, one removed loses its line, the
+// others keep theirs, an emptied record goes, one that cannot be read is
+// begun afresh; and sha256sum accepts every record and its files.
+TEST(Aenderungssatz, PruefsummenFolgenDenDateien) {
+    TempOrdner ordner;
+    const struct {
+        const char* Name;
+        std::function<void(Aenderungssatz&)> Vormerken;
+        std::optional<std::string> Liste;  // the record afterwards; nothing: no record
+    } schritte[] = {
+        {"a und b geschrieben",
+         [](Aenderungssatz& s) {
+             s.Schreiben("a.dat", "a", MeldungA);
+             s.Schreiben("b.dat", "b", MeldungB);
+         },
+         HashA + "  a.dat\n" + HashB + "  b.dat\n"},
+        {"a neu, b bleibt", [](Aenderungssatz& s) { s.Schreiben("a.dat", "neu a", MeldungA); },
+         HashNeuA + "  a.dat\n" + HashB + "  b.dat\n"},
+        {"b entfernt", [](Aenderungssatz& s) { s.Entfernen("b.dat"); }, HashNeuA + "  a.dat\n"},
+        {"a entfernt", [](Aenderungssatz& s) { s.Entfernen("a.dat"); }, std::nullopt},
+        {"b neben einer unlesbaren Liste",
+         [&](Aenderungssatz& s) {
+             Anlegen(ordner.Pfad(), {{"a.dat", "neu a"}, {"pruefsummen.sha256", "kaputt"}});
+             s.Schreiben("b.dat", "neu b", MeldungB);
+         },
+         HashNeuB + "  b.dat\n"},
+    };
+    for (const auto& schritt : schritte) {
+        SCOPED_TRACE(schritt.Name);
+        Aenderungssatz satz(ordner.Pfad(), Testnamen);
+        schritt.Vormerken(satz);
+        ASSERT_TRUE(satz.Festschreiben());
+        const Bestand b = Lesen(ordner.Pfad());
+        if (!schritt.Liste) {
+            EXPECT_FALSE(b.count("pruefsummen.sha256"));
+            continue;
+        }
+        EXPECT_EQ(b.count("pruefsummen.sha256") ? b.at("pruefsummen.sha256") : "", *schritt.Liste);
+        const std::string aufruf =
+            "cd '" + ordner.Pfad().string() + "' && sha256sum --check --strict --quiet pruefsummen.sha256";
+        EXPECT_EQ(std::system(aufruf.c_str()), 0);
     }
 }
 

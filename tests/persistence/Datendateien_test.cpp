@@ -6,7 +6,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 #include "Bytebauer.h"
 #include "Landen.h"
@@ -151,29 +154,82 @@ TEST(Datendateien, BeschaedigteUnternehmensUndStartdatei) {
     }
 }
 
-TEST(Datendateien, DateiFehltOderIstOrdner) {
-    for (bool alsOrdner : {false, true}) {
-        SCOPED_TRACE(alsOrdner ? "Ordner an der Stelle der Datei" : "Datei fehlt");
+// A file that cannot be opened: the message alone when it is missing; for
+// anything else at its name (never opened for reading, so a pipe does not
+// make the reader wait) the message and a line with the name and what
+// stands there. A file far beyond any data file's size is not read at all.
+TEST(Datendateien, DateiFehltOderIstKeineDatei) {
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path&)> Anlegen;
+        std::string Grund;  // the second line after "name: "; empty: no second line
+    } faelle[] = {
+        {"fehlt", [](const fs::path&) {}, ""},
+        {"Ordner", [](const fs::path& p) { fs::create_directory(p); }, "das ist ein Ordner, keine Datei"},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "das ist eine benannte Pipe (FIFO), keine Datei"},
+        {"1 GB, dünn",
+         [](const fs::path& p) {
+             std::ofstream(p).put('x');
+             fs::resize_file(p, 1u << 30);
+         },
+         "die Datei ist mit 1073741824 Bytes zu groß (gelesen werden Dateien bis 1048576 Bytes)"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
         TempOrdner ordner;
-        if (alsOrdner)
-            for (const char* n : {"leitung3.dat", "untern43.dat", "start.dat", "temp.dat"})
-                fs::create_directory(ordner / n);
+        for (const char* n : {"leitung3.dat", "untern43.dat", "start.dat", "temp.dat"}) fall.Anlegen(ordner / n);
+        const auto mit = [&](const std::string& text, const char* datei) {
+            return fall.Grund.empty() ? text : text + "\n" + datei + ": " + fall.Grund;
+        };
         Meldungsrekorder m1, m2, m3, m4;
         TSLParameter sl{LeerFuerLeser{}};
         Fuellen(sl);
         const TSLParameter vorher = sl;
         EXPECT_FALSE(SLDateiLesen(ordner.Pfad(), sl, 3, m1));
-        GenauEine(m1, "Spielleitungsdatei kann nicht geöffnet werden.", "Fehler", Symbol::Ausrufezeichen);
+        GenauEine(m1, mit("Spielleitungsdatei kann nicht geöffnet werden.", "leitung3.dat"), "Fehler",
+                  Symbol::Ausrufezeichen);
         EXPECT_TRUE(Gleich(sl, vorher));
         TUNParameter un{LeerFuerLeser{}};
         EXPECT_FALSE(UNDateiLesen(ordner.Pfad(), un, 4, 3, m2));
-        GenauEine(m2, "Unternehmensdatei 'untern43.dat' kann nicht geöffnet werden.", "Fehler", Symbol::Ausrufezeichen);
+        GenauEine(m2, mit("Unternehmensdatei 'untern43.dat' kann nicht geöffnet werden.", "untern43.dat"), "Fehler",
+                  Symbol::Ausrufezeichen);
         TPeriodenData d;
         EXPECT_FALSE(StartdatenLesen(ordner.Pfad(), d, m3));
-        GenauEine(m3, "Startdatei 'start.dat' kann nicht geöffnet werden.", "Fehler", Symbol::Fehler);
+        GenauEine(m3, mit("Startdatei 'start.dat' kann nicht geöffnet werden.", "start.dat"), "Fehler", Symbol::Fehler);
         EXPECT_FALSE(SchnappschussLesen(ordner.Pfad(), 2, m4));
-        GenauEine(m4, "Spielleitungsdatei kann nicht geöffnet werden.", "Dateifehler", Symbol::Fehler);
+        GenauEine(m4, mit("Spielleitungsdatei kann nicht geöffnet werden.", "temp.dat"), "Dateifehler", Symbol::Fehler);
     }
+}
+
+// Bytes after a complete record: the record is read whole, and the message
+// says how many bytes more the file holds.
+TEST(Datendateien, UeberzaehligeBytesMitWarnung) {
+    TempOrdner ordner;
+    Meldungsrekorder still;
+    TUNParameter un{LeerFuerLeser{}};
+    Fuellen(un);
+    const TPeriodenData d{3, 1, 2, true, "Dozentin", "Ort"};
+    ASSERT_TRUE(Landen(ordner.Pfad(), still, [&](Aenderungssatz& satz) {
+        UNDateiVormerken(satz, un, 1, 1);
+        StartdatenVormerken(satz, d);
+    }));
+    for (const auto& [datei, mehr] : {std::pair{"untern11.dat", 7}, std::pair{"start.dat", 1}})
+        ordner.Schreiben(datei, Inhalt(ordner / datei) + std::string(static_cast<std::size_t>(mehr), '\0'));
+    const auto warnung = [](const std::string& datei, const std::string& mehr) {
+        return "Die Datei '" + datei + "' ist " + mehr +
+               " Bytes länger als ihr Datensatz. Der Datensatz ist vollständig und wird gelesen, der Rest nicht; die "
+               "nächste Sicherung schreibt die Datei in ihrer richtigen Länge.";
+    };
+    TUNParameter gelesen{LeerFuerLeser{}};
+    Meldungsrekorder m1, m2;
+    EXPECT_TRUE(UNDateiLesen(ordner.Pfad(), gelesen, 1, 1, m1));
+    EXPECT_TRUE(Gleich(gelesen, un));
+    GenauEine(m1, warnung("untern11.dat", "7"), "Dateifehler", Symbol::Ausrufezeichen);
+    TPeriodenData start;
+    EXPECT_TRUE(StartdatenLesen(ordner.Pfad(), start, m2));
+    EXPECT_EQ(start.Dozent, "Dozentin");
+    GenauEine(m2, warnung("start.dat", "1"), "Dateifehler", Symbol::Ausrufezeichen);
 }
 
 TEST(Datendateien, UnregistrierteKlasseWirdAlsFehlerGeworfen) {
@@ -333,10 +389,11 @@ TEST(Datendateien, FehlgeschlagenesSichernBehaeltAlteDatei) {
             EXPECT_TRUE(m.Liste.empty());
             EXPECT_NE(Inhalt(ordner / f.datei), "alter Stand");
         }
-        // Only the data file is left: no temporary file or record behind.
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(ordner.Pfad())) namen.push_back(e.path().filename().string());
-        EXPECT_EQ(namen, std::vector<std::string>{f.datei});
+        // Only the data file and its check record are left: no temporary
+        // file or record of the set behind.
+        std::set<std::string> namen;
+        for (const auto& e : fs::directory_iterator(ordner.Pfad())) namen.insert(e.path().filename().string());
+        EXPECT_EQ(namen, (std::set<std::string>{f.datei, "pruefsummen.sha256"}));
     }
 }
 

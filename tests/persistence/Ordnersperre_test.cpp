@@ -4,15 +4,19 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "persistence/Ordnersperre.h"
 #include "support/TempOrdner.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,11 +47,12 @@ std::string Verweigerung(const Wertergebnis<Ordnersperre>& versuch) {
 
 }  // namespace
 
-// Every pair of accesses: the second is refused unless both only read. Two
-// locks in one process are as separate as two programs (flock belongs to the
-// open file).
+// Every pair of accesses: the second is refused unless both only read, and
+// the refusal names the first, reader or not. Two locks in one process are as
+// separate as two programs (flock belongs to the open file).
 TEST(Ordnersperre, ZweiZugriffe) {
-    const std::string ich = " (test erster, Prozess " + std::to_string(getpid()) + " auf " + Rechner() + ")";
+    const std::string pid = std::to_string(getpid());
+    const std::string ich = " (test erster, Prozess " + pid + " auf " + Rechner() + ")";
     const struct {
         const char* Name;
         Zugriff Erster, Zweiter;
@@ -55,7 +60,7 @@ TEST(Ordnersperre, ZweiZugriffe) {
     } faelle[] = {
         {"aendern, aendern", Zugriff::Aendern, Zugriff::Aendern, ich},
         {"aendern, lesen", Zugriff::Aendern, Zugriff::Lesen, ich},
-        {"lesen, aendern", Zugriff::Lesen, Zugriff::Aendern, ""},  // readers leave no name
+        {"lesen, aendern", Zugriff::Lesen, Zugriff::Aendern, ich},
         {"lesen, lesen", Zugriff::Lesen, Zugriff::Lesen, std::nullopt},
     };
     for (const auto& f : faelle) {
@@ -64,10 +69,55 @@ TEST(Ordnersperre, ZweiZugriffe) {
         auto erster = Ordnersperre::Nehmen(ordner.Pfad(), f.Erster, "test erster");
         ASSERT_EQ(Verweigerung(erster), "");
         const std::string inhalt = Sperrinhalt(ordner);
+        EXPECT_EQ(inhalt, "test erster\n" + pid + "\n" + Rechner() + "\n");
         auto zweiter = Ordnersperre::Nehmen(ordner.Pfad(), f.Zweiter, "test zweiter");
         EXPECT_EQ(Verweigerung(zweiter), f.Wer ? Belegt(ordner, *f.Wer) : "");
-        EXPECT_EQ(Sperrinhalt(ordner), inhalt) << "the second program writes nothing";
+        // A refused program writes nothing; a second reader adds its name.
+        EXPECT_EQ(Sperrinhalt(ordner), f.Wer ? inhalt : inhalt + "test zweiter\n" + pid + "\n" + Rechner() + "\n");
     }
+}
+
+// Readers are named, each of them, as long as each holds the folder.
+TEST(Ordnersperre, MehrereLeserBenannt) {
+    TempOrdner ordner;
+    const std::string wo = ", Prozess " + std::to_string(getpid()) + " auf " + Rechner();
+    std::optional<Wertergebnis<Ordnersperre>> eins, zwei;
+    eins.emplace(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Lesen, "spindora-cli status"));
+    zwei.emplace(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Lesen, "spindora-cli report"));
+    ASSERT_EQ(Verweigerung(*eins), "");
+    ASSERT_EQ(Verweigerung(*zwei), "");
+    EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "x")),
+              Belegt(ordner, " (spindora-cli status" + wo + "; spindora-cli report" + wo + ")"));
+    eins.reset();
+    EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "x")),
+              Belegt(ordner, " (spindora-cli report" + wo + ")"));
+    zwei.reset();
+    EXPECT_EQ(Sperrinhalt(ordner), "");
+}
+
+// Whatever else stands at the lock file's name is refused at once, named,
+// never waited on: a pipe would make a plain open wait for a writer for ever.
+TEST(Ordnersperre, KeineDateiAnDerStelle) {
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path&)> Anlegen;
+        std::string Grund;
+    } faelle[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "das ist eine benannte Pipe (FIFO), keine Datei"},
+        {"Ordner", [](const fs::path& p) { fs::create_directory(p); }, "das ist ein Ordner, keine Datei"},
+        {"Verweis", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+         "das ist ein symbolischer Verweis, keine Datei"},
+    };
+    for (const auto& f : faelle)
+        for (const Zugriff zugriff : {Zugriff::Lesen, Zugriff::Aendern}) {
+            SCOPED_TRACE(std::string(f.Name) + (zugriff == Zugriff::Lesen ? ", lesen" : ", aendern"));
+            TempOrdner ordner;
+            f.Anlegen(ordner / Sperrdatei);
+            EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), zugriff, "x")),
+                      "Der Simulationsordner '" + ordner.Pfad().string() + "' kann nicht gesperrt werden.\n" +
+                          Sperrdatei + ": " + f.Grund);
+        }
 }
 
 TEST(Ordnersperre, FreigabeUndInhaber) {
@@ -82,10 +132,20 @@ TEST(Ordnersperre, FreigabeUndInhaber) {
     EXPECT_EQ(Sperrinhalt(ordner), "") << "nobody is named after the release";
     EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "x")), "");
 
-    // A name left by a holder of this computer that has ended is not shown.
+    // A name left by a holder of this computer that has ended is not shown,
+    // and the next holder drops it; a name from outside is shown with its
+    // control characters escaped.
     std::ofstream(ordner / Sperrdatei) << "spindora-cli set\n999999999\n" << Rechner() << "\n";
+    {
+        auto leser = Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Lesen, "x");
+        EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "y")),
+                  Belegt(ordner, " (x, Prozess " + std::to_string(getpid()) + " auf " + Rechner() + ")"));
+    }
+    std::ofstream(ordner / Sperrdatei) << "\x1b[2Jfremd\x07\n42\nanderswo\x1b]0;\n";
     auto leser = Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Lesen, "x");
-    EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "y")), Belegt(ordner, ""));
+    EXPECT_EQ(Verweigerung(Ordnersperre::Nehmen(ordner.Pfad(), Zugriff::Aendern, "y")),
+              Belegt(ordner, " (\\x1B[2Jfremd\\x07, Prozess 42 auf anderswo\\x1B]0;; x, Prozess " +
+                                 std::to_string(getpid()) + " auf " + Rechner() + ")"));
 }
 
 // Held by another process, which then dies without releasing it: the system

@@ -15,10 +15,13 @@ set(schichten_darf_spiel model engine persistence reports)
 # from the game and paint any report, so they see the game layer and all of
 # reports/.
 set(schichten_darf_druck model reports spiel)
-set(schichten_darf_cli model spiel druck)
-set(schichten_darf_ui model spiel druck)
+# The hand-in over the classroom network (abgabe) serves the game's pages and
+# the teams' PDF files for both front ends.
+set(schichten_darf_abgabe model spiel druck)
+set(schichten_darf_cli model spiel druck abgabe)
+set(schichten_darf_ui model spiel druck abgabe)
 set(schichten_darf_bench model engine persistence reports spiel)
-set(schichten_darf_fuzz model persistence spiel)
+set(schichten_darf_fuzz model persistence spiel abgabe)
 set(schichten_darf_tests/support model reports)
 # The tests of the Qt parts paint and show the reports of a game computed
 # through the game layer; tests/qt holds their shared fixtures.
@@ -29,7 +32,7 @@ set(schichten_darf_tests/ui ui model reports spiel druck tests/support tests/qt)
 # The report headers a front end may include: painting on its own device.
 set(schichten_zeichnen reports/Zeichenflaeche.h reports/TBericht.h)
 
-set(schichten_ordner model engine persistence reports spiel druck cli ui bench fuzz tests)
+set(schichten_ordner model engine persistence reports spiel druck abgabe cli ui bench fuzz tests)
 
 # The folder a path relative to the root belongs to: its first part, or for
 # tests its first two (tests/engine follows the rules of engine).

@@ -16,7 +16,7 @@ TEST(Bogendatei, GanzGelesenOderAbgelehnt) {
         bool Gelesen;
     } faelle[] = {
         {"one byte below the bound", GroessteDatei - 1, true},
-        {"at the bound", GroessteDatei, false},
+        {"at the bound", GroessteDatei, true},
         {"above it", GroessteDatei + 1, false},
     };
     for (const auto& f : faelle) {
@@ -28,11 +28,12 @@ TEST(Bogendatei, GanzGelesenOderAbgelehnt) {
         if (f.Gelesen) {
             ASSERT_TRUE(bogen) << bogen.Text;
             ASSERT_EQ(bogen.Wert().Zeilen.size(), 2u);
-            EXPECT_EQ(bogen.Wert().Zeilen[1].Zellen, (std::vector<Bogenzelle>{"1", "5,9"}));
+            EXPECT_EQ(bogen.Wert().Zeilen[1].Zellen, (std::vector<Zellinhalt>{"1", "5,9"}));
         } else {
             EXPECT_FALSE(bogen);
-            EXPECT_EQ(bogen.Text, "die Datei '" + (ordner / "bogen.csv").string() +
-                                      "' ist zu groß für einen Bogen (höchstens 1048575 Bytes)");
+            EXPECT_EQ(bogen.Text, "'" + (ordner / "bogen.csv").string() +
+                                      "' kann nicht gelesen werden: die Datei ist mit 1048577 Bytes zu groß (gelesen "
+                                      "werden Dateien bis 1048576 Bytes)");
         }
     }
 }

@@ -126,7 +126,7 @@ TEST(Lebenszyklus, ZweimalBerechnenBeginntBeimSchnappschuss) {
     l.Sim.PeriodeBerechnen();
     EXPECT_TRUE(l.Sim.PeriodeBerechnet);
     EXPECT_TRUE(l.Sim.Geaendert);
-    EXPECT_EQ(Dateien(l.Ordner.Pfad()), Dateiliste{"temp.dat"});
+    EXPECT_EQ(Dateien(l.Ordner.Pfad()), (Dateiliste{"pruefsummen.sha256", "temp.dat"}));
     const TUNParameter ersteRechnung = l.Sim.Slots[0]->GetUNParameter(0);
     l.Sim.PeriodeBerechnen();
     EXPECT_TRUE(Bitgleich(l.Sim.Slots[0]->GetUNParameter(0), ersteRechnung)) << "unchanged inputs, same results";

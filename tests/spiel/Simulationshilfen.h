@@ -20,8 +20,10 @@ inline Dateiliste Dateien(const std::filesystem::path& ordner) {
     return namen;
 }
 
-// The files of slots 0..letzter for companies 0..n-1, plus extra.
+// The files of slots 0..letzter for companies 0..n-1 and the folder's check
+// record, plus extra.
 inline Dateiliste Slotdateien(int letzter, int n, Dateiliste extra) {
+    extra.insert("pruefsummen.sha256");
     for (int k = 0; k <= letzter; ++k) {
         extra.insert("leitung" + std::to_string(k) + ".dat");
         for (int i = 0; i < n; ++i) extra.insert("untern" + std::to_string(i) + std::to_string(k) + ".dat");

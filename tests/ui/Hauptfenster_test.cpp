@@ -52,8 +52,8 @@ TEST_F(Shell, FensterUndMenue) {
     for (QAction* a : datei->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char(' ') + a->text());
     // The handout as PDF files follows "&Speichern".
-    EXPECT_EQ(eintraege,
-              QStringList({"id507 &Starten", "-", "id213 &Speichern", "id515 &Berichte als PDF...", "-", "id1 &Ende"}));
+    EXPECT_EQ(eintraege, QStringList({"id507 &Starten", "-", "id213 &Speichern", "id515 &Berichte als PDF...",
+                                      "id516 &Abgabe im Kursraum...", "-", "id1 &Ende"}));
     EXPECT_EQ(fenster.Aktion(befehl::Ende)->shortcut(), QKeySequence("Alt+F4"));
     EXPECT_FALSE(fenster.Aktion(befehl::Speichern)->isEnabled());
     EXPECT_FALSE(fenster.Aktion(befehl::BerichteAlsPdf)->isEnabled());  // no reports before a simulation

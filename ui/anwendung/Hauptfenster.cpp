@@ -52,6 +52,7 @@ void Hauptfenster::MenueAnlegen() {
     datei->addSeparator();
     datei->addAction(AktionAnlegen(befehl::Speichern, QStringLiteral("&Speichern")));
     datei->addAction(AktionAnlegen(befehl::BerichteAlsPdf, QStringLiteral("&Berichte als PDF...")));
+    datei->addAction(AktionAnlegen(befehl::AbgabeImKursraum, QStringLiteral("&Abgabe im Kursraum...")));
     datei->addSeparator();
     QAction* ende = AktionAnlegen(befehl::Ende, QStringLiteral("&Ende"));
     ende->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));

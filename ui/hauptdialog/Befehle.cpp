@@ -35,6 +35,8 @@ QString Befehlshinweis(int id) {
         case befehl::Drucken: return QStringLiteral("Druckt ausgewählte Berichte und Bilanzen");
         case befehl::BerichteAlsPdf:
             return QStringLiteral("Schreibt die Berichte jedes Unternehmens und der Spielleitung als PDF-Dateien");
+        case befehl::AbgabeImKursraum:
+            return QStringLiteral("Die Teams geben ihre Entscheidungen über das Netz des Kursraums ab");
         case befehl::Info: return QStringLiteral("Info über die Anwendung Spindora");
         default: break;
     }

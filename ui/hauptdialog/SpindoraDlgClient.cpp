@@ -1,5 +1,6 @@
 // Layout of the main dialog and its command entry.
 #include "SpindoraDlgClient.h"
+#include "ui/abgabe/AbgabeDlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -207,6 +208,7 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::Drucken: return BerichteDrucken();
         case befehl::AlleDrucken: return AlleBerichteDrucken();
         case befehl::BerichteAlsPdf: return BerichteAlsPdf();
+        case befehl::AbgabeImKursraum: return AbgabeImKursraum();
         default: break;
     }
     if (befehl::PeriodeVonKnopf(id) || befehl::UnternehmenVonKnopf(id)) return AuswahlLesen();
@@ -242,6 +244,7 @@ bool SpindoraDlgClient::BefehlAktiv(int id) const {
                Steuerelement(befehl::Unternehmensdaten)->isEnabled();
     if (QAbstractButton* element = Steuerelement(id)) return element->isEnabled();
     if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());
+    if (id == befehl::AbgabeImKursraum) return static_cast<bool>(spiel_->DarfAbgabeAnnehmen());
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/drucken/QtOrdnerwahl.h"
 #include "ui/gemeinsam/Berichtsauswahl.h"
 
+class AbgabeDlg;
 class EinrichtenDlg;
 class PlanorParDialog;
 class QAbstractButton;
@@ -95,6 +96,9 @@ private:
     void BerichteDrucken();
     void AlleBerichteDrucken();
     void BerichteAlsPdf();
+    // "&Abgabe im Kursraum...": the window of the teams' web server, made once
+    // and shown again (Abgabe.cpp).
+    void AbgabeImKursraum();
     // Shows a refusal or failure the game did not show itself.
     void Melden(const Ergebnis& ergebnis);
     // Enables and checks the controls as the game's state allows.
@@ -111,4 +115,5 @@ private:
     Berichtsfenstercache berichtsfenster_;
     // One printer for the whole run of the program.
     Berichtsdruck druck_{meldungen_, this};
+    std::unique_ptr<AbgabeDlg> abgabe_;
 };

@@ -13,6 +13,7 @@
 #include "SpindoraDlgClient.h"
 #include "TGaugeDlg.h"
 #include "model/Meldungen.h"
+#include "ui/abgabe/AbgabeDlg.h"
 #include "ui/anwendung/Simulationsordner.h"
 #include "ui/eingabe/EinrichtenDlg.h"
 #include "ui/eingabe/SLParErtUndAufDlg.h"
@@ -232,6 +233,8 @@ void SpindoraDlgClient::ZustandZeigen() {
 void SpindoraDlgClient::Beenden() {
     if (beendet_) return;
     beendet_ = true;
+    // The teams' server stops before the game is saved and its folder freed.
+    abgabe_.reset();
     if (spiel_ && spiel_->DarfSpeichern()) Melden(spiel_->Speichern());
     if (spiel_) spiel_->OrdnerFreigeben();
 }
