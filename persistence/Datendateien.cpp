@@ -101,6 +101,7 @@ const std::vector<std::string>& Datendateinamen() {
             v.push_back(Abgabeprotokolldatei(k));
             for (int i = 0; i < 6; ++i) v.push_back(Abgabebogendatei(i, k));
         }
+        v.push_back(Teamdatei);
         return v;
     }();
     return namen;

@@ -20,12 +20,8 @@ bool Spielberichte::MarktforschungBestellt(int unternehmen) {
 }
 
 Handoutangaben Spielberichte::Angaben() const {
-    // The course is the simulation folder, named as the class calls it.
-    std::error_code fehler;
-    std::filesystem::path ordner = std::filesystem::absolute(spiel_.Ordner(), fehler).lexically_normal();
-    if (!ordner.has_filename()) ordner = ordner.parent_path();
     Handoutangaben angaben;
-    angaben.Kurs = ordner.filename().string();
+    angaben.Kurs = spiel_.Kurs();
     angaben.Geschaeftsjahr = 1998 + spiel_.Startdaten(slot_).Periodennummer;
     angaben.AnzahlUnternehmen = spiel_.AnzahlUnternehmen();
     return angaben;
