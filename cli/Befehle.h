@@ -26,10 +26,13 @@ int BefehlVerlauf(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlTeams(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlReparieren(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlServe(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlCodes(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlAbgaben(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlAnnehmen(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen);
 
 // Befehlsfehler (status 2) when the command was given operands.
 void KeineOperanden(const Befehlsargumente& args, std::string_view befehl);

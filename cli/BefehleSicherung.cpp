@@ -1,4 +1,5 @@
-// The commands of the backups: backups lists them, restore puts one back.
+// The commands of the backups and the folder: backups lists them, restore
+// puts one back, repair sets a damaged change record aside.
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -74,4 +75,33 @@ int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen) {
         text += "\nDer Stand davor (" + Beschreiben(vorher) + ") liegt in " + Sicherungsordner + "/" +
                 spiel.LetzteSicherung() + ".";
     return Bestaetigen(spiel, Ergebnis::Ok(), text);
+}
+
+int BefehlReparieren(Aufruf& aufruf, StderrMeldungen& meldungen) {
+    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {});
+    if (HilfeGezeigt(args, "repair")) return StatusErfolg;
+    KeineOperanden(args, "repair");
+    OrdnerPruefen(aufruf.Ordner);
+    Spiel spiel(aufruf.Ordner, meldungen);
+    const Ergebnis genommen = spiel.OrdnerSperren(Ordnernutzung::Aendern, "spindora-cli repair");
+    if (genommen.SchonGemeldet) return StatusKernfehler;
+    if (genommen)
+        return Bestaetigen(spiel, genommen, "Im Ordner liegt kein beschädigter Änderungssatz; nichts zu tun.");
+    // Only a damaged record is set aside; one that cannot be finished (a file
+    // that cannot be renamed) waits for its cause to go.
+    if (!spiel.SatzBeschaedigt()) throw Befehlsfehler(genommen.Zeigen(meldungen), StatusKernfehler);
+    const Wertergebnis<std::string> beiseite = spiel.SatzBeiseitelegen();
+    if (!beiseite) throw Befehlsfehler(beiseite.Zeigen(meldungen), StatusKernfehler);
+    const std::string text = "Der beschädigte Änderungssatz liegt jetzt unter " + beiseite.Wert() + ". ";
+    // The game as its files stand, opened as any call opens it: what cannot
+    // be read, and what no longer matches the check record, is said.
+    if (const Erlaubnis e = spiel.DarfFortsetzen(); !e) return Bestaetigen(spiel, Ergebnis::Ok(), text + e.Text + ".");
+    const Ergebnis gelesen = spiel.Fortsetzen();
+    std::optional<Spielstand> stand;
+    if (spiel.AktuellePhase() != Phase::KeineSimulation) {
+        stand = spiel.Stand();
+        stand->Vollstaendig = gelesen.Erfolg;
+    }
+    return Bestaetigen(spiel, Ergebnis::Ok(),
+                       text + "Das Spiel steht, wie seine Dateien es beschreiben: " + Beschreiben(stand) + ".");
 }

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "Spaltentext.h"
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
+#include "spiel/Rangfolgegewichte.h"
 
 namespace {
 
@@ -102,6 +104,13 @@ constexpr Befehlstext befehle[] = {
      "Setzt das Spiel auf den Stand der Sicherung NAME (siehe backups). Der Stand davor wird\n"
      "selbst gesichert (Sicherungen/vor-Wiederherstellung), so dass auch ein restore\n"
      "zurückgenommen werden kann.\n"},
+    {"repair", "repair", "legt einen beschädigten Änderungssatz beiseite",
+     "Ein Änderungssatz (aenderungssatz.txt), den das Programm nicht lesen kann oder der Dateien\n"
+     "nennt, die nicht zum Spiel gehören, wird nie ausgeführt; solange er im Ordner liegt, lehnt\n"
+     "jeder Aufruf ab. repair legt ihn unverändert unter aenderungssatz-beschaedigt.txt beiseite\n"
+     "(weitere als -2, -3, ...); danach öffnet sich das Spiel so, wie seine Dateien es\n"
+     "beschreiben, und repair nennt den Stand. Einen lesbaren Änderungssatz schließt jeder Aufruf\n"
+     "selbst ab oder verwirft ihn; dann, und ohne Änderungssatz, ändert repair nichts.\n"},
     {"report", "report ART [--company N] [--period K] [--raw | --pdf] [-o DATEI] [--force]",
      "gibt den Text eines Berichts aus",
      "Gibt einen Bericht der Periode K aus (Vorgabe: die letzte berechnete), so wie er nach ihrer\n"
@@ -113,12 +122,11 @@ constexpr Befehlstext befehle[] = {
      "  --force     eine vorhandene Datei ersetzen\n"},
     {"export", "export [--exact] [--format FORM] [-o DATEI] [--force]", "schreibt den Verlauf des Spiels als Tabelle",
      "Schreibt den Verlauf aller berechneten Perioden für eine Tabellenkalkulation: je Periode und\n"
-     "Unternehmen eine Zeile mit dem Team, Preis, Absatz, Marktanteilen, Umsatz, Jahresüberschuss\n"
-     "vor und nach Steuern, Kasse, Eigenkapital, Bilanzsumme, den vier Kennzahlen der\n"
-     "Bilanzanalyse mit ihren Noten, Personal und Maschinen. Die Zahlen mit den Nachkommastellen\n"
-     "der Berichte, die Noten als Text (im CSV als Formel =\"2-\", die eine Tabellenkalkulation als\n"
+     "Unternehmen eine Zeile mit dem Team und den Messgrößen der Nachbesprechung (Liste unten); die\n"
+     "des Marktes stehen in jeder Zeile ihrer Periode. Die Zahlen mit den Nachkommastellen der\n"
+     "Berichte, die Noten als Text (im CSV als Formel =\"2-\", die eine Tabellenkalkulation als\n"
      "Text übernimmt). Ändert nichts.\n"
-     "  --exact        die Zahlen genau, wie sie gespeichert sind\n"
+     "  --exact        die Zahlen genau, wie die Datensätze sie halten\n"
      "  --format FORM  csv, xlsx oder ods (Vorgabe: nach der Endung von -o, sonst csv)\n"
      "  -o DATEI       in die Datei statt auf die Standardausgabe\n"
      "  --force        eine vorhandene Datei ersetzen\n"},
@@ -168,33 +176,32 @@ constexpr Befehlstext befehle[] = {
      "der Reihe ist, und speichert, in einem Schritt; die Abgaben sind dann erledigt. Eine schon\n"
      "berechnete Periode gilt danach als seit der Berechnung geändert.\n"
      "  --company N   nur die Abgabe des Unternehmens N\n"},
+    {"ranking", "ranking [--weights NAME=W,...] [--negative-equity WAHL] [--period K]",
+     "zeigt die Rangfolge der Unternehmen, setzt ihre Gewichte",
+     "Zeigt die Rangfolge nach der Periode K (Vorgabe: die letzte berechnete): je Unternehmen\n"
+     "Platz und Punktzahl, dazu die Aufschlüsselung mit Wert, Punkten und Gewicht jeder\n"
+     "gewichteten Messgröße. Die Gewichte gehören zum Spiel (rangfolge.txt im\n"
+     "Simulationsordner, mit den Spieldateien gesichert); ohne sie gelten die Vorgaben:\n"
+     "GewinnKumuliert, Eigenkapital, MarktanteilWert und Durchschnittsnote je 1.\n"
+     "  --weights NAME=W,...   die Gewichte setzen und speichern: jede genannte Messgröße mit\n"
+     "                         ihrem Gewicht (0 bis 1000, Dezimalpunkt, höchstens drei\n"
+     "                         Nachkommastellen), alle anderen 0; default: die Vorgaben\n"
+     "  --negative-equity WAHL  include: Unternehmen mit negativem Eigenkapital einreihen\n"
+     "                         (Vorgabe), exclude: ohne Platz ans Ende stellen; markiert\n"
+     "                         werden sie immer\n"
+     "  --period K             die Rangfolge nach der Periode K (0 bis 6)\n"},
+    {"debrief", "debrief [--period K] -o DATEI [--force]", "schreibt die Nachbesprechung als PDF",
+     "Schreibt die Nachbesprechung des Kurses als ein PDF (A4): ein Deckblatt (Kurs, Dozent,\n"
+     "Veranstaltungsort, gespielte Perioden, Datum, Inhalt), die Rangfolge mit ihrer\n"
+     "Aufschlüsselung (wie ranking) und je Messgröße eine Seite mit ihrem Diagramm über die\n"
+     "Perioden (eine Linie je Unternehmen) und der Tabelle ihrer Werte. Ändert die Simulation\n"
+     "nicht.\n"
+     "  --period K    die Diagramme enden mit der Periode K (0 bis 6), die Rangfolge ist die\n"
+     "                nach K (Vorgabe: die letzte berechnete Periode)\n"
+     "  -o DATEI      die PDF-Datei\n"
+     "  --force       eine vorhandene Datei ersetzen; ohne die Option bleibt sie, wie sie ist\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},
 };
-
-std::size_t Zeichen(const std::string& text) {
-    std::size_t n = 0;
-    for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-// Rows of cells as lines, each column two blanks wider than its widest cell.
-std::string Tabelle(const std::vector<std::vector<std::string>>& zeilen) {
-    std::vector<std::size_t> breite;
-    for (const auto& z : zeilen)
-        for (std::size_t i = 0; i < z.size(); ++i) {
-            if (breite.size() <= i) breite.push_back(0);
-            breite[i] = std::max(breite[i], Zeichen(z[i]));
-        }
-    std::string text;
-    for (const auto& z : zeilen) {
-        std::string zeile = " ";
-        for (std::size_t i = 0; i < z.size(); ++i)
-            zeile += " " + z[i] + (i + 1 < z.size() ? std::string(breite[i] + 1 - Zeichen(z[i]), ' ') : "");
-        zeile.erase(zeile.find_last_not_of(' ') + 1);
-        text += zeile + "\n";
-    }
-    return text;
-}
 
 std::string Form(const Eingabefeld& feld) {
     switch (feld.Art) {
@@ -206,8 +213,6 @@ std::string Form(const Eingabefeld& feld) {
     return {};
 }
 
-// Every column a team sheet may have and every value of the game leader's
-// sheet, with unit and form, from the input table itself.
 // The usual range of a field, for the listing: "üblich 0 bis 10".
 std::string Ueblich(const Eingabefeld& f) {
     if (!f.Ueblich.Vorhanden()) return "";
@@ -221,6 +226,8 @@ std::string Ueblich(const Eingabefeld& f) {
     return "üblich " + zahl(f.Ueblich.Von) + " bis " + zahl(f.Ueblich.Bis);
 }
 
+// Every column a team sheet may have and every value of the game leader's
+// sheet, with unit, form and usual range, from the input table itself.
 std::string Spaltenliste() {
     std::vector<std::vector<std::string>> un = {{"Unternehmen", "", "Pflicht: Nummer 1 bis n", ""},
                                                 {"Team, Teamname, Name", "", "der Name des Teams", ""}};
@@ -231,10 +238,10 @@ std::string Spaltenliste() {
     for (const Eingabefeld& f : SLEingaben()) sl.push_back({f.Name, f.Einheit, f.Bezeichnung, Form(f), Ueblich(f)});
     return "\nSpalten eines Entscheidungsbogens (Beschriftung im Dialog oder Name des Feldes; Groß- und\n"
            "Kleinschreibung, Leerzeichen und ein Doppelpunkt am Ende zählen nicht):\n" +
-           Tabelle(un) +
+           Spaltentext(un) +
            "\nZeilen des Spielleitungsbogens (Spalten Bezeichnung, Wert, Einheit, Feld; das Feld nennt den\n"
            "Wert, wo es leer ist die Bezeichnung):\n" +
-           Tabelle(sl) +
+           Spaltentext(sl) +
            "\nDezimalzahl: Ziffern mit höchstens einem Dezimalkomma oder -punkt; ganze Zahl: nur Ziffern;\n"
            "jeweils höchstens 9 Zeichen, kein Vorzeichen; die 5 Werte der Elastizität: 0,1, 0,01, 0,001,\n"
            "0,0001, 0,00001. Eine Zelle, die den gespeicherten Wert so zeigt, wie sheet ihn schreibt,\n"
@@ -252,7 +259,19 @@ std::string Artenliste() {
             {namen, std::string(z.Fenster.Titel) + (IstUnternehmensbericht(z.Art) ? "" : " (Spielleitung)")});
     }
     return "\nBerichtsarten (Groß- und Kleinschreibung zählen nicht; ohne \"(Spielleitung)\" je Unternehmen):\n" +
-           Tabelle(zeilen);
+           Spaltentext(zeilen);
+}
+
+// The debrief's measures, and which of them the ranking can weigh.
+std::string Messgroessenliste() {
+    std::vector<std::vector<std::string>> zeilen;
+    for (const Messgroesse& m : Messgroessen()) {
+        const std::string besser = m.Besser == Wertung::HoeherBesser      ? "gewichtbar, höher ist besser"
+                                   : m.Besser == Wertung::NiedrigerBesser ? "gewichtbar, niedriger ist besser"
+                                                                          : "";
+        zeilen.push_back({std::string(m.Name), Spaltenkopf(m), Gewichtbar(m) ? besser : ""});
+    }
+    return "\nMessgrößen (NAME für --weights; Groß- und Kleinschreibung zählen nicht):\n" + Spaltentext(zeilen);
 }
 
 const Befehlstext* Suche(std::string_view befehl) {
@@ -308,6 +327,7 @@ std::string Befehlshilfe(std::string_view befehl) {
     }
     if (befehl == "import") text += Spaltenliste();
     if (befehl == "report") text += Artenliste();
+    if (befehl == "ranking" || befehl == "debrief" || befehl == "export") text += Messgroessenliste();
     return text;
 }
 

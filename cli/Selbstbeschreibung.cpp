@@ -26,9 +26,12 @@ std::vector<std::string> Woerter(std::string_view aufruf) {
     return woerter;
 }
 
+// A word in capitals ("DATEI", "FELD=WERT"); a list of them may go on with
+// a comma and dots ("NAME=W,...").
 bool IstPlatzhalter(const std::string& wort) {
-    return !wort.empty() && wort != "..." &&
-           std::all_of(wort.begin(), wort.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '=' || c & 0x80; });
+    return !wort.empty() && wort.front() >= 'A' && wort.front() <= 'Z' &&
+           std::all_of(wort.begin(), wort.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || c == '=' || c == ',' || c == '.' || c & 0x80; });
 }
 
 std::string Zeile(std::initializer_list<std::string_view> felder) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Befehlsfehler.h"
+#include "StderrMeldungen.h"
 
 void OrdnerPruefen(const std::filesystem::path& ordner) {
     std::error_code ec;
@@ -12,7 +13,18 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
 }
 
 void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
-    Verlangen(spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl)), befehl, StatusKernfehler);
+    const Ergebnis genommen = spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl));
+    if (genommen || genommen.SchonGemeldet) return Verlangen(genommen, befehl, StatusKernfehler);
+    // The folder could not be put right: said before anything else, with
+    // what to do about a damaged change record.
+    AufStandardfehler(genommen.Titel + ": " + genommen.Text);
+    if (spiel.SatzBeschaedigt())
+        AufStandardfehler("spindora-cli: die Dateien des Spiels bleiben, wie sie sind. Mit spindora-cli -C '" +
+                          spiel.Ordner().string() +
+                          "' repair wird der beschädigte Änderungssatz beiseitegelegt (er bleibt als "
+                          "aenderungssatz-beschaedigt.txt erhalten); danach öffnet sich das Spiel so, wie seine "
+                          "Dateien es beschreiben.");
+    throw Befehlsfehler(Ergebnis::Gemeldet(), StatusKernfehler);
 }
 
 void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
@@ -31,8 +43,10 @@ void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befeh
 
 void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view befehl, std::string_view sonst) {
     if (erlaubnis) return;
-    const std::string_view hinweis = spiel.AktuellePhase() == Phase::Beendet
-                                         ? "; möglich sind nur noch status, report, export, dump, backups und restore"
-                                         : sonst;
+    const std::string_view hinweis =
+        spiel.AktuellePhase() == Phase::Beendet
+            ? "; möglich sind nur noch status, report, export, dump, handout, ranking, debrief, backups "
+              "und restore"
+            : sonst;
     throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Text + std::string(hinweis));
 }

@@ -20,7 +20,9 @@
 void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
 
 // Takes the folder of spiel for the command befehl (Spiel::OrdnerSperren);
-// Befehlsfehler with status 1 and Gemeldet when another program holds it.
+// Befehlsfehler with status 1 and Gemeldet when another program holds it, or
+// when what an interruption left cannot be put right (the message on
+// standard error, for a damaged change record with the repair command).
 void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
 
 // Befehlsfehler (status 2) when the action is not allowed now: "BEFEHL: " and

@@ -31,11 +31,14 @@ int Befehl(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (b == "teams") return BefehlTeams(aufruf, meldungen);
     if (b == "backups") return BefehlSicherungen(aufruf, meldungen);
     if (b == "restore") return BefehlZurueckholen(aufruf, meldungen);
+    if (b == "repair") return BefehlReparieren(aufruf, meldungen);
     if (b == "handout") return BefehlHandout(aufruf, meldungen);
     if (b == "serve") return BefehlServe(aufruf, meldungen);
     if (b == "codes") return BefehlCodes(aufruf, meldungen);
     if (b == "submissions") return BefehlAbgaben(aufruf, meldungen);
     if (b == "accept") return BefehlAnnehmen(aufruf, meldungen);
+    if (b == "ranking") return BefehlRangfolge(aufruf, meldungen);
+    if (b == "debrief") return BefehlNachbesprechung(aufruf, meldungen);
     if (b == "help") {
         if (aufruf.Argumente.empty()) {
             Ausgeben(Uebersicht());

@@ -23,6 +23,13 @@ char* argv[] = {programm, option, plattform, nullptr};
 Malumgebung::Malumgebung() {
     if (QCoreApplication::instance()) return;
     qInstallMessageHandler(QtMeldung);
+    // The application takes its options out of argc and argv: set them
+    // afresh, so that an environment made after an earlier one has ended
+    // is offscreen as well.
+    argc = 3;
+    argv[1] = option;
+    argv[2] = plattform;
+    argv[3] = nullptr;
     anwendung_ = std::make_unique<QGuiApplication>(argc, argv);
 }
 

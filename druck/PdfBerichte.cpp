@@ -37,6 +37,12 @@ Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
 
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
                       bool ersetzen) {
+    Berichtsseiten auftrag(seiten);
+    return PdfAuftragSchreiben(datei, titel, auftrag, ersetzen);
+}
+
+Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::string& titel, Druckauftrag& auftrag,
+                             bool ersetzen) {
     // Written in memory first, so that the blanks of its text layer are
     // mended before the file is.
     QByteArray inhalt;
@@ -49,7 +55,6 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kPdfRandMm, kPdfRandMm, kPdfRandMm, kPdfRandMm),
                                       QPageLayout::Millimeter));
-        Berichtsseiten auftrag(seiten);
         if (Drucken(auftrag, pdf) != Druckausgang::Fertig) {
             return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
         }

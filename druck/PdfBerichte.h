@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "druck/Druckauftrag.h"
 #include "model/Ergebnis.h"
 #include "reports/TBericht.h"
 
@@ -21,3 +22,7 @@ inline constexpr double kPdfRandMm = 5.0;
 // refused, never followed; a failure says which file and why.
 Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
                       bool ersetzen);
+
+// Writes the pages of auftrag the same way, on the same A4 pages.
+Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::string& titel, Druckauftrag& auftrag,
+                             bool ersetzen);

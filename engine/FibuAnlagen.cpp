@@ -98,24 +98,24 @@ void Gebaeude(TUNParameter& un, const TSLParameter& sl, int periodenindex) {
     // Production building, against the machines owned.
     const uint64_t maschinen = uint64_t{un.Anlagen} + tabellensumme(un.NeueMaschinen, periodenindex);
     double cF = 0.0;
-    for (int k = 0; k <= periodenindex; ++k) cF += produkt(un.Fertigungsanbauten[k], sl.KaFertigungsgebäude);
+    for (int k = 0; k <= periodenindex; ++k) cF += produkt(un.Fertigungsanbauten[k], sl.KaFertigungsgebaeude);
     cF += produkt(un.FertigungsGebaeude, sl.aFertKap());
-    if (d(maschinen) > cF && sl.KaFertigungsgebäude > 0) {
-        const uint32_t a = Aufgerundet((d(maschinen) - cF) / d(sl.KaFertigungsgebäude));
+    if (d(maschinen) > cF && sl.KaFertigungsgebaeude > 0) {
+        const uint32_t a = Aufgerundet((d(maschinen) - cF) / d(sl.KaFertigungsgebaeude));
         un.Fertigungsanbauten[periodenindex] = summe(un.Fertigungsanbauten[periodenindex], a);
-        un.KaufGebaeude = feld(d(un.KaufGebaeude) + produkt(sl.AkFertigungsgebäude, a) * 0.000001);
-        un.AfaFertigungsanbauten[periodenindex] = feld(d(quotient(sl.AkFertigungsgebäude, sl.ZeitFertigungsgebäude)));
+        un.KaufGebaeude = feld(d(un.KaufGebaeude) + produkt(sl.AkFertigungsgebaeude, a) * 0.000001);
+        un.AfaFertigungsanbauten[periodenindex] = feld(d(quotient(sl.AkFertigungsgebaeude, sl.ZeitFertigungsgebaeude)));
     }
 
     // Administration building, against the revenue in MDM.
     const double cV = produkt(un.VerwaltungsGebaeude, sl.aVerwKap()) +
-                      produkt(tabellensumme(un.Verwaltungsanbauten, periodenindex), sl.KaVerwaltungsgebäude);
-    if (cV < d(un.Umsatzerloese) && sl.KaVerwaltungsgebäude > 0) {
-        const uint32_t a = Aufgerundet((d(un.Umsatzerloese) - cV) / d(sl.KaVerwaltungsgebäude));
+                      produkt(tabellensumme(un.Verwaltungsanbauten, periodenindex), sl.KaVerwaltungsgebaeude);
+    if (cV < d(un.Umsatzerloese) && sl.KaVerwaltungsgebaeude > 0) {
+        const uint32_t a = Aufgerundet((d(un.Umsatzerloese) - cV) / d(sl.KaVerwaltungsgebaeude));
         un.Verwaltungsanbauten[periodenindex] = summe(un.Verwaltungsanbauten[periodenindex], a);
-        un.KaufGebaeude = feld(d(un.KaufGebaeude) + produkt(sl.AkVerwaltungsgebäude, a) * 0.000001);
+        un.KaufGebaeude = feld(d(un.KaufGebaeude) + produkt(sl.AkVerwaltungsgebaeude, a) * 0.000001);
         un.AfaVerwaltungsanbauten[periodenindex] =
-            feld(d(quotient(sl.AkVerwaltungsgebäude, sl.ZeitVerwaltungsgebäude)));
+            feld(d(quotient(sl.AkVerwaltungsgebaeude, sl.ZeitVerwaltungsgebaeude)));
     }
 }
 

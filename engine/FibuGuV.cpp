@@ -71,7 +71,7 @@ void ErgebnisRechnen(TUNParameter& un, const TSLParameter& sl) {
 void Gewinnverwendung(TUNParameter& un) {
     un.GewinnvortragVorjahr = un.GewinnVerlustvortrag;
     un.EinstellungRuecklagenVorjahr = un.EinstellungInDieRcklagen;
-    un.DividendenVorjahr = un.Ausschüttung;
+    un.DividendenVorjahr = un.Ausschuettung;
 
     // A profit that covers the dividend owed (this period's plan included) pays
     // it in full and puts the rest into the revenue reserves; a smaller profit
@@ -95,8 +95,8 @@ void Gewinnverwendung(TUNParameter& un) {
         }
     }
     // Paid out in the next period.
-    un.Ausschüttung = ausschuettung;
-    un.GewinnVerlustvortrag = feld(d(un.Bilanzgewinn) - d(un.Ausschüttung));
+    un.Ausschuettung = ausschuettung;
+    un.GewinnVerlustvortrag = feld(d(un.Bilanzgewinn) - d(un.Ausschuettung));
 }
 
 }  // namespace fibu

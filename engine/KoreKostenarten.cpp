@@ -72,9 +72,10 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     k.Vorwerk = feld(VF * anteil * 0.5 + (d(sl.aZettelAnschKosten()) + d(sl.aSchlichtAnschKosten())));
     k.Weberei = feld(rest * VF);
     const double eF = d(tabellensumme(un.Fertigungsanbauten, LetzterSlot));
-    un.KalkAfaGebaeudeWeberei = feld(d(un.KalkAfaGebaeudeWeberei) +
-                                     Quotient(d(sl.AkFertigungsgebäude) * eF, d(sl.ZeitFertigungsgebäude)) * 0.000001);
-    k.Weberei = feld(d(k.Weberei) + d(sl.AkFertigungsgebäude) * eF);
+    un.KalkAfaGebaeudeWeberei =
+        feld(d(un.KalkAfaGebaeudeWeberei) +
+             Quotient(d(sl.AkFertigungsgebaeude) * eF, d(sl.ZeitFertigungsgebaeude)) * 0.000001);
+    k.Weberei = feld(d(k.Weberei) + d(sl.AkFertigungsgebaeude) * eF);
     k.Weberei = feld(d(k.Weberei) + d(sl.nFertAnschaffungsKosten) * M);
     un.KalkAfaGebaeudeFuE = feld(d(un.KalkAfaGebaeudeWeberei) * anteil * 0.5);
     un.KalkAfaGebaeudeVorwerk = feld(d(un.KalkAfaGebaeudeWeberei) * anteil * 0.5);
@@ -90,8 +91,8 @@ Kapital Abschreibungen(TUNParameter& un, const TSLParameter& sl) {
     const double eV = d(tabellensumme(un.Verwaltungsanbauten, LetzterSlot));
     un.KalkAfaGebaeudeVerwaltung =
         feld(d(un.KalkAfaGebaeudeVerwaltung) +
-             Quotient(d(sl.AkVerwaltungsgebäude) * eV, d(sl.ZeitVerwaltungsgebäude)) * 0.000001);
-    k.Verwaltung = feld(d(k.Verwaltung) + d(sl.AkVerwaltungsgebäude) * eV);
+             Quotient(d(sl.AkVerwaltungsgebaeude) * eV, d(sl.ZeitVerwaltungsgebaeude)) * 0.000001);
+    k.Verwaltung = feld(d(k.Verwaltung) + d(sl.AkVerwaltungsgebaeude) * eV);
 
     // Storage building.
     const double VL = d(sl.aLagerGebaeude()) * d(un.LagerGebaeude) * 1.05;

@@ -17,18 +17,22 @@ constexpr Feldtyp TypVon() {
 
 const Feldbeschreibung unFelder[] = {
 #define UN_FELD(typ, name) {#name, TypVon<typ>(), offsetof(TUNWerte, name), 1},
+#define UN_FELD_ALS(typ, name, text) {text, TypVon<typ>(), offsetof(TUNWerte, name), 1},
 #define UN_REIHE(typ, name) {#name, TypVon<typ>(), offsetof(TUNWerte, name), 8},
 #include "TUNFelder.inc"
 #undef UN_FELD
+#undef UN_FELD_ALS
 #undef UN_REIHE
 };
 
 const Feldbeschreibung slFelder[] = {
 #define SL_FELD(typ, name) {#name, TypVon<typ>(), offsetof(TSLBlock, name), 1},
+#define SL_FELD_ALS(typ, name, text) {text, TypVon<typ>(), offsetof(TSLBlock, name), 1},
 #define SL_PAARE6(typ, a, b) \
     {#a, TypVon<typ>(), offsetof(TSLBlock, a), 6}, {#b, TypVon<typ>(), offsetof(TSLBlock, b), 6},
 #include "TSLFelder.inc"
 #undef SL_FELD
+#undef SL_FELD_ALS
 #undef SL_PAARE6
 };
 

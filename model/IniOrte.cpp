@@ -108,17 +108,17 @@ Ininame::Ininame(std::string_view name) : form_(Schluesselform(Getrimmt(name))) 
 
 IniOrte IniOrte::FuerEinenSchritt() const {
     // Given texts do not change between steps.
-    if (Texte) return *this;
-    IniOrte kopie(Ordner);
-    kopie.Schritt = std::make_shared<Gelesen>();
+    if (texte_) return *this;
+    IniOrte kopie(ordner_);
+    kopie.schritt_ = std::make_shared<Gelesen>();
     return kopie;
 }
 
 IniOrte IniOrte::AusTexten(const std::vector<std::pair<std::string, std::string>>& dateien) {
     IniOrte orte;
-    orte.Schritt = std::make_shared<Gelesen>();
-    orte.Texte = true;
-    for (const auto& [name, text] : dateien) orte.Schritt->Dateien.insert_or_assign(name, Zerlegen(text));
+    orte.schritt_ = std::make_shared<Gelesen>();
+    orte.texte_ = true;
+    for (const auto& [name, text] : dateien) orte.schritt_->Dateien.insert_or_assign(name, Zerlegen(text));
     return orte;
 }
 
@@ -131,13 +131,13 @@ std::string IniOrte::Wert(std::string_view datei, const Ininame& abschnitt, cons
                           std::string_view fallback) const {
     std::optional<IniInhalt> einmal;
     const std::optional<IniInhalt>* inhalt = &einmal;
-    if (Schritt) {
-        auto gefunden = Schritt->Dateien.find(datei);
-        if (gefunden == Schritt->Dateien.end())
-            gefunden = Schritt->Dateien.emplace(std::string(datei), Finden(Ordner, datei)).first;
+    if (schritt_) {
+        auto gefunden = schritt_->Dateien.find(datei);
+        if (gefunden == schritt_->Dateien.end())
+            gefunden = schritt_->Dateien.emplace(std::string(datei), Finden(ordner_, datei)).first;
         inhalt = &gefunden->second;
     } else {
-        einmal = Finden(Ordner, datei);
+        einmal = Finden(ordner_, datei);
     }
     std::string ergebnis(fallback);
     if (*inhalt) {

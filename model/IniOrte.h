@@ -33,7 +33,7 @@ private:
 class IniOrte {
 public:
     IniOrte() = default;
-    explicit IniOrte(std::vector<std::filesystem::path> ordner) : Ordner(std::move(ordner)) {}
+    explicit IniOrte(std::vector<std::filesystem::path> ordner) : ordner_(std::move(ordner)) {}
 
     // The simulation folder first, then $XDG_CONFIG_HOME/spindora/
     // (default ~/.config/spindora/).
@@ -58,11 +58,9 @@ public:
     std::string Wert(std::string_view datei, const Ininame& abschnitt, const Ininame& schluessel,
                      std::string_view fallback) const;
 
-    const std::vector<std::filesystem::path>& Verzeichnisse() const { return Ordner; }
-
 private:
     struct Gelesen;
-    std::vector<std::filesystem::path> Ordner;
-    std::shared_ptr<Gelesen> Schritt;  // null: every key reads its file again
-    bool Texte = false;                // Schritt holds the given texts (AusTexten)
+    std::vector<std::filesystem::path> ordner_;
+    std::shared_ptr<Gelesen> schritt_;  // null: every key reads its file again
+    bool texte_ = false;                // schritt_ holds the given texts (AusTexten)
 };

@@ -12,11 +12,13 @@
 // The period block. The existing-plant block has the same layout.
 struct TSLBlock {
 #define SL_FELD(typ, name) typ name{};
+#define SL_FELD_ALS(typ, name, text) typ name{};
 #define SL_PAARE6(typ, a, b) \
     typ a[6]{};              \
     typ b[6]{};
 #include "TSLFelder.inc"
 #undef SL_FELD
+#undef SL_FELD_ALS
 #undef SL_PAARE6
 };
 
@@ -64,14 +66,14 @@ public:
     uint32_t& aLagerLaufzeit() { return Altanlagenblock.ZeitLageranbauten; }
     uint32_t& aLagerLaufzeitKR() { return Altanlagenblock.ZeitKRLageranbauten; }
     uint32_t& aLagerKap() { return Altanlagenblock.KaLageranbauten; }
-    uint32_t& aFertGebauede() { return Altanlagenblock.AkFertigungsgebäude; }
-    uint32_t& aFertLaufzeit() { return Altanlagenblock.ZeitFertigungsgebäude; }
-    uint32_t& aFertLaufzeitKR() { return Altanlagenblock.ZeitKRFertigungsgebäude; }
-    uint32_t& aFertKap() { return Altanlagenblock.KaFertigungsgebäude; }
-    uint32_t& aVerwGebaeude() { return Altanlagenblock.AkVerwaltungsgebäude; }
-    uint32_t& aVerwLaufzeit() { return Altanlagenblock.ZeitVerwaltungsgebäude; }
-    uint32_t& aVerwLaufzeitKR() { return Altanlagenblock.ZeitKRVerwaltungsgebäude; }
-    uint32_t& aVerwKap() { return Altanlagenblock.KaVerwaltungsgebäude; }
+    uint32_t& aFertGebauede() { return Altanlagenblock.AkFertigungsgebaeude; }
+    uint32_t& aFertLaufzeit() { return Altanlagenblock.ZeitFertigungsgebaeude; }
+    uint32_t& aFertLaufzeitKR() { return Altanlagenblock.ZeitKRFertigungsgebaeude; }
+    uint32_t& aFertKap() { return Altanlagenblock.KaFertigungsgebaeude; }
+    uint32_t& aVerwGebaeude() { return Altanlagenblock.AkVerwaltungsgebaeude; }
+    uint32_t& aVerwLaufzeit() { return Altanlagenblock.ZeitVerwaltungsgebaeude; }
+    uint32_t& aVerwLaufzeitKR() { return Altanlagenblock.ZeitKRVerwaltungsgebaeude; }
+    uint32_t& aVerwKap() { return Altanlagenblock.KaVerwaltungsgebaeude; }
     int32_t aZettelAnschKosten() const { return Altanlagenblock.nZettelAnschKosten; }
     int32_t aSchlichtAnschKosten() const { return Altanlagenblock.nSchlichtAnschKosten; }
     uint32_t aMaschinen() const { return Altanlagenblock.nFertAnschaffungsKosten; }
@@ -84,12 +86,12 @@ public:
     uint32_t aLagerLaufzeit() const { return Altanlagenblock.ZeitLageranbauten; }
     uint32_t aLagerLaufzeitKR() const { return Altanlagenblock.ZeitKRLageranbauten; }
     uint32_t aLagerKap() const { return Altanlagenblock.KaLageranbauten; }
-    uint32_t aFertGebauede() const { return Altanlagenblock.AkFertigungsgebäude; }
-    uint32_t aFertLaufzeit() const { return Altanlagenblock.ZeitFertigungsgebäude; }
-    uint32_t aFertLaufzeitKR() const { return Altanlagenblock.ZeitKRFertigungsgebäude; }
-    uint32_t aFertKap() const { return Altanlagenblock.KaFertigungsgebäude; }
-    uint32_t aVerwGebaeude() const { return Altanlagenblock.AkVerwaltungsgebäude; }
-    uint32_t aVerwLaufzeit() const { return Altanlagenblock.ZeitVerwaltungsgebäude; }
-    uint32_t aVerwLaufzeitKR() const { return Altanlagenblock.ZeitKRVerwaltungsgebäude; }
-    uint32_t aVerwKap() const { return Altanlagenblock.KaVerwaltungsgebäude; }
+    uint32_t aFertGebauede() const { return Altanlagenblock.AkFertigungsgebaeude; }
+    uint32_t aFertLaufzeit() const { return Altanlagenblock.ZeitFertigungsgebaeude; }
+    uint32_t aFertLaufzeitKR() const { return Altanlagenblock.ZeitKRFertigungsgebaeude; }
+    uint32_t aFertKap() const { return Altanlagenblock.KaFertigungsgebaeude; }
+    uint32_t aVerwGebaeude() const { return Altanlagenblock.AkVerwaltungsgebaeude; }
+    uint32_t aVerwLaufzeit() const { return Altanlagenblock.ZeitVerwaltungsgebaeude; }
+    uint32_t aVerwLaufzeitKR() const { return Altanlagenblock.ZeitKRVerwaltungsgebaeude; }
+    uint32_t aVerwKap() const { return Altanlagenblock.KaVerwaltungsgebaeude; }
 };

@@ -12,9 +12,11 @@
 // offset.
 struct TUNWerte {
 #define UN_FELD(typ, name) typ name{};
+#define UN_FELD_ALS(typ, name, text) typ name{};
 #define UN_REIHE(typ, name) typ name[8]{};
 #include "TUNFelder.inc"
 #undef UN_FELD
+#undef UN_FELD_ALS
 #undef UN_REIHE
 };
 

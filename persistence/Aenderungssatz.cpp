@@ -298,31 +298,31 @@ std::vector<std::pair<std::string, std::string>> Pruefsaetze(const std::filesyst
 }  // namespace
 
 Aenderungssatz::Aenderungssatz(std::filesystem::path ordner, Namensregel zulaessig)
-    : Ordner(std::move(ordner)), Regel(std::move(zulaessig)) {}
+    : ordner_(std::move(ordner)), regel_(std::move(zulaessig)) {}
 
 void Aenderungssatz::Schreiben(const std::string& name, std::string inhalt, Fehlermeldung meldung) {
-    if (!Satzname(name) || !Regel(name)) throw std::invalid_argument("not a name for a set: " + name);
-    std::erase_if(Eintraege, [&](const Eintrag& e) { return e.Name == name; });
-    Eintraege.push_back({name, true, std::move(inhalt), std::move(meldung)});
+    if (!Satzname(name) || !regel_(name)) throw std::invalid_argument("not a name for a set: " + name);
+    std::erase_if(eintraege_, [&](const Eintrag& e) { return e.Name == name; });
+    eintraege_.push_back({name, true, std::move(inhalt), std::move(meldung)});
 }
 
 void Aenderungssatz::Entfernen(const std::string& name) {
-    if (!Satzname(name) || !Regel(name)) throw std::invalid_argument("not a name for a set: " + name);
-    std::erase_if(Eintraege, [&](const Eintrag& e) { return e.Name == name; });
-    Eintraege.push_back({name, false, {}, {}});
+    if (!Satzname(name) || !regel_(name)) throw std::invalid_argument("not a name for a set: " + name);
+    std::erase_if(eintraege_, [&](const Eintrag& e) { return e.Name == name; });
+    eintraege_.push_back({name, false, {}, {}});
 }
 
 bool Aenderungssatz::Vorgemerkt(const std::string& name) const {
-    return std::any_of(Eintraege.begin(), Eintraege.end(),
+    return std::any_of(eintraege_.begin(), eintraege_.end(),
                        [&](const Eintrag& e) { return e.Schreiben && e.Name == name; });
 }
 
 Ergebnis Aenderungssatz::Festschreiben() {
-    std::vector<Eintrag> eintraege = std::move(Eintraege);
-    Eintraege.clear();
+    std::vector<Eintrag> eintraege = std::move(eintraege_);
+    eintraege_.clear();
     nachlauf_.reset();
     if (eintraege.empty()) return Ergebnis::Ok();
-    if (Ergebnis vorher = AenderungenVollenden(Ordner, Regel); !vorher) return vorher;
+    if (Ergebnis vorher = AenderungenVollenden(ordner_, regel_); !vorher) return vorher;
 
     const Fehlermeldung* letzte = nullptr;
     std::map<std::string, const std::string*> inhalte;
@@ -332,7 +332,7 @@ Ergebnis Aenderungssatz::Festschreiben() {
         if (e.Schreiben) inhalte[e.Name] = &e.Inhalt;
     }
     // The check records land with the files they describe; an emptied one goes.
-    for (auto& [name, text] : Pruefsaetze(Ordner, dateien, inhalte))
+    for (auto& [name, text] : Pruefsaetze(ordner_, dateien, inhalte))
         eintraege.push_back({name, !text.empty(), std::move(text), {}});
     std::vector<std::pair<bool, std::string>> namen;
     for (const Eintrag& e : eintraege) {
@@ -344,10 +344,10 @@ Ergebnis Aenderungssatz::Festschreiben() {
         if (e.Meldung.Text.empty()) e.Meldung = protokollmeldung;
 
     // 1. Intent.
-    if (auto fehlschlag = ProtokollSchreiben(Ordner, ProtokollText(false, namen))) {
-        Verwerfen(Ordner, {});
+    if (auto fehlschlag = ProtokollSchreiben(ordner_, ProtokollText(false, namen))) {
+        Verwerfen(ordner_, {});
         // The first file of the set is the record: its folder may be missing.
-        if (fehlschlag->Nummer == ENOENT) fehlschlag->Name = Ordner.string();
+        if (fehlschlag->Nummer == ENOENT) fehlschlag->Name = ordner_.string();
         return Meldung(protokollmeldung, fehlschlag->Name, fehlschlag->Nummer);
     }
     // 2. Staging. A folder standing at a file's name would stop the finish
@@ -356,16 +356,16 @@ Ergebnis Aenderungssatz::Festschreiben() {
     std::vector<std::filesystem::path> neueOrdner;
     // What staging made goes again; the sub-folders it made, innermost first.
     const auto zuruecknehmen = [&] {
-        Verwerfen(Ordner, angelegt);
+        Verwerfen(ordner_, angelegt);
         for (auto o = neueOrdner.rbegin(); o != neueOrdner.rend(); ++o) ::rmdir(o->c_str());
     };
     for (const Eintrag& e : eintraege) {
         if (!e.Schreiben) continue;
         std::optional<Fehlschlag> fehlschlag;
-        if (const int fehler = WegAnlegen(Ordner, e.Name, neueOrdner)) fehlschlag = Fehlschlag{e.Name, fehler};
-        else if (IstOrdner(Ordner / e.Name)) fehlschlag = Fehlschlag{e.Name, EISDIR};
-        else if (IstOrdner(Ordner / Neu(e.Name))) fehlschlag = Fehlschlag{Neu(e.Name), EISDIR};
-        else if (const int fehler = DateiAnlegen(Ordner / Neu(e.Name), e.Inhalt))
+        if (const int fehler = WegAnlegen(ordner_, e.Name, neueOrdner)) fehlschlag = Fehlschlag{e.Name, fehler};
+        else if (IstOrdner(ordner_ / e.Name)) fehlschlag = Fehlschlag{e.Name, EISDIR};
+        else if (IstOrdner(ordner_ / Neu(e.Name))) fehlschlag = Fehlschlag{Neu(e.Name), EISDIR};
+        else if (const int fehler = DateiAnlegen(ordner_ / Neu(e.Name), e.Inhalt))
             fehlschlag = Fehlschlag{e.Name, fehler};
         if (fehlschlag) {
             zuruecknehmen();
@@ -373,7 +373,7 @@ Ergebnis Aenderungssatz::Festschreiben() {
         }
         angelegt.emplace_back(true, e.Name);
     }
-    for (const auto& o : BeteiligteOrdner(Ordner, namen))
+    for (const auto& o : BeteiligteOrdner(ordner_, namen))
         if (const int fehler = OrdnerSynchronisieren(o)) {
             zuruecknehmen();
             return Meldung(protokollmeldung, o.filename().string(), fehler);
@@ -381,15 +381,15 @@ Ergebnis Aenderungssatz::Festschreiben() {
     // 3. Commit. If it failed after the rename, the record must go before
     // the temporary files, or an interruption would leave a committed set
     // with files missing.
-    if (auto fehlschlag = ProtokollSchreiben(Ordner, ProtokollText(true, namen))) {
-        ::unlink((Ordner / Aenderungsdatei).c_str());
-        OrdnerSynchronisieren(Ordner);
+    if (auto fehlschlag = ProtokollSchreiben(ordner_, ProtokollText(true, namen))) {
+        ::unlink((ordner_ / Aenderungsdatei).c_str());
+        OrdnerSynchronisieren(ordner_);
         zuruecknehmen();
         return Meldung(protokollmeldung, fehlschlag->Name, fehlschlag->Nummer);
     }
     // 4. Finish. The set has landed; what fails now is finished at the next
     // step or start, and the caller may say so.
-    if (auto fehlschlag = Vollenden(Ordner, namen))
+    if (auto fehlschlag = Vollenden(ordner_, namen))
         nachlauf_ = Meldungstext(Unvollendet, fehlschlag->Name, fehlschlag->Nummer);
     return Ergebnis::Ok();
 }

@@ -87,7 +87,6 @@ public:
     // standing at the name are left alone.
     void Entfernen(const std::string& name);
 
-    bool Leer() const { return Eintraege.empty(); }
     // Whether the set writes name (so that its file on disk is not yet what
     // the step has written).
     bool Vorgemerkt(const std::string& name) const;
@@ -111,9 +110,9 @@ private:
         std::string Inhalt;
         Fehlermeldung Meldung;
     };
-    std::filesystem::path Ordner;
-    Namensregel Regel;
-    std::vector<Eintrag> Eintraege;
+    std::filesystem::path ordner_;
+    Namensregel regel_;
+    std::vector<Eintrag> eintraege_;
     std::optional<Fehlermeldung> nachlauf_;
 };
 

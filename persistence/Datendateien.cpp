@@ -101,6 +101,7 @@ const std::vector<std::string>& Datendateinamen() {
             v.push_back(Abgabeprotokolldatei(k));
             for (int i = 0; i < 6; ++i) v.push_back(Abgabebogendatei(i, k));
         }
+        v.push_back(Gewichtsdatei);
         v.push_back(Teamdatei);
         return v;
     }();
@@ -214,7 +215,7 @@ void SlotdateienEntfernen(Aenderungssatz& satz, int iPer) {
 
 void AlteDateienEntfernen(Aenderungssatz& satz) {
     // A snapshot left behind would otherwise be taken as the opening state of
-    // the new simulation's first computation; codes and submissions belong to
-    // the game they were made for.
+    // the new simulation's first computation; the weights of the ranking,
+    // codes and submissions belong to the game they were made for.
     for (const std::string& name : Datendateinamen()) satz.Entfernen(name);
 }

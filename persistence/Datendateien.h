@@ -20,6 +20,9 @@
 
 inline constexpr const char* Startdatei = "start.dat";
 inline constexpr const char* Schnappschussdatei = "temp.dat";
+// The lecturer's weights of the ranking (a short text the game layer writes
+// and reads); part of the game like its data files.
+inline constexpr const char* Gewichtsdatei = "rangfolge.txt";
 
 std::string SLDateiname(int iPer);           // "leitung<iPer>.dat"
 std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
@@ -38,7 +41,8 @@ inline constexpr const char* Teamdatei = "teams.txt";
 // Every file a game can have: start.dat, the game-leader and company files of
 // slots 0 to 7 (for each slot its game-leader file, then companies 0 to 5),
 // temp.dat, then the hand-in's files (the codes, then for each period its
-// audit log and its pending sheets of companies 0 to 5), then the teams file.
+// audit log and its pending sheets of companies 0 to 5), the weights of the
+// ranking, then the teams file.
 const std::vector<std::string>& Datendateinamen();
 bool IstDatendatei(std::string_view name);
 

@@ -49,8 +49,6 @@ void Ausgabestrom::SchreibeText(std::string_view text) {
     SchreibeRoh(text.data(), text.size());
 }
 
-void Ausgabestrom::SchreibeNullText() { SchreibeWort32(NullLaenge); }
-
 void Ausgabestrom::SchreibeObjekt(const TStreamableBase& objekt) {
     const Streamer* s = StreamerZuTyp(typeid(objekt));
     if (!s) throw std::runtime_error(UnregistrierterTypText(typeid(objekt).name()));
@@ -125,8 +123,6 @@ uint32_t Eingabestrom::LeseWort32() {
     if (!Nehmen(b, 4)) return 0;
     return uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) | (uint32_t{b[3]} << 24);
 }
-
-void Eingabestrom::LeseRoh(void* ziel, std::size_t n) { Nehmen(ziel, n); }
 
 uint32_t Eingabestrom::LeseWort() { return version_ != 0 ? LeseWort32() : LeseWort16(); }
 

@@ -71,8 +71,6 @@ public:
     void SchreibeRoh(const void* daten, std::size_t n);
     // A text: its length as a 32-bit word, then its bytes without terminator.
     void SchreibeText(std::string_view text);
-    // The null text: the word 0xFFFFFFFF alone.
-    void SchreibeNullText();
 
     // "[" name version data "]"; the object gets the next number. Throws
     // std::runtime_error (UnregistrierterTypText) for an unregistered class.
@@ -116,7 +114,6 @@ public:
     uint8_t LeseByte();
     uint16_t LeseWort16();
     uint32_t LeseWort32();
-    void LeseRoh(void* ziel, std::size_t n);  // leaves ziel as it is on failure
     // 32 bits in streams of a version above 0, 16 bits in version-0 streams.
     uint32_t LeseWort();
     // A null text reads as empty; istNull tells the two apart.

@@ -126,8 +126,7 @@ Pruefbefund PruefsummenPruefen(const std::filesystem::path& ordner) {
     }
     for (const auto& [name, hash] : *eintraege) {
         const std::optional<std::string> inhalt = DateiLesen(ordner / name);
-        if (!inhalt) befund.Abweichungen.push_back({name, true});
-        else if (Sha256(*inhalt) != hash) befund.Abweichungen.push_back({name, false});
+        if (inhalt && Sha256(*inhalt) != hash) befund.Veraendert.push_back(name);
     }
     return befund;
 }

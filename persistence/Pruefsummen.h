@@ -34,18 +34,13 @@ using Pruefliste = std::map<std::string, std::string>;
 std::optional<Pruefliste> PruefsummenLesen(std::string_view text);
 std::string PruefsummenText(const Pruefliste& liste);
 
-// A file whose bytes are not what the record says.
-struct Abweichung {
-    std::string Name;
-    bool Fehlt = false;  // the file is not there (or cannot be read); otherwise its bytes differ
-};
-
 // What a check of the folder against its record found.
 struct Pruefbefund {
-    bool OhneListe = false;         // there is no record (a game written before records were kept)
-    bool ListeBeschaedigt = false;  // the record itself cannot be read as one
-    std::vector<Abweichung> Abweichungen;
+    bool OhneListe = false;               // there is no record (a game written before records were kept)
+    bool ListeBeschaedigt = false;        // the record itself cannot be read as one
+    std::vector<std::string> Veraendert;  // the files whose bytes are not what the record says
 };
 // Checks every file the record of ordner lists; files it does not list are
-// not looked at.
+// not looked at, and neither is a listed file that is not there or cannot
+// be read (its reader says so when it needs it).
 Pruefbefund PruefsummenPruefen(const std::filesystem::path& ordner);

@@ -82,7 +82,7 @@ TGundVBericht::TGundVBericht(const TUNParameter& un, const TPeriodenData& daten)
     zeile("\t-\tEinstellung in die Gewinnrücklagen\t", p.EinstellungInDieRcklagen);
     zeile("11\t=\tBilanzgewinn/-verlust\t", p.Bilanzgewinn);
     neu(Doppelstrich);
-    zeile("\t-\tauszuschüttender Betrag\t", p.Ausschüttung);
+    zeile("\t-\tauszuschüttender Betrag\t", p.Ausschuettung);
     zeile("12\t=\tGewinn-/Verlustvortrag\t", p.GewinnVerlustvortrag);
     neu(Doppelstrich);
 }

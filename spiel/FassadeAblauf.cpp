@@ -32,13 +32,24 @@ Ergebnis Spiel::OrdnerSperren(Ordnernutzung nutzung, std::string_view programm) 
     // Whoever takes the folder puts it right first: a step an interruption
     // left committed is finished, so that what a front end reads before its
     // first step (the backups it lists, the game a new one would replace) is
-    // the state that step left. A set that cannot be finished is reported by
-    // the first step, which does not run until it is (Simulation::Schritt).
-    AenderungenVollenden(Ordner(), IstSpielname);
-    return Ergebnis::Ok();
+    // the state that step left. What cannot be put right stops the front end
+    // here, before it reads anything; no step would run until it is
+    // (Simulation::Schritt).
+    return AenderungenVollenden(Ordner(), IstSpielname);
 }
 
 void Spiel::OrdnerFreigeben() { innen_->Sperre.reset(); }
+
+bool Spiel::SatzBeschaedigt() const { return ::SatzBeschaedigt(Ordner(), IstSpielname); }
+
+Wertergebnis<std::string> Spiel::SatzBeiseitelegen() {
+    if (!innen_->Sperre || innen_->Sperre->Art() != Zugriff::Aendern)
+        return Ergebnis::Abgelehnt("der Ordner ist nicht zum Ändern genommen");
+    if (!SatzBeschaedigt())
+        return Ergebnis::Abgelehnt("im Ordner liegt kein beschädigter Änderungssatz (" + std::string(Aenderungsdatei) +
+                                   ")");
+    return ::SatzBeiseitelegen(Ordner());
+}
 
 bool Spiel::SchrittUnvollendet() const { return innen_->Sim.SchrittUnvollendet(); }
 
@@ -89,6 +100,7 @@ Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
         return Ergebnis::Gemeldet();
     }
     innen_->Unvollstaendig = !innen_->Sim.AllesGelesen();
+    innen_->PruefsummenMelden();
     return Ausgang(!innen_->Unvollstaendig);
 }
 

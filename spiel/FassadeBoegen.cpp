@@ -11,6 +11,8 @@
 #include "reports/Zahlenformat.h"
 #include "spiel/FassadeInnen.h"
 #include "spiel/Spiel.h"
+#include "spiel/Unternehmensname.h"
+#include "spiel/Verlauf.h"
 
 using namespace fassade;
 
@@ -42,30 +44,27 @@ Tabellenzelle Wertzelle(const Eingabefeld& feld, uint32_t bits) {
                                   feld.Art == Eingabeart::Dezimal || feld.Art == Eingabeart::Elastizitaet ? -1 : 0);
 }
 
-// A figure of the records as the reports show it (stellen decimals, rounded
-// as they round), or exactly as stored.
-Tabellenzelle Figur(float wert, int stellen, bool genau) {
-    if (!std::isfinite(wert)) return Tabellenzelle::AlsText("n.def.");
+// A measure's value as a spreadsheet's cell: a grade as its text ("2+"), a
+// count as a whole number, a figure as the reports show it (the measure's
+// decimals, rounded as they round), or with genau exactly as the record
+// holds it.
+Tabellenzelle Messzelle(const Messgroesse& m, double wert, bool genau) {
+    if (m.Art == Wertart::Note) return Tabellenzelle::AlsText(Notentext(wert));
+    if (m.Art == Wertart::Anzahl) return Tabellenzelle::AlsZahl(static_cast<double>(std::llround(wert)), 0);
+    const float f = static_cast<float>(wert);
+    if (!std::isfinite(f)) return Tabellenzelle::AlsText("n.def.");
     char puffer[64];
     std::string text;
     if (genau) {
-        text.assign(puffer, std::to_chars(puffer, puffer + sizeof puffer, wert).ptr);
+        text.assign(puffer, std::to_chars(puffer, puffer + sizeof puffer, f).ptr);
     } else {
-        text = FormatZahl(wert, stellen);
+        text = FormatZahl(f, m.Stellen);
         text.erase(0, text.find_first_not_of(' '));
         std::replace(text.begin(), text.end(), ',', '.');
     }
     double zahl = 0;
     std::from_chars(text.data(), text.data() + text.size(), zahl);
-    return Tabellenzelle::AlsZahl(zahl, genau ? -1 : stellen);
-}
-
-Tabellenzelle Anzahl(uint32_t n) { return Tabellenzelle::AlsZahl(static_cast<double>(n), 0); }
-
-// A grade as the report prints it, without its trailing blanks.
-Tabellenzelle Note(std::string note) {
-    note.erase(note.find_last_not_of(' ') + 1);
-    return Tabellenzelle::AlsText(note);
+    return Tabellenzelle::AlsZahl(zahl, genau ? -1 : m.Stellen);
 }
 
 // A part of a file name: letters (umlauts too), digits, "-" and "." as they
@@ -84,13 +83,7 @@ std::string Dateinamenteil(const std::string& text) {
 
 }  // namespace
 
-std::string Spiel::Kurs() const {
-    // The course is the simulation folder, named as the class calls it.
-    std::error_code fehler;
-    std::filesystem::path ordner = std::filesystem::absolute(Ordner(), fehler).lexically_normal();
-    if (!ordner.has_filename()) ordner = ordner.parent_path();
-    return ordner.filename().string();
-}
+std::string Spiel::Kurs() const { return Kursname(Ordner()); }
 
 Erlaubnis Spiel::BogenPasst(const Entscheidungsbogen& bogen) const {
     if (!bogen.Kopf) return {};
@@ -293,69 +286,24 @@ Tabellenblatt Spiel::Spielleitungsblatt() const {
 }
 
 Tabellenblatt Spiel::Verlaufsblatt(bool genau) const {
+    // A row per period and company with every measure of the debrief (the
+    // market's repeated in each row of its period), the team beside the
+    // company.
     Tabellenblatt blatt;
     blatt.Name = "Verlauf";
-    blatt.Zeilen.push_back(Texte({"Periode",
-                                  "Geschäftsjahr",
-                                  "Unternehmen",
-                                  "Team",
-                                  "Preis (DM/m)",
-                                  "Absatz (Mio. m)",
-                                  "Marktanteil Menge (%)",
-                                  "Marktanteil Wert (%)",
-                                  "Umsatz (Mio. DM)",
-                                  "Jahresüberschuss vor Steuern (Mio. DM)",
-                                  "Jahresüberschuss nach Steuern (Mio. DM)",
-                                  "Kasse (Mio. DM)",
-                                  "Eigenkapital (Mio. DM)",
-                                  "Bilanzsumme (Mio. DM)",
-                                  "Eigenkapitalquote (%)",
-                                  "Note Eigenkapitalquote",
-                                  "Schuldentilgungsdauer (Jahre)",
-                                  "Note Schuldentilgungsdauer",
-                                  "Cash-flow-Rate (%)",
-                                  "Note Cash-flow-Rate",
-                                  "Gesamtkapitalrentabilität (%)",
-                                  "Note Gesamtkapitalrentabilität",
-                                  "Fertigungspersonal",
-                                  "Vertriebspersonal",
-                                  "Verwaltungspersonal",
-                                  "Maschinen"}));
+    Tabellenreihe kopf = Texte({"Periode", "Geschäftsjahr", "Unternehmen", "Team"});
+    for (const Messgroesse& m : Messgroessen()) kopf.push_back(Tabellenzelle::AlsText(Spaltenkopf(m)));
+    blatt.Zeilen.push_back(kopf);
     const Teams teams = Teamangaben();
-    // The decimals the reports show each figure with: prices, quantities,
-    // shares and key figures two (the game leader's report, the balance
-    // analysis), amounts in Mio. DM three.
-    for (int k = 0; k <= LetzteBerechnetePeriode(); ++k)
-        for (int u = 0; u < AnzahlUnternehmen(); ++u) {
-            const TUNParameter& un = UNParameter(k, u);
-            const Kennzahlenwerte z = Kennzahlen(k, u);
-            blatt.Zeilen.push_back({Tabellenzelle::AlsZahl(k, 0),
-                                    Tabellenzelle::AlsZahl(2000 + k, 0),
-                                    Tabellenzelle::AlsZahl(u + 1, 0),
-                                    Tabellenzelle::AlsText(teams.Namen[static_cast<std::size_t>(u)]),
-                                    Figur(un.Preis, 2, genau),
-                                    Figur(un.Absatz, 2, genau),
-                                    Figur(un.MarktanteilMenge, 2, genau),
-                                    Figur(un.MarktanteilWert, 2, genau),
-                                    Figur(un.Umsatzerloese, 3, genau),
-                                    Figur(un.JahresueberschussVorSteuern, 3, genau),
-                                    Figur(un.JahresueberschussNachSteuern, 3, genau),
-                                    Figur(un.Kasse, 3, genau),
-                                    Figur(un.Eigenkapital, 3, genau),
-                                    Figur(un.Bilanzsumme, 3, genau),
-                                    Figur(z.Eigenkapitalquote, 2, genau),
-                                    Note(z.NoteEigenkapitalquote),
-                                    Figur(z.Schuldentilgungsdauer, 2, genau),
-                                    Note(z.NoteSchuldentilgungsdauer),
-                                    Figur(z.CashflowRate, 2, genau),
-                                    Note(z.NoteCashflowRate),
-                                    Figur(z.Gesamtkapitalrentabilitaet, 2, genau),
-                                    Note(z.NoteGesamtkapitalrentabilitaet),
-                                    Anzahl(un.Fertigungspersonal),
-                                    Anzahl(un.Vertriebspersonal),
-                                    Anzahl(un.Verwaltungspersonal),
-                                    Anzahl(un.VorhandeneMaschinen)});
-        }
+    if (const std::optional<Verlauf> v = VerlaufLesen(*this))
+        for (int k = 0; k <= v->LetztePeriode(); ++k)
+            for (int u = 0; u < v->AnzahlUnternehmen(); ++u) {
+                Tabellenreihe zeile = {Tabellenzelle::AlsZahl(k, 0), Tabellenzelle::AlsZahl(2000 + k, 0),
+                                       Tabellenzelle::AlsZahl(u + 1, 0),
+                                       Tabellenzelle::AlsText(teams.Namen[static_cast<std::size_t>(u)])};
+                for (const Messgroesse& m : Messgroessen()) zeile.push_back(Messzelle(m, v->Wert(m, k, u), genau));
+                blatt.Zeilen.push_back(zeile);
+            }
     return blatt;
 }
 

@@ -46,6 +46,12 @@ struct Spiel::Innen {
     // returned; was is also what the step reports when the backup cannot be
     // written.
     bool Sichern(std::string_view grundname, const std::string& was);
+
+    // After a continuation: the files of the game that no longer hold what
+    // the check record of the folder says (persistence/Pruefsummen.h) are
+    // shown in one message, with the last backup to fall back on. The game
+    // is opened all the same.
+    void PruefsummenMelden();
 };
 
 // Small helpers of the façade's files.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "persistence/Datendateien.h"
+#include "persistence/Pruefsummen.h"
 #include "spiel/FassadeInnen.h"
 #include "spiel/Sicherungen.h"
 
@@ -165,4 +166,22 @@ bool Spiel::Innen::Sichern(std::string_view grundname, const std::string& was) {
     SicherungVormerken(Sim.LaufenderSatz(), name, dateien.Wert(), {was, "Dateifehler", Symbol::Fehler});
     LetzteSicherung = name;
     return true;
+}
+
+void Spiel::Innen::PruefsummenMelden() {
+    const Pruefbefund befund = PruefsummenPruefen(Sim.Ordner());
+    std::string dateien;
+    for (const std::string& name : befund.Veraendert) dateien += (dateien.empty() ? "" : ", ") + name;
+    if (befund.ListeBeschaedigt) dateien += (dateien.empty() ? "" : ", ") + std::string(Pruefdatei);
+    if (dateien.empty()) return;
+    // The newest backup is the state to fall back on.
+    const Sicherungsliste liste = SicherungenListen(Sim.Ordner());
+    const std::string zurueck = liste.Sicherungen.empty()
+                                    ? "Eine Sicherung des Spiels gibt es noch nicht."
+                                    : "Die letzte Sicherung ist '" + liste.Sicherungen.back().Name +
+                                          "'; stimmen die Zahlen des Spiels nicht, holt sie zurück: spindora-cli -C '" +
+                                          Sim.Ordner().string() + "' restore " + liste.Sicherungen.back().Name;
+    Melder.Zeigen("Dateien des Spiels haben sich verändert, seit das Programm sie geschrieben hat: " + dateien +
+                      ". Das Spiel wird geöffnet, wie diese Dateien es beschreiben. " + zurueck,
+                  "Dateifehler", Symbol::Ausrufezeichen);
 }

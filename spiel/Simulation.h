@@ -23,7 +23,6 @@ public:
     // The simulation lives in ordner (all data files by their bare names in
     // it); INI files are looked up through orte.
     Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen);
-    explicit Simulation(Meldungen& meldungen);  // working directory, INI files from there and the user's config
 
     std::array<std::unique_ptr<TPerioden>, 8> Slots;
     int AktuellePeriode = 0;  // the selected slot
@@ -107,7 +106,6 @@ public:
     void EingabenGeaendert();
 
     const std::filesystem::path& Ordner() const { return ordner_; }
-    const IniOrte& Orte() const { return orte_; }
 
 private:
     std::filesystem::path ordner_;
@@ -144,7 +142,6 @@ private:
     std::array<Rechenstand, 8> stand_;
 
     // The operations' work inside their step.
-    bool SlotsAnlegen(const TPeriodenData& data, const Fortschritt& fortschritt);
     bool NeuAnlegen(TPeriodenData data, bool ausgangsloesungBeibehalten, const Fortschritt& fortschritt);
     bool Fortsetzen(const Fortschritt& fortschritt);
     bool Berechnen();

@@ -7,25 +7,25 @@
 #include "persistence/Datendateien.h"
 
 bool Simulation::PeriodenAnlegen(const TPeriodenData& data, const Fortschritt& fortschritt) {
-    return Schritt([&] { return SlotsAnlegen(data, fortschritt); });
-}
-
-bool Simulation::SlotsAnlegen(const TPeriodenData& data, const Fortschritt& fortschritt) {
-    try {
-        for (int k = 0; k < 8; ++k) {
-            // k * 100 / 8 rounded half up: 0, 13, 25, 38, 50, 63, 75, 88.
-            if (fortschritt) fortschritt((k * 100 + 4) / 8);
-            TPeriodenData d = data;
-            d.Periodennummer = static_cast<int16_t>(k + 1);
-            Slots[k] = std::make_unique<TPerioden>(d, SchrittOrte());
+    // Inside a new simulation's or a continuation's step it runs as part of
+    // that step.
+    return Schritt([&] {
+        try {
+            for (int k = 0; k < 8; ++k) {
+                // k * 100 / 8 rounded half up: 0, 13, 25, 38, 50, 63, 75, 88.
+                if (fortschritt) fortschritt((k * 100 + 4) / 8);
+                TPeriodenData d = data;
+                d.Periodennummer = static_cast<int16_t>(k + 1);
+                Slots[k] = std::make_unique<TPerioden>(d, SchrittOrte());
+            }
+        } catch (const std::exception& e) {
+            for (auto& slot : Slots) slot.reset();
+            meldungen_.Zeigen(e.what(), "Exception in bool SpindoraDlgClient::PeriodenAnlegen()", Symbol::Fehler);
+            return false;
         }
-    } catch (const std::exception& e) {
-        for (auto& slot : Slots) slot.reset();
-        meldungen_.Zeigen(e.what(), "Exception in bool SpindoraDlgClient::PeriodenAnlegen()", Symbol::Fehler);
-        return false;
-    }
-    stand_ = {};
-    return true;
+        stand_ = {};
+        return true;
+    });
 }
 
 bool Simulation::NeueSimulation(TPeriodenData data, bool ausgangsloesungBeibehalten, const Fortschritt& fortschritt) {
@@ -35,7 +35,7 @@ bool Simulation::NeueSimulation(TPeriodenData data, bool ausgangsloesungBeibehal
 bool Simulation::NeuAnlegen(TPeriodenData data, bool ausgangsloesungBeibehalten, const Fortschritt& fortschritt) {
     SimulationAktiv = true;
     data.Reserviert = 0;
-    if (!SlotsAnlegen(data, fortschritt)) {
+    if (!PeriodenAnlegen(data, fortschritt)) {
         SimulationAktiv = false;
         return false;
     }

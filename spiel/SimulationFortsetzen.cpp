@@ -16,7 +16,7 @@ bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     const std::optional<TPeriodenData> start = StartdatenLesenUndPruefen();
     if (!start) return false;
     SimulationAktiv = true;
-    if (!SlotsAnlegen(*start, fortschritt)) {
+    if (!PeriodenAnlegen(*start, fortschritt)) {
         SimulationAktiv = false;
         return false;
     }

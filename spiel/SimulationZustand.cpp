@@ -25,10 +25,6 @@ std::optional<Schnappschuss> Kopie(const std::optional<Schnappschuss>& s) {
 Simulation::Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen)
     : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_, IstSpielname) {}
 
-Simulation::Simulation(Meldungen& meldungen)
-    : Simulation(std::filesystem::current_path(), IniOrte::FuerSimulation(std::filesystem::current_path()), meldungen) {
-}
-
 // ------------------------------------------------------------------ steps
 
 struct Simulation::Zustand {

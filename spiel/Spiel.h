@@ -29,6 +29,7 @@
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 #include "spiel/Importtabelle.h"
+#include "spiel/Rangfolgegewichte.h"
 #include "spiel/Sicherung.h"
 #include "spiel/Startangaben.h"
 #include "spiel/Tabellenschreiber.h"
@@ -173,8 +174,23 @@ public:
     // is shown, nothing in the folder has changed, and the front end stops.
     // Every front end takes the folder; the commands below do not check it.
     // Taking it finishes a step an interruption left committed (or discards
-    // an uncommitted one), before the front end reads anything.
+    // an uncommitted one), before the front end reads anything. When that
+    // cannot be done, the folder stays taken and the failure comes back
+    // unshown (Ergebnis::Fehlgeschlagen with its message), for the front end
+    // to say with what can be done: a committed step that cannot be finished
+    // (a file that cannot be renamed) waits for the cause to go; a damaged
+    // change record (SatzBeschaedigt) is set aside on the user's word
+    // (SatzBeiseitelegen). Until then no step runs.
     Ergebnis OrdnerSperren(Ordnernutzung nutzung, std::string_view programm);
+    // The folder's change record cannot be read, or names files that are not
+    // the game's: it came from elsewhere or was damaged, and is never acted
+    // on. The game's files are as they stand.
+    bool SatzBeschaedigt() const;
+    // Moves a damaged change record out of the way, kept as it is (under
+    // "aenderungssatz-beschaedigt.txt"), so that the folder opens as its files
+    // stand; with the folder taken for changing. The name it got; refused
+    // when the record is not damaged.
+    Wertergebnis<std::string> SatzBeiseitelegen();
     // Lets another program have the folder again (as the end of the Spiel
     // does); a front end that started nothing after taking it releases it.
     void OrdnerFreigeben();
@@ -341,6 +357,17 @@ public:
     // the period (a front end prints the report only for such a company; any
     // value but 0 orders it, as the dialog's check box reads it).
     bool MarktforschungBestellt(int periode, int unternehmen) const;
+
+    // --- The ranking's weights ------------------------------------------------
+    // The lecturer's weights as the folder holds them: the defaults without a
+    // weights file; a file that cannot be used counts as absent, and the note
+    // says why.
+    GespeicherteGewichte RangfolgeGewichte() const;
+    // Whenever the game can be changed, also once it is finished.
+    Erlaubnis DarfGewichteSetzen() const;
+    // Stores the weights (checked as GewichtePruefen checks them) in one step;
+    // nothing goes back to the defaults (the weights file goes).
+    Ergebnis GewichteSetzen(const std::optional<Rangfolgegewichte>& gewichte);
 
     // --- The hand-in in the classroom ------------------------------------------
     // Teams hand in their decisions for the period in turn; nothing they send

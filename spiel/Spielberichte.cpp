@@ -1,8 +1,7 @@
 // The game's reports for the windows, printing and the handout.
 #include "spiel/Spielberichte.h"
 
-#include <filesystem>
-#include <system_error>
+#include "spiel/Unternehmensname.h"
 
 Spielberichte::Spielberichte(Spiel& spiel) : spiel_(spiel), slot_(spiel.Berichtsslot()) {}
 
@@ -21,7 +20,7 @@ bool Spielberichte::MarktforschungBestellt(int unternehmen) {
 
 Handoutangaben Spielberichte::Angaben() const {
     Handoutangaben angaben;
-    angaben.Kurs = spiel_.Kurs();
+    angaben.Kurs = Kursname(spiel_.Ordner());
     angaben.Geschaeftsjahr = 1998 + spiel_.Startdaten(slot_).Periodennummer;
     angaben.AnzahlUnternehmen = spiel_.AnzahlUnternehmen();
     return angaben;

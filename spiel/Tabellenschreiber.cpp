@@ -54,7 +54,7 @@ std::string Textformel(std::string_view text) {
     return aus + "\"";
 }
 
-std::string Zahltext(double zahl, int stellen) {
+std::string Zifferntext(double zahl, int stellen) {
     char puffer[400];
     const auto ende = stellen < 0
                           ? std::to_chars(puffer, puffer + sizeof puffer, zahl, std::chars_format::fixed).ptr
@@ -65,7 +65,7 @@ std::string Zahltext(double zahl, int stellen) {
 }
 
 std::string CsvZahl(double zahl, int stellen) {
-    std::string text = Zahltext(zahl, stellen);
+    std::string text = Zifferntext(zahl, stellen);
     std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
@@ -74,7 +74,7 @@ std::vector<double> Spaltenbreiten(const Tabellenblatt& blatt) {
     std::vector<double> breiten;
     for (const Tabellenreihe& zeile : blatt.Zeilen)
         for (std::size_t s = 0; s < zeile.size(); ++s) {
-            const std::string text = zeile[s].Zahl ? Zahltext(*zeile[s].Zahl, zeile[s].Stellen) : zeile[s].Text;
+            const std::string text = zeile[s].Zahl ? Zifferntext(*zeile[s].Zahl, zeile[s].Stellen) : zeile[s].Text;
             const auto zeichen = std::count_if(text.begin(), text.end(),
                                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
             if (breiten.size() <= s) breiten.resize(s + 1, 6);

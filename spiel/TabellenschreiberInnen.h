@@ -14,7 +14,7 @@ Wertergebnis<std::string> OdsSchreiben(const Tabellenblatt& blatt);
 
 // The number with stellen decimals and a point (-1: the fewest digits that
 // give it back), without an exponent; no "-0".
-std::string Zahltext(double zahl, int stellen);
+std::string Zifferntext(double zahl, int stellen);
 // The formula ="text" (quotes doubled) whose value is the text.
 std::string Textformel(std::string_view text);
 // Each column's width in characters: its longest text, within 6 and 60.

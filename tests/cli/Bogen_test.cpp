@@ -209,16 +209,17 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
               "ftsjahr;Unternehmen;Team;Preis (DM/m);Absatz (Mio. m);Marktanteil Menge (%);Marktanteil "
               "Wert (%);Umsatz (Mio. DM);Jahres\xC3\xBC"
               "berschuss vor Steuern (Mio. DM);Jahres\xC3\xBC"
-              "berschuss nach "
-              "Steuern (Mio. DM);Kasse (Mio. DM);Eigenkapital (Mio. DM);Bilanzsumme (Mio. DM);Eigenkapitalquote "
-              "(%);Note Eigenkapitalquote;Schuldentilgungsdauer (Jahre);Note Schuldentilgungsdauer;Cash-flow-Rate "
-              "(%);Note Cash-flow-Rate;Gesamtkapitalrentabilit\xC3\xA4t (%);Note "
-              "Gesamtkapitalrentabilit\xC3\xA4t;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen");
+              "berschuss nach Steuern (Mio. DM);Jahres\xC3\xBC"
+              "berschuss nach Steuern, kumuliert (Mio. DM);Kasse (Mio. DM);Eigenkapital (Mio. DM);Bilanzsumme "
+              "(Mio. DM);Eigenkapitalquote (%);Note Eigenkapitalquote;Schuldentilgungsdauer (Jahre);Note "
+              "Schuldentilgungsdauer;Cash-flow-Rate (%);Note Cash-flow-Rate;Gesamtkapitalrentabilit\xC3\xA4t (%);Note "
+              "Gesamtkapitalrentabilit\xC3\xA4t;Durchschnittsnote der "
+              "Bilanzanalyse;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen;Marktvolumen (Mio. "
+              "DM);Durchschnittspreis (DM/m);Gesamtabsatz (Mio. m)");
     const std::vector<std::string> zellen = Csvzellen(z[3]);
-    ASSERT_EQ(zellen.size(), 26u) << z[3];
+    ASSERT_EQ(zellen.size(), 31u) << z[3];
     // The initial situation of six equal companies, as worked out for the
-    // engine, at the decimals the reports show: prices, quantities and shares
-    // two, amounts three.
+    // engine, at the decimals the debrief's measures show.
     EXPECT_EQ(zellen[0], "0");
     EXPECT_EQ(zellen[1], "2000");
     EXPECT_EQ(zellen[2], "3");
@@ -226,25 +227,33 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
     EXPECT_EQ(zellen[4], "5,70");
     EXPECT_EQ(zellen[5], "4,00");   // 4,0000167 stored
     EXPECT_EQ(zellen[6], "16,67");  // 16,666668
-    EXPECT_EQ(zellen[8], "22,800");
-    EXPECT_EQ(zellen[10], "0,281");
-    EXPECT_EQ(zellen[11], "0,211");
-    EXPECT_EQ(zellen[13], "19,731");
+    EXPECT_EQ(zellen[8], "22,80");
+    EXPECT_EQ(zellen[10], "0,28");
+    EXPECT_EQ(zellen[11], "0,00");  // the running profit counts the played periods only
+    EXPECT_EQ(zellen[12], "0,21");
+    EXPECT_EQ(zellen[14], "19,73");
     // Equity ratio: equity over the balance-sheet total, graded "1" from 31,66 %.
-    EXPECT_NEAR(Dezimal(zellen[14]), Dezimal(zellen[12]) * 100.0f / Dezimal(zellen[13]), 0.01);
-    EXPECT_EQ(zellen[15], "1");
-    EXPECT_EQ(zellen[22], "70");
-    EXPECT_EQ(zellen[25], "100");
+    EXPECT_NEAR(Dezimal(zellen[15]), Dezimal(zellen[13]) * 100.0f / Dezimal(zellen[14]), 0.05);
+    EXPECT_EQ(zellen[16], "1");
+    // The mean of the grades 1, 2, 2+ and 6: (1 + 2 + 1.7 + 6) / 4.
+    EXPECT_EQ(zellen[23], "2,675");
+    EXPECT_EQ(zellen[24], "70");
+    EXPECT_EQ(zellen[27], "100");
+    // The market: six equal companies' turnover and sales, their price.
+    EXPECT_NEAR(Dezimal(zellen[28]), 6 * 22.800095, 0.01);
+    EXPECT_NEAR(Dezimal(zellen[29]), 5.7, 0.01);
+    EXPECT_NEAR(Dezimal(zellen[30]), 6 * 4.0000167, 0.01);
     // The grades as the balance analysis prints them for company 3.
     const CliErgebnis k = Cli(sim.Pfad(), {"report", "kennzahlen"});
-    for (std::size_t i : {15u, 17u, 19u, 21u})
+    for (std::size_t i : {16u, 18u, 20u, 22u})
         EXPECT_NE(k.Aus.find("=> " + zellen[i]), std::string::npos) << zellen[i] << " in " << k.Aus;
-    // --exact: the figures as stored.
+    // --exact: the figures as the records hold them.
     const std::vector<std::string> genau = Csvzellen(Zeilen(Cli(sim.Pfad(), {"export", "--exact"}).Aus)[3]);
     EXPECT_EQ(genau[4], "5,7");
     EXPECT_EQ(genau[5], "4,0000167");
     EXPECT_EQ(genau[6], "16,666668");
     EXPECT_EQ(genau[10], "0,28125882");
+    EXPECT_EQ(genau[16], "1");
 }
 
 }  // namespace

@@ -112,10 +112,15 @@ TEST(Raender, JederAufrufBringtDenOrdnerZuerstInOrdnung) {
         std::vector<std::string> Aufruf;
         bool Liest;  // only reads: the folder afterwards is exactly the finished new
     } aufrufe[] = {
-        {"status", {"status"}, true},    {"dump", {"dump"}, true},
-        {"show", {"show"}, true},        {"sheet", {"sheet"}, true},
-        {"export", {"export"}, true},    {"report", {"report", "guv"}, true},
-        {"backups", {"backups"}, true},  {"set", {"set", "--company", "5", "Preis=6"}, false},
+        {"status", {"status"}, true},
+        {"dump", {"dump"}, true},
+        {"show", {"show"}, true},
+        {"sheet", {"sheet"}, true},
+        {"export", {"export"}, true},
+        {"report", {"report", "guv"}, true},
+        {"backups", {"backups"}, true},
+        {"ranking", {"ranking"}, true},
+        {"set", {"set", "--company", "5", "Preis=6"}, false},
         {"compute", {"compute"}, false},
     };
     Kopien kopien;
@@ -411,6 +416,13 @@ TEST(Raender, AusgabedateienNachEinerRegel) {
          "symbolischer Verweis",
          ""},
         {"handout over a link", handoutdatei, true, {"handout", "-o", "@", "--force"}, 2, "symbolischer Verweis", ""},
+        {"debrief --force over a link",
+         "aus.pdf",
+         true,
+         {"debrief", "-o", "#", "--force"},
+         2,
+         "symbolischer Verweis",
+         ""},
         {"report over a file",
          "alt.txt",
          false,
@@ -586,4 +598,128 @@ TEST(Raender, DerInhaberWirdImmerGenannt) {
     EXPECT_EQ(schreiber.Status, 1);
     Enthaelt(schreiber.Fehler, {"benutzt (spindora-cli status, Prozess " + std::to_string(pid) + " auf "});
     EXPECT_EQ(leser.Status, 0) << leser.Fehler;
+}
+
+// 6. A change record that cannot be read, or names files that are not the
+// game's, is never acted on: every call stops before anything else, says so
+// and how to go on (no advice that would then be refused), and changes
+// nothing; repair keeps the record aside, after which the game opens as its
+// files stand.
+TEST(Raender, BeschaedigterAenderungssatz) {
+    TempOrdner vorlage;
+    const fs::path spiel = Kurs(vorlage);
+    Erfolgreich(spiel, {"close"});
+    const struct {
+        const char* Name;
+        std::string Inhalt;
+    } saetze[] = {
+        {"a name outside the folder", "Spindora-Aenderungssatz 1\nfestgeschrieben\nentfernen ../x\nende 1\n"},
+        {"cut off", "Spindora-Aenderungssatz 1\nfestgeschr"},
+        {"another program's file", "<html>\n"},
+    };
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {"status"}, {"new", "--force"}, {"compute"}, {"backups"}, {"restore", "vor-Abschluss-Periode-1"}};
+    Kopien kopien;
+    std::vector<std::function<void()>> aufgaben;
+    for (const auto& satz : saetze)
+        for (const auto& aufruf : aufrufe)
+            aufgaben.push_back([&] {
+                SCOPED_TRACE(std::string(satz.Name) + ", " + aufruf.front());
+                const fs::path ordner = kopien.Neu(spiel);
+                std::ofstream(ordner / "aenderungssatz.txt", std::ios::binary) << satz.Inhalt;
+                const Stand vorher = Ordnerbaum(ordner);
+                const CliErgebnis e = Cli(ordner, aufruf);
+                EXPECT_EQ(e.Status, 1);
+                EXPECT_EQ(e.Aus, "");
+                Enthaelt(e.Fehler, {"Dateifehler: Eine unterbrochene Sicherung kann nicht abgeschlossen werden.\n"
+                                    "aenderungssatz.txt: die Datei ist beschädigt\n",
+                                    "Mit spindora-cli -C '" + ordner.string() + "' repair wird"});
+                EXPECT_EQ(e.Fehler.find("Start"), std::string::npos) << e.Fehler;
+                EXPECT_TRUE(Ordnerbaum(ordner) == vorher);
+            });
+    Gleichzeitig(aufgaben);
+
+    const fs::path ordner = kopien.Neu(spiel);
+    const std::string kaputt = saetze[0].Inhalt;
+    std::ofstream(ordner / "aenderungssatz.txt", std::ios::binary) << kaputt;
+    const Stand vorher = Ordnerbaum(ordner);
+    const CliErgebnis repariert = Cli(ordner, {"repair"});
+    EXPECT_EQ(repariert.Status, 0) << repariert.Fehler;
+    EXPECT_EQ(repariert.Aus,
+              "Der beschädigte Änderungssatz liegt jetzt unter aenderungssatz-beschaedigt.txt. Das Spiel steht, wie "
+              "seine Dateien es beschreiben: Periode 2 offen.\n");
+    Stand erwartet = vorher;
+    erwartet.erase("aenderungssatz.txt");
+    erwartet["aenderungssatz-beschaedigt.txt"] = kaputt;
+    EXPECT_TRUE(Ordnerbaum(ordner) == erwartet);
+    Erfolgreich(ordner, {"status"});
+    const CliErgebnis nochmal = Cli(ordner, {"repair"});
+    EXPECT_EQ(nochmal.Status, 0);
+    EXPECT_EQ(nochmal.Aus, "Im Ordner liegt kein beschädigter Änderungssatz; nichts zu tun.\n");
+    EXPECT_TRUE(Ordnerbaum(ordner) == erwartet);
+}
+
+// 9. The check record: sha256sum accepts the folder's and each backup's; a
+// file changed behind the program's back is named when the game is opened,
+// with the last backup, and the game still opens; a data file longer than
+// its record is read with a warning, one far too large is not read at all.
+TEST(Raender, Pruefsummen) {
+    TempOrdner vorlage;
+    const fs::path spiel = Kurs(vorlage);
+    Erfolgreich(spiel, {"close"});
+    for (const fs::path& o : {spiel, spiel / "Sicherungen" / "vor-Abschluss-Periode-1"}) {
+        SCOPED_TRACE(o.string());
+        const std::string aufruf = "cd '" + o.string() + "' && sha256sum --check --strict --quiet pruefsummen.sha256";
+        EXPECT_EQ(std::system(aufruf.c_str()), 0);
+    }
+    const std::string veraendert =
+        "Dateifehler: Dateien des Spiels haben sich verändert, seit das Programm sie geschrieben hat: ";
+    const std::string sicherung =
+        ". Das Spiel wird geöffnet, wie diese Dateien es beschreiben. Die letzte Sicherung "
+        "ist 'vor-Abschluss-Periode-1'; stimmen die Zahlen des Spiels nicht, holt sie "
+        "zurück: spindora-cli -C '";
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path&)> Beschaedigen;
+        int Status;
+        std::vector<std::string> Meldung;
+    } faelle[] = {
+        {"two bytes of a company file changed",
+         [](const fs::path& o) {
+             std::string d = DateiInhalt(o / "untern11.dat");
+             d[300] = static_cast<char>(d[300] ^ 0x10);
+             d[700] = static_cast<char>(d[700] ^ 0x01);
+             std::ofstream(o / "untern11.dat", std::ios::binary) << d;
+         },
+         0,
+         {veraendert + "untern11.dat" + sicherung, "' restore vor-Abschluss-Periode-1\n"}},
+        {"bytes after the record",
+         [](const fs::path& o) { std::ofstream(o / "untern11.dat", std::ios::binary | std::ios::app) << "xxxxx"; },
+         0,
+         {"Dateifehler: Die Datei 'untern11.dat' ist 5 Bytes länger als ihr Datensatz.", veraendert + "untern11.dat."}},
+        {"a sparse file beyond the bound",
+         [](const fs::path& o) { fs::resize_file(o / "untern11.dat", 3u << 20); },
+         1,
+         {"Unternehmensdatei 'untern11.dat' kann nicht geöffnet werden.\nuntern11.dat: die Datei ist mit 3145728 "
+          "Bytes zu groß (gelesen werden Dateien bis 1048576 Bytes)"}},
+        {"the check record itself damaged",
+         [](const fs::path& o) { std::ofstream(o / "pruefsummen.sha256", std::ios::binary) << "kaputt"; },
+         0,
+         {veraendert + "pruefsummen.sha256."}},
+    };
+    Kopien kopien;
+    std::vector<std::function<void()>> aufgaben;
+    for (const auto& f : faelle)
+        aufgaben.push_back([&] {
+            SCOPED_TRACE(f.Name);
+            const fs::path ordner = kopien.Neu(spiel);
+            f.Beschaedigen(ordner);
+            const Stand vorher = Ordnerbaum(ordner);
+            const CliErgebnis e = Cli(ordner, {"status"});
+            EXPECT_EQ(e.Status, f.Status) << e.Fehler;
+            Enthaelt(e.Fehler, f.Meldung);
+            if (f.Status == 0) Enthaelt(e.Aus, {"Periode: 2\n"});
+            EXPECT_TRUE(Ordnerbaum(ordner) == vorher) << "opening changes no file";
+        });
+    Gleichzeitig(aufgaben);
 }

@@ -133,8 +133,8 @@ TEST(FibuGebaeude, AnbautenNachBedarf) {
 TEST(FibuGebaeude, KapazitaetNullKauftNichts) {
     TSLParameter sl = fibutest::Spielleitung();
     sl.KaLageranbauten = 0;
-    sl.KaFertigungsgebäude = 0;
-    sl.KaVerwaltungsgebäude = 0;
+    sl.KaFertigungsgebaeude = 0;
+    sl.KaVerwaltungsgebaeude = 0;
     TUNParameter un = fibutest::Unternehmen();
     un.Vorraete = 999999999.0f;
     un.Anlagen = 999999999;

@@ -160,7 +160,7 @@ const ErsteperiodeZeile erstePeriode[] = {
     {"JahresueberschussNachSteuern", &TUNParameter::JahresueberschussNachSteuern, 0.281249285f},
     // The planned 0.2 is covered: paid in full, the rest to the reserves.
     {"EinstellungInDieRcklagen: 0.281249285 - 0.2", &TUNParameter::EinstellungInDieRcklagen, 0.0812492818f},
-    {"Ausschüttung", &TUNParameter::Ausschüttung, 0.2f},
+    {"Ausschüttung", &TUNParameter::Ausschuettung, 0.2f},
     {"Bilanzgewinn", &TUNParameter::Bilanzgewinn, 0.2f},
     {"GewinnVerlustvortrag", &TUNParameter::GewinnVerlustvortrag, 0.0f},
     {"SummeEinzahlungen", &TUNParameter::SummeEinzahlungen, 22.8f},

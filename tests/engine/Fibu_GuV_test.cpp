@@ -109,12 +109,12 @@ TEST(FibuGuV, Gewinnverwendung) {
         un.GeplanteDivid = f.Geplant;
         un.SummeDividende = f.Offen;
         un.EinstellungInDieRcklagen = 0.2f;  // decided last period
-        un.Ausschüttung = 0.3f;
+        un.Ausschuettung = 0.3f;
         fibu::Gewinnverwendung(un);
         EXPECT_EQ(un.GewinnvortragVorjahr, f.Vortrag);
         EXPECT_EQ(un.EinstellungRuecklagenVorjahr, 0.2f);
         EXPECT_EQ(un.DividendenVorjahr, 0.3f);
-        EXPECT_NEAR(un.Ausschüttung, f.Ausschuettung, 1e-6);
+        EXPECT_NEAR(un.Ausschuettung, f.Ausschuettung, 1e-6);
         EXPECT_NEAR(un.EinstellungInDieRcklagen, f.Ruecklage, 1e-6);
         EXPECT_NEAR(un.GewinnVerlustvortrag, f.NeuerVortrag, 1e-6);
         EXPECT_NEAR(un.SummeDividende, f.NochOffen, 1e-6);

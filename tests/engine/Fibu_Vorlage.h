@@ -41,12 +41,12 @@ inline TSLParameter Spielleitung() {
     sl.AkLageranbauten = 250000;
     sl.ZeitLageranbauten = 20;
     sl.KaLageranbauten = 1;
-    sl.AkFertigungsgebäude = 350000;
-    sl.ZeitFertigungsgebäude = 20;
-    sl.KaFertigungsgebäude = 20;
-    sl.AkVerwaltungsgebäude = 500000;
-    sl.ZeitVerwaltungsgebäude = 20;
-    sl.KaVerwaltungsgebäude = 10;
+    sl.AkFertigungsgebaeude = 350000;
+    sl.ZeitFertigungsgebaeude = 20;
+    sl.KaFertigungsgebaeude = 20;
+    sl.AkVerwaltungsgebaeude = 500000;
+    sl.ZeitVerwaltungsgebaeude = 20;
+    sl.KaVerwaltungsgebaeude = 10;
     sl.KurzfrKredite = 10.5f;
     sl.LangfrKredite = 8.5f;
     sl.Wertpapiere = 6.5f;
@@ -95,7 +95,7 @@ inline TUNParameter Unternehmen() {
     un.LagerGebaeude = 1;
     un.Anlagen = 100;
     un.Herstella_pro_Stck = 4.24f;
-    un.Ausschüttung = 0.3f;
+    un.Ausschuettung = 0.3f;
     un.Gebaeude = 7.2f;
     un.Maschinen = 10.4f;
     un.BilanzVorraete = 2.12f;

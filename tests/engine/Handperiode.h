@@ -94,12 +94,12 @@ inline void Eroeffnung(TSLParameter& sl, TUNParameter* un[n]) {
     sl.AkLageranbauten = 260000;
     sl.ZeitLageranbauten = 19;
     sl.KaLageranbauten = 1;
-    sl.AkFertigungsgebäude = 370000;
-    sl.ZeitFertigungsgebäude = 21;
-    sl.KaFertigungsgebäude = 20;
-    sl.AkVerwaltungsgebäude = 530000;
-    sl.ZeitVerwaltungsgebäude = 22;
-    sl.KaVerwaltungsgebäude = 10;
+    sl.AkFertigungsgebaeude = 370000;
+    sl.ZeitFertigungsgebaeude = 21;
+    sl.KaFertigungsgebaeude = 20;
+    sl.AkVerwaltungsgebaeude = 530000;
+    sl.ZeitVerwaltungsgebaeude = 22;
+    sl.KaVerwaltungsgebaeude = 10;
     sl.KurzfrKredite = 10.75f;
     sl.LangfrKredite = 8.25f;
     sl.Wertpapiere = 6.25f;
@@ -181,7 +181,7 @@ inline void Eroeffnung(TSLParameter& sl, TUNParameter* un[n]) {
     a.Jahresueberschuss = 0.36f;
     a.KKredit = 1.37f;
     a.LKredit = 12.3f;
-    a.Ausschüttung = 0.25f;
+    a.Ausschuettung = 0.25f;
     a.EinstellungInDieRcklagen = 0.15f;
 
     TUNParameter& b = *un[1];
@@ -217,7 +217,7 @@ inline void Eroeffnung(TSLParameter& sl, TUNParameter* un[n]) {
     b.Jahresueberschuss = 0.19f;
     b.KKredit = 2.21f;
     b.LKredit = 11.5f;
-    b.Ausschüttung = 0.07f;
+    b.Ausschuettung = 0.07f;
     b.SummeDividende = 0.13f;
 
     TUNParameter& c = *un[2];
@@ -255,7 +255,7 @@ inline void Eroeffnung(TSLParameter& sl, TUNParameter* un[n]) {
     c.Gewinnruecklagen = 1.52f;
     c.Jahresueberschuss = 0.47f;
     c.LKredit = 12.5f;
-    c.Ausschüttung = 0.3f;
+    c.Ausschuettung = 0.3f;
     c.EinstellungInDieRcklagen = 0.17f;
 
     // The opening balance sheet balances: the stock at its unit value, the
@@ -508,22 +508,22 @@ inline void FinanzbuchhaltungVonHand(TUNParameter& u, const TSLParameter& sl, in
         u.AfaLageranbauten[P] = f(D(sl.AkLageranbauten / sl.ZeitLageranbauten));
     }
     double cF = 0.0;
-    for (int k = 0; k <= P; ++k) cF += D(u.Fertigungsanbauten[k] * sl.KaFertigungsgebäude);
+    for (int k = 0; k <= P; ++k) cF += D(u.Fertigungsanbauten[k] * sl.KaFertigungsgebaeude);
     cF += D(u.FertigungsGebaeude * sl.aFertKap());
     if (D(u.VorhandeneMaschinen) > cF) {
-        const uint32_t a = Aufgerundet((D(u.VorhandeneMaschinen) - cF) / D(sl.KaFertigungsgebäude));
+        const uint32_t a = Aufgerundet((D(u.VorhandeneMaschinen) - cF) / D(sl.KaFertigungsgebaeude));
         u.Fertigungsanbauten[P] += a;
-        u.KaufGebaeude = f(D(u.KaufGebaeude) + D(sl.AkFertigungsgebäude * a) * 0.000001);
-        u.AfaFertigungsanbauten[P] = f(D(sl.AkFertigungsgebäude / sl.ZeitFertigungsgebäude));
+        u.KaufGebaeude = f(D(u.KaufGebaeude) + D(sl.AkFertigungsgebaeude * a) * 0.000001);
+        u.AfaFertigungsanbauten[P] = f(D(sl.AkFertigungsgebaeude / sl.ZeitFertigungsgebaeude));
     }
     uint32_t verwaltung = 0;
     for (int k = 0; k <= P; ++k) verwaltung += u.Verwaltungsanbauten[k];
-    const double cV = D(u.VerwaltungsGebaeude * sl.aVerwKap()) + D(verwaltung * sl.KaVerwaltungsgebäude);
+    const double cV = D(u.VerwaltungsGebaeude * sl.aVerwKap()) + D(verwaltung * sl.KaVerwaltungsgebaeude);
     if (cV < D(u.Umsatzerloese)) {
-        const uint32_t a = Aufgerundet((D(u.Umsatzerloese) - cV) / D(sl.KaVerwaltungsgebäude));
+        const uint32_t a = Aufgerundet((D(u.Umsatzerloese) - cV) / D(sl.KaVerwaltungsgebaeude));
         u.Verwaltungsanbauten[P] += a;
-        u.KaufGebaeude = f(D(u.KaufGebaeude) + D(sl.AkVerwaltungsgebäude * a) * 0.000001);
-        u.AfaVerwaltungsanbauten[P] = f(D(sl.AkVerwaltungsgebäude / sl.ZeitVerwaltungsgebäude));
+        u.KaufGebaeude = f(D(u.KaufGebaeude) + D(sl.AkVerwaltungsgebaeude * a) * 0.000001);
+        u.AfaVerwaltungsanbauten[P] = f(D(sl.AkVerwaltungsgebaeude / sl.ZeitVerwaltungsgebaeude));
     }
 
     // Personnel.
@@ -658,7 +658,7 @@ inline void FinanzbuchhaltungVonHand(TUNParameter& u, const TSLParameter& sl, in
     // Appropriation of profit.
     u.GewinnvortragVorjahr = u.GewinnVerlustvortrag;
     u.EinstellungRuecklagenVorjahr = u.EinstellungInDieRcklagen;
-    u.DividendenVorjahr = u.Ausschüttung;
+    u.DividendenVorjahr = u.Ausschuettung;
     u.Bilanzgewinn = f(D(u.JahresueberschussNachSteuern) + D(u.GewinnvortragVorjahr));
     u.SummeDividende = f(D(u.GeplanteDivid) + D(u.SummeDividende));
     u.EinstellungInDieRcklagen = f(D(u.Bilanzgewinn) - D(u.SummeDividende));
@@ -676,8 +676,8 @@ inline void FinanzbuchhaltungVonHand(TUNParameter& u, const TSLParameter& sl, in
             d = 0.0f;
         }
     }
-    u.Ausschüttung = d;
-    u.GewinnVerlustvortrag = f(D(u.Bilanzgewinn) - D(u.Ausschüttung));
+    u.Ausschuettung = d;
+    u.GewinnVerlustvortrag = f(D(u.Bilanzgewinn) - D(u.Ausschuettung));
 
     // Finance plan with the automatic short-term credit.
     u.Kassenanfangsbestand = u.Kasse;
@@ -771,8 +771,8 @@ inline void KostenrechnungVonHand(TUNParameter& u, const TSLParameter& sl) {
         eL += D(u.Lageranbauten[k]);
     }
     u.KalkAfaGebaeudeWeberei =
-        f(D(u.KalkAfaGebaeudeWeberei) + D(sl.AkFertigungsgebäude) * eF / D(sl.ZeitFertigungsgebäude) * 0.000001);
-    kWeberei = f(D(kWeberei) + D(sl.AkFertigungsgebäude) * eF);
+        f(D(u.KalkAfaGebaeudeWeberei) + D(sl.AkFertigungsgebaeude) * eF / D(sl.ZeitFertigungsgebaeude) * 0.000001);
+    kWeberei = f(D(kWeberei) + D(sl.AkFertigungsgebaeude) * eF);
     kWeberei = f(D(kWeberei) + D(sl.nFertAnschaffungsKosten) * M);
     u.KalkAfaGebaeudeFuE = f(D(u.KalkAfaGebaeudeWeberei) * s * 0.5);
     u.KalkAfaGebaeudeVorwerk = f(D(u.KalkAfaGebaeudeWeberei) * s * 0.5);
@@ -785,8 +785,8 @@ inline void KostenrechnungVonHand(TUNParameter& u, const TSLParameter& sl) {
     float kVertrieb = f(VV * s);
     float kVerwaltung = f((1.0 - s) * VV);
     u.KalkAfaGebaeudeVerwaltung =
-        f(D(u.KalkAfaGebaeudeVerwaltung) + D(sl.AkVerwaltungsgebäude) * eV / D(sl.ZeitVerwaltungsgebäude) * 0.000001);
-    kVerwaltung = f(D(kVerwaltung) + D(sl.AkVerwaltungsgebäude) * eV);
+        f(D(u.KalkAfaGebaeudeVerwaltung) + D(sl.AkVerwaltungsgebaeude) * eV / D(sl.ZeitVerwaltungsgebaeude) * 0.000001);
+    kVerwaltung = f(D(kVerwaltung) + D(sl.AkVerwaltungsgebaeude) * eV);
 
     const double VL = D(sl.aLagerGebaeude()) * D(u.LagerGebaeude) * 1.05;
     u.KalkAfaGebaeudeLager = f(VL / D(sl.aLagerLaufzeitKR()) * 0.000001);

@@ -174,7 +174,7 @@ TEST(Handperiode, SteuernUndDividendeAnIhrenGrenzen) {
          [](const Handergebnis& h) {
              EXPECT_EQ(h.Firmen[1].JahresueberschussVorSteuern, -0x1p-23f);
              EXPECT_EQ(h.Firmen[1].Steuern, 0.0f);
-             EXPECT_EQ(h.Firmen[1].Ausschüttung, 0.0f);
+             EXPECT_EQ(h.Firmen[1].Ausschuettung, 0.0f);
              EXPECT_EQ(h.Firmen[1].GewinnVerlustvortrag, -0x1p-23f);
          }},
         {"a result of 0: no taxes", ertrag(1, 1.9109329f),
@@ -186,19 +186,19 @@ TEST(Handperiode, SteuernUndDividendeAnIhrenGrenzen) {
          [](const Handergebnis& h) {
              EXPECT_EQ(h.Firmen[1].JahresueberschussVorSteuern, 0x1p-23f);
              EXPECT_EQ(h.Firmen[1].Steuern, f(0x1p-23 * D(47.5f) * 0.01));
-             EXPECT_GT(h.Firmen[1].Ausschüttung, 0.0f);
+             EXPECT_GT(h.Firmen[1].Ausschuettung, 0.0f);
          }},
         {"a profit just short of the dividend owed is paid out, the rest stays owed", ertrag(0, 0.507671714f),
          [](const Handergebnis& h) {
              EXPECT_LT(h.Firmen[0].JahresueberschussNachSteuern, 0.23f);
              EXPECT_EQ(h.Firmen[0].EinstellungInDieRcklagen, 0.0f);
-             EXPECT_EQ(h.Firmen[0].Ausschüttung, h.Firmen[0].JahresueberschussNachSteuern);
+             EXPECT_EQ(h.Firmen[0].Ausschuettung, h.Firmen[0].JahresueberschussNachSteuern);
              EXPECT_GT(h.Firmen[0].SummeDividende, 0.0f);
          }},
         {"a profit just above the dividend owed pays it, the rest to the reserves", ertrag(0, 0.507671773f),
          [](const Handergebnis& h) {
              EXPECT_GT(h.Firmen[0].JahresueberschussNachSteuern, 0.23f);
-             EXPECT_EQ(h.Firmen[0].Ausschüttung, f(0.23));
+             EXPECT_EQ(h.Firmen[0].Ausschuettung, f(0.23));
              EXPECT_GT(h.Firmen[0].EinstellungInDieRcklagen, 0.0f);
              EXPECT_EQ(h.Firmen[0].SummeDividende, 0.0f);
          }},

@@ -22,10 +22,10 @@ TSLParameter Spielleitung() {
     sl.nZettelAnschKosten = 300000;
     sl.nSchlichtAnschKosten = 200000;
     sl.nLaufzeitVorwerkKR = 7;
-    sl.AkFertigungsgebäude = 500000;
-    sl.ZeitFertigungsgebäude = 25;
-    sl.AkVerwaltungsgebäude = 250000;
-    sl.ZeitVerwaltungsgebäude = 25;
+    sl.AkFertigungsgebaeude = 500000;
+    sl.ZeitFertigungsgebaeude = 25;
+    sl.AkVerwaltungsgebaeude = 250000;
+    sl.ZeitVerwaltungsgebaeude = 25;
     sl.AkLageranbauten = 100000;
     sl.ZeitLageranbauten = 20;
     sl.LangfrKredite = 8.0f;
@@ -173,7 +173,7 @@ TEST(KoreKostenarten, AbschreibungenAlsEchteQuotienten) {
     TSLParameter sl = Spielleitung();
     sl.nFertAnschaffungsKosten = 110000;
     sl.nFertLaufzeitKR = 15;
-    sl.ZeitFertigungsgebäude = 30;
+    sl.ZeitFertigungsgebaeude = 30;
     TUNParameter u = Unternehmen();
     u.Fertigungsanbauten[0] = 2;
     Rechnen(u, sl);
@@ -288,8 +288,8 @@ TEST(KoreGrenzfaelle, NullbasenGebenNullStattDivision) {
         {"Nutzungsdauern 0: keine kalkulatorische Abschreibung",
          [](TUNParameter& u, TSLParameter& sl) {
              u.Fertigungsanbauten[0] = u.Verwaltungsanbauten[0] = u.Lageranbauten[0] = 1;
-             sl.nFertLaufzeitKR = sl.nLaufzeitVorwerkKR = sl.ZeitFertigungsgebäude = 0;
-             sl.ZeitVerwaltungsgebäude = sl.ZeitLageranbauten = 0;
+             sl.nFertLaufzeitKR = sl.nLaufzeitVorwerkKR = sl.ZeitFertigungsgebaeude = 0;
+             sl.ZeitVerwaltungsgebaeude = sl.ZeitLageranbauten = 0;
              sl.aFertLaufzeitKR() = sl.aVerwLaufzeitKR() = sl.aLagerLaufzeitKR() = 0;
          },
          [](const TUNParameter& u) {

@@ -35,25 +35,35 @@ private:
 
 TEST(IniOrte, FuerSimulation) {
     TempOrdner sim, xdg, home;
+    // A file of one name in each configuration folder the lookup may search,
+    // saying where it stands; one only in the home folder's, one only in the
+    // simulation folder.
+    std::filesystem::create_directories(xdg / "spindora");
+    std::filesystem::create_directories(home / ".config" / "spindora");
+    std::ofstream(xdg / "spindora" / "ort.ini") << "[A]\nk=xdg\n";
+    std::ofstream(home / ".config" / "spindora" / "ort.ini") << "[A]\nk=home\n";
+    std::ofstream(home / ".config" / "spindora" / "home.ini") << "[A]\nk=home\n";
+    std::ofstream(sim / "sim.ini") << "[A]\nk=sim\n";
     const struct {
         const char* Name;
         const char* Xdg;
         const char* Home;
-        std::vector<std::filesystem::path> Erwartet;
+        const char* Ort;      // what ort.ini gives
+        const char* NurHome;  // what home.ini gives
     } faelle[] = {
-        {"XDG_CONFIG_HOME", xdg.Pfad().c_str(), home.Pfad().c_str(), {sim.Pfad(), xdg.Pfad() / "spindora"}},
-        {"nur HOME", nullptr, home.Pfad().c_str(), {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
-        {"leeres XDG_CONFIG_HOME", "", home.Pfad().c_str(), {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
-        {"relatives XDG_CONFIG_HOME",
-         "relativ",
-         home.Pfad().c_str(),
-         {sim.Pfad(), home.Pfad() / ".config" / "spindora"}},
-        {"weder noch", nullptr, nullptr, {sim.Pfad()}},
+        {"XDG_CONFIG_HOME", xdg.Pfad().c_str(), home.Pfad().c_str(), "xdg", "keiner"},
+        {"nur HOME", nullptr, home.Pfad().c_str(), "home", "home"},
+        {"leeres XDG_CONFIG_HOME", "", home.Pfad().c_str(), "home", "home"},
+        {"relatives XDG_CONFIG_HOME", "relativ", home.Pfad().c_str(), "home", "home"},
+        {"weder noch", nullptr, nullptr, "keiner", "keiner"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Name);
         Umgebung x("XDG_CONFIG_HOME", f.Xdg), h("HOME", f.Home);
-        EXPECT_EQ(IniOrte::FuerSimulation(sim.Pfad()).Verzeichnisse(), f.Erwartet);
+        const IniOrte orte = IniOrte::FuerSimulation(sim.Pfad());
+        EXPECT_EQ(orte.Wert("ort.ini", "A", "k", "keiner"), f.Ort);
+        EXPECT_EQ(orte.Wert("home.ini", "A", "k", "keiner"), f.NurHome);
+        EXPECT_EQ(orte.Wert("sim.ini", "A", "k", "keiner"), "sim");
     }
 }
 

@@ -66,14 +66,14 @@ const Fest Feste[] = {
     {"nFertSonstFixkosten", W(nFertSonstFixkosten), 0.25},
     {"nFertResterloese", W(nFertResterloese), 30},
     {"AkLageranbauten", W(AkLageranbauten), 250000},
-    {"AkFertigungsgebäude", W(AkFertigungsgebäude), 350000},
-    {"AkVerwaltungsgebäude", W(AkVerwaltungsgebäude), 500000},
+    {"AkFertigungsgebäude", W(AkFertigungsgebaeude), 350000},
+    {"AkVerwaltungsgebäude", W(AkVerwaltungsgebaeude), 500000},
     {"ZeitLageranbauten", W(ZeitLageranbauten), 20},
-    {"ZeitFertigungsgebäude", W(ZeitFertigungsgebäude), 20},
-    {"ZeitVerwaltungsgebäude", W(ZeitVerwaltungsgebäude), 20},
+    {"ZeitFertigungsgebäude", W(ZeitFertigungsgebaeude), 20},
+    {"ZeitVerwaltungsgebäude", W(ZeitVerwaltungsgebaeude), 20},
     {"KaLageranbauten", W(KaLageranbauten), 1},
-    {"KaFertigungsgebäude", W(KaFertigungsgebäude), 20},
-    {"KaVerwaltungsgebäude", W(KaVerwaltungsgebäude), 10},
+    {"KaFertigungsgebäude", W(KaFertigungsgebaeude), 20},
+    {"KaVerwaltungsgebäude", W(KaVerwaltungsgebaeude), 10},
     {"StLohn", W(StLohn), 25},
     {"StDividende", W(StDividende), 30},
     {"aLagerGebaeude", A(aLagerGebaeude), 1000000},
@@ -215,14 +215,14 @@ TEST(SLVorgaben, IniDateiUeberschreibtEinzelneWerte) {
          [](const TSLParameter& s) { EXPECT_EQ(s.TageProJahr, 200.0f); }},
         {"Umlaut Windows-1252", kopf + "AkFertigungsgeb\xE4ude=123\nZEITVERWALTUNGSGEB\xC4UDE=7\n",
          [](const TSLParameter& s) {
-             EXPECT_EQ(s.AkFertigungsgebäude, 123u);
-             EXPECT_EQ(s.ZeitVerwaltungsgebäude, 7u);
+             EXPECT_EQ(s.AkFertigungsgebaeude, 123u);
+             EXPECT_EQ(s.ZeitVerwaltungsgebaeude, 7u);
          }},
         {"Umlaut UTF-8 mit BOM",
          "\xEF\xBB\xBF" + kopf + "AkVerwaltungsgeb\xC3\xA4ude=456\nKaFertigungsGEB\xC3\x84UDE=3\n",
          [](const TSLParameter& s) {
-             EXPECT_EQ(s.AkVerwaltungsgebäude, 456u);
-             EXPECT_EQ(s.KaFertigungsgebäude, 3u);
+             EXPECT_EQ(s.AkVerwaltungsgebaeude, 456u);
+             EXPECT_EQ(s.KaFertigungsgebaeude, 3u);
          }},
         {"Muell und Kommentare", kopf + "; Kommentar\nohne Gleichheitszeichen\n\x01\xFF\xFE\x80=\x81\n\nRHB=32\n",
          [](const TSLParameter& s) {
@@ -379,8 +379,8 @@ TEST(SLVorgaben, UnberuehrteFelder) {
         s.Periode = 5;
         s.ZukaufPreis = 1.5f;
         s.ZeitKRLageranbauten = 11;
-        s.ZeitKRFertigungsgebäude = 12;
-        s.ZeitKRVerwaltungsgebäude = 13;
+        s.ZeitKRFertigungsgebaeude = 12;
+        s.ZeitKRVerwaltungsgebaeude = 13;
         s.Periodenverlauf[0][0][0] = 2.5f;
         s.Firmendaten[7][2].Anzahl = 14;
         s.Reserve[0] = 15;
@@ -395,8 +395,8 @@ TEST(SLVorgaben, UnberuehrteFelder) {
         EXPECT_EQ(s.Periode, 5);
         EXPECT_EQ(s.ZukaufPreis, 1.5f);
         EXPECT_EQ(s.ZeitKRLageranbauten, 11u);
-        EXPECT_EQ(s.ZeitKRFertigungsgebäude, 12u);
-        EXPECT_EQ(s.ZeitKRVerwaltungsgebäude, 13u);
+        EXPECT_EQ(s.ZeitKRFertigungsgebaeude, 12u);
+        EXPECT_EQ(s.ZeitKRVerwaltungsgebaeude, 13u);
         EXPECT_EQ(s.Periodenverlauf[0][0][0], 2.5f);
         EXPECT_EQ(s.Firmendaten[7][2].Anzahl, 14u);
         EXPECT_EQ(s.Reserve[0], 15u);

@@ -95,9 +95,13 @@ TEST(Aenderungssatz, LandetGanz) {
     satz.Entfernen("fehlt.dat");
     EXPECT_TRUE(satz.Festschreiben());
     EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
-    EXPECT_TRUE(satz.Leer());
+    // The set is empty once it has landed: landing it again changes nothing,
+    // not even a file written since.
+    Anlegen(ordner.Pfad(), {{"b.dat", "danach"}});
     EXPECT_TRUE(satz.Festschreiben()) << "an empty set changes nothing";
-    EXPECT_EQ(Lesen(ordner.Pfad()), Nachher);
+    Bestand danach = Nachher;
+    danach["b.dat"] = "danach";
+    EXPECT_EQ(Lesen(ordner.Pfad()), danach);
 }
 
 TEST(Aenderungssatz, UnterordnerUndReste) {
@@ -144,7 +148,9 @@ TEST(Aenderungssatz, UngueltigeNamen) {
         EXPECT_THROW(satz.Schreiben(name, "x", MeldungA), std::invalid_argument);
         EXPECT_THROW(satz.Entfernen(name), std::invalid_argument);
     }
-    EXPECT_TRUE(satz.Leer());
+    // Nothing refused went into the set: it lands without writing anything.
+    EXPECT_TRUE(satz.Festschreiben());
+    EXPECT_TRUE(Lesen(ordner.Pfad()).empty());
 }
 
 // Whatever stands in the way, the set fails as a whole: the folder is exactly

@@ -69,14 +69,14 @@ void Block(Bytebauer& e, const TSLBlock& b) {
     V(ZeitLageranbauten);
     V(ZeitKRLageranbauten);
     V(KaLageranbauten);
-    V(AkFertigungsgebäude);
-    V(ZeitFertigungsgebäude);
-    V(ZeitKRFertigungsgebäude);
-    V(KaFertigungsgebäude);
-    V(AkVerwaltungsgebäude);
-    V(ZeitVerwaltungsgebäude);
-    V(ZeitKRVerwaltungsgebäude);
-    V(KaVerwaltungsgebäude);
+    V(AkFertigungsgebaeude);
+    V(ZeitFertigungsgebaeude);
+    V(ZeitKRFertigungsgebaeude);
+    V(KaFertigungsgebaeude);
+    V(AkVerwaltungsgebaeude);
+    V(ZeitVerwaltungsgebaeude);
+    V(ZeitKRVerwaltungsgebaeude);
+    V(KaVerwaltungsgebaeude);
     V(KurzfrKredite);
     V(LangfrKredite);
     V(Wertpapiere);
@@ -349,7 +349,7 @@ TEST(Dateilayout, UnternehmenswerteAnIhrenPlaetzen) {
         P(Umsatzerloese, 145),
         P(SummeDividende, 189),
         P(Kassenanfangsbestand, 190),
-        P(Ausschüttung, 203),
+        P(Ausschuettung, 203),
         P(Finanzsaldo, 204),
         P(KostenRHB, 205),
         P(Materialeinzelkosten, 257),
@@ -433,14 +433,14 @@ TEST(Dateilayout, SpielleitungsdateiVersion0) {
         ganz(b.ZeitLageranbauten);
         ganz(b.ZeitKRLageranbauten);
         ganz(b.KaLageranbauten);
-        ganz(b.AkFertigungsgebäude);
-        ganz(b.ZeitFertigungsgebäude);
-        ganz(b.ZeitKRFertigungsgebäude);
-        ganz(b.KaFertigungsgebäude);
-        ganz(b.AkVerwaltungsgebäude);
-        ganz(b.ZeitVerwaltungsgebäude);
-        ganz(b.ZeitKRVerwaltungsgebäude);
-        ganz(b.KaVerwaltungsgebäude);
+        ganz(b.AkFertigungsgebaeude);
+        ganz(b.ZeitFertigungsgebaeude);
+        ganz(b.ZeitKRFertigungsgebaeude);
+        ganz(b.KaFertigungsgebaeude);
+        ganz(b.AkVerwaltungsgebaeude);
+        ganz(b.ZeitVerwaltungsgebaeude);
+        ganz(b.ZeitKRVerwaltungsgebaeude);
+        ganz(b.KaVerwaltungsgebaeude);
         gleit(b.KurzfrKredite);
         gleit(b.LangfrKredite);
         gleit(b.Wertpapiere);

@@ -52,9 +52,6 @@ TEST(Objektstrom, NachFehlerGeschiehtNichtsMehr) {
     EXPECT_EQ(s.Zustand(), strombits::Fail);
     EXPECT_EQ(s.LeseByte(), 0u);
     EXPECT_EQ(s.LeseText(), "");
-    float f = 3.5f;
-    s.LeseRoh(&f, 4);
-    EXPECT_EQ(f, 3.5f);
     TParameter p;
     p.Periode = 5;
     EXPECT_FALSE(s.LeseObjekt(p));
@@ -65,10 +62,11 @@ TEST(Objektstrom, Texte) {
     Ausgabestrom a;
     a.SchreibeText("");
     a.SchreibeText("\xC4rger");
-    a.SchreibeNullText();
-    EXPECT_EQ(OhneKopf(a), Bytebauer().W32(0).Text("\xC4rger").W32(0xFFFFFFFF).b);
+    EXPECT_EQ(OhneKopf(a), Bytebauer().W32(0).Text("\xC4rger").b);
 
-    Eingabestrom e(a.Bytes());
+    // The program writes no null text, but a file may hold one: the length
+    // 0xFFFFFFFF.
+    Eingabestrom e(a.Bytes() + Bytebauer().W32(0xFFFFFFFF).b);
     bool null = true;
     EXPECT_EQ(e.LeseText(&null), "");
     EXPECT_FALSE(null);

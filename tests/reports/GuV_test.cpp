@@ -46,7 +46,7 @@ TUNParameter Firma() {
     p.GewinnvortragVorjahr = 100.25f;
     p.EinstellungInDieRcklagen = 0.2f;
     p.Bilanzgewinn = 87.55f;
-    p.Ausschüttung = 0.3f;
+    p.Ausschuettung = 0.3f;
     p.GewinnVerlustvortrag = 1234.5f;
     return p;
 }

@@ -20,13 +20,17 @@ set(schichten_darf_druck model reports spiel)
 set(schichten_darf_abgabe model spiel druck)
 set(schichten_darf_cli model spiel druck abgabe)
 set(schichten_darf_ui model spiel druck abgabe)
-set(schichten_darf_bench model engine persistence reports spiel)
+# The debrief's benchmark writes its PDF.
+set(schichten_darf_bench model engine persistence reports spiel druck)
 set(schichten_darf_fuzz model persistence spiel abgabe)
 set(schichten_darf_tests/support model reports)
 # The tests of the Qt parts paint and show the reports of a game computed
 # through the game layer; tests/qt holds their shared fixtures.
 set(schichten_darf_tests/qt model reports spiel tests/support)
 set(schichten_darf_tests/druck druck model reports spiel tests/support tests/qt)
+# The debrief's test of the command line compares its charts with the
+# reports' own numbers, on a game played as the Qt parts' tests play it.
+set(schichten_darf_tests/cli cli model spiel druck reports tests/support tests/qt)
 # The report window tests also read the reports' own columns.
 set(schichten_darf_tests/ui ui model reports spiel druck tests/support tests/qt)
 # The report headers a front end may include: painting on its own device.

@@ -44,9 +44,9 @@ fall() {
     fi
 }
 
-fall "report restore" spindora-cli re
+fall "repair report restore" spindora-cli re
 fall "--help --version" spindora-cli --
-fall "report" spindora-cli help rep
+fall "repair report" spindora-cli help rep
 fall "--force" spindora-cli new --f
 fall "--company --help --leader" spindora-cli set --
 fall "bilanz bilanzanalyse" spindora-cli report bil

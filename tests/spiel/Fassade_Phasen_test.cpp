@@ -218,15 +218,18 @@ TEST(FassadePhasen, FehlschlaegeKommenAlsErgebnisOhneText) {
     EXPECT_TRUE(leer.S.DarfStarten());
 
     // A company file cut short: the simulation runs, with the message shown,
-    // and the continuation says it failed.
+    // and the continuation says it failed; the check record names the file,
+    // which is no longer what the program wrote.
     Meldungsrekorder m;
     Spiel weiter(o.Pfad(), IniOrte({o.Pfad()}), m);
     const std::filesystem::path datei = o / "untern10.dat";
     std::filesystem::resize_file(datei, std::filesystem::file_size(datei) / 2);
     EXPECT_FALSE(weiter.Fortsetzen());
     EXPECT_EQ(weiter.AktuellePhase(), Phase::PeriodeBerechnet);
-    ASSERT_EQ(m.Liste.size(), 1u);
+    ASSERT_EQ(m.Liste.size(), 2u);
     EXPECT_EQ(m.Liste[0].Text, "Lesefehler in Unternehmensdatei.");
+    EXPECT_EQ(m.Liste[1].Text.substr(0, 94),
+              "Dateien des Spiels haben sich verändert, seit das Programm sie geschrieben hat: untern10.dat.");
 }
 
 // A continuation that could not read every file fills the unread record with

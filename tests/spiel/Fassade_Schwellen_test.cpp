@@ -406,9 +406,9 @@ TEST(FassadeSchwellen, AnbautenFuerLagerUndFertigung) {
         EXPECT_EQ(u.Fertigungsanbauten[0], z.fertigung);
         EXPECT_EQ(u.AfaLageranbauten[0], z.lager ? f(D(sl.AkLageranbauten / sl.ZeitLageranbauten)) : 0.0f);
         EXPECT_EQ(u.AfaFertigungsanbauten[0],
-                  z.fertigung ? f(D(sl.AkFertigungsgebäude / sl.ZeitFertigungsgebäude)) : 0.0f);
+                  z.fertigung ? f(D(sl.AkFertigungsgebaeude / sl.ZeitFertigungsgebaeude)) : 0.0f);
         EXPECT_EQ(u.KaufGebaeude, f(D(f(D(sl.AkLageranbauten * z.lager) * 0.000001)) +
-                                    D(sl.AkFertigungsgebäude * z.fertigung) * 0.000001));
+                                    D(sl.AkFertigungsgebaeude * z.fertigung) * 0.000001));
     }
 }
 
@@ -442,8 +442,8 @@ TEST(FassadeSchwellen, AnbautenFuerDieVerwaltung) {
         ASSERT_EQ(u.Umsatzerloese, 6.0f);
         EXPECT_EQ(u.Verwaltungsanbauten[0], z.verwaltung);
         EXPECT_EQ(u.AfaVerwaltungsanbauten[0],
-                  z.verwaltung ? f(D(sl.AkVerwaltungsgebäude / sl.ZeitVerwaltungsgebäude)) : 0.0f);
-        EXPECT_EQ(u.KaufGebaeude, f(D(sl.AkVerwaltungsgebäude * z.verwaltung) * 0.000001));
+                  z.verwaltung ? f(D(sl.AkVerwaltungsgebaeude / sl.ZeitVerwaltungsgebaeude)) : 0.0f);
+        EXPECT_EQ(u.KaufGebaeude, f(D(sl.AkVerwaltungsgebaeude * z.verwaltung) * 0.000001));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <filesystem>
 #include <set>
 
@@ -18,6 +20,8 @@
 #include "ui/berichtsfenster/PlanorBerichtDlgKennungen.h"
 #include "ui/hauptdialog/Befehle.h"
 #include "ui/hauptdialog/Berichtszeilen.h"
+#include "ui/nachbesprechung/Nachbesprechungsfenster.h"
+#include "ui/nachbesprechung/NachbesprechungsfensterKennungen.h"
 
 namespace {
 
@@ -206,4 +210,32 @@ TEST_F(Berichtsprobe, BerichteAlsPdfAusDemMenue) {
     }
     SeitenPruefen(Ausgabe / (kurs + "_Spielleitung_Geschaeftsjahr2001.pdf"),
                   {"Spielleitungsbericht", "Auswertung ausgewählter Daten", "Bilanzanalyse und Bilanzkritik"});
+}
+
+// "&Nachbesprechung..." is offered once a period has results, opens the
+// debrief window on the game, and again reads the figures a later
+// computation left.
+TEST(Nachbesprechungsbefehl, NachErgebnissenAngebotenUndOffen) {
+    TempOrdner sim;
+    Spielleiter leiter(sim.Pfad());
+    leiter.Neu(3, false);  // the initial situation left open
+    leiter.meldungen.Liste.clear();
+    QAction* aktion = leiter.Fenster().Aktion(befehl::Nachbesprechung);
+    EXPECT_FALSE(aktion->isEnabled());
+    leiter.Klick(befehl::Berechnen);
+    ASSERT_TRUE(aktion->isEnabled());
+    aktion->trigger();
+    auto* fenster = leiter.Dialog().findChild<Nachbesprechungsfenster*>();
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+    auto* periode = Element<QSpinBox>(*fenster, nachbesprechung::Periode);
+    EXPECT_EQ(periode->value(), 0);
+    EXPECT_EQ(Element<QTableWidget>(*fenster, nachbesprechung::Plaetze)->rowCount(), 3);
+
+    leiter.Klick(befehl::Abschliessen);
+    leiter.Klick(befehl::Berechnen);
+    aktion->trigger();
+    EXPECT_EQ(leiter.Dialog().findChildren<Nachbesprechungsfenster*>(), QList<Nachbesprechungsfenster*>{fenster});
+    EXPECT_EQ(periode->value(), 1);
+    EXPECT_TRUE(leiter.meldungen.Liste.empty()) << leiter.meldungen.Liste[0].Text;
 }

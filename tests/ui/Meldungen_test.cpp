@@ -114,3 +114,17 @@ TEST(Konsolenmeldungen, FragenUndAntworten) {
         EXPECT_EQ(ausgabe, fall.ausgabe);
     }
 }
+
+// A message that quotes text from outside reaches the console with its
+// control characters escaped and its lines kept.
+TEST(Konsolenmeldungen, SteuerzeichenMaskiert) {
+    std::FILE* aus = std::tmpfile();
+    Konsolenmeldungen meldungen(aus, []() -> std::optional<std::string> { return std::nullopt; });
+    meldungen.Zeigen("Zeile 2, Preis: '\x1b[2J\x07'\nzweite Zeile", "Fehler", Symbol::Fehler, Knoepfe::Ok);
+    std::rewind(aus);
+    std::string text;
+    char puffer[256];
+    while (std::fgets(puffer, sizeof puffer, aus)) text += puffer;
+    std::fclose(aus);
+    EXPECT_EQ(text, "Fehler: Zeile 2, Preis: '\\x1B[2J\\x07'\nzweite Zeile\n");
+}

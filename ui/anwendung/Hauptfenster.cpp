@@ -53,6 +53,7 @@ void Hauptfenster::MenueAnlegen() {
     datei->addAction(AktionAnlegen(befehl::Speichern, QStringLiteral("&Speichern")));
     datei->addAction(AktionAnlegen(befehl::BerichteAlsPdf, QStringLiteral("&Berichte als PDF...")));
     datei->addAction(AktionAnlegen(befehl::AbgabeImKursraum, QStringLiteral("&Abgabe im Kursraum...")));
+    datei->addAction(AktionAnlegen(befehl::Nachbesprechung, QStringLiteral("&Nachbesprechung...")));
     datei->addSeparator();
     QAction* ende = AktionAnlegen(befehl::Ende, QStringLiteral("&Ende"));
     ende->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
@@ -97,6 +98,11 @@ void Hauptfenster::WerkzeugleisteAnlegen() {
     trenner(6);
     knopf(befehl::Anzeigen, QStringLiteral("Berichte anzeigen"));
     knopf(befehl::Drucken, QStringLiteral("Berichte drucken"));
+    knopf(befehl::Nachbesprechung, {});
+    // The window keeps its width: the debrief's button, the one the toolbar
+    // of the main dialog's commands does not have, is a little narrower, so
+    // that the about button still fits beside it.
+    if (QWidget* schmal = leiste->widgetForAction(Aktion(befehl::Nachbesprechung))) schmal->setFixedWidth(26);
     trenner(20);
     knopf(befehl::Info, QStringLiteral("Info"));
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/Zeichensatz.h"
+
 namespace {
 
 std::vector<std::pair<QString, Antwort>> KnoepfeVon(Knoepfe knoepfe) {
@@ -25,7 +27,9 @@ std::vector<std::pair<QString, Antwort>> KnoepfeVon(Knoepfe knoepfe) {
 }  // namespace
 
 Antwort Konsolenmeldungen::Zeigen(const std::string& text, const std::string& titel, Symbol, Knoepfe knoepfe) {
-    std::fprintf(aus_, "%s: %s\n", titel.c_str(), text.c_str());
+    // A message may quote text from outside (a cell, a file name): its
+    // control characters are written escaped, its lines kept.
+    std::fprintf(aus_, "%s: %s\n", Steuerzeichenfrei(titel).c_str(), Steuerzeichenfrei(text, true).c_str());
     const auto knoepfeListe = KnoepfeVon(knoepfe);
     if (knoepfeListe.size() == 1) {
         std::fflush(aus_);

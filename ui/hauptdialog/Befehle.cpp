@@ -37,6 +37,8 @@ QString Befehlshinweis(int id) {
             return QStringLiteral("Schreibt die Berichte jedes Unternehmens und der Spielleitung als PDF-Dateien");
         case befehl::AbgabeImKursraum:
             return QStringLiteral("Die Teams geben ihre Entscheidungen über das Netz des Kursraums ab");
+        case befehl::Nachbesprechung:
+            return QStringLiteral("Zeigt den Verlauf des Kurses als Diagramme und die Rangfolge der Unternehmen");
         case befehl::Info: return QStringLiteral("Info über die Anwendung Spindora");
         default: break;
     }
@@ -58,6 +60,7 @@ QIcon Befehlssymbol(int id) {
         case befehl::Abschliessen: return Bild("abschliessen");
         case befehl::Anzeigen: return Themensymbol("document-print-preview", "anzeigen");
         case befehl::Drucken: return Themensymbol("document-print", "drucken");
+        case befehl::Nachbesprechung: return Bild("nachbesprechung");
         case befehl::Info: return Themensymbol("help-about", "info");
         default: return {};
     }

@@ -14,6 +14,7 @@
 #include "Befehle.h"
 #include "Berichtszeilen.h"
 #include "Bildrahmen.h"
+#include "spiel/Verlauf.h"
 #include "ui/anwendung/TAboutDlg.h"
 #include "ui/gemeinsam/Bilder.h"
 #include "ui/gemeinsam/Mehrzeilenknopf.h"
@@ -209,6 +210,7 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::AlleDrucken: return AlleBerichteDrucken();
         case befehl::BerichteAlsPdf: return BerichteAlsPdf();
         case befehl::AbgabeImKursraum: return AbgabeImKursraum();
+        case befehl::Nachbesprechung: return Nachbesprechen();
         default: break;
     }
     if (befehl::PeriodeVonKnopf(id) || befehl::UnternehmenVonKnopf(id)) return AuswahlLesen();
@@ -245,6 +247,8 @@ bool SpindoraDlgClient::BefehlAktiv(int id) const {
     if (QAbstractButton* element = Steuerelement(id)) return element->isEnabled();
     if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());
     if (id == befehl::AbgabeImKursraum) return static_cast<bool>(spiel_->DarfAbgabeAnnehmen());
+    // Once a period has results.
+    if (id == befehl::Nachbesprechung) return static_cast<bool>(DarfNachbesprechen(*spiel_));
     return true;
 }
 

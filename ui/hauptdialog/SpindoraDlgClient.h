@@ -21,6 +21,7 @@
 
 class AbgabeDlg;
 class EinrichtenDlg;
+class Nachbesprechungsfenster;
 class PlanorParDialog;
 class QAbstractButton;
 class Meldungen;
@@ -90,7 +91,7 @@ private:
     void AuswahlLesen();
     // The reports (SpindoraDlgClientBerichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
-    // the handout as PDF files.
+    // the handout as PDF files, the debrief window.
     Berichtsauswahl Angekreuzt() const;
     void BerichteZeigen();
     void BerichteDrucken();
@@ -99,6 +100,7 @@ private:
     // "&Abgabe im Kursraum...": the window of the teams' web server, made once
     // and shown again (Abgabe.cpp).
     void AbgabeImKursraum();
+    void Nachbesprechen();
     // Shows a refusal or failure the game did not show itself.
     void Melden(const Ergebnis& ergebnis);
     // Enables and checks the controls as the game's state allows.
@@ -116,4 +118,6 @@ private:
     // One printer for the whole run of the program.
     Berichtsdruck druck_{meldungen_, this};
     std::unique_ptr<AbgabeDlg> abgabe_;
+    // Made at its first command, a window of its own owned by the dialog.
+    Nachbesprechungsfenster* nachbesprechung_ = nullptr;
 };

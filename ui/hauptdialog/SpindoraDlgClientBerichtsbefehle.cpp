@@ -1,5 +1,5 @@
 // The main dialog's report commands: "&Anzeigen...", "&Drucken...", printing
-// for every company, and "&Berichte als PDF...".
+// for every company, "&Berichte als PDF..." and "&Nachbesprechung...".
 #include <QRadioButton>
 
 #include "Befehle.h"
@@ -7,8 +7,10 @@
 #include "Dialogberichte.h"
 #include "SpindoraDlgClient.h"
 #include "spiel/Spielberichte.h"
+#include "spiel/Verlauf.h"
 #include "ui/berichtsfenster/Berichtsanzeige.h"
 #include "ui/drucken/Handoutbefehl.h"
+#include "ui/nachbesprechung/Nachbesprechungsfenster.h"
 
 Berichtsauswahl SpindoraDlgClient::Angekreuzt() const {
     Berichtsauswahl auswahl;
@@ -43,4 +45,11 @@ void SpindoraDlgClient::AlleBerichteDrucken() {
 void SpindoraDlgClient::BerichteAlsPdf() {
     Spielberichte quelle(*spiel_);
     ::BerichteAlsPdf(meldungen_, *Ordnerdialog, this, spiel_->Ordner(), quelle.Angaben(), quelle);
+}
+
+// The window reads the game's figures again each time, so that it shows a
+// computation made since.
+void SpindoraDlgClient::Nachbesprechen() {
+    if (!nachbesprechung_) nachbesprechung_ = new Nachbesprechungsfenster(*spiel_, meldungen_, this);
+    nachbesprechung_->Oeffnen();
 }

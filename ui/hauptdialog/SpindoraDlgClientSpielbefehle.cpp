@@ -19,6 +19,7 @@
 #include "ui/eingabe/SLParErtUndAufDlg.h"
 #include "ui/eingabe/SLParameterDlg.h"
 #include "ui/eingabe/UNParameterDlg.h"
+#include "ui/nachbesprechung/Nachbesprechungsfenster.h"
 
 namespace {
 
@@ -51,6 +52,26 @@ std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
     return eingaben;
 }
 
+// Takes the folder, put right first: a step an interruption left is finished
+// (or discarded). What cannot be put right is said; a damaged change record
+// is set aside when the game leader says so, after which the game opens as
+// its files stand. Whether the folder is taken and in order.
+bool OrdnerInOrdnung(Spiel& spiel, Meldungen& meldungen) {
+    const Ergebnis genommen = spiel.OrdnerSperren(Ordnernutzung::Aendern, "spindora");
+    if (genommen || genommen.SchonGemeldet) return static_cast<bool>(genommen);
+    if (!spiel.SatzBeschaedigt()) {
+        genommen.Zeigen(meldungen);
+        return false;
+    }
+    if (meldungen.Zeigen(genommen.Text +
+                             "\n\nDie Dateien des Spiels sind unverändert. Soll der Änderungssatz beiseitegelegt "
+                             "werden? Er bleibt als aenderungssatz-beschaedigt.txt im Ordner erhalten, und das Spiel "
+                             "öffnet sich so, wie seine Dateien es beschreiben.",
+                         "Frage", Symbol::Frage, Knoepfe::JaNein) != Antwort::Ja)
+        return false;
+    return static_cast<bool>(spiel.SatzBeiseitelegen().Zeigen(meldungen));
+}
+
 }  // namespace
 
 void SpindoraDlgClient::Melden(const Ergebnis& ergebnis) {
@@ -62,6 +83,9 @@ void SpindoraDlgClient::Melden(const Ergebnis& ergebnis) {
 void SpindoraDlgClient::OrdnerWechseln(const QString& ordner) {
     if (ordner == ordner_) return;
     ordner_ = ordner;
+    // The debrief window refers to the game it was made for.
+    delete nachbesprechung_;
+    nachbesprechung_ = nullptr;
     spiel_ = std::make_unique<Spiel>(ordner_.toStdString(), meldungen_);
 }
 
@@ -84,7 +108,10 @@ bool SpindoraDlgClient::Beginnen(const EinrichtenDlg& einrichten) {
     // The folder is this program's from now on: the command line, or another
     // desktop program, would spoil its files. A folder that is not there
     // holds nothing to continue, and the continuation says so.
-    if (QDir(ordner_).exists() && !spiel_->OrdnerSperren(Ordnernutzung::Aendern, "spindora")) return false;
+    if (QDir(ordner_).exists() && !OrdnerInOrdnung(*spiel_, meldungen_)) {
+        spiel_->OrdnerFreigeben();
+        return false;
+    }
     const bool laeuft = Anfangen(neu, einrichten);
     if (!laeuft) spiel_->OrdnerFreigeben();
     return laeuft;

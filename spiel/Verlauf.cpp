@@ -1,0 +1,69 @@
+// Reading the debrief's figures from the records of a game.
+#include "spiel/Verlauf.h"
+
+#include "model/Zeichensatz.h"
+#include "spiel/Unternehmensname.h"
+
+Verlauf::Verlauf(const Spielakten& akten, std::vector<std::string> unternehmen, Kursangaben kurs)
+    : letztePeriode_(static_cast<int>(akten.Perioden.size()) - 1),
+      unternehmen_(std::move(unternehmen)),
+      kurs_(std::move(kurs)) {
+    unternehmen_.resize(static_cast<std::size_t>(akten.AnzahlUnternehmen));
+    const std::size_t n = unternehmen_.size();
+    werte_.resize(Messgroessen().size() * akten.Perioden.size() * n);
+    for (const Messgroesse& m : Messgroessen())
+        for (int k = 0; k <= letztePeriode_; ++k)
+            for (int c = 0; c < AnzahlUnternehmen(); ++c)
+                // A market measure is the same for every company: read once.
+                werte_[Stelle(m, k, c)] =
+                    m.Bereich == Messbereich::Markt && c > 0 ? werte_[Stelle(m, k, 0)] : m.Wert(akten, k, c);
+}
+
+std::size_t Verlauf::Stelle(const Messgroesse& m, int periode, int unternehmen) const {
+    const std::size_t perioden = static_cast<std::size_t>(letztePeriode_ + 1);
+    return (Messindex(m) * perioden + static_cast<std::size_t>(periode)) * unternehmen_.size() +
+           static_cast<std::size_t>(unternehmen);
+}
+
+double Verlauf::Wert(const Messgroesse& m, int periode, int unternehmen) const {
+    return werte_[Stelle(m, periode, m.Bereich == Messbereich::Markt ? 0 : unternehmen)];
+}
+
+bool Verlauf::NegativesEigenkapital(int periode, int unternehmen) const {
+    return Wert(*MessgroesseSuchen("Eigenkapital"), periode, unternehmen) < 0;
+}
+
+Erlaubnis DarfNachbesprechen(const Spiel& spiel, std::optional<int> bis) {
+    if (Erlaubnis e = spiel.DarfBerichteZeigen(); !e) return e;
+    const int letzte = spiel.LetzteBerechnetePeriode();
+    if (letzte < 0)
+        return Ergebnis::Abgelehnt(
+            "noch ist keine Periode berechnet; die Nachbesprechung zeigt die Ergebnisse berechneter Perioden");
+    if (bis && (*bis < 0 || *bis > letzte))
+        return Ergebnis::Abgelehnt(
+            "die Periode " + std::to_string(*bis) + " hat keine Ergebnisse; berechnet " +
+            (letzte == 0 ? std::string("ist die Periode 0") : "sind die Perioden 0 bis " + std::to_string(letzte)));
+    return Ergebnis::Ok();
+}
+
+std::optional<Verlauf> VerlaufLesen(const Spiel& spiel, std::optional<int> bis) {
+    if (!DarfNachbesprechen(spiel, bis)) return std::nullopt;
+    const int letzte = bis.value_or(spiel.LetzteBerechnetePeriode());
+    Spielakten akten;
+    akten.AnzahlUnternehmen = spiel.AnzahlUnternehmen();
+    std::vector<std::string> namen;
+    for (int c = 0; c < akten.AnzahlUnternehmen; ++c) namen.push_back(Unternehmensanzeige(spiel, c));
+    // Slot k holds period k's results: computing a period overwrites its
+    // slot's records, and closing it carries a copy on without touching
+    // what the reports read.
+    for (int k = 0; k <= letzte; ++k) {
+        Periodenakte akte;
+        akte.Spielleitung = &spiel.SLParameter(k);
+        for (int c = 0; c < akten.AnzahlUnternehmen; ++c)
+            akte.Firmen[static_cast<std::size_t>(c)] = &spiel.UNParameter(k, c);
+        akten.Perioden.push_back(akte);
+    }
+    const TPeriodenData& start = spiel.Startdaten(0);
+    return Verlauf(akten, std::move(namen),
+                   {Kursname(spiel.Ordner()), Cp1252NachUtf8(start.Dozent), Cp1252NachUtf8(start.Veranstaltungsort)});
+}

@@ -1,0 +1,79 @@
+// "&Nachbesprechung...": the course's periods as charts and the ranking, for
+// the lecturer's desk and the projector. The list of measures, the chart of
+// the chosen one, the ranking with its breakdown and the weights; from here
+// the presentation, the whole debrief as PDF and the chart shown as PNG or
+// SVG. The window reads the game's figures when it is shown; a computation
+// since shows once the command is given again.
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "druck/Diagramm.h"
+#include "spiel/Rangfolge.h"
+#include "spiel/Spiel.h"
+#include "spiel/Verlauf.h"
+
+class Diagrammanzeige;
+class Meldungen;
+class Praesentation;
+class QListWidget;
+class QSpinBox;
+class QTabWidget;
+class Rangfolgeseite;
+
+// The file dialog for saving; nothing when the user cancels.
+class Speicherwahl {
+public:
+    virtual ~Speicherwahl() = default;
+    virtual std::optional<std::filesystem::path> Waehlen(QWidget* eltern, const QString& titel, const QString& filter,
+                                                         const std::filesystem::path& vorschlag) = 0;
+};
+
+// Qt's file dialog, which asks itself before it replaces a file.
+class QtSpeicherwahl final : public Speicherwahl {
+public:
+    std::optional<std::filesystem::path> Waehlen(QWidget* eltern, const QString& titel, const QString& filter,
+                                                 const std::filesystem::path& vorschlag) override;
+};
+
+class Nachbesprechungsfenster : public QWidget {
+    Q_OBJECT
+public:
+    Nachbesprechungsfenster(Spiel& spiel, Meldungen& meldungen, QWidget* eltern = nullptr);
+    ~Nachbesprechungsfenster() override;
+
+    // Reads the game's figures (up to the latest period with results) and
+    // shows the window; false, with nothing shown, when the game has none.
+    bool Oeffnen();
+
+    // The save dialog; tests put their own here.
+    std::unique_ptr<Speicherwahl> Dateidialog = std::make_unique<QtSpeicherwahl>();
+
+private:
+    // The buttons' actions.
+    void PraesentationBeginnen();
+    void PdfSpeichern();
+    void BildSpeichern();
+    void GewichteUebernehmen();
+    void VorgabenUebernehmen();
+
+    void Lesen(std::optional<int> bis);
+    void RangfolgeZeigen();
+    Diagramm DiagrammVon(int i) const;
+    void Melden(const Ergebnis& e);
+
+    Spiel& spiel_;
+    Meldungen& meldungen_;
+    std::optional<Verlauf> verlauf_;
+    Rangfolge rangfolge_;
+    std::string hinweis_;
+    QSpinBox* periode_;
+    QListWidget* liste_;
+    QTabWidget* seiten_;
+    Diagrammanzeige* anzeige_;
+    Rangfolgeseite* rangfolgeseite_;
+    Praesentation* vortrag_ = nullptr;
+};
