@@ -37,7 +37,7 @@ void Schreiben(const Befehlsargumente& args, const Tabellenblatt& blatt, std::st
 }
 
 // One file per team into the folder of -o, named by course, company and
-// period; every name is checked before anything is written.
+// period.
 void Aufteilen(const Befehlsargumente& args, const Spiel& spiel) {
     const auto ziel = args.Wert("-o");
     if (!ziel) throw Befehlsfehler("sheet: --split erwartet -o ORDNER, den Ordner für die Bögen der Teams");
@@ -45,22 +45,11 @@ void Aufteilen(const Befehlsargumente& args, const Spiel& spiel) {
     std::error_code fehler;
     if (std::filesystem::exists(ordner, fehler) && !std::filesystem::is_directory(ordner, fehler))
         throw Befehlsfehler("sheet: '" + *ziel + "' ist kein Ordner");
-    const Tabellenformat format = Format(args, "sheet");
-    std::vector<std::pair<std::filesystem::path, std::string>> dateien;
-    for (int u = 0; u < spiel.AnzahlUnternehmen(); ++u) {
-        const std::filesystem::path datei = ordner / spiel.Bogendateiname(u, format);
-        AusgabezielPruefenOderAbbrechen(datei, "sheet", args.Hat("--force"));
-        dateien.push_back({datei, Bytes(spiel.Entscheidungsblatt(u), format, "sheet")});
-    }
-    std::filesystem::create_directories(ordner, fehler);
-    if (fehler)
-        throw Befehlsfehler("sheet: der Ordner '" + *ziel + "' kann nicht angelegt werden: " + fehler.message(),
-                            StatusKernfehler);
+    const Wertergebnis<std::vector<std::filesystem::path>> geschrieben =
+        spiel.TeamboegenSchreiben(ordner, Format(args, "sheet"), args.Hat("--force"));
+    Verlangen(geschrieben, "sheet");
     std::string liste;
-    for (const auto& [datei, bytes] : dateien) {
-        InDateiSchreiben(datei, bytes, "sheet", args.Hat("--force"));
-        liste += datei.string() + "\n";
-    }
+    for (const std::filesystem::path& datei : geschrieben.Wert()) liste += datei.string() + "\n";
     Ausgeben(liste);
 }
 

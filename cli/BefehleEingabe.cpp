@@ -79,20 +79,8 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
             if (!spiel.BogenPasst(b.Bogen))
                 throw Befehlsfehler("import: " + uebernommen.Text + " (--force übernimmt ihn trotzdem)");
     Verlangen(uebernommen, "import");
-    const Spiel::Bogenuebernahme& u = uebernommen.Wert();
-    Warnen(u.Hinweise, "import");
-    const std::string periode = std::to_string(spiel.AktuellePeriode());
-    std::vector<std::string> teile;
-    if (!u.Unternehmen.empty()) teile.push_back("Entscheidungen von " + Unternehmensliste(u.Unternehmen));
-    if (u.Spielleitungswerte) teile.push_back(std::to_string(u.Spielleitungswerte) + " Spielleitungswert(e)");
-    std::string bestaetigung = teile.empty() ? "Nichts" : teile.front();
-    if (teile.size() > 1) bestaetigung += " und " + teile.back();
-    bestaetigung += " für Periode " + periode + " übernommen";
-    // Which teams are still awaited, once any team's sheet came in.
-    if (!u.Unternehmen.empty())
-        bestaetigung += u.Fehlend.empty() ? "; alle Bögen der Periode sind eingegangen"
-                                          : "; noch ohne Bogen: " + Unternehmensliste(u.Fehlend);
-    return Bestaetigen(spiel, spiel.Speichern(), bestaetigung + ".");
+    Warnen(uebernommen.Wert().Hinweise, "import");
+    return Bestaetigen(spiel, spiel.Speichern(), uebernommen.Wert().Text());
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "model/Dateiausgabe.h"
 #include "model/Dateilesen.h"
 #include "persistence/Datendateien.h"
 #include "reports/Zahlenformat.h"
@@ -179,7 +180,22 @@ Wertergebnis<Spiel::Bogenuebernahme> Spiel::BogenUebernehmen(std::span<const Ein
         innen_->Sim.Geaendert = true;
     }
     ergebnis.Fehlend = ::FehlendeBoegen(teams, AktuellePeriode(), n);
+    ergebnis.Periode = AktuellePeriode();
     return ergebnis;
+}
+
+std::string Spiel::Bogenuebernahme::Text() const {
+    std::vector<std::string> teile;
+    if (!Unternehmen.empty()) teile.push_back("Entscheidungen von " + Unternehmensliste(Unternehmen));
+    if (Spielleitungswerte) teile.push_back(std::to_string(Spielleitungswerte) + " Spielleitungswert(e)");
+    std::string text = teile.empty() ? "Nichts" : teile.front();
+    if (teile.size() > 1) text += " und " + teile.back();
+    text += " für Periode " + std::to_string(Periode) + " übernommen";
+    // Which teams are still awaited, once any team's sheet came in.
+    if (!Unternehmen.empty())
+        text += Fehlend.empty() ? "; alle Bögen der Periode sind eingegangen"
+                                : "; noch ohne Bogen: " + Unternehmensliste(Fehlend);
+    return text + ".";
 }
 
 namespace {
@@ -305,6 +321,31 @@ Tabellenblatt Spiel::Verlaufsblatt(bool genau) const {
                 blatt.Zeilen.push_back(zeile);
             }
     return blatt;
+}
+
+Wertergebnis<std::vector<std::filesystem::path>> Spiel::TeamboegenSchreiben(const std::filesystem::path& ordner,
+                                                                            Tabellenformat format,
+                                                                            bool ersetzen) const {
+    std::vector<std::pair<std::filesystem::path, std::string>> dateien;
+    for (int u = 0; u < AnzahlUnternehmen(); ++u) {
+        const std::filesystem::path datei = ordner / Bogendateiname(u, format);
+        const Ausgabeziel ziel = AusgabezielPruefen(datei);
+        if (ziel.Art == Ausgabeart::Verweis || ziel.Art == Ausgabeart::Andere)
+            return Nein("'" + datei.string() + "': " + ziel.Grund);
+        if (ziel.Art == Ausgabeart::Datei && !ersetzen) return Nein("die Datei '" + datei.string() + "' gibt es schon");
+        Wertergebnis<std::string> bytes = TabelleSchreiben(Entscheidungsblatt(u), format);
+        if (!bytes) return bytes;
+        dateien.push_back({datei, std::move(bytes).Wert()});
+    }
+    std::error_code fehler;
+    std::filesystem::create_directories(ordner, fehler);
+    if (fehler) return Nein("der Ordner '" + ordner.string() + "' kann nicht angelegt werden: " + fehler.message());
+    std::vector<std::filesystem::path> geschrieben;
+    for (const auto& [datei, bytes] : dateien) {
+        if (Ergebnis e = AusgabeSchreiben(datei, bytes, ersetzen); !e) return e;
+        geschrieben.push_back(datei);
+    }
+    return geschrieben;
 }
 
 std::string Spiel::Bogendateiname(int unternehmen, Tabellenformat format) const {

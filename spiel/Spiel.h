@@ -270,10 +270,15 @@ public:
         Entscheidungsbogen Bogen;
     };
     struct Bogenuebernahme {
+        int Periode = 0;
         ::Warnungen Hinweise;          // values outside their usual range, stored all the same
         std::vector<int> Unternehmen;  // the companies (1..n) whose rows were taken, ascending
         std::size_t Spielleitungswerte = 0;
         std::vector<int> Fehlend;  // the companies whose sheets for the period have not come in
+        // What was taken and who is still awaited: "Entscheidungen von
+        // Unternehmen 1, 3 für Periode 2 übernommen; noch ohne Bogen:
+        // Unternehmen 2, 4."
+        std::string Text() const;
     };
     Wertergebnis<Bogenuebernahme> BogenUebernehmen(std::span<const Eingelesenerbogen> boegen,
                                                    bool fremdeBoegen = false);
@@ -309,6 +314,12 @@ public:
     // The file name of a company's sheet (0-based): course, company and
     // period, made safe for a file name ("kurs1_Unternehmen2_Periode3.xlsx").
     std::string Bogendateiname(int unternehmen, Tabellenformat format) const;
+    // Each team's sheet of the selected period into the folder (made where
+    // missing), by the one rule for output files (model/Dateiausgabe.h), a
+    // file there replaced only with ersetzen; every name is checked before
+    // anything is written. Done, the files written.
+    Wertergebnis<std::vector<std::filesystem::path>> TeamboegenSchreiben(const std::filesystem::path& ordner,
+                                                                         Tabellenformat format, bool ersetzen) const;
     // The text a sheet writes for a field of the selected slot: exactly the
     // value, so that the sheet reads back unchanged (Bogentext).
     std::string UNBogentext(int unternehmen, const Eingabefeld& feld) const;

@@ -5,8 +5,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "UNParameterDlgKennungen.h"
+#include "spiel/Startangaben.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 UNParameterDlg::UNParameterDlg(QWidget* eltern)
@@ -58,8 +60,24 @@ UNParameterDlg::UNParameterDlg(QWidget* eltern)
     unternehmen_->setMinimumWidth(Einheiten().X(10));
     fuss->insertWidget(2, Text(QStringLiteral("Unternehmen:"), this));
     fuss->insertWidget(3, unternehmen_);
+    // The team's name, as lecturer and teams call the company.
+    team_ = new QLineEdit(this);
+    team_->setObjectName(Kennung(unparameter::Team));
+    team_->setMaxLength(static_cast<int>(Namensgrenze));
+    team_->setMinimumWidth(Einheiten().X(70));
+    QLabel* teamtext = Text(QStringLiteral("&Team:"), this);
+    teamtext->setBuddy(team_);
+    fuss->insertWidget(4, teamtext);
+    fuss->insertWidget(5, team_);
+    // Tab reaches it after the last decision and before the buttons.
+    setTabOrder(findChild<QWidget*>(Kennung(Zeile("Zusatzkosten").Steuerelement)), team_);
+    setTabOrder(team_, findChild<QWidget*>(Kennung(unparameter::Abbruch)));
     spalten->addLayout(fuss);
     GroesseFestlegen(291, 207);
 }
 
 void UNParameterDlg::UnternehmenZeigen(int nummer) { unternehmen_->setText(QString::number(nummer)); }
+
+void UNParameterDlg::TeamZeigen(const std::string& name) { team_->setText(QString::fromStdString(name)); }
+
+std::string UNParameterDlg::Team() const { return team_->text().toStdString(); }

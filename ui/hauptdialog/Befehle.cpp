@@ -39,6 +39,10 @@ QString Befehlshinweis(int id) {
             return QStringLiteral("Die Teams geben ihre Entscheidungen über das Netz des Kursraums ab");
         case befehl::Nachbesprechung:
             return QStringLiteral("Zeigt den Verlauf des Kurses als Diagramme und die Rangfolge der Unternehmen");
+        case befehl::BoegenSchreiben:
+            return QStringLiteral("Schreibt für jedes Team seinen Entscheidungsbogen der Periode als Tabelle");
+        case befehl::BoegenEinlesen:
+            return QStringLiteral("Übernimmt die ausgefüllten Bögen der Teams (CSV, xlsx, ods)");
         case befehl::Info: return QStringLiteral("Info über die Anwendung Spindora");
         default: break;
     }

@@ -211,6 +211,8 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::BerichteAlsPdf: return BerichteAlsPdf();
         case befehl::AbgabeImKursraum: return AbgabeImKursraum();
         case befehl::Nachbesprechung: return Nachbesprechen();
+        case befehl::BoegenSchreiben: return BoegenSchreiben();
+        case befehl::BoegenEinlesen: return BoegenEinlesen();
         default: break;
     }
     if (befehl::PeriodeVonKnopf(id) || befehl::UnternehmenVonKnopf(id)) return AuswahlLesen();
@@ -247,6 +249,8 @@ bool SpindoraDlgClient::BefehlAktiv(int id) const {
     if (QAbstractButton* element = Steuerelement(id)) return element->isEnabled();
     if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());
     if (id == befehl::AbgabeImKursraum) return static_cast<bool>(spiel_->DarfAbgabeAnnehmen());
+    // The sheets of the period whose inputs may be entered.
+    if (id == befehl::BoegenSchreiben || id == befehl::BoegenEinlesen) return static_cast<bool>(spiel_->DarfEingeben());
     // Once a period has results.
     if (id == befehl::Nachbesprechung) return static_cast<bool>(DarfNachbesprechen(*spiel_));
     return true;

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "Bogenwahl.h"
 #include "spiel/Spiel.h"
 #include "ui/berichtsfenster/Berichtsfenstercache.h"
 #include "ui/drucken/Berichtsdruck.h"
@@ -48,6 +49,8 @@ public:
     // als PDF..."; tests put their own here.
     std::unique_ptr<Druckerwahl> Druckerdialog = std::make_unique<QtDruckerwahl>();
     std::unique_ptr<Ordnerwahl> Ordnerdialog = std::make_unique<QtOrdnerwahl>();
+    // The file dialogs of the teams' sheets.
+    std::unique_ptr<Bogenwahl> Bogendialog = std::make_unique<QtBogenwahl>();
 
     // Whether the menu or toolbar command id is offered now: the commands of
     // the dialog's buttons mirror the buttons, the company commands their
@@ -86,9 +89,14 @@ private:
     void Unternehmensdaten();
     // The input dialogs' OK: texts the game refuses keep the dialog open with
     // the refusal shown; values outside their usual range are asked about
-    // once, and a no keeps it open as well.
-    void OkPruefen(PlanorParDialog& dialog, bool spielleitung);
+    // once, and a no keeps it open as well. weitere checks what else the
+    // dialog holds (the team's name).
+    void OkPruefen(PlanorParDialog& dialog, bool spielleitung, std::function<Ergebnis()> weitere = {});
     void AuswahlLesen();
+    // The teams' sheets (SpindoraDlgClientBoegen.cpp): written into a folder,
+    // and taken in from files.
+    void BoegenSchreiben();
+    void BoegenEinlesen();
     // The reports (SpindoraDlgClientBerichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
     // the handout as PDF files, the debrief window.

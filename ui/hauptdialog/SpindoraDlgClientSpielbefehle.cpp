@@ -156,8 +156,13 @@ void SpindoraDlgClient::AuswahlLesen() {
     Melden(spiel_->AuswahlLesen(periode, unternehmen));
 }
 
-void SpindoraDlgClient::OkPruefen(PlanorParDialog& dialog, bool spielleitung) {
-    dialog.OkPruefen([this, spielleitung](const Feldtexte& texte) {
+void SpindoraDlgClient::OkPruefen(PlanorParDialog& dialog, bool spielleitung, std::function<Ergebnis()> weitere) {
+    dialog.OkPruefen([this, spielleitung, weitere](const Feldtexte& texte) {
+        if (weitere)
+            if (const Ergebnis e = weitere(); !e) {
+                Melden(e);
+                return false;
+            }
         const std::vector<Texteingabe> eingaben = Eingaben(texte);
         const Wertergebnis<std::vector<Zuweisung>> gelesen =
             spielleitung ? SLZuweisungenLesen(eingaben) : UNZuweisungenLesen(eingaben);
@@ -206,9 +211,17 @@ void SpindoraDlgClient::Unternehmensdaten() {
     dialog.PeriodeZeigen(un.GetPeriode());
     dialog.UnternehmenZeigen(un.Unternehmen + 1);
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.UNAnzeigetext(i, f); }));
-    OkPruefen(dialog, false);
+    const std::string team = spiel.Teamname(i);
+    dialog.TeamZeigen(team);
+    OkPruefen(dialog, false, [&dialog, i]() -> Ergebnis {
+        if (dialog.Team().find_first_not_of(' ') == std::string::npos) return {};
+        return TeamnamePruefen(i + 1, dialog.Team());
+    });
     if (Modallauf(dialog) != QDialog::Accepted) return;
     Melden(spiel_->UNEingabenSetzen(i, Eingaben(dialog.Texte())));
+    // The name is the game's, not a decision: it is kept at once.
+    if (Wertergebnis<std::string> neu = TeamnamePruefen(i + 1, dialog.Team()); (neu ? neu.Wert() : "") != team)
+        Melden(spiel_->TeamnamenSetzen(std::vector<std::pair<int, std::string>>{{i + 1, neu ? neu.Wert() : ""}}));
 }
 
 void SpindoraDlgClient::ZustandZeigen() {
