@@ -180,7 +180,7 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     return Bestaetigen(spiel, abgeschlossen ? gespeichert : abgeschlossen,
                        "Periode " + std::to_string(periode) + " abgeschlossen; " +
                            (spiel.AktuellePhase() == Phase::Beendet
-                                ? std::string("das Spiel ist beendet.")
+                                ? "das Spiel ist beendet; möglich sind noch " + std::string(NachDemSpiel) + "."
                                 : "Periode " + std::to_string(spiel.AktuellePeriode()) + " ist offen.") +
                            Sicherungshinweis(spiel, "Der Stand davor"));
 }

@@ -89,6 +89,9 @@ const Fall faelle[] = {
      {"--ort", "\xE2\x98\x83", "Windows-1252"}},
     {"new: invalid UTF-8", {"new", "--dozent", "M\xFCller"}, {"--dozent", "UTF-8"}},
     {"dump: slot 8", {"dump", "--slot", "8"}, {"'8'", "0 bis 7"}},
+    // Beyond the game's companies and beyond six alike: the game's range.
+    {"report: company 4 of 3", {"report", "guv", "--company", "4"}, {"'4'", "1 bis 3"}},
+    {"report: company 7 of 3", {"report", "guv", "--company", "7"}, {"'7'", "1 bis 3"}},
     {"unknown option", {"compute", "--fast"}, {"--fast"}},
     {"unknown command", {"berechnen"}, {"'berechnen'"}},
     {"help for an unknown command", {"help", "berechnen"}, {"'berechnen'"}},

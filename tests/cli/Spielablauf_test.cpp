@@ -117,7 +117,15 @@ void Spielen(const std::filesystem::path& ordner, const TempOrdner& bogenordner,
         Erfolgreich(Cli(ordner, {"compute"}), wo + " compute");
         Erfolgreich(Cli(ordner, {"set", "--company", "2", std::string("Preis=") + zweiterPreis[p]}), wo + " set");
         Erfolgreich(Cli(ordner, {"compute"}), wo + " compute again");
-        Erfolgreich(Cli(ordner, {"close"}), wo + " close");
+        const CliErgebnis geschlossen = Cli(ordner, {"close"});
+        Erfolgreich(geschlossen, wo + " close");
+        // After the last close: what the game still offers, the handout and
+        // the export among it.
+        if (p == 6)
+            EXPECT_NE(geschlossen.Aus.find("Periode 6 abgeschlossen; das Spiel ist beendet; möglich sind noch "
+                                           "status, report, export, dump, handout,"),
+                      std::string::npos)
+                << geschlossen.Aus;
     }
 }
 
