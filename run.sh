@@ -21,22 +21,27 @@ fi
 cli="$quelle/build/cli/spindora-cli"
 desktop="$quelle/build/ui/spindora"
 
-# A call for the command-line program names a folder (-C DIR) or one of its
-# commands first; anything else (options, a simulation folder) is the desktop
+# A call for the command-line program names a folder (-C DIR) or asks the
+# version first, or begins with one of its commands, as the program itself
+# lists them (spindora-cli --describe), so that a new command needs nothing
+# here; anything else (options, a simulation folder) is the desktop
 # program's.
 fuer_die_befehlszeile() {
     case "${1:-}" in
-        -C* | --version | new | status | set | import | compute | close | dump | report | help | sheet | show | \
-            export | backups | restore | handout) return 0 ;;
-        *) return 1 ;;
+        -C* | --version) return 0 ;;
+        "" | -*) return 1 ;;
     esac
+    [ -x "$cli" ] && "$cli" --describe 2>/dev/null |
+        awk -F '\t' -v befehl="$1" '$1 == "befehl" && $2 == befehl { da = 1 } END { exit !da }'
 }
 
-if [ -x "$desktop" ] && ! fuer_die_befehlszeile "$@" && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+fuer_den_desktop=0
+[ -x "$desktop" ] && ! fuer_die_befehlszeile "$@" && fuer_den_desktop=1
+if [ $fuer_den_desktop -eq 1 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$desktop" "$@"
 fi
 if [ -x "$cli" ]; then
-    if [ -x "$desktop" ] && ! fuer_die_befehlszeile "$@"; then
+    if [ $fuer_den_desktop -eq 1 ]; then
         echo "run.sh: no display for the desktop program; starting spindora-cli" >&2
     fi
     exec "$cli" "$@"

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "Dateilesen.h"
 #include "Zeichensatz.h"
@@ -34,8 +36,10 @@ std::string Schluesselform(std::string_view name) {
 
 // One file as the lookup sees it: for the first section of each name, the
 // value of the first line of each key. Names in their comparable form.
+// Hashed: a step looks up some hundred keys in each file.
+using Schluessel = std::unordered_map<std::string, std::string>;
 struct IniInhalt {
-    std::map<std::string, std::map<std::string, std::string>> Abschnitte;
+    std::unordered_map<std::string, Schluessel> Abschnitte;
 };
 
 // Lines that are neither a section header nor hold an "=" (comments, junk, a
@@ -44,7 +48,7 @@ struct IniInhalt {
 IniInhalt Zerlegen(std::string_view inhalt) {
     if (inhalt.substr(0, 3) == "\xEF\xBB\xBF") inhalt.remove_prefix(3);
     IniInhalt datei;
-    std::map<std::string, std::string>* abschnitt = nullptr;
+    Schluessel* abschnitt = nullptr;
     while (!inhalt.empty()) {
         const std::size_t ende = inhalt.find('\n');
         std::string_view zeile = inhalt.substr(0, ende);
@@ -74,15 +78,15 @@ IniInhalt Zerlegen(std::string_view inhalt) {
 // The file of that name in the first folder that holds one; nothing when no
 // folder has it. The first folder that holds the file decides, even if a key
 // is missing there; an unreadable file counts as a missing one.
-std::optional<IniInhalt> Finden(const std::vector<std::filesystem::path>& ordner, std::string_view name) {
+std::shared_ptr<const IniInhalt> Finden(const std::vector<std::filesystem::path>& ordner, std::string_view name) {
     for (const auto& o : ordner) {
         const std::filesystem::path pfad = o / std::filesystem::path(std::string(name));
         std::error_code ec;
         if (!std::filesystem::is_regular_file(pfad, ec)) continue;
-        if (auto inhalt = DateiLesen(pfad)) return Zerlegen(*inhalt);
-        return std::nullopt;
+        if (auto inhalt = DateiLesen(pfad)) return std::make_shared<const IniInhalt>(Zerlegen(*inhalt));
+        return nullptr;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace
@@ -99,9 +103,10 @@ IniOrte IniOrte::FuerSimulation(const std::filesystem::path& simulationsordner) 
     return IniOrte(std::move(ordner));
 }
 
-// What one step has read: each file name once, found or not.
+// What one step has read: each file name once, found (its contents) or not
+// (null). Files of the same text share them.
 struct IniOrte::Gelesen {
-    std::map<std::string, std::optional<IniInhalt>, std::less<>> Dateien;
+    std::map<std::string, std::shared_ptr<const IniInhalt>, std::less<>> Dateien;
 };
 
 Ininame::Ininame(std::string_view name) : form_(Schluesselform(Getrimmt(name))) {}
@@ -118,7 +123,13 @@ IniOrte IniOrte::AusTexten(const std::vector<std::pair<std::string, std::string>
     IniOrte orte;
     orte.schritt_ = std::make_shared<Gelesen>();
     orte.texte_ = true;
-    for (const auto& [name, text] : dateien) orte.schritt_->Dateien.insert_or_assign(name, Zerlegen(text));
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        std::shared_ptr<const IniInhalt> inhalt;
+        for (std::size_t k = 0; k < i && !inhalt; ++k)
+            if (dateien[k].second == dateien[i].second) inhalt = orte.schritt_->Dateien.at(dateien[k].first);
+        if (!inhalt) inhalt = std::make_shared<const IniInhalt>(Zerlegen(dateien[i].second));
+        orte.schritt_->Dateien.insert_or_assign(dateien[i].first, std::move(inhalt));
+    }
     return orte;
 }
 
@@ -129,19 +140,20 @@ std::string IniOrte::Wert(std::string_view datei, std::string_view abschnitt, st
 
 std::string IniOrte::Wert(std::string_view datei, const Ininame& abschnitt, const Ininame& schluessel,
                           std::string_view fallback) const {
-    std::optional<IniInhalt> einmal;
-    const std::optional<IniInhalt>* inhalt = &einmal;
+    std::shared_ptr<const IniInhalt> einmal;
+    const IniInhalt* inhalt;
     if (schritt_) {
         auto gefunden = schritt_->Dateien.find(datei);
         if (gefunden == schritt_->Dateien.end())
             gefunden = schritt_->Dateien.emplace(std::string(datei), Finden(ordner_, datei)).first;
-        inhalt = &gefunden->second;
+        inhalt = gefunden->second.get();
     } else {
         einmal = Finden(ordner_, datei);
+        inhalt = einmal.get();
     }
     std::string ergebnis(fallback);
-    if (*inhalt) {
-        const auto& abschnitte = (*inhalt)->Abschnitte;
+    if (inhalt) {
+        const auto& abschnitte = inhalt->Abschnitte;
         if (auto a = abschnitte.find(abschnitt.Form()); a != abschnitte.end())
             if (auto w = a->second.find(schluessel.Form()); w != a->second.end()) ergebnis = w->second;
     }

@@ -202,7 +202,10 @@ int TBericht::WertfeldMalen(Zeichenflaeche& dc, const Wertfeld& feld, int y, std
     if (belegtBis) {
         const int frei = feld.Rechts - *belegtBis - kMindestabstand;
         if (frei > 0 && dc.Textbreite(kern) > frei) {
-            dc.TextGestauchtAusgeben(feld.Rechts, y, kern, frei);
+            // Squeezed anyway, it also keeps a blank's width from the text
+            // before it, so that two figures never read as one.
+            const int raum = frei - dc.Textbreite(" ");
+            dc.TextGestauchtAusgeben(feld.Rechts, y, kern, raum > 0 ? raum : frei);
             return ende;
         }
     }

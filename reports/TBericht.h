@@ -169,8 +169,8 @@ private:
     // The label at x with the label stops, each value text right-aligned at
     // its column's positions. A value whose ink would reach into the text
     // left of it (the label or the value before it in the row) is condensed
-    // into the room between them, less kMindestabstand; a value that fits is
-    // painted as it is.
+    // into the room between them, less kMindestabstand and a blank's width;
+    // a value that fits is painted as it is.
     void GewoehnlicheZeileMalen(Zeichenflaeche& dc, const Zeilenlayout& layout, const std::vector<int>& stopps,
                                 const std::string& text, std::span<const std::string_view> werte, int x, int y);
     // One field of a value text and the x its right edge stands at.

@@ -7,8 +7,8 @@
 # clang-14 with its runtime builds the libFuzzer targets; strace drives the
 # fault-injection tests; the reports are painted in Nimbus Sans
 # (fonts-urw-base35, found through fontconfig), the tests read PDF files
-# back with poppler-utils and their text layer with pdfminer's pdf2txt
-# (python3-pdfminer), and test.sh checks the house style with
+# back with poppler-utils, their text layer with pdfminer's pdf2txt
+# (python3-pdfminer) and check with qpdf that a file is whole, and test.sh checks the house style with
 # clang-format-14. The Debian package is made with dpkg-shlibdeps (dpkg-dev,
 # which needs file) and checked with lintian, appstream, desktop-file-utils,
 # man-db and bash-completion; it puts its icons into hicolor-icon-theme. The
@@ -20,7 +20,7 @@
 # LibreOffice Calc (libreoffice-calc, run headless, driven through python3-uno).
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
-    poppler-utils python3-pdfminer clang-14 libclang-rt-14-dev strace clang-format-14
+    poppler-utils python3-pdfminer qpdf clang-14 libclang-rt-14-dev strace clang-format-14
     dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium
     libzip-dev libexpat1-dev libxlsxwriter-dev libreoffice-calc python3-uno)

@@ -31,6 +31,7 @@ TEST(Abgabe, CodesUndZettel) {
     const CliErgebnis pdf =
         Cli(o.Pfad(), {"codes", "-o", (o / "zettel.pdf").string(), "--address", "192.168.7.1", "--port", "8123"});
     ASSERT_EQ(pdf.Status, 0) << pdf.Fehler;
+    EXPECT_TRUE(PdfUnversehrt(o / "zettel.pdf"));  // its text layer mended, its QR codes beside
     const std::string text = PdfSeitentext(o / "zettel.pdf", 1);
     for (int u = 0; u < 3; ++u) {
         EXPECT_NE(text.find("Unternehmen " + std::to_string(u + 1)), std::string::npos) << text;

@@ -1,4 +1,5 @@
-// No text of a printed report overprints another: every report of a table of
+// No text of a printed report overprints another, and one condensed to fit
+// keeps a blank's width from its neighbour: every report of a table of
 // extreme games (prohibitive prices, a market of no volume, amounts of a
 // billion, no production, six companies over the whole game) painted on a PDF
 // page, each text run measured with the real face's advance widths.
@@ -27,10 +28,13 @@ namespace {
 
 // A run of text on the page: its ink-bearing part (leading and trailing
 // blanks left out) across, and its em box (the line it stands on) down, in
-// logical units.
+// logical units; whether it was condensed, and the width of a blank in its
+// font as set.
 struct Lauf {
     std::string Text;
     double Links, Rechts, Oben, Unten;
+    bool Gestaucht;
+    double Leerzeichen;
 };
 
 // Paints through the drawing surface of the printout and measures each text
@@ -82,6 +86,7 @@ private:
         const QString kern = q.trimmed();
         if (kern.isEmpty()) return;
         double masstab = schrift_.Zeichenhoehe / 1000.0;
+        const double leerzeichen = metrik.horizontalAdvance(QLatin1Char(' ')) * masstab;
         double ganz = metrik.horizontalAdvance(q) * masstab;
         if (breite && ganz > 0) {
             masstab *= *breite / ganz;
@@ -92,7 +97,8 @@ private:
         if (ausrichtung_ == Ausrichtung::Mitte) links -= ganz / 2;
         links += metrik.horizontalAdvance(q.left(anfang)) * masstab;
         Laeufe.push_back({Cp1252NachUtf8(text), links, links + metrik.horizontalAdvance(kern) * masstab,
-                          static_cast<double>(y), static_cast<double>(y + schrift_.Zeichenhoehe)});
+                          static_cast<double>(y), static_cast<double>(y + schrift_.Zeichenhoehe), breite.has_value(),
+                          leerzeichen});
     }
 
     QtZeichenflaeche& innen_;
@@ -126,6 +132,24 @@ std::string Ueberschneidungen(const std::vector<Lauf>& laeufe) {
                 text << "'" << a.Text << "' and '" << b.Text << "' overlap by " << waagrecht << " at y " << a.Oben
                      << "\n";
         }
+    return text.str();
+}
+
+// Every condensed run that stands closer than a blank's width to a run left
+// of it on its line: squeezed that close, two figures read as one
+// ("46750000,000328710,938").
+std::string ZuEng(const std::vector<Lauf>& laeufe) {
+    std::ostringstream text;
+    for (const Lauf& b : laeufe) {
+        if (!b.Gestaucht) continue;
+        for (const Lauf& a : laeufe) {
+            const double senkrecht = std::min(a.Unten, b.Unten) - std::max(a.Oben, b.Oben);
+            if (&a == &b || senkrecht <= 0 || a.Rechts > b.Rechts) continue;
+            if (b.Links - a.Rechts < b.Leerzeichen)
+                text << "'" << b.Text << "' stands " << b.Links - a.Rechts << " after '" << a.Text << "' at y "
+                     << b.Oben << "\n";
+        }
+    }
     return text.str();
 }
 
@@ -195,6 +219,7 @@ TEST(Textlaeufe, KeinTextUeberdrucktEinenAnderen) {
                 const std::vector<Lauf> laeufe = Seitenlaeufe(*bericht);
                 ASSERT_FALSE(laeufe.empty());
                 EXPECT_EQ(Ueberschneidungen(laeufe), "");
+                EXPECT_EQ(ZuEng(laeufe), "");
             }
         }
     }

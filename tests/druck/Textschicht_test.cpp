@@ -23,7 +23,8 @@ TEST(Textschicht, LeerzeichenSindLeerzeichen) {
     EXPECT_EQ(text.find('\t'), std::string::npos) << text;
     for (const char* stelle : {"Unternehmen: 2    Geschäftsjahr: 2001", "Einzahlungen aus Umsatz", "Dr. Muster"})
         EXPECT_NE(text.find(stelle), std::string::npos) << stelle;
-    // The file stays whole: poppler reads its one page.
+    // The file stays whole: the mended map kept every offset and length.
+    EXPECT_TRUE(PdfUnversehrt(datei));
     EXPECT_EQ(PdfSeitenzahl(datei), 1);
 }
 

@@ -12,15 +12,30 @@ cp "$checkout/run.sh" "$tmp/quelle/"
 cp "$checkout/tools/pakete.sh" "$tmp/quelle/tools/"
 
 # The stand-in cmake chatters on standard output as the real one does and
-# builds a "program" that prints its folder and its arguments.
+# builds two "programs" that print their folder and their arguments: the
+# command line, whose description lists a command run.sh has never heard
+# of, and the desktop program.
 cat >"$tmp/bin/cmake" <<'CMAKE'
 #!/usr/bin/env bash
 echo "-- cmake $*"
 if [ -n "${BAU_SCHEITERT:-}" ]; then echo "error: the compiler failed"; exit 2; fi
 if [ "$1" = "--build" ]; then
-    mkdir -p "$2/cli"
-    printf '#!/usr/bin/env bash\necho "in $PWD"\nprintf "<%%s>\\n" "$@"\n' >"$2/cli/spindora-cli"
-    chmod +x "$2/cli/spindora-cli"
+    mkdir -p "$2/cli" "$2/ui"
+    cat >"$2/cli/spindora-cli" <<'CLI'
+#!/usr/bin/env bash
+if [ "${1:-}" = --describe ]; then
+    printf 'spindora-cli\t1\tTitel\nbefehl\tdump\tgibt aus\tdump [--slot K]\nbefehl\tabstimmen\tneu\tabstimmen\n'
+    exit 0
+fi
+echo "in $PWD"
+printf "<%s>\n" "$@"
+CLI
+    cat >"$2/ui/spindora" <<'DESKTOP'
+#!/usr/bin/env bash
+echo "desktop in $PWD"
+printf "<%s>\n" "$@"
+DESKTOP
+    chmod +x "$2/cli/spindora-cli" "$2/ui/spindora"
 fi
 CMAKE
 chmod +x "$tmp/bin/cmake"
@@ -40,6 +55,28 @@ pruefen "exit status" 0 "$status"
 pruefen "standard output holds the program's output only" \
     "$(printf 'in %s\n<-C>\n<kurs 1>\n<dump>\n<--slot>\n<2>' "$tmp/aufrufer")" "$(cat aus.txt)"
 pruefen "the build's messages are kept in the log" 1 "$(grep -c -- '-- cmake --build' "$tmp/quelle/build/build.log")"
+
+# Which program a call starts: with a display the desktop program, unless
+# the call names a folder, asks the version or begins with a command the
+# command line lists in its description.
+erste_zeile() {  # DISPLAY, then run.sh's arguments
+    local anzeige=$1
+    shift
+    DISPLAY=$anzeige WAYLAND_DISPLAY= PATH="$tmp/bin:$PATH" ../quelle/run.sh "$@" 2>err.txt | head -n 1
+}
+cli="in $tmp/aufrufer"
+desktop="desktop in $tmp/aufrufer"
+pruefen "a command the description lists" "$cli" "$(erste_zeile :0 abstimmen --schnell)"
+pruefen "a command of long standing" "$cli" "$(erste_zeile :0 dump)"
+pruefen "a folder named by -C" "$cli" "$(erste_zeile :0 -Ckurs status)"
+pruefen "the version" "$cli" "$(erste_zeile :0 --version)"
+pruefen "a simulation folder" "$desktop" "$(erste_zeile :0 kurs1)"
+pruefen "a folder named like a command but not one" "$desktop" "$(erste_zeile :0 abstimmen2)"
+pruefen "an option of the desktop program" "$desktop" "$(erste_zeile :0 --help)"
+pruefen "no arguments" "$desktop" "$(erste_zeile :0)"
+pruefen "no display: the command line" "$cli" "$(erste_zeile "" kurs1)"
+pruefen "no display: said in one line" 1 \
+    "$(grep -cx 'run.sh: no display for the desktop program; starting spindora-cli' err.txt)"
 
 status=0
 BAU_SCHEITERT=1 PATH="$tmp/bin:$PATH" ../quelle/run.sh status >aus.txt 2>err.txt || status=$?

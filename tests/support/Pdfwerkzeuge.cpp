@@ -1,5 +1,5 @@
-// poppler-utils run as child processes without a shell, so no file name is
-// ever interpreted.
+// poppler-utils and qpdf run as child processes without a shell, so no file
+// name is ever interpreted.
 #include "support/Pdfwerkzeuge.h"
 
 #include <fcntl.h>
@@ -100,8 +100,14 @@ PdfBild PdfSeitenbild(const std::filesystem::path& datei, int seite, int dpi) {
     return bild;
 }
 
+bool PdfUnversehrt(const std::filesystem::path& datei) {
+    // qpdf ends with 0 only when it found neither an error nor a warning.
+    return !Ausfuehren("qpdf", {"--check", datei.string()}).empty();
+}
+
 void SeitenPruefen(const std::filesystem::path& datei, const std::vector<std::string>& titel) {
     SCOPED_TRACE(datei.filename().string());
+    EXPECT_TRUE(PdfUnversehrt(datei)) << "qpdf --check";
     ASSERT_EQ(PdfSeitenzahl(datei), static_cast<int>(titel.size()));
     for (std::size_t k = 0; k < titel.size(); ++k) {
         const std::string text = PdfSeitentext(datei, static_cast<int>(k + 1));

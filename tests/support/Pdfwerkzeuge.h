@@ -37,8 +37,15 @@ struct PdfBild {
 };
 PdfBild PdfSeitenbild(const std::filesystem::path& datei, int seite, int dpi);
 
-// GoogleTest checks that datei has one page per entry of titel and that page
-// k holds titel[k]; an empty entry stands for a page without any text.
+// Whether qpdf --check finds the file whole, without a warning: every
+// offset of its cross-reference table and every stream length right. poppler
+// mends a damaged file as it reads it and says nothing, so reading it back
+// does not show that a rewrite of the file kept it whole.
+bool PdfUnversehrt(const std::filesystem::path& datei);
+
+// GoogleTest checks that datei is whole (PdfUnversehrt), has one page per
+// entry of titel and that page k holds titel[k]; an empty entry stands for a
+// page without any text.
 void SeitenPruefen(const std::filesystem::path& datei, const std::vector<std::string>& titel);
 
 // The output of a program run without a shell; empty when it failed.

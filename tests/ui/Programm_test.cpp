@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -233,10 +234,48 @@ TEST(Programm, InstalliertGiltDerEintragDesSystems) {
     EXPECT_FALSE(fs::exists(eintrag));
     EXPECT_FALSE(fs::exists(symbol));
 
+    // The entry a start from a build left would hide the system's from the
+    // menus (and the program with it, once that build is gone): an
+    // installed start removes it with its icon. One the user changed stays.
+    std::ofstream(eintrag) << gebaut;
+    std::ofstream(symbol) << "<svg/>";
+    Lauf aufraeumen(umgebung, {"--no-splash", "--quit-when-shown"}, true, {eigenes});
+    ASSERT_EQ(aufraeumen.Ende(frist), 0);
+    EXPECT_FALSE(fs::exists(eintrag));
+    EXPECT_FALSE(fs::exists(symbol));
+    const std::string geaendert = gebaut + "X-Mit-Eigener-Option=ja\n";
+    std::ofstream(eintrag) << geaendert;
+    Lauf behalten(umgebung, {"--no-splash", "--quit-when-shown"}, true, {eigenes});
+    ASSERT_EQ(behalten.Ende(frist), 0);
+    EXPECT_EQ(Inhalt(eintrag), geaendert);
+
     std::ofstream(eintrag) << gebaut;
     Lauf abmelden(umgebung, {"-u", "--no-splash", "--quit-when-shown"}, true, {eigenes});
     ASSERT_EQ(abmelden.Ende(frist), 0);
     EXPECT_FALSE(fs::exists(eintrag));
+}
+
+TEST(Programm, EinePipeAlsEintragHaeltDenStartNichtAuf) {
+    // A named pipe where the program looks for a desktop entry, in the
+    // user's data folder or in a system one, is no entry: a plain open
+    // would wait for a writer for ever, and the window would never be
+    // done with showing.
+    struct Fall {
+        const char* name;
+        bool imSystem;
+    };
+    for (const Fall& fall : {Fall{"im Ordner des Benutzers", false}, Fall{"in einem Ordner des Systems", true}}) {
+        SCOPED_TRACE(fall.name);
+        TempOrdner umgebung;
+        const fs::path system = umgebung / "system";
+        const fs::path ordner = fall.imSystem ? system : umgebung / "daten";
+        fs::create_directories(ordner / "applications");
+        ASSERT_EQ(::mkfifo((ordner / "applications" / "spindora.desktop").c_str(), 0600), 0);
+        Lauf lauf(umgebung, {"--no-splash", "--quit-when-shown"}, true, {"XDG_DATA_DIRS=" + system.string()});
+        EXPECT_EQ(lauf.Ende(frist), 0) << lauf.Ausgabe();
+        // Not installed, so the program has its own entry.
+        EXPECT_TRUE(fs::is_regular_file(umgebung / "daten" / "applications" / "spindora.desktop"));
+    }
 }
 
 TEST(Programm, OhneBildschirm) {

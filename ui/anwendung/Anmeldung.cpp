@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <filesystem>
+#include <optional>
+#include <string>
 
+#include "model/Dateilesen.h"
 #include "ui/gemeinsam/Bilder.h"
 
 namespace {
@@ -39,11 +43,16 @@ QString Argument(const QString& text) {
     return aus + QLatin1Char('"');
 }
 
+// The bytes of the regular file at pfad, read by the program's one reader:
+// a pipe at the name is never opened (a plain open would wait for a writer
+// for ever), and nothing is read beyond its bound.
+std::optional<std::string> Lesen(const QString& pfad) {
+    return DateiLesen(std::filesystem::path(QFile::encodeName(pfad).toStdString()));
+}
+
 bool Schreiben(const QString& pfad, const QByteArray& inhalt, QString& fehler) {
     // At every start: a file that already says the same is left as it is.
-    QFile alt(pfad);
-    if (alt.open(QIODevice::ReadOnly) && alt.size() == inhalt.size() && alt.readAll() == inhalt) return true;
-    alt.close();
+    if (const auto alt = Lesen(pfad); alt && *alt == inhalt.toStdString()) return true;
     if (!QDir().mkpath(QFileInfo(pfad).absolutePath())) {
         fehler = QStringLiteral("Der Ordner von %1 kann nicht angelegt werden.").arg(pfad);
         return false;
@@ -61,6 +70,14 @@ bool Entfernen(const QString& pfad, QString& fehler) {
     if (QFile::remove(pfad)) return true;
     fehler = QStringLiteral("%1 kann nicht entfernt werden.").arg(pfad);
     return false;
+}
+
+// The lines of a desktop entry but the two that name its program.
+QList<QByteArray> OhneProgramm(const QByteArray& eintrag) {
+    QList<QByteArray> zeilen;
+    for (const QByteArray& z : eintrag.split('\n'))
+        if (!z.startsWith("Exec=") && !z.startsWith("TryExec=")) zeilen.push_back(z);
+    return zeilen;
 }
 
 }  // namespace
@@ -102,12 +119,15 @@ bool SystemweitAngemeldet(const QStringList& systemordner, const QString& progra
     // The entry names its program in TryExec, escaped as it writes it.
     const QByteArray zeile = "TryExec=" + Zeichenkette(programm).toUtf8();
     for (const QString& ordner : systemordner) {
-        QFile eintrag(AnmeldeorteIn(ordner).Eintrag);
-        if (!eintrag.open(QIODevice::ReadOnly)) continue;
-        // A desktop entry is a few hundred bytes; a larger file is none of ours.
-        const QByteArray inhalt = eintrag.read(64 * 1024);
-        for (const QByteArray& z : inhalt.split('\n'))
+        const auto inhalt = Lesen(AnmeldeorteIn(ordner).Eintrag);
+        if (!inhalt) continue;
+        for (const QByteArray& z : QByteArray::fromStdString(*inhalt).split('\n'))
             if (z.trimmed() == zeile) return true;
     }
     return false;
+}
+
+bool VonEinemBauAngemeldet(const QString& datenordner) {
+    const auto inhalt = Lesen(AnmeldeorteIn(datenordner).Eintrag);
+    return inhalt && OhneProgramm(QByteArray::fromStdString(*inhalt)) == OhneProgramm(Desktopeintrag(QString()));
 }

@@ -3,7 +3,8 @@
 // ~/.local/share), written at every start and removed by "unregister". A
 // program installed with its entry in a system-wide data folder (the Debian
 // package's /usr/share) writes none: the system's entry is the menus' own,
-// and one of the user's with the same name would only hide it.
+// and one of the user's with the same name would only hide it, so an
+// installed start also removes the one a start from a build left there.
 #pragma once
 
 #include <QString>
@@ -29,3 +30,8 @@ bool Abmelden(const QString& datenordner, QString& fehler);
 // Whether one of the system's data folders ($XDG_DATA_DIRS) holds the entry
 // of this very program: applications/spindora.desktop starting programm.
 bool SystemweitAngemeldet(const QStringList& systemordner, const QString& programm);
+
+// Whether the entry in datenordner is one Anmelden wrote, for whichever
+// program file (a start from a build); an entry the user wrote or changed is
+// none.
+bool VonEinemBauAngemeldet(const QString& datenordner);

@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
 
     // The desktop entry is no part of the window: it is written (or removed)
     // once the window is on the screen. An installed program has the
-    // system's entry and writes none of its own.
+    // system's entry and writes none of its own; one a start from a build
+    // left would hide the system's, and goes.
     QObject::connect(&fenster, &Hauptfenster::Gezeigt, &anwendung, [abmelden = optionen.Abmelden] {
         const QString datenordner = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         const QString programm = QApplication::applicationFilePath();
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
         bool gut = true;
         if (abmelden) gut = Abmelden(datenordner, fehler);
         else if (!SystemweitAngemeldet(systemordner, programm)) gut = Anmelden(datenordner, programm, fehler);
+        else if (VonEinemBauAngemeldet(datenordner)) gut = Abmelden(datenordner, fehler);
         if (!gut) std::fprintf(stderr, "spindora: %s\n", fehler.toLocal8Bit().constData());
     });
     if (optionen.BeendenWennGezeigt)
