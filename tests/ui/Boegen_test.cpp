@@ -41,7 +41,8 @@ TEST(Boegen, SchreibenEinlesenUndDerNameDesTeams) {
     ASSERT_EQ(s.meldungen.Liste.size(), 1u);
     EXPECT_EQ(s.meldungen.Liste[0].Titel, "Information");
     for (const auto& d : dateien) {
-        EXPECT_NE(s.meldungen.Liste[0].Text.find(d.filename().string()), std::string::npos) << s.meldungen.Liste[0].Text;
+        EXPECT_NE(s.meldungen.Liste[0].Text.find(d.filename().string()), std::string::npos)
+            << s.meldungen.Liste[0].Text;
         const Wertergebnis<Entscheidungsbogen> b = BogendateiLesen(d);
         ASSERT_TRUE(b) << b.Text;
         EXPECT_EQ(b.Wert().Zeilen.size(), 2u) << "the head and the team's own row";

@@ -53,10 +53,10 @@ TEST_F(Shell, FensterUndMenue) {
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char(' ') + a->text());
     // The teams' sheets out and in, the handout as PDF files, the hand-in and
     // the debrief follow "&Speichern".
-    EXPECT_EQ(eintraege, QStringList({"id507 &Starten", "-", "id213 &Speichern",
-                                      "id518 &Entscheidungsbögen schreiben...", "id519 Bögen &einlesen...",
-                                      "id515 &Berichte als PDF...",
-                                      "id516 &Abgabe im Kursraum...", "id517 &Nachbesprechung...", "-", "id1 &Ende"}));
+    EXPECT_EQ(eintraege,
+              QStringList({"id507 &Starten", "-", "id213 &Speichern", "id518 &Entscheidungsbögen schreiben...",
+                           "id519 Bögen &einlesen...", "id515 &Berichte als PDF...", "id516 &Abgabe im Kursraum...",
+                           "id517 &Nachbesprechung...", "-", "id1 &Ende"}));
     EXPECT_EQ(fenster.Aktion(befehl::Ende)->shortcut(), QKeySequence("Alt+F4"));
     EXPECT_FALSE(fenster.Aktion(befehl::Speichern)->isEnabled());
     EXPECT_FALSE(fenster.Aktion(befehl::BerichteAlsPdf)->isEnabled());  // no reports before a simulation
