@@ -8,6 +8,24 @@
 
 #include "abgabe/Formulardaten.h"
 
+namespace {
+
+// Why the server cannot listen, in German (Qt's own text only for the rare rest).
+QString Startfehler(QAbstractSocket::SocketError fehler, const QString& qt) {
+    switch (fehler) {
+        case QAbstractSocket::AddressInUseError: return QStringLiteral("der Port ist schon belegt");
+        case QAbstractSocket::SocketAddressNotAvailableError:
+            return QStringLiteral("die Adresse gehört nicht zu diesem Rechner");
+        case QAbstractSocket::SocketAccessError:
+            return QStringLiteral(
+                "keine Berechtigung für diesen Port (einen unter 1024 darf nur der Systemverwalter "
+                "öffnen)");
+        default: return QStringLiteral("Fehler des Netzes (%1)").arg(qt);
+    }
+}
+
+}  // namespace
+
 Verbindungswaechter::Verbindungswaechter(Verbindungsgrenzen grenzen, QObject* eltern)
     : QTcpServer(eltern), grenzen_(grenzen) {}
 
@@ -75,7 +93,7 @@ bool Abgabeserver::Starten(const QHostAddress& adresse, quint16 port, QString& f
     Anhalten();
     waechter_ = new Verbindungswaechter(grenzen_, this);
     if (!waechter_->listen(adresse, port)) {
-        fehler = waechter_->errorString();
+        fehler = Startfehler(waechter_->serverError(), waechter_->errorString());
         delete waechter_;
         waechter_ = nullptr;
         return false;
@@ -98,6 +116,13 @@ bool Abgabeserver::Laeuft() const { return waechter_ && waechter_->isListening()
 quint16 Abgabeserver::Port() const { return waechter_ ? waechter_->serverPort() : 0; }
 
 bool Abgabeserver::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    // A client that sends request after request without reading the answers
+    // would have them pile up here without end: its connection ends instead.
+    if (socket->bytesToWrite() > grenzen_.Ausstehend) {
+        QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+        socket->abort();
+        return true;
+    }
     Anfrage a;
     switch (request.method()) {
         case QHttpServerRequest::Method::Get: a.Methode = "GET"; break;

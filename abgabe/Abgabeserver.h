@@ -5,10 +5,11 @@
 //
 // Bounds of a connection (Verbindungsgrenzen): at most 64 KiB received and
 // 20 s for a request (a browser keeping its connection starts both anew with
-// each answer), 5 s without a byte, at most 8 connections from one address
-// and 64 in all; a connection past a bound is closed at once, so a slow or
-// stuck client holds up no one, and memory stays bounded however a request
-// looks.
+// each answer), 5 s without a byte, at most 256 KiB of answers not yet sent
+// (a client that sends requests without reading the answers), at most 8
+// connections from one address and 64 in all; a connection past a bound is
+// closed at once, so a slow or stuck client holds up no one, and memory stays
+// bounded however a client behaves.
 #pragma once
 
 #include <QAbstractHttpServer>
@@ -20,6 +21,7 @@
 
 struct Verbindungsgrenzen {
     qint64 Bytes = 64 * 1024;
+    qint64 Ausstehend = 256 * 1024;  // answers not yet sent
     int OffenMs = 20000;
     int StilleMs = 5000;
     int JeAdresse = 8;
@@ -48,7 +50,7 @@ public:
     ~Abgabeserver() override;
 
     // Listens on adresse:port (port 0: any free one); false with the reason in
-    // fehler when that fails.
+    // fehler (German: "der Port ist schon belegt") when that fails.
     bool Starten(const QHostAddress& adresse, quint16 port, QString& fehler);
     void Anhalten();
     bool Laeuft() const;

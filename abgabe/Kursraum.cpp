@@ -136,7 +136,8 @@ Seitenantwort Kursraum::Anmelden(const Anfrage& a, const std::string& code) {
     if (const int warten = Wartezeit(a.Adresse); warten > 0) {
         Seitenantwort w =
             Seite(429, Anmeldeseite(stelle_.Periode(), "Zu viele falsche Codes. Bitte " + std::to_string(warten) +
-                                                           " Sekunden warten und dann noch einmal versuchen."));
+                                                           (warten == 1 ? " Sekunde" : " Sekunden") +
+                                                           " warten und dann noch einmal versuchen."));
         w.Kopf.push_back({"Retry-After", std::to_string(warten)});
         return w;
     }
@@ -177,13 +178,17 @@ Seitenantwort Kursraum::Teamseite(Sitzung& s, std::vector<Feldfehler> fehler, co
     // values need typing again.
     if (eingegeben)
         for (Formularfeld& f : seite.Felder)
-            if (const std::string* w = Wert(*eingegeben, f.Feld->Name)) f.Text = *w;
+            if (const std::string* w = Wert(*eingegeben, f.Feld->Name); w && *w != f.Text) {
+                // The warning was of the value the field held.
+                f.Text = *w;
+                f.Warnung.clear();
+            }
     seite.Fehler = std::move(fehler);
     seite.Geschlossen = stelle_.Geschlossen();
     seite.Bestaetigung = std::move(bestaetigung);
     if (!seite.Geschlossen) {
         seite.Marke = Zufallshex(16);
-        s.Marken.push_back(seite.Marke);
+        s.Marken.push_back({seite.Marke, seite.Periode});
         while (s.Marken.size() > MarkenJeSitzung) s.Marken.pop_front();
     }
     return Seite(status, Teamseitentext(seite));
@@ -198,15 +203,23 @@ Seitenantwort Kursraum::Abgeben(const Anfrage& a) {
     // The token of a form this session was given, good once.
     const std::string* marke = Wert(a.Parameter, "marke");
     const auto gefunden = std::find_if(s->Marken.begin(), s->Marken.end(),
-                                       [&](const std::string& m) { return marke && GleicheMarke(m, *marke); });
+                                       [&](const Sitzung::Marke& m) { return marke && GleicheMarke(m.Wert, *marke); });
     if (a.FormularUngueltig || gefunden == s->Marken.end())
         return Seite(403, Hinweisseite("Formular abgelaufen",
                                        "Dieses Formular ist abgelaufen oder kommt nicht von "
                                        "dieser Seite; nichts wurde gespeichert. Bitte die "
                                        "Seite neu laden und noch einmal abgeben."));
+    const int formularperiode = gefunden->Periode;
     s->Marken.erase(gefunden);
     if (const std::optional<std::string> grund = stelle_.Geschlossen())
         return Teamseite(*s, {{nullptr, *grund}}, &a.Parameter, "", 409);
+    // The game leader closed the period while the page was open.
+    if (formularperiode != stelle_.Periode())
+        return Teamseite(*s,
+                         {{nullptr, "Dieses Formular galt der Periode " + std::to_string(formularperiode) +
+                                        "; abgegeben wird jetzt für Periode " + std::to_string(stelle_.Periode()) +
+                                        ". Bitte die Werte prüfen und noch einmal abgeben."}},
+                         &a.Parameter, "", 409);
 
     std::vector<Texteingabe> eingaben;
     for (const auto& [name, wert] : a.Parameter)

@@ -8,7 +8,7 @@
 // reports (there are no other paths), guess codes (at most five wrong codes a
 // minute from one address, then a wait; codes compared in constant time),
 // submit a form made elsewhere (every form carries a token of its session,
-// good once), or inject markup (every text escaped, and a policy that lets
+// good once, and for the period it asks for), or inject markup (every text escaped, and a policy that lets
 // the browser load nothing but the page itself).
 #pragma once
 
@@ -62,7 +62,11 @@ private:
         int Unternehmen;
         int Codestand;
         std::chrono::steady_clock::time_point Zuletzt;
-        std::deque<std::string> Marken;  // the tokens of the forms handed out, newest last
+        struct Marke {
+            std::string Wert;
+            int Periode;  // whose decisions the form asked for
+        };
+        std::deque<Marke> Marken;  // the tokens of the forms handed out, newest last
     };
     Abgabestelle& stelle_;
     Uhr uhr_;

@@ -1,26 +1,12 @@
 // Writing the team's pages.
 #include "abgabe/Seiten.h"
 
+#include "model/Zeichensatz.h"
+
+#include <algorithm>
 #include <cstdint>
 
 namespace {
-
-// The length of the UTF-8 sequence starting at text[i] when it is valid, else 0.
-std::size_t Utf8Laenge(std::string_view text, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char c = b(i);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > text.size()) return 0;
-    uint32_t wert = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) >> 6) != 2) return 0;
-        wert = (wert << 6) | (b(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond U+10FFFF are no UTF-8.
-    static constexpr uint32_t Kleinster[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (wert < Kleinster[n] || (wert >= 0xD800 && wert <= 0xDFFF) || wert > 0x10FFFF) return 0;
-    return n;
-}
 
 constexpr std::string_view Stil =
     "body{font-family:sans-serif;margin:0 auto;padding:0.8em;max-width:36em;line-height:1.4;color:#111;"
@@ -31,7 +17,7 @@ constexpr std::string_view Stil =
     "label{display:block;font-weight:bold;margin-top:0.8em}"
     "input[type=text]{font-size:1.1em;width:8em;padding:0.3em}"
     "span.e{color:#555;margin-left:0.4em}"
-    "p.f{color:#a00;font-weight:bold;margin:0.2em 0}"
+    "p.f{color:#a00;font-weight:bold;margin:0.2em 0}p.w{color:#8a5a00;margin:0.2em 0}"
     "p.ok{background:#e6f4e6;border:1px solid #4a4;padding:0.5em}"
     "div.fehler{background:#fbeaea;border:1px solid #a00;padding:0.5em}"
     "button{font-size:1.1em;padding:0.5em 1.2em;margin-top:1em}"
@@ -75,6 +61,7 @@ std::string Feldzeile(const Formularfeld& f, const Feldfehler* fehler) {
     html += ">";
     if (!e.Einheit.empty()) html += "<span class=\"e\">" + Html(e.Einheit) + "</span>";
     if (fehler) html += "<p class=\"f\" id=\"" + id + "-f\">" + Html(fehler->Text) + "</p>";
+    if (!f.Warnung.empty()) html += "<p class=\"w\" id=\"" + id + "-w\">" + Html(f.Warnung) + "</p>";
     return html + "\n";
 }
 
@@ -83,7 +70,8 @@ std::string Feldzeile(const Formularfeld& f, const Feldfehler* fehler) {
 std::string Html(std::string_view text) {
     std::string aus;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t n = Utf8Laenge(text, i);
+        const std::optional<Utf8Zeichen> z = Utf8ZeichenLesen(text, i);
+        const std::size_t n = z ? z->Laenge : 0;
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (n == 0 || (n == 1 && ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F))) {
             aus += "\xEF\xBF\xBD";
@@ -149,6 +137,8 @@ std::string Teamseitentext(const Teamseite& s) {
             "korrigieren.</p>" +
             allgemein + "</div>\n";
     html += "<p>Dezimalzahlen mit Komma oder Punkt, höchstens 9 Zeichen.</p>\n";
+    if (std::any_of(s.Felder.begin(), s.Felder.end(), [](const Formularfeld& f) { return !f.Warnung.empty(); }))
+        html += "<p class=\"w\" id=\"warnungen\">Markierte Werte liegen außerhalb des Üblichen; bitte prüfen.</p>\n";
     html += "<form method=\"post\" action=\"/abgabe\">\n<input type=\"hidden\" name=\"marke\" value=\"" +
             Html(s.Marke) + "\">\n";
     for (const Formularfeld& f : s.Felder) html += Feldzeile(f, FehlerVon(s.Fehler, f.Feld));

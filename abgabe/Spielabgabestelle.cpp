@@ -91,11 +91,18 @@ std::vector<Formularfeld> Spielabgabestelle::Formular(int u) const {
         if (a.Unternehmen == u && a.Wartet && !a.Unlesbar) abgegeben = a.Werte;
     const TUNParameter& un = spiel_.UNParameter(q, u);
     for (const Eingabefeld* f : Teamentscheidungen()) {
-        std::string text = Bogenzelle(*f, LeseBits(FeldZeiger(un, *f->Feld, f->Index)));
+        const uint32_t bisher = LeseBits(FeldZeiger(un, *f->Feld, f->Index));
+        std::string text = Bogenzelle(*f, bisher);
         if (abgegeben)
             for (const Texteingabe& e : *abgegeben)
                 if (UNEingabe(e.Feld) == f) text = e.Text;
-        felder.push_back({f, text});
+        // The warning that import gives for the value, beside the field that
+        // names it already.
+        std::string warnung;
+        const Wertergebnis<uint32_t> wert = ZellwertUmwandeln(*f, text, bisher);
+        if (const std::optional<std::string> w = wert ? Plausibilitaetswarnung(*f, wert.Wert()) : std::nullopt)
+            warnung = w->starts_with("Feld " + f->Name + ": ") ? w->substr(f->Name.size() + 7) : *w;
+        felder.push_back({f, text, warnung});
     }
     return felder;
 }

@@ -2,7 +2,6 @@
 // web server until Ctrl+C, codes lists the teams' codes or prints their slips,
 // submissions lists what was handed in, accept takes it into the inputs.
 #include <csignal>
-#include <cstdio>
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -12,6 +11,7 @@
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Sitzung.h"
+#include "Zeilenausgabe.h"
 #include "abgabe/Abgabeserver.h"
 #include "abgabe/Kursraumadresse.h"
 #include "abgabe/Qrcode.h"
@@ -46,11 +46,6 @@ QHostAddress AdresseLesen(const Befehlsargumente& args, std::string_view befehl)
 int PortLesen(const Befehlsargumente& args, std::string_view befehl) {
     const auto p = args.Wert("--port");
     return p ? NummerLesen(*p, 0, 65535, std::string(befehl) + ": Port") : Standardport;
-}
-
-void Zeile(const std::string& text) {
-    Ausgeben(text + "\n");
-    std::fflush(stdout);
 }
 
 // "Preis 5,7 -> 5,9; Vertrieb 30 -> 31"
@@ -97,14 +92,20 @@ int BefehlServe(Aufruf& aufruf, StderrMeldungen& meldungen) {
     // The codes are made only once the server listens, so that a refused
     // start leaves the folder as it was.
     Verlangen(stelle.Vorbereiten(), "serve", StatusKernfehler);
+    // Its lines never hold up the server: a pipe nobody reads fills up.
+    Zeilenausgabe ausgabe;
     const std::string url = Abgabeadresse(adresse, server.Port()).toStdString();
-    Zeile("Abgabe der Entscheidungen für Periode " + std::to_string(stelle.Periode()) + ": " + url);
-    Ausgeben(QrText(url));
-    Zeile("Die Teams öffnen die Adresse und geben ihren Code ein (spindora-cli codes). Ende mit Strg+C.");
-    for (const Abgabe& a : spiel.Abgaben()) Zeile(Standzeile(a));
+    ausgabe.Zeile("Abgabe der Entscheidungen für Periode " + std::to_string(stelle.Periode()) + ": " + url);
+    std::string qr = QrText(url);
+    if (qr.ends_with('\n')) qr.pop_back();
+    ausgabe.Zeile(qr);
+    ausgabe.Zeile(
+        "Die Teams öffnen die Adresse und geben ihren Code ein (spindora-cli codes zeigt die Codes, "
+        "wenn der Server nicht läuft). Ende mit Strg+C.");
+    for (const Abgabe& a : spiel.Abgaben()) ausgabe.Zeile(Standzeile(a));
     QObject::connect(&server, &Abgabeserver::Eingegangen, [&](int u) {
         for (const Abgabe& a : spiel.Abgaben())
-            if (a.Unternehmen == u) Zeile(Standzeile(a));
+            if (a.Unternehmen == u) ausgabe.Zeile(Standzeile(a));
     });
 
     angehalten = 0;
@@ -119,7 +120,9 @@ int BefehlServe(Aufruf& aufruf, StderrMeldungen& meldungen) {
     server.Anhalten();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    Zeile("Abgabe beendet; spindora-cli submissions zeigt, was abgegeben wurde.");
+    ausgabe.Zeile("Abgabe beendet; spindora-cli submissions zeigt, was abgegeben wurde.");
+    // A moment for the last lines; an output that stands still does not hold the end.
+    ausgabe.Leeren(std::chrono::seconds(2));
     return StatusErfolg;
 }
 
@@ -186,8 +189,9 @@ int BefehlAnnehmen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     std::size_t anzahl = firmen.size();
     if (firmen.empty())
         for (const Abgabe& a : spiel.Abgaben()) anzahl += a.Wartet;
-    const Ergebnis e = spiel.AbgabenUebernehmen(firmen);
+    const Wertergebnis<Warnungen> e = spiel.AbgabenUebernehmen(firmen);
     if (!e.Erfolg && !e.SchonGemeldet) Verlangen(e, "accept");
+    if (e) Warnen(e.Wert(), "accept");
     std::string text = "Abgaben von " + std::to_string(anzahl) + " Unternehmen für Periode " +
                        std::to_string(spiel.PeriodeAnDerReihe()) + " übernommen.";
     if (spiel.SeitBerechnungGeaendert())

@@ -103,7 +103,7 @@ constexpr Befehlstext befehle[] = {
     {"restore", "restore NAME", "holt eine Sicherung zurück",
      "Setzt das Spiel auf den Stand der Sicherung NAME (siehe backups). Der Stand davor wird\n"
      "selbst gesichert (Sicherungen/vor-Wiederherstellung), so dass auch ein restore\n"
-     "zurückgenommen werden kann.\n"},
+     "zurückgenommen werden kann. Die Codes der Teams (codes) bleiben, wie sie sind.\n"},
     {"repair", "repair", "legt einen beschädigten Änderungssatz beiseite",
      "Ein Änderungssatz (aenderungssatz.txt), den das Programm nicht lesen kann oder der Dateien\n"
      "nennt, die nicht zum Spiel gehören, wird nie ausgeführt; solange er im Ordner liegt, lehnt\n"

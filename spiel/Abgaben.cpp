@@ -28,19 +28,13 @@ std::vector<std::string_view> Teile(std::string_view zeile, char trenner) {
     }
 }
 
-std::string Mitkomma(std::string text) {
-    for (char& c : text)
-        if (c == '.') c = ',';
-    return text;
-}
-
 // "2027-01-04 10:42:13" -> "10:42".
 std::string Uhrzeitteil(const std::string& zeit) { return zeit.size() >= 16 ? zeit.substr(11, 5) : zeit; }
 
 }  // namespace
 
 std::string Bogenzelle(const Eingabefeld& feld, uint32_t bits) {
-    return feld.Art == Eingabeart::Dezimal ? Mitkomma(Bogentext(feld, bits)) : Bogentext(feld, bits);
+    return feld.Art == Eingabeart::Dezimal ? MitDezimalkomma(Bogentext(feld, bits)) : Bogentext(feld, bits);
 }
 
 std::string AbgabebogenText(int unternehmen, std::string_view teamname, std::span<const Zuweisung> werte) {
@@ -77,7 +71,7 @@ std::string Protokollzeile(const Protokolleintrag& e) {
     const auto teil = [](std::string_view t, std::size_t n) { return Gesaeubert(t, n); };
     // The values keep their semicolons; only tabs and line ends would break the line.
     std::string werte;
-    for (char c : std::string_view(e.Werte).substr(0, 40 * GroessterProtokolltext)) {
+    for (char c : std::string_view(e.Werte).substr(0, GroessteProtokollwerte)) {
         const unsigned char b = static_cast<unsigned char>(c);
         werte += b < 0x20 || b == 0x7F ? ' ' : c;
     }

@@ -37,8 +37,11 @@
 // audit log stays far within what a reader takes in.
 inline constexpr int GroessteAbgabenzahl = 200;
 // A value longer than the dialog's nine characters is refused by the check;
-// the log keeps at most this much of any text.
+// the log keeps at most this much of any text, and of a line's values
+// GroessteProtokollwerte, so that no line is longer than GroessteProtokollzeile.
 inline constexpr std::size_t GroessterProtokolltext = 64;
+inline constexpr std::size_t GroessteProtokollwerte = 40 * GroessterProtokolltext;
+inline constexpr std::size_t GroessteProtokollzeile = 32 + 32 + 1 + GroessterProtokolltext + GroessteProtokollwerte + 6;
 
 // A value as a sheet holds it: the exact value, a decimal with its comma.
 std::string Bogenzelle(const Eingabefeld& feld, uint32_t bits);

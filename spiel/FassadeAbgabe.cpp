@@ -6,6 +6,7 @@
 #include "model/Dateilesen.h"
 #include "persistence/Datendateien.h"
 #include "spiel/FassadeInnen.h"
+#include "spiel/Startangaben.h"
 
 namespace {
 
@@ -14,14 +15,28 @@ Erlaubnis Abgelehnt(std::string grund) { return Ergebnis::Abgelehnt(std::move(gr
 Fehlermeldung Dateifehler(std::string text) { return {std::move(text), "Dateifehler", Symbol::Fehler}; }
 
 std::string Unternehmenstext(int u) { return "Unternehmen " + std::to_string(u + 1); }
+// "des Unternehmens 2"
+std::string DesUnternehmens(int u) { return "des Unternehmens " + std::to_string(u + 1); }
 
 // The log as it stands, ending in a whole line, so that a line appended to a
-// log an interruption cut off stays whole.
-std::string Protokolltext(const std::filesystem::path& datei) {
-    std::string text = DateiLesen(datei).value_or("");
+// log an interruption cut off stays whole. Read inside the step that writes
+// it (after a step an interruption left behind has landed); one that cannot
+// be read is never replaced.
+Wertergebnis<std::string> Protokolltext(const std::filesystem::path& ordner, int periode) {
+    const std::string name = Abgabeprotokolldatei(periode);
+    Gelesen gelesen = DateiEinlesen(ordner / name);
+    if (!gelesen && gelesen.Fehlt) return std::string();
+    if (!gelesen)
+        return Abgelehnt("das Protokoll der Abgaben (" + name + ") lässt sich nicht lesen: " + gelesen.Grund +
+                         "; es wird nicht überschrieben");
+    std::string text = std::move(*gelesen.Inhalt);
     if (!text.empty() && text.back() != '\n') text += '\n';
     return text;
 }
+
+// Room the log keeps for a take-over of every company, so that the reader
+// takes it whole whatever the teams hand in.
+constexpr std::size_t Uebernahmereserve = HoechstzahlUnternehmen * GroessteProtokollzeile;
 
 }  // namespace
 
@@ -79,20 +94,23 @@ Abgabeausgang Spiel::AbgabeSpeichern(int unternehmen, std::span<const Texteingab
         a.Fehler = std::move(p.Fehler);
         return a;
     }
-    std::string protokoll = Protokolltext(Ordner() / Abgabeprotokolldatei(q));
-    if (AbgabestandLesen(ProtokollLesen(protokoll), unternehmen + 1).Abgaben >= GroessteAbgabenzahl) {
-        a.Ausgang = Abgelehnt("höchstens " + std::to_string(GroessteAbgabenzahl) +
-                              " Abgaben je Periode; bitte an die Spielleitung wenden");
-        return a;
-    }
     const std::string zeit = Protokollzeit();
-    protokoll += Protokollzeile({zeit, "abgegeben", unternehmen + 1, std::string(adresse), Protokollwerte(eingaben)});
-    a.Ausgang = InEinemSchritt([&] {
+    const std::string zeile =
+        Protokollzeile({zeit, "abgegeben", unternehmen + 1, std::string(adresse), Protokollwerte(eingaben)});
+    a.Ausgang = InEinemSchritt([&]() -> Ergebnis {
+        Wertergebnis<std::string> gelesen = Protokolltext(Ordner(), q);
+        if (!gelesen) return gelesen;
+        std::string protokoll = gelesen.Wert();
+        if (AbgabestandLesen(ProtokollLesen(protokoll), unternehmen + 1).Abgaben >= GroessteAbgabenzahl)
+            return Abgelehnt("höchstens " + std::to_string(GroessteAbgabenzahl) +
+                             " Abgaben je Periode; bitte an die Spielleitung wenden");
+        if (protokoll.size() + zeile.size() + Uebernahmereserve > GroessteDatei)
+            return Abgelehnt("das Protokoll der Abgaben dieser Periode ist voll; bitte an die Spielleitung wenden");
+        protokoll += zeile;
         Aenderungssatz& satz = innen_->Sim.LaufenderSatz();
         // The team's name comes with the game's names of teams, once it holds them.
-        satz.Schreiben(
-            Abgabebogendatei(unternehmen, q), AbgabebogenText(unternehmen, "", p.Werte),
-            Dateifehler("Die Abgabe des " + Unternehmenstext(unternehmen) + " kann nicht gespeichert werden."));
+        satz.Schreiben(Abgabebogendatei(unternehmen, q), AbgabebogenText(unternehmen, "", p.Werte),
+                       Dateifehler("Die Abgabe " + DesUnternehmens(unternehmen) + " kann nicht gespeichert werden."));
         satz.Schreiben(Abgabeprotokolldatei(q), protokoll,
                        Dateifehler("Das Protokoll der Abgaben kann nicht gesichert werden."));
         return Ergebnis::Ok();
@@ -130,54 +148,61 @@ std::vector<Abgabe> Spiel::Abgaben() const {
     return abgaben;
 }
 
-Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
+Wertergebnis<Warnungen> Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
     if (Erlaubnis e = DarfEingeben(); !e) return e;
     const int q = PeriodeAnDerReihe();
     if (AktuellePeriode() != q)
         return Abgelehnt("die Abgaben gelten der Periode " + std::to_string(q) + "; sie ist dafür zu wählen");
     if (innen_->Sim.SchrittLaeuft()) return Abgelehnt("ein anderer Schritt des Spiels läuft gerade");
 
-    std::vector<int> firmen(auswahl.begin(), auswahl.end());
-    if (firmen.empty())
-        for (const Abgabe& a : Abgaben())
-            if (a.Wartet) firmen.push_back(a.Unternehmen);
-    if (firmen.empty()) return Abgelehnt("für die Periode " + std::to_string(q) + " liegt keine Abgabe vor");
-    std::sort(firmen.begin(), firmen.end());
-    firmen.erase(std::unique(firmen.begin(), firmen.end()), firmen.end());
-
-    // Every sheet is read and checked before anything changes.
-    struct Uebernahme {
-        int Unternehmen;
-        std::vector<Zuweisung> Werte;
-        std::string Texte;
-    };
-    std::vector<Uebernahme> uebernahmen;
-    for (int u : firmen) {
-        if (u < 0 || u >= AnzahlUnternehmen())
-            return Abgelehnt("das Unternehmen " + std::to_string(u + 1) + " spielt nicht mit");
-        const std::string name = Abgabebogendatei(u, q);
-        const std::optional<std::string> text = DateiLesen(Ordner() / name);
-        if (!text)
-            return Abgelehnt("für das " + Unternehmenstext(u) + " liegt keine Abgabe der Periode " + std::to_string(q) +
-                             " vor");
-        const std::optional<std::vector<Texteingabe>> eingaben = AbgabebogenLesen(*text, u);
-        if (!eingaben) return Abgelehnt(name + " ist keine Abgabe des " + Unternehmenstext(u));
-        const TUNParameter& un = innen_->Slot(q).GetUNParameter(u);
-        const Formularpruefung p = FormularPruefen(
-            *eingaben, [&un](const Eingabefeld& f) { return LeseBits(FeldZeiger(un, *f.Feld, f.Index)); });
-        if (!p.Angenommen())
-            return Abgelehnt(name + ": " + (p.Fehler.front().Feld ? p.Fehler.front().Feld->Name + ": " : "") +
-                             p.Fehler.front().Text);
-        uebernahmen.push_back({u, p.Werte, Protokollwerte(*eingaben)});
-    }
-
-    std::string protokoll = Protokolltext(Ordner() / Abgabeprotokolldatei(q));
     const std::string zeit = Protokollzeit();
-    return InEinemSchritt([&] {
+    Warnungen warnungen;
+    // Everything is read inside the step, after a step an interruption left
+    // behind has landed (a submission, say), and checked before anything
+    // changes.
+    const Ergebnis e = InEinemSchritt([&]() -> Ergebnis {
+        std::vector<int> firmen(auswahl.begin(), auswahl.end());
+        if (firmen.empty())
+            for (const Abgabe& a : Abgaben())
+                if (a.Wartet) firmen.push_back(a.Unternehmen);
+        if (firmen.empty()) return Abgelehnt("für die Periode " + std::to_string(q) + " liegt keine Abgabe vor");
+        std::sort(firmen.begin(), firmen.end());
+        firmen.erase(std::unique(firmen.begin(), firmen.end()), firmen.end());
+
+        struct Uebernahme {
+            int Unternehmen;
+            std::vector<Zuweisung> Werte;
+            std::string Texte;
+        };
+        std::vector<Uebernahme> uebernahmen;
+        for (int u : firmen) {
+            if (u < 0 || u >= AnzahlUnternehmen())
+                return Abgelehnt("das Unternehmen " + std::to_string(u + 1) + " spielt nicht mit");
+            const std::string name = Abgabebogendatei(u, q);
+            const std::optional<std::string> text = DateiLesen(Ordner() / name);
+            if (!text)
+                return Abgelehnt("für das " + Unternehmenstext(u) + " liegt keine Abgabe der Periode " +
+                                 std::to_string(q) + " vor");
+            const std::optional<std::vector<Texteingabe>> eingaben = AbgabebogenLesen(*text, u);
+            if (!eingaben) return Abgelehnt(name + " ist keine Abgabe " + DesUnternehmens(u));
+            const TUNParameter& un = innen_->Slot(q).GetUNParameter(u);
+            const Formularpruefung p = FormularPruefen(
+                *eingaben, [&un](const Eingabefeld& f) { return LeseBits(FeldZeiger(un, *f.Feld, f.Index)); });
+            if (!p.Angenommen())
+                return Abgelehnt(name + ": " + (p.Fehler.front().Feld ? p.Fehler.front().Feld->Name + ": " : "") +
+                                 p.Fehler.front().Text);
+            uebernahmen.push_back({u, p.Werte, Protokollwerte(*eingaben)});
+        }
+        Wertergebnis<std::string> gelesen = Protokolltext(Ordner(), q);
+        if (!gelesen) return gelesen;
+        std::string protokoll = gelesen.Wert();
+
         bool anders = false;
         for (const Uebernahme& u : uebernahmen) {
             TUNParameter& un = innen_->Slot(q).GetUNParameter(u.Unternehmen);
             for (const Zuweisung& z : u.Werte) anders = WertSetzen(un, *z.Feld, z.Bits) || anders;
+            for (std::string& w : Plausibilitaetswarnungen(u.Werte, u.Unternehmen + 1))
+                warnungen.push_back(std::move(w));
         }
         if (anders) innen_->Sim.EingabenGeaendert();
         // The inputs land with the sheets' removal, so that a submission is
@@ -192,6 +217,8 @@ Ergebnis Spiel::AbgabenUebernehmen(std::span<const int> auswahl) {
                        Dateifehler("Das Protokoll der Abgaben kann nicht gesichert werden."));
         return Ergebnis::Ok();
     });
+    if (!e) return e;
+    return warnungen;
 }
 
 std::string Spiel::Abgabeprotokoll(int periode) const {

@@ -93,8 +93,12 @@ void SicherungVormerken(Aenderungssatz& satz, std::string_view name, const std::
 
 void SpieldateienErsetzen(Aenderungssatz& satz, const fs::path& ordner, const std::vector<Spieldatei>& dateien,
                           const Fehlermeldung& meldung) {
+    // The teams' codes only go forward (see the header).
+    const auto bleibt = [](const std::string& n) { return n == Teamcodedatei; };
     for (const std::string& n : Spieldateien(ordner))
-        if (std::none_of(dateien.begin(), dateien.end(), [&](const Spieldatei& d) { return d.Name == n; }))
+        if (!bleibt(n) &&
+            std::none_of(dateien.begin(), dateien.end(), [&](const Spieldatei& d) { return d.Name == n; }))
             satz.Entfernen(n);
-    for (const Spieldatei& d : dateien) satz.Schreiben(d.Name, d.Inhalt, meldung);
+    for (const Spieldatei& d : dateien)
+        if (!bleibt(d.Name)) satz.Schreiben(d.Name, d.Inhalt, meldung);
 }

@@ -48,6 +48,8 @@ void SicherungVormerken(Aenderungssatz& satz, std::string_view name, const std::
                         const Fehlermeldung& meldung);
 
 // Puts the files into the set in place of the game's in ordner: each written,
-// every other data file of the game removed.
+// every other data file of the game removed; but the teams' codes stay as they
+// are, so that a restore brings back no code renewed since (one that went
+// round the class) and leaves the slips the teams hold now valid.
 void SpieldateienErsetzen(Aenderungssatz& satz, const std::filesystem::path& ordner,
                           const std::vector<Spieldatei>& dateien, const Fehlermeldung& meldung);

@@ -395,8 +395,10 @@ public:
     // against the inputs stored now (FormularPruefen); its pending sheet and a
     // line of the audit log with the time, adresse and the values as typed
     // land in one step. Nothing is stored on a refusal, after the company's
-    // GroessteAbgabenzahl-th submission, nor while another step runs (a
-    // front end's event loop turning inside a computation).
+    // GroessteAbgabenzahl-th submission, when the audit log cannot be read
+    // (it is never replaced) or has no room left beside what a take-over of
+    // every company needs, nor while another step runs (a front end's event
+    // loop turning inside a computation).
     Abgabeausgang AbgabeSpeichern(int unternehmen, std::span<const Texteingabe> eingaben, std::string_view adresse);
     // Where each company stands in the hand-in of the period in turn, with
     // the values of its pending sheet that differ from its inputs.
@@ -408,8 +410,9 @@ public:
     // changed since its computation. Refused as a whole when a company given
     // has no pending sheet, when one cannot be read or its values are
     // refused, and unless the period in turn is the selected one and takes
-    // inputs (DarfEingeben).
-    Ergebnis AbgabenUebernehmen(std::span<const int> unternehmen);
+    // inputs (DarfEingeben). Done, with the warnings of the values taken over
+    // that lie outside their usual ranges, as import gives them.
+    Wertergebnis<Warnungen> AbgabenUebernehmen(std::span<const int> unternehmen);
     // The audit log of a period as it stands (UTF-8); empty without one.
     std::string Abgabeprotokoll(int periode) const;
 

@@ -5,7 +5,8 @@
 # The desktop program needs Qt 6 Widgets with Qt's German texts, Qt SVG to
 # render its pictures at build time, and a font for the offscreen GUI tests;
 # clang-14 with its runtime builds the libFuzzer targets; strace drives the
-# fault-injection tests; the reports are painted in Nimbus Sans
+# fault-injection tests and watches what the browser test's chromium sends;
+# the reports are painted in Nimbus Sans
 # (fonts-urw-base35, found through fontconfig), the tests read PDF files
 # back with poppler-utils, their text layer with pdfminer's pdf2txt
 # (python3-pdfminer) and check with qpdf that a file is whole, and test.sh checks the house style with
@@ -15,15 +16,19 @@
 # hand-in in the classroom serves with Qt HTTP Server (whose CMake files need
 # Qt WebSockets) and draws QR codes with libqrencode; its tests drive
 # Debian's chromium headless through chromium-driver and python3-selenium.
+# The GUI tests read the window titles as the desktops format them through
+# Qt's private Gui headers (qt6-base-private-dev), and run the windows that
+# paint while the program works on a real X server (xvfb, with xauth for
+# xvfb-run).
 # The sheets as spreadsheet files are read with libzip and expat and written
 # with libxlsxwriter (and libzip); the tests open, fill and save them in
 # LibreOffice Calc (libreoffice-calc, run headless, driven through python3-uno).
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     poppler-utils python3-pdfminer qpdf clang-14 libclang-rt-14-dev strace clang-format-14
     dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium
-    libzip-dev libexpat1-dev libxlsxwriter-dev libreoffice-calc python3-uno)
+    xvfb xauth libzip-dev libexpat1-dev libxlsxwriter-dev libreoffice-calc python3-uno)
 
 pakete_installieren() {
     local fehlend=()

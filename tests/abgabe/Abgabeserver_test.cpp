@@ -205,6 +205,33 @@ TEST(Abgabeserver, SechsTeamsZugleichUndLangsameClients) {
     }
 }
 
+TEST(Abgabeserver, UngeleseneAntwortenHaeufenSichNicht) {
+    // Only the answers that pile up end this connection: its requests may
+    // be as many as they like.
+    Verbindungsgrenzen g = Kurz();
+    g.Bytes = 64 * 1024 * 1024;
+    g.Ausstehend = 64 * 1024;
+    Server s(g);
+    NebenDemServer({[&] {
+        // A client that sends request after request and never reads an
+        // answer: the system's buffers take some 4 MB of answers, then the
+        // server closes the connection instead of keeping the rest (some
+        // 1.5 KB each) in memory.
+        Rohverbindung v(s.port, 4096);
+        std::string hundert;
+        for (int i = 0; i < 100; ++i) hundert += Anfragetext("GET", "/nichts");
+        int runden = 0;
+        while (runden < 300 && v.Senden(hundert)) {
+            ++runden;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_LT(runden, 300);
+    }});
+    Rohantwort nachher;
+    NebenDemServer({[&] { nachher = s.Einmal(Anfragetext("GET", "/")); }});
+    EXPECT_EQ(nachher.Status, 200);
+}
+
 TEST(Abgabeserver, GrenzenEinerVerbindung) {
     Verbindungsgrenzen g = Kurz();
     g.JeAdresse = 3;

@@ -82,6 +82,10 @@ TEST(Kursraum, FalscheCodesWerdenGebremst) {
     EXPECT_EQ(warten.Status, 429);
     EXPECT_EQ(r.Kopf(warten, "Retry-After"), "35");  // the first wrong one was 25 s ago
     EXPECT_NE(warten.Koerper.find("35 Sekunden warten"), std::string::npos);
+    r.jetzt += std::chrono::seconds(34);
+    EXPECT_NE(r.Senden("POST", "/anmelden", {{"code", "AAA-BBB-CCC"}}).Koerper.find("Bitte 1 Sekunde warten"),
+              std::string::npos);
+    r.jetzt -= std::chrono::seconds(34);
     // ...while another address is not held up...
     EXPECT_EQ(r.Senden("POST", "/anmelden", {{"code", "AAA-BBB-CCC"}}, "", "10.0.0.8").Status, 303);
     // ...and once the minute is over, the right code works again.
@@ -142,6 +146,24 @@ TEST(Kursraum, WasEinTeamNichtKann) {
     ++r.stelle.Stand;
     EXPECT_EQ(r.Senden("GET", "/team", {}, sitzung).Status, 303);
     EXPECT_EQ(r.Senden("GET", "/berichte.pdf", {}, sitzung).Status, 303);
+}
+
+TEST(Kursraum, EinFormularGiltSeinerPeriode) {
+    // The game leader closes the period while a team's page is open: its form
+    // of the decisions for period 2 does not land as those for period 3.
+    Raum r;
+    const std::string sitzung = r.Anmelden("AAA-BBB-CCC");
+    const std::string marke = Raum::Marke(r.Senden("GET", "/team", {}, sitzung).Koerper);
+    r.stelle.PeriodeJetzt = 3;
+    const Seitenantwort a = r.Senden("POST", "/abgabe", Vollformular(marke), sitzung);
+    EXPECT_EQ(a.Status, 409);
+    EXPECT_NE(a.Koerper.find("Dieses Formular galt der Periode 2; abgegeben wird jetzt für Periode 3."),
+              std::string::npos)
+        << a.Koerper;
+    EXPECT_TRUE(r.stelle.Gespeichert.empty());
+    // The page that came back is the new period's, and its form is taken.
+    EXPECT_NE(a.Koerper.find("Entscheidungen für Periode 3"), std::string::npos);
+    EXPECT_EQ(r.Senden("POST", "/abgabe", Vollformular(Raum::Marke(a.Koerper)), sitzung).Status, 200);
 }
 
 TEST(Kursraum, GeschlosseneAbgabe) {

@@ -31,8 +31,10 @@ struct Rohantwort {
 
 class Rohverbindung {
 public:
-    explicit Rohverbindung(int port) {
+    // empfangspuffer: the receive buffer's size in bytes (0: the system's).
+    explicit Rohverbindung(int port, int empfangspuffer = 0) {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (empfangspuffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &empfangspuffer, sizeof empfangspuffer);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(port));

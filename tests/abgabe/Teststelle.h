@@ -20,7 +20,8 @@ public:
     std::map<int, std::vector<Zuweisung>> Gespeichert;
     std::map<int, int> Anzahl;
 
-    int Periode() const override { return 2; }
+    int PeriodeJetzt = 2;
+    int Periode() const override { return PeriodeJetzt; }
     std::optional<std::string> Geschlossen() const override { return Zu; }
     int AnzahlUnternehmen() const override { return 6; }
     std::string Teamname(int u) const override { return Namen[u]; }

@@ -2,9 +2,11 @@
 """The team's page in a real browser: Debian's chromium, headless and with
 JavaScript off, driven through chromium-driver, against `spindora-cli serve`
 on the loopback address only. A team enters its code, reads its figures,
-hands in with a decimal comma, sees the confirmation, and a refused value
-shows its message beside its field; then the game leader lists the
-submission, takes it over, and `show` has the value.
+hands in with a decimal comma, sees the confirmation with an unusual value's
+warning beside its field, and a refused value shows its message there; then
+the game leader lists the submission, takes it over, and `show` has the
+value. Run as root (as CI runs it), chromium runs under strace, and the test
+fails on anything it sent to an address other than loopback.
 
 Usage: abgabe_browser.py SPINDORA_CLI [SCREENSHOT.png]
 """
@@ -34,12 +36,56 @@ def cli(ordner, *args):
     return r.stdout
 
 
-def browser(profil):
+def mitgeschnitten(profil):
+    """Where strace can follow the browser (as root, which runs it without its
+    own sandbox, as CI does), a script that starts chromium under strace
+    writing every connect and send to a file, and that file; else chromium
+    itself and None."""
+    if not (hasattr(os, "geteuid") and os.geteuid() == 0 and os.path.exists("/usr/bin/strace")):
+        return "/usr/bin/chromium", None
+    spur = os.path.join(profil, "netz.txt")
+    skript = os.path.join(profil, "chromium-mitgeschnitten")
+    with open(skript, "w") as f:
+        f.write("#!/bin/sh\nexec /usr/bin/strace -f -qq -yy -e trace=connect,sendto,sendmsg,sendmmsg "
+                f"-o '{spur}' /usr/bin/chromium \"$@\"\n")
+    os.chmod(skript, 0o755)
+    return skript, spur
+
+
+def fremde_adressen(spur):
+    """The addresses other than loopback that the trace sent to: a TCP
+    connection begun (its connect sends), or anything sent, to an address
+    given or to the peer of a connected socket. A UDP socket's connect alone
+    sends nothing (chromium asks so whether IPv6 would be routed)."""
+    if not spur or not os.path.exists(spur):
+        return set()
+    fremd = set()
+    verbunden = {}  # a connected UDP socket (its number and local end) -> where it sends
+    for zeile in open(spur, errors="replace"):
+        m = re.search(r"\b(connect|sendto|sendmsg|sendmmsg)\((\d+<([A-Za-z0-9]+):\[[^\]]*\]>)", zeile)
+        if not m or m.group(3).startswith(("UNIX", "NETLINK")):
+            continue
+        adressen = {a or b for a, b in re.findall(r'inet_addr\("([^"]+)"\)|inet_pton\(AF_INET6, "([^"]+)"', zeile)}
+        if m.group(1) == "connect" and m.group(3).startswith("UDP"):
+            verbunden[m.group(2)] = adressen
+            continue
+        if m.group(1) != "connect":
+            adressen |= verbunden.get(m.group(2), set())
+        fremd |= {a for a in adressen if a not in ("127.0.0.1", "::1")}
+    return fremd
+
+
+def browser(profil, programm):
     o = webdriver.ChromeOptions()
-    o.binary_location = "/usr/bin/chromium"
+    o.binary_location = programm
     for a in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
               "--disable-component-update", "--disable-sync", "--user-data-dir=" + profil,
-              "--window-size=412,1400", "--lang=de"):
+              "--window-size=412,1400", "--lang=de",
+              # No name is looked up anywhere (the page has the loopback address,
+              # no name), and what would still go out goes to a port where
+              # nothing listens.
+              "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1", "--proxy-server=127.0.0.1:9", "--no-pings",
+              "--disable-domain-reliability", "--disable-client-side-phishing-detection", "--disable-default-apps"):
         o.add_argument(a)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         o.add_argument("--no-sandbox")
@@ -71,14 +117,16 @@ def main():
         server = subprocess.Popen([CLI, "-C", ordner, "serve", "--port", "0", "--address", "127.0.0.1"],
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         d = None
+        spur = None
         try:
             zeile = server.stdout.readline()
             m = re.search(r"(http://127\.0\.0\.1:\d+/)", zeile)
             assert m, "serve printed no address: " + zeile + server.stderr.read()
             url = m.group(1)
-            # serve writes a line per submission: read on, so that it never waits on a full pipe.
+            # serve writes a line per submission: read on (it would go on without).
             threading.Thread(target=server.stdout.read, daemon=True).start()
-            d = browser(profil)
+            programm, spur = mitgeschnitten(profil)
+            d = browser(profil, programm)
 
             d.get(url)
             eintragen(d, "code", "AAA-BBB-CCC")
@@ -101,11 +149,15 @@ def main():
 
             eintragen(d, "Preis", "5,9")
             eintragen(d, "Vertrieb", "31")
+            eintragen(d, "Werbung", "12")
             absenden(d, d.find_element(By.ID, "abgeben"))
             bestaetigung = d.find_element(By.ID, "bestaetigung").text
             assert "Ihre Entscheidungen für Periode 1 sind eingegangen" in bestaetigung, bestaetigung
-            # The form shows what was handed in.
+            # The form shows what was handed in, an unusual value with its warning beside it.
             assert d.find_element(By.NAME, "Preis").get_attribute("value") == "5,9"
+            warnung = d.find_element(By.ID, "f-Werbung-w").text
+            assert warnung == "12 Mio DM liegt außerhalb des üblichen Bereichs (0 bis 10 Mio DM)", warnung
+            assert d.find_elements(By.ID, "f-Preis-w") == []
             if BILD:
                 d.set_window_size(412, 915)  # a phone's screen
                 d.save_screenshot(BILD)
@@ -120,6 +172,7 @@ def main():
         finally:
             if d:
                 d.quit()
+            fremde = fremde_adressen(spur)
             server.send_signal(signal.SIGINT)
             try:
                 server.wait(timeout=20)
@@ -127,9 +180,13 @@ def main():
                 server.kill()
                 raise
         assert server.returncode == 0, server.stderr.read()
+        # The browser talked to the loopback address only: no name looked up
+        # elsewhere, no service of its maker asked.
+        assert not fremde, f"chromium sent to {sorted(fremde)}"
 
         abgaben = cli(ordner, "submissions")
-        assert "Unternehmen 2: abgegeben um" in abgaben and "Preis 5,7 -> 5,9; Vertrieb 30 -> 31" in abgaben, abgaben
+        assert "Unternehmen 2: abgegeben um" in abgaben, abgaben
+        assert "Preis 5,7 -> 5,9; Werbung 1 -> 12; Vertrieb 30 -> 31" in abgaben, abgaben
         assert "Unternehmen 1: nichts abgegeben" in abgaben, abgaben
         assert "\tabgegeben\t2\t127.0.0.1\tPreis=5,9;" in cli(ordner, "submissions", "--log")
         cli(ordner, "accept")

@@ -1,7 +1,11 @@
 // The hand-in's commands on the command line besides serving (the browser
 // test serves): the codes listed and printed on slips, renewed, and the
 // refusals of accept and serve before anything changes.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "CliAufruf.h"
 #include "support/Pdfwerkzeuge.h"
@@ -51,23 +55,39 @@ TEST(Abgabe, AblehnungenAendernNichts) {
     TempOrdner o;
     ASSERT_EQ(Cli(o.Pfad(), {"new", "--companies", "2"}).Status, 0);
     const auto vorher = Ordnerinhalt(o.Pfad());
+    // A port of the loopback address that this test holds.
+    const int belegt = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t laenge = sizeof a;
+    ASSERT_EQ(bind(belegt, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(listen(belegt, 1), 0);
+    ASSERT_EQ(getsockname(belegt, reinterpret_cast<sockaddr*>(&a), &laenge), 0);
+    const std::string port = std::to_string(ntohs(a.sin_port));
     const struct {
         std::vector<std::string> Argumente;
         int Status;
-        const char* Fehler;
+        std::string Fehler;
     } faelle[] = {
         {{"accept"}, 2, "accept: für die Periode 1 liegt keine Abgabe vor"},
         {{"accept", "--company", "3"}, 2, "accept: Unternehmen '3' ist nicht zulässig"},
         {{"serve", "--address", "kein.rechner"}, 2, "serve: --address 'kein.rechner' ist keine IP-Adresse"},
         {{"serve", "--port", "70000"}, 2, "serve: Port '70000' ist nicht zulässig"},
         // Another program's address: nothing of this machine listens there.
-        {{"serve", "--address", "192.0.2.1", "--port", "0"}, 1, "serve: auf 192.0.2.1:0 lässt sich nicht hören"},
+        {{"serve", "--address", "192.0.2.1", "--port", "0"},
+         1,
+         "serve: auf 192.0.2.1:0 lässt sich nicht hören: die Adresse gehört nicht zu diesem Rechner"},
+        {{"serve", "--address", "127.0.0.1", "--port", port},
+         1,
+         "serve: auf 127.0.0.1:" + port + " lässt sich nicht hören: der Port ist schon belegt"},
     };
     for (const auto& f : faelle) {
         const CliErgebnis e = Cli(o.Pfad(), f.Argumente);
         EXPECT_EQ(e.Status, f.Status) << f.Argumente[0] << ": " << e.Fehler;
         EXPECT_NE(e.Fehler.find(f.Fehler), std::string::npos) << e.Fehler;
     }
+    close(belegt);
     EXPECT_TRUE(Ordnerinhalt(o.Pfad()) == vorher);
     const CliErgebnis abgaben = Cli(o.Pfad(), {"submissions"});
     EXPECT_EQ(abgaben.Aus,

@@ -103,7 +103,16 @@ TEST(FassadeAbgabe, UebernahmeSetztDieEingabenUndSpeichert) {
         ASSERT_TRUE(p.S.AbgabeSpeichern(2, Formular("6,3"), "10.0.0.3").Ausgang);
         EXPECT_EQ(Grund(p.S.AbgabenUebernehmen(std::vector<int>{1})),
                   "für das Unternehmen 2 liegt keine Abgabe der Periode 1 vor");
-        ASSERT_TRUE(p.S.AbgabenUebernehmen(std::vector<int>{2}));
+        // An unusual value is taken over with import's warning.
+        std::vector<Texteingabe> ungewoehnlich = Formular("6,3");
+        ungewoehnlich[1].Text = "12";  // Werbung
+        ASSERT_TRUE(p.S.AbgabeSpeichern(2, ungewoehnlich, "10.0.0.3").Ausgang);
+        const Wertergebnis<Warnungen> uebernommen = p.S.AbgabenUebernehmen(std::vector<int>{2});
+        ASSERT_TRUE(uebernommen);
+        EXPECT_EQ(
+            uebernommen.Wert(),
+            Warnungen{"Unternehmen 3, Feld Werbung: 12 Mio DM liegt außerhalb des üblichen Bereichs (0 bis 10 Mio "
+                      "DM)"});
         EXPECT_FLOAT_EQ(Wert(p.S, 1, 2, &TUNWerte::Preis), 6.3f);
         EXPECT_FLOAT_EQ(Wert(p.S, 1, 0, &TUNWerte::Preis), 5.7f);  // not ticked, still waiting
         EXPECT_TRUE(p.S.SeitBerechnungGeaendert());
@@ -124,7 +133,7 @@ TEST(FassadeAbgabe, UebernahmeSetztDieEingabenUndSpeichert) {
     EXPECT_EQ(neu.S.UNParameter(1, 0).Vertrieb, 31u);
     EXPECT_FLOAT_EQ(Wert(neu.S, 1, 2, &TUNWerte::Preis), 6.3f);
     const std::string log = neu.S.Abgabeprotokoll(1);
-    EXPECT_EQ(ProtokollLesen(log).size(), 4u);
+    EXPECT_EQ(ProtokollLesen(log).size(), 5u);  // three submissions, two take-overs
     EXPECT_NE(log.find("\tuebernommen\t3\t\tPreis=6,3;"), std::string::npos) << log;
 }
 
@@ -139,6 +148,7 @@ TEST(FassadeAbgabe, EineVeraenderteAbgabedateiWirdNichtUebernommen) {
     o.Schreiben("abgabe11.csv", "Unternehmen;Preis\r\n2;1\r\n");
     EXPECT_TRUE(p.S.Abgaben()[0].Unlesbar);
     EXPECT_TRUE(p.S.Abgaben()[1].Unlesbar);
+    EXPECT_EQ(Grund(p.S.AbgabenUebernehmen(std::vector<int>{1})), "abgabe11.csv ist keine Abgabe des Unternehmens 2");
     const Ergebnis e = p.S.AbgabenUebernehmen({});
     EXPECT_FALSE(e);
     EXPECT_NE(e.Text.find("abgabe01.csv: Preis: '-59' ist nicht zulässig"), std::string::npos) << e.Text;
@@ -180,4 +190,70 @@ TEST(FassadeAbgabe, EinNeuesSpielNimmtCodesUndAbgabenNichtMit) {
         // ... but the backup of the game it replaced keeps them.
         EXPECT_TRUE(std::filesystem::exists(o / "Sicherungen" / "vor-Neubeginn" / name)) << name;
     }
+}
+
+TEST(FassadeAbgabe, DasProtokollWirdNieErsetzt) {
+    TempOrdner o;
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Neu(Angaben(2)));
+    ASSERT_TRUE(p.S.AbgabeSpeichern(0, Formular(), "10.0.0.1").Ausgang);  // waits for the take-over
+    const auto zeilen = [](std::size_t bytes) {
+        std::string text;
+        // Lines the reader passes over, as many bytes as asked.
+        while (text.size() < bytes)
+            text += std::string(std::min<std::size_t>(999, bytes - text.size() - 1), 'x') + "\n";
+        return text;
+    };
+
+    // A log larger than the reader takes stays as it is, and so does the game:
+    // a submission or a take-over would have replaced it by its one line.
+    const std::string gross = zeilen(GroessteDatei + 5000);
+    o.Schreiben("abgabeprotokoll1.txt", gross);
+    const Abgabeausgang a = p.S.AbgabeSpeichern(1, Formular(), "10.0.0.2");
+    EXPECT_FALSE(a.Ausgang);
+    EXPECT_NE(a.Ausgang.Text.find("abgabeprotokoll1.txt"), std::string::npos) << a.Ausgang.Text;
+    EXPECT_FALSE(p.S.AbgabenUebernehmen({}));
+    EXPECT_EQ(std::filesystem::file_size(o / "abgabeprotokoll1.txt"), gross.size());
+    EXPECT_FALSE(std::filesystem::exists(o / "abgabe11.csv"));
+    EXPECT_TRUE(std::filesystem::exists(o / "abgabe01.csv"));
+    EXPECT_FLOAT_EQ(Wert(p.S, 1, 0, &TUNWerte::Preis), 5.7f);
+
+    // Near that bound it takes no further submission, but keeps room for the
+    // take-over's lines of every company.
+    const std::string voll = zeilen(GroessteDatei - HoechstzahlUnternehmen * GroessteProtokollzeile - 100);
+    o.Schreiben("abgabeprotokoll1.txt", voll);
+    EXPECT_EQ(Grund(p.S.AbgabeSpeichern(1, Formular(), "10.0.0.2").Ausgang),
+              "das Protokoll der Abgaben dieser Periode ist voll; bitte an die Spielleitung wenden");
+    ASSERT_TRUE(p.S.AbgabenUebernehmen({}));
+    EXPECT_FLOAT_EQ(Wert(p.S, 1, 0, &TUNWerte::Preis), 5.9f);
+    const std::string log = DateiLesen(o / "abgabeprotokoll1.txt").value_or("");
+    EXPECT_TRUE(log.starts_with(voll));
+    EXPECT_NE(log.find("\tuebernommen\t1\t\tPreis=5,9;", voll.size()), std::string::npos);
+}
+
+TEST(FassadeAbgabe, EineSicherungHoltKeineAltenCodesZurueck) {
+    // The codes only go forward: a restore brings back the game, not a code
+    // renewed since (one that went round the class), and keeps the slips the
+    // teams hold now valid.
+    TempOrdner o;
+    std::string jetzt;
+    {
+        Partie p(o.Pfad());
+        ASSERT_TRUE(p.S.Neu(Angaben(2)));
+        ASSERT_TRUE(p.S.Berechnen());
+        ASSERT_TRUE(p.S.Abschliessen());  // its backup holds no codes
+        ASSERT_TRUE(p.S.TeamcodesHolen());
+        ASSERT_TRUE(p.S.Berechnen());
+        ASSERT_TRUE(p.S.Abschliessen());  // its backup holds these codes
+        ASSERT_TRUE(p.S.TeamcodesErneuern());
+        jetzt = DateiLesen(o / "teamcodes.txt").value();
+    }
+    for (const char* sicherung : {"vor-Abschluss-Periode-2", "vor-Abschluss-Periode-1"}) {
+        Partie p(o.Pfad());
+        ASSERT_TRUE(p.S.Zurueckholen(sicherung)) << sicherung;
+        EXPECT_EQ(DateiLesen(o / "teamcodes.txt").value_or("(keine)"), jetzt) << sicherung;
+    }
+    Partie p(o.Pfad());
+    ASSERT_TRUE(p.S.Fortsetzen());
+    EXPECT_EQ(p.S.PeriodeAnDerReihe(), 1);  // the game is the backup's
 }

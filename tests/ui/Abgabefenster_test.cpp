@@ -77,4 +77,18 @@ TEST(Abgabefenster, ServerListeUndUebernahme) {
     fenster.close();
     EXPECT_FALSE(fenster.Laeuft());
     EXPECT_EQ(Element<QPushButton>(fenster, abgabedlg::Starten)->text(), QStringLiteral("&Starten"));
+
+    // Stopped, with "frei" as the port, the slips would name port 0: none are written.
+    const std::filesystem::path zettel = spiel.Ordner / "zettel.pdf";
+    fenster.Zetteldatei = [&](QWidget*) { return QString::fromStdString(zettel.string()); };
+    spiel.Meldungen.Liste.clear();
+    Element<QPushButton>(fenster, abgabedlg::Zettel)->click();
+    EXPECT_FALSE(std::filesystem::exists(zettel));
+    ASSERT_EQ(spiel.Meldungen.Liste.size(), 1u);
+    EXPECT_EQ(spiel.Meldungen.Liste[0].Text,
+              "Die Zettel nennen die Adresse mit ihrem Port: bitte einen Port wählen (nicht „frei“) oder den "
+              "Server erst starten.");
+    Element<QSpinBox>(fenster, abgabedlg::Port)->setValue(8090);
+    Element<QPushButton>(fenster, abgabedlg::Zettel)->click();
+    EXPECT_TRUE(std::filesystem::exists(zettel));
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 #include <set>
 #include <typeinfo>
@@ -56,9 +57,11 @@ TEST_F(Anzeigeprobe, NachNeuberechnungAlterTextBisZumSchliessen) {
     const Texteingabe preis[] = {{"Preis", "6.9"}};
     ASSERT_TRUE(Spiel.Sp.UNEingabenSetzen(0, preis).Erfolg);
     ASSERT_TRUE(Spiel.Sp.Berechnen().Erfolg);
-    // The window shows the rows with plain line ends, the last one without.
+    // The window shows the rows with plain line ends, the last one without,
+    // and nothing at the end of a row that shows nothing.
     QString neu = QString::fromStdString(Cp1252NachUtf8(Spiel.Bericht("finanz")->GetText()));
     neu.remove(QLatin1Char('\r')).chop(1);
+    neu.remove(QRegularExpression(QStringLiteral("[ \t]+(?=\n|$)")));
     ASSERT_NE(neu, vorher);
 
     Anzeige.Zeigen(Berichtsauswahl{Berichtsart::Finanz}, Periode(), 0, Quelle);

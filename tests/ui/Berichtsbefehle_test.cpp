@@ -30,7 +30,9 @@ namespace {
 struct PdfDruckerwahl final : Druckerwahl {
     std::filesystem::path Ordner;
     std::vector<std::filesystem::path> Dateien;
-    bool Waehlen(QPrinter& drucker, QWidget*) override {
+    QStringList Vorschlaege;  // the file names proposed
+    bool Waehlen(QPrinter& drucker, QWidget*, const QString& dateiname) override {
+        Vorschlaege << dateiname;
         Dateien.push_back(Ordner / ("auftrag" + std::to_string(Dateien.size() + 1) + ".pdf"));
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(QString::fromStdString(Dateien.back().string()));
@@ -158,6 +160,10 @@ TEST_F(Berichtsprobe, DreiBerichteInDerFestenReihenfolge) {
     EXPECT_NE(PdfSeitentext(Drucker->Dateien[0], 2).find("Unternehmen: 1"), std::string::npos);
     EXPECT_EQ(OffeneBerichtsfenster(Berichtsart::Lager), QList<QDialog*>{markt});
     EXPECT_EQ(Berichtstext(*markt), text);
+    // A print to a file is proposed the course's name, the period and the
+    // company.
+    const QString kurs = QString::fromStdString(Sim.Pfad().filename().string());
+    EXPECT_EQ(Drucker->Vorschlaege, QStringList{kurs + "_Periode1_Unternehmen1.pdf"});
     EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
     EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Spielleitung), nullptr);
     EXPECT_TRUE(Leiter.meldungen.Liste.empty());
@@ -191,6 +197,14 @@ TEST_F(Berichtsprobe, AlleUnternehmenVierAuftraege) {
     }
     EXPECT_TRUE(Leiter.Dialog().Steuerelement(befehl::Unternehmensknopf(3))->isChecked());
     EXPECT_EQ(Leiter.Spielstand().AktuellesUnternehmen(), 3);
+    const QString kurs = QString::fromStdString(Sim.Pfad().filename().string());
+    EXPECT_EQ(Drucker->Vorschlaege,
+              QStringList({kurs + "_Periode1_Unternehmen1.pdf", kurs + "_Periode1_Unternehmen2.pdf",
+                           kurs + "_Periode1_Unternehmen3.pdf", kurs + "_Periode1_Unternehmen4.pdf"}));
+    // The game leader's reports alone are the game leader's.
+    Ankreuzen({Berichtsart::Spielleitung});
+    Leiter.Klick(befehl::Drucken);
+    EXPECT_EQ(Drucker->Vorschlaege.back(), kurs + "_Periode1_Spielleitung.pdf");
 }
 
 // "&Berichte als PDF..." after "&Speichern": the handout into the folder

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
@@ -25,9 +26,13 @@
 #include "reports/TGundVBericht.h"
 #include "reports/TLagerBericht.h"
 #include "reports/TSpielleitungBericht.h"
+#include "support/Meldungsrekorder.h"
+#include "support/TempOrdner.h"
 #include "ui/berichtsfenster/Berichtsfensterdialog.h"
 #include "ui/berichtsfenster/Berichtsfensterklassen.h"
+#include "ui/berichtsfenster/Berichtssatz.h"
 #include "ui/berichtsfenster/Berichtsschrift.h"
+#include "ui/gemeinsam/Dialogeinheiten.h"
 
 namespace {
 
@@ -114,12 +119,19 @@ TEST(Berichtsfenster, JedeKlasseMitTitelKopfTextfeldUndTabstopps) {
     }
 }
 
+// The digits are twice the blank, to Qt's layout unit (a 64th of a pixel),
+// at the window font's size and at every size the window may step down to.
 TEST(Berichtsfenster, SchriftMitZifferDoppeltSoBreitWieDasLeerzeichen) {
-    const QFontMetricsF metrik(Berichtsschrift(QApplication::font()));
+    const int pixel = QFontInfo(QApplication::font()).pixelSize();
+    EXPECT_EQ(QFontInfo(Berichtsschrift(QApplication::font())).pixelSize(), pixel);
     EXPECT_TRUE(QFontInfo(Berichtsschrift(QApplication::font())).family().startsWith(QStringLiteral("Nimbus Sans")));
-    for (const char* ziffer : {"0", "1", "5", "9"}) {
-        EXPECT_DOUBLE_EQ(metrik.horizontalAdvance(QString::fromLatin1(ziffer)),
-                         2 * metrik.horizontalAdvance(QStringLiteral(" ")));
+    for (int p = pixel - 3; p <= pixel; ++p) {
+        SCOPED_TRACE(p);
+        const QFontMetricsF metrik(Berichtsschrift(p));
+        for (const char* ziffer : {"0", "1", "5", "9"}) {
+            EXPECT_NEAR(metrik.horizontalAdvance(QString::fromLatin1(ziffer)),
+                        2 * metrik.horizontalAdvance(QStringLiteral(" ")), 1.0 / 64);
+        }
     }
 }
 
@@ -256,7 +268,8 @@ TEST(Berichtsfenster, WertspaltenStehenUntereinander) {
 }
 
 // The amounts of the finance report's right-hand column, padded to six
-// digits, end at one x as well (the negative ones carry a wider minus).
+// digits, end at one x as well (the negative ones carry a wider minus): to
+// Qt's layout unit per two blanks of padding, a tenth of a pixel at most.
 TEST(Berichtsfenster, GepolsterteBetraegeEndenGleich) {
     Berechnetesspiel spiel;
     auto bericht = spiel.Bericht("finanz");
@@ -276,5 +289,90 @@ TEST(Berichtsfenster, GepolsterteBetraegeEndenGleich) {
         }
     }
     ASSERT_GE(enden.size(), 30u);
-    for (qreal x : enden) EXPECT_DOUBLE_EQ(x, enden.front());
+    for (qreal x : enden) EXPECT_NEAR(x, enden.front(), 0.1);
+}
+
+namespace {
+
+// A piece of a line: where its ink begins and ends (blanks around it left
+// out), between two tabs.
+struct Stueck {
+    int Anfang;
+    int Ende;
+};
+
+std::vector<Stueck> Stuecke(const QString& zeile) {
+    std::vector<Stueck> stuecke;
+    for (int anfang = 0; anfang <= zeile.size();) {
+        int ende = static_cast<int>(zeile.indexOf(QLatin1Char('\t'), anfang));
+        if (ende < 0) ende = static_cast<int>(zeile.size());
+        int a = anfang, e = ende;
+        while (a < e && zeile[a] == QLatin1Char(' ')) ++a;
+        while (e > a && zeile[e - 1] == QLatin1Char(' ')) --e;
+        if (e > a) stuecke.push_back({a, e});
+        anfang = ende + 1;
+    }
+    return stuecke;
+}
+
+}  // namespace
+
+// Each of the ten reports of a game of six companies, in its window at the
+// template's size, at the window fonts of the tests and of a few desktops:
+// its widest line fits the text field, so that no horizontal scroll bar
+// appears, and the pieces of every line keep a gap of a fifth of an em at
+// least (no "DividendePersonal"); the font stays near the window's.
+TEST(Berichtsfenster, JedeZeilePasstInsFeld) {
+    TempOrdner ordner;
+    Meldungsrekorder meldungen;
+    Spiel sp{ordner.Pfad(), IniOrte(std::vector{ordner.Pfad()}), meldungen};
+    sp.Neu({6, "Dr. Muster", "Aula", true});
+    sp.Berechnen();
+    // The program's font again afterwards, also after a failed assertion.
+    struct Zurueck {
+        QFont schrift = QApplication::font();
+        ~Zurueck() { QApplication::setFont(schrift); }
+    } zurueck;
+    const QFont anwendung = zurueck.schrift;
+    for (int fensterpixel : {12, 11, 13, 16}) {
+        // The desktop's font, which the windows take.
+        QFont schrift = anwendung;
+        schrift.setPixelSize(fensterpixel);
+        QApplication::setFont(schrift);
+        for (int k = 0; k < kBerichtsartzahl; ++k) {
+            const auto art = static_cast<Berichtsart>(k);
+            SCOPED_TRACE(std::string(Fenster(art).Klasse) + " at " + std::to_string(fensterpixel) + " px");
+            auto bericht = sp.BerichtErzeugen(art, 0, sp.Berichtsslot());
+            ASSERT_NE(bericht, nullptr);
+            auto objekt = BerichtsfensterErzeugen(art);
+            objekt->SetText(bericht->GetText());
+            objekt->Zeigen(nullptr);
+            QDialog* fenster = OffenesBerichtsfenster(art);
+            ASSERT_NE(fenster, nullptr);
+            QApplication::processEvents();
+            EXPECT_EQ(fenster->size(),
+                      Dialogeinheiten(fenster->font()).Groesse(Fenster(art).Breite, Fenster(art).Hoehe));
+            auto* feld = fenster->findChild<QPlainTextEdit*>(QStringLiteral("id%1").arg(Fenster(art).Textfeld));
+            ASSERT_NE(feld, nullptr);
+            const int pixel = QFontInfo(feld->font()).pixelSize();
+            EXPECT_GE(pixel, fensterpixel - 3);
+            const qreal platz = feld->viewport()->width() - 2 * feld->document()->documentMargin();
+            qreal breitest = 0;
+            for (QTextBlock b = feld->document()->begin(); b.isValid(); b = b.next()) {
+                b.document()->documentLayout()->blockBoundingRect(b);
+                const QTextLine zeile = b.layout()->lineAt(0);
+                breitest = std::max(breitest, zeile.naturalTextWidth());
+                const std::vector<Stueck> stuecke = Stuecke(b.text());
+                for (std::size_t i = 1; i < stuecke.size(); ++i) {
+                    EXPECT_GE(zeile.cursorToX(stuecke[i].Anfang) - zeile.cursorToX(stuecke[i - 1].Ende),
+                              kMindestabstand * pixel - 1.0 / 64)
+                        << b.text().toStdString();
+                }
+            }
+            EXPECT_LE(breitest, platz) << "widest line " << breitest << " px, field " << platz << " px at " << pixel
+                                       << " px";
+            EXPECT_EQ(feld->horizontalScrollBar()->maximum(), 0);
+            BerichtsfensterSchliessen(*fenster);
+        }
+    }
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <map>
 #include <set>
 
@@ -28,31 +30,30 @@ std::map<std::string, std::string> AlsTabelle(const Feldtexte& texte) {
     return tabelle;
 }
 
-// The first lines of the labels where a unit of w may stand in its grid: to
-// its right in its row, to its right in the first row of its block (the
-// wages and salaries state their unit once), and right below it (the
-// capacities of the buildings).
+// The first lines of the labels where a unit of w may stand: to its right in
+// its row, to its right in the first row of its block of edits (the wages
+// and salaries state their unit once), and right below it (the capacities of
+// the buildings).
 QStringList Einheiten(const QWidget& dialog, QWidget* w) {
-    QStringList texte;
-    for (QGridLayout* raster : dialog.findChildren<QGridLayout*>()) {
-        const int index = raster->indexOf(w);
-        if (index < 0) continue;
-        int zeile = 0, spalte = 0, zeilen = 0, spalten = 0;
-        raster->getItemPosition(index, &zeile, &spalte, &zeilen, &spalten);
-        auto label = [&](int z, int s) {
-            QLayoutItem* item = raster->itemAtPosition(z, s);
-            if (auto* l = item ? qobject_cast<QLabel*>(item->widget()) : nullptr)
-                texte << l->text().section(QLatin1Char('\n'), 0, 0);
-        };
-        int erste = zeile;
-        while (erste > 0 && raster->itemAtPosition(erste - 1, spalte) &&
-               qobject_cast<QLineEdit*>(raster->itemAtPosition(erste - 1, spalte)->widget()))
-            --erste;
-        for (int s = spalte + 1; s < raster->columnCount(); ++s) {
-            label(zeile, s);
-            label(erste, s);
+    const QRect feld = w->geometry();
+    int oben = feld.top();
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (QLineEdit* e : dialog.findChildren<QLineEdit*>()) {
+            const QRect r = e->geometry();
+            if (r.left() == feld.left() && r.bottom() < oben && oben - r.bottom() < r.height()) {
+                oben = r.top();
+                weiter = true;
+            }
         }
-        label(zeile + 1, spalte);
+    }
+    QStringList texte;
+    for (QLabel* l : dialog.findChildren<QLabel*>()) {
+        const QRect r = l->geometry();
+        const bool rechts = r.left() >= feld.right() && r.center().y() >= oben && r.center().y() <= feld.bottom();
+        const bool darunter = r.top() > feld.bottom() && r.top() - feld.bottom() < feld.height() &&
+                              r.left() < feld.right() && r.right() > feld.left();
+        if (rechts || darunter) texte << l->text().section(QLatin1Char('\n'), 0, 0);
     }
     return texte;
 }
@@ -205,21 +206,23 @@ TEST(UNParameterDlg, OkUndAbbruch) {
 
 TEST(SLParameterDlg, Elastizitaet) {
     // The scroll bar runs from 0.1 at its "+" end (position 0) to 0.00001 at
-    // its "-" end (position 4); the field changes only through the texts
-    // handed back on OK.
+    // its "-" end (position 4), shown in the dialog's decimal form; the field
+    // changes only through the texts handed back on OK.
     struct Fall {
         const char* name;
-        QString wert;
-        int position;  // where the bar opens
+        QString wert;     // as the game gives it
+        QString gezeigt;  // beside the bar on opening
+        int position;     // where the bar opens
         QAbstractSlider::SliderAction schritt;
         QString danach;  // the value shown beside the bar after the step
     };
     const Fall faelle[] = {
-        {"0.001, one step to +", "0.001", 2, QAbstractSlider::SliderSingleStepSub, "0.01"},
-        {"0.001, one step to -", "0.001", 2, QAbstractSlider::SliderSingleStepAdd, "0.0001"},
-        {"0.1 at the + end stays", "0.1", 0, QAbstractSlider::SliderSingleStepSub, "0.1"},
-        {"0.00001 at the - end stays", "1e-05", 4, QAbstractSlider::SliderSingleStepAdd, "1e-05"},
-        {"page towards -", "0.01", 1, QAbstractSlider::SliderPageStepAdd, "0.001"},
+        {"0.001, one step to +", "0.001", "0.001", 2, QAbstractSlider::SliderSingleStepSub, "0.01"},
+        {"0.001, one step to -", "0.001", "0.001", 2, QAbstractSlider::SliderSingleStepAdd, "0.0001"},
+        {"0.1 at the + end stays", "0.1", "0.1", 0, QAbstractSlider::SliderSingleStepSub, "0.1"},
+        {"0.00001 at the - end stays", "1e-05", "0.00001", 4, QAbstractSlider::SliderSingleStepAdd, "0.00001"},
+        {"to 0.00001", "0.0001", "0.0001", 3, QAbstractSlider::SliderSingleStepAdd, "0.00001"},
+        {"page towards -", "0.01", "0.01", 1, QAbstractSlider::SliderPageStepAdd, "0.001"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -230,7 +233,7 @@ TEST(SLParameterDlg, Elastizitaet) {
         EXPECT_EQ(balken->minimum(), 0);
         EXPECT_EQ(balken->maximum(), 4);
         EXPECT_EQ(balken->value(), fall.position);
-        EXPECT_EQ(anzeige->text(), fall.wert);
+        EXPECT_EQ(anzeige->text(), fall.gezeigt);
         EXPECT_TRUE(anzeige->isReadOnly());
         balken->triggerAction(fall.schritt);
         EXPECT_EQ(anzeige->text(), fall.danach);
@@ -243,6 +246,49 @@ TEST(SLParameterDlg, Elastizitaet) {
     EXPECT_EQ(AlsTabelle(dialog.Texte())["Elastizitaet"], "0.005");
     Element<QScrollBar>(dialog, SLEingabe("Elastizitaet")->Steuerelement)->setValue(3);
     EXPECT_EQ(AlsTabelle(dialog.Texte())["Elastizitaet"], "0.0001");
+}
+
+// The keys move the bar the way a click on its arrow buttons does: Right
+// and Down as the right arrow (towards "-"), Left and Up as the left one.
+TEST(SLParameterDlg, ElastizitaetTastenWiePfeile) {
+    SLParameterDlg dialog(nullptr);
+    dialog.show();
+    auto* balken = Element<QScrollBar>(dialog, SLEingabe("Elastizitaet")->Steuerelement);
+    // Where a click on the bar's arrow buttons lands.
+    auto pfeil = [balken](QStyle::SubControl teil) {
+        QStyleOptionSlider option;
+        option.initFrom(balken);
+        option.orientation = Qt::Horizontal;
+        option.minimum = balken->minimum();
+        option.maximum = balken->maximum();
+        option.sliderPosition = option.sliderValue = balken->value();
+        option.singleStep = balken->singleStep();
+        option.pageStep = balken->pageStep();
+        return balken->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, balken).center();
+    };
+    const struct {
+        Qt::Key taste;
+        QStyle::SubControl pfeil;
+    } faelle[] = {{Qt::Key_Right, QStyle::SC_ScrollBarAddLine},
+                  {Qt::Key_Down, QStyle::SC_ScrollBarAddLine},
+                  {Qt::Key_Left, QStyle::SC_ScrollBarSubLine},
+                  {Qt::Key_Up, QStyle::SC_ScrollBarSubLine}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.taste);
+        balken->setValue(2);
+        QTest::mouseClick(balken, Qt::LeftButton, Qt::NoModifier, pfeil(fall.pfeil));
+        const int geklickt = balken->value();
+        EXPECT_NE(geklickt, 2);
+        balken->setValue(2);
+        balken->setFocus();
+        QTest::keyClick(balken, fall.taste);
+        EXPECT_EQ(balken->value(), geklickt);
+    }
+    balken->setValue(2);
+    QTest::keyClick(balken, Qt::Key_End);
+    EXPECT_EQ(Element<QLineEdit>(dialog, slparameter::Elastizitaetswert)->text(), "0.00001");
+    QTest::keyClick(balken, Qt::Key_Home);
+    EXPECT_EQ(Element<QLineEdit>(dialog, slparameter::Elastizitaetswert)->text(), "0.1");
 }
 
 TEST(SLParameterDlg, ErtraegeKnopfTabfolgeUndFussleiste) {

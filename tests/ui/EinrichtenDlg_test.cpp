@@ -2,6 +2,7 @@
 // and the folder line.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,8 +46,9 @@ TEST_F(Einrichten, OeffnetZugeklappt) {
     EXPECT_FALSE(Knopf(einrichten::Fortsetzung)->isEnabled());
     EXPECT_TRUE(Element<QRadioButton>(dialog, einrichten::Anzahlknopf(1))->isVisible());
     EXPECT_GT(dialog.height(), zu);
-    EXPECT_EQ(Tabfolge(dialog), QStringList({"id403", "id1", "id2", "ordner", "ordnerWaehlen", "id312", "id313",
-                                             "id314", "id315", "id316", "id317", "id301", "id302", "id405", "id406"}));
+    // Tab stops at each group of radio buttons once, at its checked one.
+    EXPECT_EQ(Tabfolge(dialog),
+              QStringList({"id403", "id1", "id2", "ordner", "ordnerWaehlen", "id317", "id301", "id302", "id405"}));
 
     // Collapsed again, a new simulation cannot be confirmed.
     Knopf(einrichten::Aufklappen)->click();
@@ -55,6 +57,38 @@ TEST_F(Einrichten, OeffnetZugeklappt) {
     EXPECT_FALSE(Knopf(einrichten::Ok)->isEnabled());
     EXPECT_TRUE(Knopf(einrichten::Fortsetzung)->isEnabled());
     EXPECT_EQ(dialog.height(), zu);
+}
+
+// Tab into a group of radio buttons lands on the checked one, wherever it
+// stands and however it was checked; the arrow keys move within the group.
+TEST_F(Einrichten, TabZumAngekreuztenKnopf) {
+    Knopf(einrichten::Aufklappen)->click();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const struct {
+        const char* name;
+        int vorher;  // the control Tab leaves
+        int angekreuzt;
+    } faelle[] = {
+        {"six, as it opens", -1, einrichten::Anzahlknopf(6)},
+        {"three, checked by the program", einrichten::Anzahlknopf(3), einrichten::Anzahlknopf(3)},
+        {"modify the initial situation", einrichten::Modifizieren, einrichten::Modifizieren},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (fall.vorher >= 0) Element<QRadioButton>(dialog, fall.vorher)->setChecked(true);
+        // The company count follows the folder button, the initial
+        // situation the venue.
+        QWidget* davor = fall.angekreuzt == einrichten::Modifizieren
+                             ? static_cast<QWidget*>(Element<QLineEdit>(dialog, einrichten::Veranstaltungsort))
+                             : dialog.findChild<QWidget*>(QStringLiteral("ordnerWaehlen"));
+        davor->setFocus();
+        QTest::keyClick(davor, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Element<QRadioButton>(dialog, fall.angekreuzt));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(Element<QRadioButton>(dialog, einrichten::Beibehalten)->isChecked());
+    EXPECT_EQ(Tabfolge(dialog).filter(QStringLiteral("id40")), QStringList({"id403", "id405"}));
 }
 
 TEST_F(Einrichten, FortsetzungFragtNach) {

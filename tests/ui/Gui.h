@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -108,6 +111,15 @@ inline QStringList Kennungen(std::initializer_list<int> ids) {
     for (int id : ids) namen << Kennung(id);
     return namen;
 }
+
+// What the window system shows of a window: its pixels as last painted
+// (under the offscreen platform, the window's backing store), and the window
+// as it would paint now; equal when the window on the screen shows its
+// state.
+inline QImage AufDemBildschirm(QWidget& fenster) {
+    return fenster.screen()->grabWindow(fenster.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+inline QImage WieEsSichMalt(QWidget& fenster) { return fenster.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Replaces an edit's text by typing, so that its filter and length limit
 // apply as they do for the user.

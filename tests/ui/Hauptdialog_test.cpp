@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <set>
 
 #include "Gui.h"
@@ -112,10 +113,14 @@ TEST(Hauptdialog, Berichtsauswahl) {
         SpindoraDlgClient& dialog = d.dialog;
         for (int id : {300, 301, 205, 206, 207, 208, 209, 210, 211, 212, 214, 702})
             dialog.Steuerelement(id)->setEnabled(true);
-        for (int id = 300; id <= 311; ++id) dialog.Steuerelement(id)->setChecked(fall.vorher.count(id) > 0);
-        // The user's click toggles an "Alle" box before the command runs.
+        for (int id = 300; id <= 311; ++id) {
+            const QSignalBlocker still(dialog.Steuerelement(id));
+            dialog.Steuerelement(id)->setChecked(fall.vorher.count(id) > 0);
+        }
+        // An "Alle" box's change of state is its command, a small button's
+        // click.
         if (fall.befehl == 300 || fall.befehl == 301) dialog.Steuerelement(fall.befehl)->toggle();
-        dialog.Befehl(fall.befehl);
+        else dialog.Steuerelement(fall.befehl)->click();
         std::set<int> nachher;
         for (int id = 300; id <= 311; ++id)
             if (dialog.Steuerelement(id)->isChecked()) nachher.insert(id);

@@ -119,11 +119,30 @@ TEST_F(Shell, WerkzeugleisteMitHinweisen) {
         EXPECT_EQ(a->objectName(), Kennung(k.befehl));
         EXPECT_EQ(a->statusTip(), k.hinweis);
         EXPECT_FALSE(a->icon().isNull());
-        // The hint appears in the status bar when the mouse enters the button.
-        fenster.statusBar()->clearMessage();
-        QEnterEvent eintritt(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QCoreApplication::sendEvent(w, &eintritt);
-        EXPECT_EQ(fenster.statusBar()->currentMessage(), k.hinweis);
+    }
+    // The hint appears in the status bar when the mouse enters the button,
+    // enabled or not, and goes when it leaves; also while the toolbar floats
+    // as a window of its own (as the toolbar makes itself when it is dragged
+    // off the frame).
+    for (const bool schwebend : {false, true}) {
+        SCOPED_TRACE(schwebend ? "floating" : "docked");
+        if (schwebend) {
+            leiste->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+            leiste->show();
+            ASSERT_TRUE(leiste->isWindow());
+        }
+        for (std::size_t i = 0; i < std::size(knoepfe); ++i) {
+            if (knoepfe[i].befehl == 0) continue;
+            SCOPED_TRACE(knoepfe[i].befehl);
+            QWidget* w = leiste->widgetForAction(aktionen[static_cast<qsizetype>(i)]);
+            fenster.statusBar()->clearMessage();
+            QEnterEvent eintritt(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+            QCoreApplication::sendEvent(w, &eintritt);
+            EXPECT_EQ(fenster.statusBar()->currentMessage(), knoepfe[i].hinweis);
+            QEvent austritt(QEvent::Leave);
+            QCoreApplication::sendEvent(w, &austritt);
+            EXPECT_EQ(fenster.statusBar()->currentMessage(), "");
+        }
     }
 }
 

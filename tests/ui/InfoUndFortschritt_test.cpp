@@ -1,11 +1,14 @@
 // The about dialog and the progress window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <chrono>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include "Gui.h"
 #include "ui/anwendung/TAboutDlg.h"
@@ -15,7 +18,7 @@
 
 TEST(TAboutDlg, BildDankUndOk) {
     TAboutDlg dialog(nullptr);
-    EXPECT_TRUE(dialog.windowTitle().isEmpty());
+    EXPECT_EQ(dialog.windowTitle(), " ");
     auto* bild = dialog.findChild<QLabel*>("bild");
     ASSERT_NE(bild, nullptr);
     EXPECT_EQ(bild->pixmap().deviceIndependentSize().toSize(), QSize(450, 300));
@@ -55,4 +58,33 @@ TEST(TGaugeDlg, BalkenUndBeschriftung) {
         EXPECT_EQ(balken->value(), p);
         EXPECT_EQ(balken->text(), QString::number(p) + "%");
     }
+}
+
+// The window is painted before the work's first step and again at each
+// step, though nothing else runs while a step works: the screen shows it as
+// it stands during a deliberately slow step.
+TEST(TGaugeDlg, GemaltVorUndZwischenDenSchritten) {
+    QStringList gesehen;
+    const Ergebnis ergebnis = MitFortschritt(nullptr, [&](const Fortschritt& zeigen) {
+        TGaugeDlg* fenster = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<TGaugeDlg*>(w); g && g->isVisible()) fenster = g;
+        EXPECT_NE(fenster, nullptr);
+        if (!fenster) return Ergebnis{};
+        auto* balken = Element<QProgressBar>(*fenster, fortschritt::Balken);
+        auto langsamerSchritt = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            EXPECT_EQ(AufDemBildschirm(*fenster), WieEsSichMalt(*fenster)) << balken->text().toStdString();
+            gesehen.push_back(balken->text());
+        };
+        langsamerSchritt();
+        for (int k = 0; k < 8; ++k) {
+            zeigen((k * 100 + 4) / 8);
+            langsamerSchritt();
+        }
+        return Ergebnis{};
+    });
+    EXPECT_TRUE(ergebnis);
+    EXPECT_EQ(gesehen, QStringList({"0", "0%", "13%", "25%", "38%", "50%", "63%", "75%", "88%"}));
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<TGaugeDlg*>(w) && w->isVisible());
 }

@@ -123,16 +123,14 @@ TEST(Spielablauf, FreigabenInJedemZustand) {
          [](Spielleiter& s) { s.Neu(3, true); },
          Ohne({{befehl::Start, befehl::Abschliessen, befehl::Speichern}, PeriodenBis(0), UnternehmenAb(4)}),
          {befehl::Periodenknopf(1), befehl::Unternehmensknopf(0)}},
-        // It can be computed, but its inputs wait until it is in turn.
+        // It can be computed, but its inputs wait until it is in turn: they
+        // are shown read-only.
         {"a later period selected out of turn",
          [&](Spielleiter& s) {
              abgeschlossen(s);
              s.Klick(befehl::Periodenknopf(4));
          },
-         Ohne({{befehl::Start, befehl::Abschliessen, befehl::Speichern, befehl::Spielleitungsdaten,
-                befehl::Unternehmensdaten},
-               PeriodenBis(0),
-               UnternehmenAb(4)}),
+         Ohne({{befehl::Start, befehl::Abschliessen, befehl::Speichern}, PeriodenBis(0), UnternehmenAb(4)}),
          {befehl::Periodenknopf(4), befehl::Unternehmensknopf(0)}},
         {"finished: period 6 closed",
          [](Spielleiter& s) {
@@ -142,9 +140,7 @@ TEST(Spielablauf, FreigabenInJedemZustand) {
                  s.Klick(befehl::Abschliessen);
              }
          },
-         Ohne({{befehl::Start, befehl::Berechnen, befehl::Abschliessen, befehl::Speichern, befehl::Spielleitungsdaten,
-                befehl::Unternehmensdaten},
-               PeriodenBis(6)}),
+         Ohne({{befehl::Start, befehl::Berechnen, befehl::Abschliessen, befehl::Speichern}, PeriodenBis(6)}),
          {befehl::Unternehmensknopf(0)}},
     };
     for (const Zustand& z : zustaende) {
@@ -367,6 +363,66 @@ TEST(Spielablauf, Spielleitungsdaten) {
     EXPECT_EQ(sl.aoErtraege[1], 0.5f);
     EXPECT_EQ(sl.aoAufwendungen[0], 1.25f);
     EXPECT_EQ(sl.Marktvolumen, 124.0f);
+}
+
+// A command the game holds back says why in its tooltip, as a sentence.
+TEST(Spielablauf, GesperrteBefehleSagenWarum) {
+    TempOrdner ordner;
+    Spielleiter s(ordner.Pfad());
+    s.Neu(2, false);
+    EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Abschliessen)->isEnabled());
+    EXPECT_EQ(s.Dialog().Steuerelement(befehl::Abschliessen)->toolTip(), "Die Periode 0 ist nicht berechnet.");
+    s.Klick(befehl::Berechnen);
+    EXPECT_EQ(s.Dialog().Steuerelement(befehl::Abschliessen)->toolTip(), "");
+}
+
+// After period 6 is closed only the computation goes: the input dialogs
+// still open on the selected slot 7, read-only (the company decisions there
+// are period 6's, carried by its close), and OK changes nothing.
+TEST(Spielablauf, NachDemSpielendeEingabenNurAnsehen) {
+    TempOrdner ordner;
+    Spielleiter s(ordner.Pfad());
+    s.Neu(2, true);
+    for (int q = 1; q <= 6; ++q) {
+        if (q == 6) s.Entscheidungen(1, {{"Preis", "6.5"}});
+        s.Klick(befehl::Berechnen);
+        s.Klick(befehl::Abschliessen);
+    }
+    ASSERT_EQ(s.Spielstand().AktuellePhase(), Phase::Beendet);
+    s.meldungen.Liste.clear();
+    const auto dateien = Ordnerdateien(ordner.Pfad());
+    for (int id : {befehl::Spielleitungsdaten, befehl::Unternehmensdaten})
+        EXPECT_EQ(s.Dialog().Steuerelement(id)->toolTip(),
+                  "Nur zum Ansehen: Die Periode 6 ist abgeschlossen, das Spiel ist beendet.");
+    EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Berechnen)->isEnabled());
+
+    s.Dann([](QDialog& d) {
+        EXPECT_EQ(Element<QLabel>(d, slparameter::Periode)->text(), "7");
+        auto* volumen = Element<QLineEdit>(d, SLSteuerelement("Marktvolumen"));
+        const QString vorher = volumen->text();
+        EXPECT_TRUE(volumen->isReadOnly());
+        QTest::keyClicks(volumen, "3");
+        EXPECT_EQ(volumen->text(), vorher);
+        EXPECT_FALSE(Element<QScrollBar>(d, SLSteuerelement("Elastizitaet"))->isEnabled());
+        Element<QPushButton>(d, slparameter::ErtraegeEingabe)->click();
+        Element<QPushButton>(d, slparameter::Ok)->click();
+    });
+    s.Dann([](QDialog& d) {
+        EXPECT_TRUE(Element<QLineEdit>(d, SLSteuerelement("aoErtraege[1]"))->isReadOnly());
+        Element<QPushButton>(d, ertraege::Ok)->click();
+    });
+    s.Klick(befehl::Spielleitungsdaten);
+    s.Dann([](QDialog& d) {
+        EXPECT_EQ(Element<QLineEdit>(d, UNSteuerelement("Preis"))->text(), "6.5");
+        EXPECT_TRUE(Element<QLineEdit>(d, UNSteuerelement("Preis"))->isReadOnly());
+        EXPECT_FALSE(Element<QCheckBox>(d, UNSteuerelement("Marktforschung"))->isEnabled());
+        Element<QPushButton>(d, unparameter::Ok)->click();
+    });
+    s.Fenster().Aktion(befehl::Unternehmensbefehl(0))->trigger();
+    EXPECT_TRUE(s.AlleSchritteGetan());
+    EXPECT_TRUE(s.meldungen.Liste.empty());
+    EXPECT_FALSE(s.Spielstand().Geaendert());
+    EXPECT_EQ(Ordnerdateien(ordner.Pfad()), dateien);
 }
 
 TEST(Spielablauf, StartOhneErfolg) {

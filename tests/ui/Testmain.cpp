@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "ui/anwendung/Anwendungsname.h"
 #include "ui/anwendung/Programmstil.h"
 #include "ui/anwendung/Uebersetzung.h"
 #include "ui/gemeinsam/Bilder.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     // to the user's.
     QTemporaryDir konfiguration;
     qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
+    // Named as the program is, but with settings of its own.
+    AnwendungBenennen();
     QApplication anwendung(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("spindora-test"));
     RessourcenLaden();

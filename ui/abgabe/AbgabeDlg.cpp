@@ -232,8 +232,14 @@ void AbgabeDlg::Uebernehmen() {
     std::vector<int> firmen;
     for (int i = 0; i < liste_->topLevelItemCount(); ++i)
         if (liste_->topLevelItem(i)->checkState(0) == Qt::Checked) firmen.push_back(i);
-    const Ergebnis e = spiel_.AbgabenUebernehmen(firmen);
+    const Wertergebnis<Warnungen> e = spiel_.AbgabenUebernehmen(firmen);
     if (!e && !e.SchonGemeldet) meldungen_.Zeigen(e.Text, "Abgabe im Kursraum", Symbol::Information);
+    // Taken over; an unusual value is said as import says it.
+    if (e && !e.Wert().empty()) {
+        std::string text = "Übernommen, aber ungewöhnlich:";
+        for (const std::string& w : e.Wert()) text += "\n" + w;
+        meldungen_.Zeigen(text, "Abgabe im Kursraum", Symbol::Information);
+    }
     for (int i = 0; i < liste_->topLevelItemCount(); ++i) liste_->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
     Aktualisieren();
     if (e && Uebernommen) Uebernommen();
@@ -250,6 +256,14 @@ void AbgabeDlg::CodesErneuern() {
 }
 
 void AbgabeDlg::ZettelSchreiben() {
+    // A stopped server with "frei" has no port yet that a slip could name.
+    if (!Laeuft() && port_->value() == 0) {
+        meldungen_.Zeigen(
+            "Die Zettel nennen die Adresse mit ihrem Port: bitte einen Port wählen (nicht „frei“) oder den "
+            "Server erst starten.",
+            "Abgabe im Kursraum", Symbol::Information);
+        return;
+    }
     const QString datei = Zetteldatei(this);
     if (datei.isEmpty()) return;
     QHostAddress adresse(adresswahl_->currentText());

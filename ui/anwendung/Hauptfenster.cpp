@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -75,6 +76,9 @@ void Hauptfenster::WerkzeugleisteAnlegen() {
     leiste->setMovable(true);
     leiste->setFloatable(true);
     addToolBar(Qt::TopToolBarArea, leiste);
+    // Its buttons' hints go to the status bar also while it floats as a
+    // window of its own, where Qt stops passing them on (eventFilter).
+    leiste->installEventFilter(this);
 
     auto trenner = [leiste](int breite) {
         QWidget* strich = leiste->widgetForAction(leiste->addSeparator());
@@ -140,6 +144,14 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
     emit Geschlossen();
+}
+
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == werkzeugleiste_ && ereignis->type() == QEvent::StatusTip) {
+        statusBar()->showMessage(static_cast<QStatusTipEvent*>(ereignis)->tip());
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void Hauptfenster::paintEvent(QPaintEvent* ereignis) {

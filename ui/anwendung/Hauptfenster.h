@@ -39,6 +39,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:

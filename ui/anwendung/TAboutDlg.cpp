@@ -12,7 +12,9 @@
 #include "ui/gemeinsam/Bilder.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
-TAboutDlg::TAboutDlg(QWidget* eltern) : PlanorDialog(eltern, QString()) {
+// The dialog has no caption text. An empty title would let the window
+// system show the program's name instead; a blank shows nothing.
+TAboutDlg::TAboutDlg(QWidget* eltern) : PlanorDialog(eltern, QStringLiteral(" ")) {
     const Dialogeinheiten du = Einheiten();
     auto* spalten = new QVBoxLayout(this);
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Anmeldung.h"
+#include "Anwendungsname.h"
 #include "Konsole.h"
 #include "Konsolenmeldungen.h"
 #include "Meldungsboxen.h"
@@ -57,10 +58,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QApplication::setApplicationName(QStringLiteral("spindora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Spindora"));
-    QApplication::setOrganizationName(QStringLiteral("spindora"));
-    QApplication::setDesktopFileName(QStringLiteral("spindora"));
+    AnwendungBenennen();
     QApplication anwendung(argc, argv);
     Signalwaechter waechter;
     const Startoptionen optionen = StartoptionenLesen(QApplication::arguments().mid(1));

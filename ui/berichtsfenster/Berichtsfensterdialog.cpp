@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextOption>
 #include <QVBoxLayout>
 
+#include "Berichtssatz.h"
 #include "Berichtsschrift.h"
 #include "PlanorBerichtDlgKennungen.h"
 #include "ui/gemeinsam/Dialogeinheiten.h"
@@ -40,7 +40,7 @@ QHBoxLayout* Paar(QWidget* eltern, const QString& beschriftung, QLabel* anzeige)
 
 Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, Berichtsart bericht, const std::array<QString, 4>& kopf,
                                              const QString& text)
-    : PlanorDialog(eltern, AlsQString(Fenster(bericht).Titel)) {
+    : PlanorDialog(eltern, AlsQString(Fenster(bericht).Titel)), art_(bericht) {
     const Berichtsfenster& art = Fenster(bericht);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -67,21 +67,12 @@ Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, Berichtsart berich
     textfeld->setObjectName(Kennung(art.Textfeld));
     textfeld->setFont(Berichtsschrift(font()));
     textfeld->setReadOnly(true);
-    // Report lines are rows of a table: they are never wrapped, a long one
-    // scrolls sideways.
+    textfeld->setUndoRedoEnabled(false);
+    // Report lines are rows of a table: they are never wrapped; set to fit
+    // the field at the window's size (below), none scrolls sideways.
     textfeld->setLineWrapMode(QPlainTextEdit::NoWrap);
     textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textfeld->setMinimumHeight(einheiten.Y(art.Texthoehe));
-    // Tab stops in dialog units of the report font; past the last one a stop
-    // every 32 units, as without a table.
-    const double einheit = Tabeinheit(textfeld->font());
-    QList<qreal> stopps;
-    for (int du : art.Tabstopps) stopps.append(du * einheit);
-    QTextOption option = textfeld->document()->defaultTextOption();
-    option.setTabArray(stopps);
-    textfeld->document()->setDefaultTextOption(option);
-    textfeld->setTabStopDistance(32 * einheit);
-    textfeld->setPlainText(text);
     spalte->addWidget(textfeld, 1);
 
     auto* unten = new QGridLayout;
@@ -97,4 +88,14 @@ Berichtsfensterdialog::Berichtsfensterdialog(QWidget* eltern, Berichtsart berich
     spalte->addLayout(unten);
 
     resize(einheiten.X(art.Breite), einheiten.Y(art.Hoehe));
+    feld_ = textfeld;
+    text_ = Fenstertext(text);
+}
+
+void Berichtsfensterdialog::showEvent(QShowEvent* ereignis) {
+    PlanorDialog::showEvent(ereignis);
+    // The field's width is known once the window stands at its size.
+    if (!feld_ || gefuellt_) return;
+    gefuellt_ = true;
+    Einpassen(*feld_, text_, Fenster(art_).Tabstopps);
 }

@@ -1,14 +1,17 @@
 // The font of the report windows' text: Nimbus Sans (what "Helvetica"
-// becomes), whose digits are exactly twice as wide as its blank, so that the
-// numbers the reports pad with blanks end in one line in the window as on
-// paper. Unhinted, so that no width is rounded to whole pixels, and at a
-// size near the window font's where Qt's layout keeps that ratio exactly.
+// becomes), whose digits are twice as wide as its blank, so that the numbers
+// the reports pad with blanks end in one line in the window as on paper (to
+// Qt's layout unit, a 64th of a pixel, per two blanks). Unhinted, so that no
+// width is rounded to whole pixels, and at the window font's size, as the
+// report windows show their text in the dialog's font.
 #pragma once
 
 #include <QFont>
 
-// The report font at the size of basis (the window's own font).
+// The report font at the size of basis (the window's own font), and at a
+// size of its own in pixels.
 QFont Berichtsschrift(const QFont& basis);
+QFont Berichtsschrift(int pixel);
 
 // Pixels of one dialog unit of the text field's tab stops in the report font
 // schrift. The reports' labels were measured against tab stops in the

@@ -27,11 +27,9 @@ void PlanorBerichtDlg::SetText(std::string text) { puffer_ = std::move(text); }
 void PlanorBerichtDlg::Zeigen(QWidget* eltern) {
     // A window closed a moment ago may still wait for its deletion.
     delete fenster_.data();
-    QString text = AlsQString(puffer_);
-    text.remove(QLatin1Char('\r'));
-    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);  // the line end of the last row opens no further line
     fenster_ = new Berichtsfensterdialog(
-        eltern, art_, {AlsQString(kopf_[0]), AlsQString(kopf_[1]), AlsQString(kopf_[2]), AlsQString(kopf_[3])}, text);
+        eltern, art_, {AlsQString(kopf_[0]), AlsQString(kopf_[1]), AlsQString(kopf_[2]), AlsQString(kopf_[3])},
+        AlsQString(puffer_));
     fenster_->show();
 }
 

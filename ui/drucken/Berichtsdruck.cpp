@@ -6,6 +6,7 @@
 #include "Druckabbruchdialog.h"
 #include "TWndwPrintout.h"
 #include "druck/Berichtsseite.h"
+#include "druck/Handout.h"
 #include "druck/PdfTextschicht.h"
 
 namespace {
@@ -27,8 +28,19 @@ QPrinter& Berichtsdruck::Drucker() {
     return *drucker_;
 }
 
+QString Druckdateiname(const std::string& kurs, int periode, int unternehmen, const Berichtsauswahl& angekreuzt) {
+    bool firmenbericht = false;
+    for (int k = 0; k < kBerichtsartzahl; ++k) {
+        const auto art = static_cast<Berichtsart>(k);
+        firmenbericht = firmenbericht || (angekreuzt.Enthaelt(art) && IstUnternehmensbericht(art));
+    }
+    return QString::fromStdString(Dateinamenteil(kurs)) + QStringLiteral("_Periode%1").arg(periode) +
+           (firmenbericht ? QStringLiteral("_Unternehmen%1").arg(unternehmen + 1) : QStringLiteral("_Spielleitung")) +
+           QStringLiteral(".pdf");
+}
+
 void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel,
-                            Druckerwahl& wahl) {
+                            const QString& dateiname, Druckerwahl& wahl) {
     liste_.Leeren();
     auswahl_ = angekreuzt;
     const int anzahl = liste_.Setzen(angekreuzt);
@@ -41,7 +53,7 @@ void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& q
     drucker.setDocName(titel);
     drucker.setFromTo(0, 0);
     drucker.setPrintRange(QPrinter::AllPages);
-    if (!wahl.Waehlen(drucker, eltern_)) return;
+    if (!wahl.Waehlen(drucker, eltern_, dateiname)) return;
 
     // A printer that cannot make copies itself gets the job's pages once for
     // each copy; each copy takes the selection afresh.
@@ -49,7 +61,7 @@ void Berichtsdruck::Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& q
     quelle_ = &quelle;
     TWndwPrintout auftrag(anzahl * kopien, *this);
     Druckabbruchdialog abbruch(eltern_, titel, drucker.printerName(), Anschluss(drucker), auftrag.Seitenzahl());
-    abbruch.show();
+    abbruch.Zeigen();
     const Druckausgang ausgang = ::Drucken(auftrag, drucker, [&](int seite) {
         if (seite > 1 && (seite - 1) % anzahl == 0) liste_.Setzen(auswahl_);
         return abbruch.Seite(seite);

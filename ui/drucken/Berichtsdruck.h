@@ -18,14 +18,22 @@
 
 class QWidget;
 
+// The file name proposed for a print of the checked reports to a file: the
+// course (made safe for file names), the period the reports show, and the
+// company where company reports are among them, else the game leader
+// ("kurs1_Periode2_Unternehmen3.pdf", "kurs1_Periode2_Spielleitung.pdf").
+QString Druckdateiname(const std::string& kurs, int periode, int unternehmen, const Berichtsauswahl& angekreuzt);
+
 class Berichtsdruck final : private Seitenquelle {
 public:
     Berichtsdruck(Meldungen& meldungen, QWidget* eltern);
 
     // Prints the checked reports from quelle in one job titled titel, after
-    // wahl (the printer dialog) has set the printer up. With nothing checked
-    // it says so and starts no job.
-    void Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel, Druckerwahl& wahl);
+    // wahl (the printer dialog, which proposes dateiname for a print to a
+    // file) has set the printer up. With nothing checked it says so and
+    // starts no job.
+    void Drucken(const Berichtsauswahl& angekreuzt, Berichtsquelle& quelle, const QString& titel,
+                 const QString& dateiname, Druckerwahl& wahl);
 
 private:
     // The printer, with the settings of the last job; made at the first

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/gemeinsam/Sofortmalen.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 namespace {
@@ -42,9 +43,13 @@ Druckabbruchdialog::Druckabbruchdialog(QWidget* eltern, const QString& titel, co
     spalte->addWidget(abbruch, 0, Qt::AlignHCenter);
 }
 
+void Druckabbruchdialog::Zeigen() { ZeigenUndMalen(*this); }
+
 bool Druckabbruchdialog::Seite(int seite) {
     seite_->setText(QStringLiteral("Drucke Seite %1").arg(seite));
-    // Let the window paint and take a click on "&Abbruch" between two pages.
+    // Painted before the page, and a click on "&Abbruch" taken between two
+    // pages.
+    JetztMalen(*this);
     QCoreApplication::processEvents();
     return !abgebrochen_;
 }

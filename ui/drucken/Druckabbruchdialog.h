@@ -13,6 +13,8 @@ class Druckabbruchdialog : public QDialog {
 public:
     Druckabbruchdialog(QWidget* eltern, const QString& titel, const QString& drucker, const QString& anschluss,
                        int seitenzahl);
+    // Shows the window, painted, before the job begins.
+    void Zeigen();
     // Shows page seite; false once "&Abbruch" was pressed.
     bool Seite(int seite);
 

@@ -3,11 +3,13 @@
 #pragma once
 
 class QPrinter;
+class QString;
 class QWidget;
 
 class Druckerwahl {
 public:
     virtual ~Druckerwahl() = default;
-    // Sets the printer up; false when the user cancels.
-    virtual bool Waehlen(QPrinter& drucker, QWidget* eltern) = 0;
+    // Sets the printer up; false when the user cancels. dateiname is the
+    // name proposed for a print to a file.
+    virtual bool Waehlen(QPrinter& drucker, QWidget* eltern, const QString& dateiname) = 0;
 };

@@ -13,6 +13,7 @@
 
 #include "model/Meldungen.h"
 #include "ui/gemeinsam/Steuerelemente.h"
+#include "ui/gemeinsam/Tabgruppe.h"
 
 namespace {
 
@@ -134,6 +135,8 @@ EinrichtenDlg::EinrichtenDlg(QWidget* eltern, Meldungen& meldungen, const QStrin
     // Opens collapsed, with six companies and the initial situation kept.
     anzahlKnoepfe_[HoechstzahlUnternehmen - 1]->setChecked(true);
     beibehaltenKnopf_->setChecked(true);
+    TabgruppeBilden(anzahlWahl->buttons());
+    TabgruppeBilden({beibehaltenKnopf_, modifizieren});
     untererTeil_->hide();
     ok->setEnabled(false);
 }

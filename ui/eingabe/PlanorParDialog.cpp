@@ -2,13 +2,12 @@
 // of the parameter dialogs.
 #include "PlanorParDialog.h"
 
-#include <QBoxLayout>
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <algorithm>
 #include <stdexcept>
 
@@ -55,7 +54,7 @@ const Eingabefeld& PlanorParDialog::Zeile(std::string_view feld) const {
     throw std::logic_error("the dialog has no input " + std::string(feld));
 }
 
-QLineEdit* PlanorParDialog::Eingabe(std::string_view feld) {
+QLineEdit* PlanorParDialog::Eingabe(std::string_view feld, const Vorlagenrechteck& rechteck) {
     const Eingabefeld& zeile = Zeile(feld);
     auto* edit = new QLineEdit(this);
     edit->setObjectName(Kennung(zeile.Steuerelement));
@@ -67,47 +66,55 @@ QLineEdit* PlanorParDialog::Eingabe(std::string_view feld) {
     const QRegularExpression zeichen(zeile.Art == Eingabeart::Anzahl ? QStringLiteral("[0-9]*")
                                                                      : QStringLiteral("[0-9.,]*"));
     edit->setValidator(new QRegularExpressionValidator(zeichen, edit));
-    edit->setFixedWidth(Eingabebreite(*edit));
     edit->setAlignment(Qt::AlignRight);
     // Shown but not to be changed here; OK hands the text back like the others.
     edit->setEnabled(!zeile.Gesperrt);
+    Platzieren(edit, rechteck);
     Binden(
         feld, [edit] { return edit->text(); }, [edit](const QString& t) { edit->setText(t); });
     return edit;
 }
 
-QCheckBox* PlanorParDialog::Schalter(std::string_view feld) {
+QCheckBox* PlanorParDialog::Schalter(std::string_view feld, const Vorlagenrechteck& rechteck) {
     const Eingabefeld& zeile = Zeile(feld);
     auto* kasten = new QCheckBox(AlsQString(zeile.Beschriftung), this);
     kasten->setObjectName(Kennung(zeile.Steuerelement));
+    Platzieren(kasten, rechteck);
     Binden(
         feld, [kasten] { return QString::fromLatin1(kasten->isChecked() ? "1" : "0"); },
         [kasten](const QString& t) { kasten->setChecked(t == QLatin1String("1")); });
     return kasten;
 }
 
-QLabel* PlanorParDialog::Einheit(std::string_view feld) { return Text(AlsQString(Zeile(feld).Einheit), this); }
-
-QLabel* PlanorParDialog::Feldzeile(QGridLayout& raster, int zeile, std::string_view feld) {
-    const Eingabefeld& f = Zeile(feld);
-    if (f.Art == Eingabeart::Schalter) {
-        raster.addWidget(Schalter(feld), zeile, 0, 1, 3);
-        return nullptr;
-    }
-    return Feldzeile(raster, zeile, AlsQString(f.Beschriftung) + QLatin1Char(':'), feld);
+QLabel* PlanorParDialog::Einheit(std::string_view feld, const Vorlagenrechteck& rechteck, Qt::Alignment ausrichtung) {
+    return TextPlatzieren(AlsQString(Zeile(feld).Einheit), rechteck, ausrichtung);
 }
 
-QLabel* PlanorParDialog::Feldzeile(QGridLayout& raster, int zeile, const QString& beschriftung, std::string_view feld) {
+Vorlagenrechteck PlanorParDialog::Neben(int x, int breite, int y, int zeilen) {
+    return {x, y + kFeldhoehe / 2 - zeilen * kTextzeile / 2, breite, zeilen * kTextzeile};
+}
+
+int PlanorParDialog::Zeilen(const QString& text) { return static_cast<int>(text.count(QLatin1Char('\n'))) + 1; }
+
+QLabel* PlanorParDialog::Feldzeile(const Spalten& s, int y, std::string_view feld, int zeilen) {
     const Eingabefeld& f = Zeile(feld);
-    QLineEdit* edit = Eingabe(feld);
-    QLabel* label = Text(beschriftung, this);
+    if (f.Art == Eingabeart::Schalter) {
+        Schalter(feld, {s.Beschriftung, y, s.Einheit + s.EinheitBreite - s.Beschriftung, kFeldhoehe});
+        return nullptr;
+    }
+    return Feldzeile(s, y, AlsQString(f.Beschriftung) + QLatin1Char(':'), feld, zeilen);
+}
+
+QLabel* PlanorParDialog::Feldzeile(const Spalten& s, int y, const QString& beschriftung, std::string_view feld,
+                                   int zeilen) {
+    const Eingabefeld& f = Zeile(feld);
+    QLabel* label = TextPlatzieren(beschriftung, Neben(s.Beschriftung, s.BeschriftungBreite, y, zeilen));
+    label->setWordWrap(zeilen > 1);
+    QLineEdit* edit = Eingabe(feld, {s.Feld, y, s.FeldBreite, kFeldhoehe});
     label->setBuddy(edit);
-    raster.addWidget(label, zeile, 0);
-    raster.addWidget(edit, zeile, 1);
     if (f.Einheit.empty()) return nullptr;
-    QLabel* einheit = Einheit(feld);
-    raster.addWidget(einheit, zeile, 2);
-    return einheit;
+    const QString einheit = AlsQString(f.Einheit);
+    return Einheit(feld, Neben(s.Einheit, s.EinheitBreite, y, Zeilen(einheit)));
 }
 
 void PlanorParDialog::Binden(std::string_view feld, std::function<QString()> lesen,
@@ -115,19 +122,18 @@ void PlanorParDialog::Binden(std::string_view feld, std::function<QString()> les
     bindungen_.push_back({std::string(feld), std::move(lesen), std::move(setzen)});
 }
 
-QBoxLayout* PlanorParDialog::Fussleiste(bool okZuerst) {
-    auto* leiste = new QHBoxLayout;
-    leiste->addWidget(new QLabel(QStringLiteral("Periode:"), this));
-    periode_ = new QLabel(this);
+void PlanorParDialog::Fussleiste(bool okZuerst, int breite, int y) {
+    TextPlatzieren(QStringLiteral("Periode:"), {7, y + 3, 30, kTextzeile});
+    periode_ = TextPlatzieren(QString(), {38, y + 3, 12, kTextzeile});
     periode_->setObjectName(Kennung(parameterdialog::Periode));
-    periode_->setMinimumWidth(Einheiten().X(10));
-    leiste->addWidget(periode_);
-    leiste->addStretch();
     // Created in the order they stand, so that Tab walks them left to right.
+    constexpr int knopfbreite = 50, abstand = 4;
+    int x = breite - 4 - 2 * knopfbreite - abstand;
     auto knopf = [&](int id, const QString& text) {
         auto* k = new QPushButton(text, this);
         k->setObjectName(Kennung(id));
-        leiste->addWidget(k);
+        Platzieren(k, {x, y, knopfbreite, kKnopfhoehe});
+        x += knopfbreite + abstand;
         return k;
     };
     QPushButton* ok = nullptr;
@@ -141,8 +147,17 @@ QBoxLayout* PlanorParDialog::Fussleiste(bool okZuerst) {
     }
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
-        if (!pruefen_ || pruefen_(Texte())) accept();
+        // What is only shown is not checked: it is not taken.
+        if (nurAnsehen_ || !pruefen_ || pruefen_(Texte())) accept();
     });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
-    return leiste;
+}
+
+void PlanorParDialog::NurAnsehen() {
+    nurAnsehen_ = true;
+    // The texts stay readable and can be selected; the other controls are
+    // greyed.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->setReadOnly(true);
+    for (QCheckBox* kasten : findChildren<QCheckBox*>()) kasten->setEnabled(false);
+    for (QScrollBar* balken : findChildren<QScrollBar*>()) balken->setEnabled(false);
 }

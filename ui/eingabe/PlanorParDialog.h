@@ -19,11 +19,20 @@
 #include "spiel/Eingabefelder.h"
 #include "ui/gemeinsam/PlanorDialog.h"
 
-class QBoxLayout;
 class QCheckBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
+
+// Where the rows of one group of a template stand, in dialog units: the left
+// edge and the width of the label, of the field's control and of its unit.
+struct Spalten {
+    int Beschriftung;
+    int BeschriftungBreite;
+    int Feld;
+    int FeldBreite;
+    int Einheit;
+    int EinheitBreite;
+};
 
 class PlanorParDialog : public PlanorDialog {
     Q_OBJECT
@@ -41,6 +50,10 @@ public:
     // Asked when OK is pressed: the dialog closes only when it answers true,
     // so that a refused value is typed again where it stands.
     void OkPruefen(std::function<bool(const Feldtexte&)> pruefen) { pruefen_ = std::move(pruefen); }
+    // Shown only: the fields cannot be changed, and OK changes nothing (the
+    // inputs of a period that takes none, such as those of a finished game).
+    void NurAnsehen();
+    bool NurAngesehen() const { return nurAnsehen_; }
 
 protected:
     // The fields are the rows of tabelle whose dialog is dialog.
@@ -49,27 +62,35 @@ protected:
     // The row of the field named feld; a name the dialog's rows lack is a
     // fault of the program (std::logic_error).
     const Eingabefeld& Zeile(std::string_view feld) const;
-    // The edit of a decimal or count field.
-    QLineEdit* Eingabe(std::string_view feld);
+    // The edit of a decimal or count field, placed at rechteck.
+    QLineEdit* Eingabe(std::string_view feld, const Vorlagenrechteck& rechteck);
     // The check box of a switch, captioned with its label.
-    QCheckBox* Schalter(std::string_view feld);
-    // The field's unit as a label.
-    QLabel* Einheit(std::string_view feld);
-    // One row of a group: the field's label (the buddy of its control, so that
-    // its mnemonic and a click reach it), its control and its unit, which is
-    // returned (nullptr for a field without one). A switch takes the whole
-    // row.
-    QLabel* Feldzeile(QGridLayout& raster, int zeile, std::string_view feld);
+    QCheckBox* Schalter(std::string_view feld, const Vorlagenrechteck& rechteck);
+    // The field's unit as a text.
+    QLabel* Einheit(std::string_view feld, const Vorlagenrechteck& rechteck, Qt::Alignment ausrichtung = Qt::AlignLeft);
+    // One row of a group whose control's top is at y: the field's label (the
+    // buddy of its control, so that its mnemonic and a click reach it) over
+    // zeilen lines, broken at its blanks where it has more than one, its
+    // control and its unit (of its own lines), which is returned (nullptr for
+    // a field without one); label and unit are centred on the control. A
+    // switch takes the whole row from the label's column.
+    QLabel* Feldzeile(const Spalten& spalten, int y, std::string_view feld, int zeilen = 1);
     // The same under a caption of the dialog's own: the game-leader dialog
     // labels its rows by its groups, and the table has no label for them.
-    QLabel* Feldzeile(QGridLayout& raster, int zeile, const QString& beschriftung, std::string_view feld);
+    QLabel* Feldzeile(const Spalten& spalten, int y, const QString& beschriftung, std::string_view feld,
+                      int zeilen = 1);
     // Any other control bound to feld through its text (the elasticity's
     // scroll bar).
     void Binden(std::string_view feld, std::function<QString()> lesen, std::function<void(const QString&)> setzen);
-    // The bottom bar: "Periode:" with its display, then the buttons OK (the
-    // default) and "Abbruch" in the given order; returns the bar so that a
-    // dialog can add its own display.
-    QBoxLayout* Fussleiste(bool okZuerst);
+    // The bottom bar of a dialog breite units wide, its buttons' top at y:
+    // "Periode:" with its display on the left, the buttons OK (the default)
+    // and "Abbruch" in the given order on the right.
+    void Fussleiste(bool okZuerst, int breite, int y);
+
+    // The rectangle of a text of zeilen lines in column x (width breite),
+    // centred on a control whose top is at y; the lines of a text.
+    static Vorlagenrechteck Neben(int x, int breite, int y, int zeilen = 1);
+    static int Zeilen(const QString& text);
 
 private:
     struct Bindung {
@@ -79,6 +100,7 @@ private:
     };
     std::vector<const Eingabefeld*> felder_;
     std::vector<Bindung> bindungen_;
-    QLabel* periode_ = nullptr;
     std::function<bool(const Feldtexte&)> pruefen_;
+    QLabel* periode_ = nullptr;
+    bool nurAnsehen_ = false;
 };

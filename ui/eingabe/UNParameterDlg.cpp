@@ -1,9 +1,7 @@
-// Layout of the company decision dialog: where each decision stands.
+// The template of the company decision dialog (291 x 207 dialog units): where
+// each decision stands.
 #include "UNParameterDlg.h"
 
-#include <QBoxLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,67 +11,53 @@
 
 UNParameterDlg::UNParameterDlg(QWidget* eltern)
     : PlanorParDialog(eltern, QStringLiteral("Unternehmensdaten..."), UNEingaben(), unparameter::Dialog) {
-    auto* spalten = new QVBoxLayout(this);
-    auto* inhalt = new QHBoxLayout;
-    spalten->addLayout(inhalt);
-    auto* links = new QVBoxLayout;
-    inhalt->addLayout(links);
-    auto gruppe = [this](QBoxLayout* spalte, const QString& titel) {
-        auto* g = new QGroupBox(titel, this);
-        spalte->addWidget(g);
-        return new QGridLayout(g);
-    };
-
-    QGridLayout* r = gruppe(links, QStringLiteral("Absatz:"));
-    Feldzeile(*r, 0, "Preis");
-    Feldzeile(*r, 1, "Werbung");
-    // The sales force is counted in travelling salesmen.
-    QLabel* reisende = Feldzeile(*r, 2, "Vertrieb");
+    // Left column (x 4 to 155): sales, development, finance. The sales force
+    // is counted in travelling salesmen, its unit over two lines.
+    Gruppe(QStringLiteral("Absatz:"), {4, 1, 151, 74});
+    const Spalten absatz{7, 36, 45, 30, 78, 62};
+    Feldzeile(absatz, 13, "Preis");
+    Feldzeile(absatz, 28, "Werbung");
+    QLabel* reisende = Feldzeile(absatz, 44, "Vertrieb");
     reisende->setText(reisende->text() + QStringLiteral("\nHandelsreisender"));
-    Feldzeile(*r, 3, "Marktforschung");
+    Platzieren(reisende, Neben(78, 62, 44, 2));
+    Feldzeile(absatz, 60, "Marktforschung");
+    Gruppe(QStringLiteral("Entwicklung:"), {4, 79, 151, 43});
+    const Spalten entwicklung{7, 46, 55, 30, 88, 28};
+    Feldzeile(entwicklung, 92, "Technologie");
+    Feldzeile(entwicklung, 107, "Oekologie");
+    Gruppe(QStringLiteral("Finanzen:"), {4, 126, 151, 43});
+    const Spalten finanzen{7, 84, 93, 30, 126, 26};
+    Feldzeile(finanzen, 139, "Wertpapiere");
+    Feldzeile(finanzen, 154, "GeplanteDivid");
 
-    r = gruppe(links, QStringLiteral("Entwicklung:"));
-    Feldzeile(*r, 0, "Technologie");
-    Feldzeile(*r, 1, "Oekologie");
+    // Right column (x 157 to 287): production, most labels over two lines.
+    Gruppe(QStringLiteral("Fertigung:"), {157, 1, 130, 168});
+    const Spalten fertigung{160, 62, 224, 30, 257, 27};
+    Feldzeile(fertigung, 13, "Menge");
+    int y = 30;
+    for (const char* feld :
+         {"ZukaufMenge", "Investitionen", "Desinvestitionen", "Einstellung", "Entlassung", "Zusatzkosten"}) {
+        Feldzeile(fertigung, y, feld, 2);
+        y += 20;
+    }
+    Feldzeile(fertigung, 152, "StundenProTag");
 
-    r = gruppe(links, QStringLiteral("Finanzen:"));
-    Feldzeile(*r, 0, "Wertpapiere");
-    Feldzeile(*r, 1, "GeplanteDivid");
-    links->addStretch();
-
-    auto* rechts = new QVBoxLayout;
-    inhalt->addLayout(rechts);
-    r = gruppe(rechts, QStringLiteral("Fertigung:"));
-    Feldzeile(*r, 0, "Menge");
-    Feldzeile(*r, 1, "ZukaufMenge");
-    Feldzeile(*r, 2, "Investitionen");
-    Feldzeile(*r, 3, "Desinvestitionen");
-    Feldzeile(*r, 4, "Einstellung");
-    Feldzeile(*r, 5, "Entlassung");
-    Feldzeile(*r, 6, "Zusatzkosten");
-    Feldzeile(*r, 7, "StundenProTag");
-    rechts->addStretch();
-
-    QBoxLayout* fuss = Fussleiste(false);
-    unternehmen_ = new QLabel(this);
+    Fussleiste(false, 291, 189);
+    TextPlatzieren(QStringLiteral("Unternehmen:"), {56, 192, 52, kTextzeile});
+    unternehmen_ = TextPlatzieren(QString(), {109, 192, 12, kTextzeile});
     unternehmen_->setObjectName(Kennung(unparameter::Unternehmen));
-    unternehmen_->setMinimumWidth(Einheiten().X(10));
-    fuss->insertWidget(2, Text(QStringLiteral("Unternehmen:"), this));
-    fuss->insertWidget(3, unternehmen_);
-    // The team's name, as lecturer and teams call the company.
+    // The team's name, as lecturer and teams call the company, between the
+    // company's number and the buttons; a long one scrolls in its edit.
     team_ = new QLineEdit(this);
     team_->setObjectName(Kennung(unparameter::Team));
     team_->setMaxLength(static_cast<int>(Namensgrenze));
-    team_->setMinimumWidth(Einheiten().X(70));
-    QLabel* teamtext = Text(QStringLiteral("&Team:"), this);
+    QLabel* teamtext = TextPlatzieren(QStringLiteral("&Team:"), {122, 192, 28, kTextzeile});
     teamtext->setBuddy(team_);
-    fuss->insertWidget(4, teamtext);
-    fuss->insertWidget(5, team_);
+    Platzieren(team_, {151, 190, 29, kFeldhoehe});
     // Tab reaches it after the last decision and before the buttons.
     setTabOrder(findChild<QWidget*>(Kennung(Zeile("Zusatzkosten").Steuerelement)), team_);
     setTabOrder(team_, findChild<QWidget*>(Kennung(unparameter::Abbruch)));
-    spalten->addLayout(fuss);
-    GroesseFestlegen(291, 207);
+    VorlageFestlegen(291, 207);
 }
 
 void UNParameterDlg::UnternehmenZeigen(int nummer) { unternehmen_->setText(QString::number(nummer)); }

@@ -1,7 +1,10 @@
-// Centring and sizing of the dialogs.
+// Centring and sizing of the dialogs, and the placing of a template's
+// controls.
 #include "PlanorDialog.h"
 
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
@@ -16,6 +19,35 @@ QPushButton* PlanorDialog::Knopf(int id) const { return findChild<QPushButton*>(
 
 void PlanorDialog::GroesseFestlegen(int breite, int hoehe) {
     setFixedSize(Einheiten().Groesse(breite, hoehe).expandedTo(sizeHint()));
+}
+
+void PlanorDialog::VorlageFestlegen(int breite, int hoehe) {
+    vorlagengroesse_ = QSize(breite, hoehe);
+    setFixedSize(Einheiten().Groesse(breite, hoehe));
+}
+
+void PlanorDialog::Platzieren(QWidget* element, const Vorlagenrechteck& rechteck) {
+    element->setGeometry(Einheiten().Rechteck(rechteck));
+    for (Platz& p : vorlage_) {
+        if (p.Element == element) {
+            p.Rechteck = rechteck;
+            return;
+        }
+    }
+    vorlage_.push_back({element, rechteck});
+}
+
+QGroupBox* PlanorDialog::Gruppe(const QString& titel, const Vorlagenrechteck& rechteck) {
+    auto* gruppe = new QGroupBox(titel, this);
+    Platzieren(gruppe, rechteck);
+    return gruppe;
+}
+
+QLabel* PlanorDialog::TextPlatzieren(const QString& text, const Vorlagenrechteck& rechteck, Qt::Alignment ausrichtung) {
+    auto* label = new QLabel(text, this);
+    label->setAlignment(ausrichtung | Qt::AlignVCenter);
+    Platzieren(label, rechteck);
+    return label;
 }
 
 void PlanorDialog::showEvent(QShowEvent* ereignis) {

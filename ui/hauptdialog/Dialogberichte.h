@@ -3,6 +3,7 @@
 #pragma once
 
 #include "spiel/Spielberichte.h"
+#include "ui/drucken/Berichtsdruck.h"
 #include "ui/gemeinsam/Berichtsquelle.h"
 
 class Dialogberichte final : public Berichtsquelle {
@@ -15,6 +16,12 @@ public:
     bool MarktforschungBestellt() override { return berichte_.MarktforschungBestellt(Firmenindex()); }
     const TUNParameter& Firma() override { return berichte_.Sp().UNParameter(berichte_.Slot(), Firmenindex()); }
     const TPeriodenData& Startdaten() override { return berichte_.Sp().Startdaten(berichte_.Slot()); }
+
+    // The name proposed for a print of the checked reports to a file.
+    QString Druckdatei(const Berichtsauswahl& angekreuzt) {
+        return Druckdateiname(berichte_.Angaben().Kurs, berichte_.Sp().PeriodeDerBerichte(berichte_.Slot()),
+                              Firmenindex(), angekreuzt);
+    }
 
 private:
     int Firmenindex() { return berichte_.Sp().AktuellesUnternehmen(); }

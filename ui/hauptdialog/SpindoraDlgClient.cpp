@@ -19,6 +19,7 @@
 #include "ui/gemeinsam/Bilder.h"
 #include "ui/gemeinsam/Mehrzeilenknopf.h"
 #include "ui/gemeinsam/Steuerelemente.h"
+#include "ui/gemeinsam/Tabgruppe.h"
 
 SpindoraDlgClient::SpindoraDlgClient(Meldungen& meldungen, const QString& ordner, QWidget* eltern)
     : QWidget(eltern),
@@ -28,6 +29,7 @@ SpindoraDlgClient::SpindoraDlgClient(Meldungen& meldungen, const QString& ordner
     setObjectName(Kennung(hauptfenster::Hauptdialog));
     Aufbauen();
     // Right after the start only "S&tart ..." and "&Ende" react.
+    const Selbstaenderung selbst(*this);
     Steuerelement(befehl::Periodenknopf(0))->setChecked(true);
     Steuerelement(befehl::Unternehmensknopf(0))->setChecked(true);
     ZustandZeigen();
@@ -116,9 +118,11 @@ void SpindoraDlgClient::Aufbauen() {
         auto* radio = new QRadioButton(QString::number(i + 1), this);
         const int id = befehl::Unternehmensknopf(i);
         KnopfAnmelden(radio, id);
-        connect(radio, &QRadioButton::clicked, this, [this, id] { Befehl(id); });
+        Umschalter(radio, id);
         unternehmen->addWidget(radio, i / 3, i % 3);
+        unternehmenKnoepfe_ << radio;
     }
+    TabgruppeBilden(unternehmenKnoepfe_);
     {
         auto* raster = enger(new QGridLayout(gruppe(mitte, QStringLiteral("Periode:"))));
         raster->addWidget(Text(QStringLiteral("Anfangssituation:"), this), 0, 0);
@@ -127,9 +131,11 @@ void SpindoraDlgClient::Aufbauen() {
             auto* radio = new QRadioButton(QString::number(k), this);
             const int id = befehl::Periodenknopf(k);
             KnopfAnmelden(radio, id);
-            connect(radio, &QRadioButton::clicked, this, [this, id] { Befehl(id); });
+            Umschalter(radio, id);
             raster->addWidget(radio, 1, k);
+            periodenKnoepfe_ << radio;
         }
+        TabgruppeBilden(periodenKnoepfe_);
     }
     mitte->setStretch(1, 1);
 
@@ -165,11 +171,11 @@ void SpindoraDlgClient::Aufbauen() {
     seite->addWidget(Text(QStringLiteral("Alle"), this));
     auto* unt = new QCheckBox(QStringLiteral("Unt. Berichte"), this);
     KnopfAnmelden(unt, befehl::UnternehmenBerichte);
-    connect(unt, &QCheckBox::clicked, this, [this] { Befehl(befehl::UnternehmenBerichte); });
+    Umschalter(unt, befehl::UnternehmenBerichte);
     seite->addWidget(unt);
     auto* spl = new QCheckBox(QStringLiteral("Spl. Berichte"), this);
     KnopfAnmelden(spl, befehl::SpielleitungBerichte);
-    connect(spl, &QCheckBox::clicked, this, [this] { Befehl(befehl::SpielleitungBerichte); });
+    Umschalter(spl, befehl::SpielleitungBerichte);
     seite->addWidget(spl);
     seite->addStretch();
     knopf(seite, befehl::Anzeigen, QStringLiteral("&Anzeigen..."));
@@ -181,11 +187,23 @@ void SpindoraDlgClient::Aufbauen() {
     seite->addWidget(alleDrucken);
 }
 
+void SpindoraDlgClient::Umschalter(QAbstractButton* knopf, int id) {
+    // Its change of state, however it came about (mouse, keys, a screen
+    // reader through the accessibility interface), is the command; a radio
+    // button's only when it is checked. Changes the dialog makes itself are
+    // none.
+    const bool radio = knopf->autoExclusive();
+    connect(knopf, &QAbstractButton::toggled, this, [this, id, radio](bool an) {
+        if (selbst_ == 0 && (an || !radio)) Befehl(id);
+    });
+}
+
 void SpindoraDlgClient::Befehl(int id) {
     if (Abfangen && Abfangen(id)) return;
     // A command of a control that is not offered now (a menu or toolbar
     // command arriving late, a line of an automated run) does nothing.
     if (!BefehlAktiv(id)) return;
+    const Selbstaenderung selbst(*this);
     Ausfuehren(id);
     ZustandZeigen();
     emit Ausgefuehrt(id);

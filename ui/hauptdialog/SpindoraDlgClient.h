@@ -77,6 +77,15 @@ private:
     // one next to a small button.
     void BerichteWaehlen(int id);
     void KnopfAnmelden(QAbstractButton* knopf, int id);
+    // A radio button or check box whose change of state is the command id.
+    void Umschalter(QAbstractButton* knopf, int id);
+    // While the dialog sets its controls itself (during a command, while it
+    // shows the game's state), their changes are no commands.
+    struct Selbstaenderung {
+        explicit Selbstaenderung(SpindoraDlgClient& d) : dialog(d) { ++dialog.selbst_; }
+        ~Selbstaenderung() { --dialog.selbst_; }
+        SpindoraDlgClient& dialog;
+    };
 
     // The game's commands (SpindoraDlgClientSpielbefehle.cpp).
     void Starten();
@@ -86,6 +95,8 @@ private:
     bool Anfangen(bool neu, const EinrichtenDlg& einrichten);
     void Spielleitungsdaten();
     void ErtraegeUndAufwendungen();
+    // Runs an input dialog: true when its texts are to be stored.
+    bool EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung, std::function<Ergebnis()> weitere = {});
     void Unternehmensdaten();
     // The input dialogs' OK: texts the game refuses keep the dialog open with
     // the refusal shown; values outside their usual range are asked about
@@ -121,6 +132,10 @@ private:
     std::unique_ptr<Spiel> spiel_;
     bool beendet_ = false;
     std::map<int, QAbstractButton*> steuerelemente_;
+    // The radio buttons of the companies and of the periods.
+    QList<QAbstractButton*> unternehmenKnoepfe_;
+    QList<QAbstractButton*> periodenKnoepfe_;
+    int selbst_ = 0;
     // Plain objects until a window is shown; they live as long as the dialog.
     Berichtsfenstercache berichtsfenster_;
     // One printer for the whole run of the program.

@@ -28,7 +28,9 @@ void SpindoraDlgClient::BerichteZeigen() {
 
 void SpindoraDlgClient::BerichteDrucken() {
     Dialogberichte quelle(*spiel_);
-    druck_.Drucken(Angekreuzt(), quelle, window()->windowTitle() + QStringLiteral(" Berichte"), *Druckerdialog);
+    const Berichtsauswahl angekreuzt = Angekreuzt();
+    druck_.Drucken(angekreuzt, quelle, window()->windowTitle() + QStringLiteral(" Berichte"),
+                   quelle.Druckdatei(angekreuzt), *Druckerdialog);
 }
 
 void SpindoraDlgClient::AlleBerichteDrucken() {

@@ -1,7 +1,6 @@
 // The main dialog's game commands: start a new or continued simulation with
 // the progress window, the input dialogs on the selected period and company,
 // the selection, and the controls as the game's state allows them.
-#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +18,7 @@
 #include "ui/eingabe/SLParErtUndAufDlg.h"
 #include "ui/eingabe/SLParameterDlg.h"
 #include "ui/eingabe/UNParameterDlg.h"
+#include "ui/gemeinsam/Tabgruppe.h"
 #include "ui/nachbesprechung/Nachbesprechungsfenster.h"
 
 namespace {
@@ -44,6 +44,15 @@ std::string ErsetzenFrage(const Spiel::VorhandenesSpiel& vorhanden) {
            Sicherungsordner + "/" + vorhanden.Sicherung +
            "' im Ordner aufbewahrt (zurückzuholen mit: spindora-cli restore " + vorhanden.Sicherung +
            ").\n\nNeue Simulation beginnen?";
+}
+
+// A refusal's reason as a sentence of its own for a tooltip; empty where
+// nothing is refused.
+QString Hinweis(const Erlaubnis& erlaubnis) {
+    if (erlaubnis) return {};
+    QString text = QString::fromStdString(erlaubnis.Text);
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
 }
 
 std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
@@ -133,15 +142,10 @@ bool SpindoraDlgClient::Anfangen(bool neu, const EinrichtenDlg& einrichten) {
         }
     }
 
-    TGaugeDlg fortschritt(this);
-    fortschritt.show();
-    const Fortschritt zeigen = [&fortschritt](int prozent) {
-        // The window paints; the user's input waits until the slots exist.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        fortschritt.SetzeFortschritt(prozent);
-    };
-    const Ergebnis ergebnis = neu ? spiel_->Neu(angaben, zeigen) : spiel_->Fortsetzen(zeigen);
-    fortschritt.close();
+    // The user's input waits until the slots exist.
+    const Ergebnis ergebnis = MitFortschritt(this, [&](const Fortschritt& zeigen) {
+        return neu ? spiel_->Neu(angaben, zeigen) : spiel_->Fortsetzen(zeigen);
+    });
     Melden(ergebnis);
     return spiel_->AktuellePhase() != Phase::KeineSimulation;
 }
@@ -180,14 +184,25 @@ void SpindoraDlgClient::OkPruefen(PlanorParDialog& dialog, bool spielleitung, st
     });
 }
 
+bool SpindoraDlgClient::EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung,
+                                         std::function<Ergebnis()> weitere) {
+    // Inputs the game takes none of now are shown all the same, read-only:
+    // those of a later period selected out of turn, and those of the selected
+    // slot 7 once the game is finished (the company decisions of period 6,
+    // which its close carried there, and the game leader's values that close
+    // put there).
+    if (!spiel_->DarfEingeben()) dialog.NurAnsehen();
+    else OkPruefen(dialog, spielleitung, std::move(weitere));
+    return Modallauf(dialog) == QDialog::Accepted && !dialog.NurAngesehen();
+}
+
 void SpindoraDlgClient::Spielleitungsdaten() {
     SLParameterDlg dialog(this);
     const Spiel& spiel = *spiel_;
     dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
     connect(&dialog, &SLParameterDlg::ErtraegeUndAufwendungen, this, &SpindoraDlgClient::ErtraegeUndAufwendungen);
-    OkPruefen(dialog, true);
-    if (Modallauf(dialog) != QDialog::Accepted) return;
+    if (!EingabenAbfragen(dialog, true)) return;
     Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte())));
 }
 
@@ -197,8 +212,7 @@ void SpindoraDlgClient::ErtraegeUndAufwendungen() {
     const Spiel& spiel = *spiel_;
     dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
-    OkPruefen(dialog, true);
-    if (Modallauf(dialog) != QDialog::Accepted) return;
+    if (!EingabenAbfragen(dialog, true)) return;
     Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte())));
     ZustandZeigen();
 }
@@ -213,11 +227,11 @@ void SpindoraDlgClient::Unternehmensdaten() {
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.UNAnzeigetext(i, f); }));
     const std::string team = spiel.Teamname(i);
     dialog.TeamZeigen(team);
-    OkPruefen(dialog, false, [&dialog, i]() -> Ergebnis {
+    const auto teamPruefen = [&dialog, i]() -> Ergebnis {
         if (dialog.Team().find_first_not_of(' ') == std::string::npos) return {};
         return TeamnamePruefen(i + 1, dialog.Team());
-    });
-    if (Modallauf(dialog) != QDialog::Accepted) return;
+    };
+    if (!EingabenAbfragen(dialog, false, teamPruefen)) return;
     Melden(spiel_->UNEingabenSetzen(i, Eingaben(dialog.Texte())));
     // The name is the game's, not a decision: it is kept at once.
     if (Wertergebnis<std::string> neu = TeamnamePruefen(i + 1, dialog.Team()); (neu ? neu.Wert() : "") != team)
@@ -225,6 +239,7 @@ void SpindoraDlgClient::Unternehmensdaten() {
 }
 
 void SpindoraDlgClient::ZustandZeigen() {
+    const Selbstaenderung selbst(*this);
     const Spiel& spiel = *spiel_;
     const bool laeuft = spiel.AktuellePhase() != Phase::KeineSimulation;
     auto setzen = [this](int id, bool an) { Steuerelement(id)->setEnabled(an); };
@@ -236,15 +251,19 @@ void SpindoraDlgClient::ZustandZeigen() {
     if (!laeuft) return;
 
     setzen(befehl::Speichern, spiel.Geaendert() && spiel.DarfSpeichern());
-    setzen(befehl::Spielleitungsdaten, static_cast<bool>(spiel.DarfEingeben()));
-    setzen(befehl::Unternehmensdaten, static_cast<bool>(spiel.DarfEingeben()));
+    // The inputs can always be looked at; where the game takes none now (the
+    // game finished, a later period selected) the dialogs show them
+    // read-only, and the buttons say why.
+    const Erlaubnis eingeben = spiel.DarfEingeben();
+    for (int id : {befehl::Spielleitungsdaten, befehl::Unternehmensdaten})
+        Steuerelement(id)->setToolTip(eingeben ? QString() : QStringLiteral("Nur zum Ansehen: ") + Hinweis(eingeben));
     const Erlaubnis berechnen = spiel.DarfBerechnen();
     const Erlaubnis abschliessen = spiel.DarfAbschliessen();
     setzen(befehl::Berechnen, static_cast<bool>(berechnen));
     setzen(befehl::Abschliessen, static_cast<bool>(abschliessen));
     // A disabled command says why.
-    Steuerelement(befehl::Berechnen)->setToolTip(QString::fromStdString(berechnen.Text));
-    Steuerelement(befehl::Abschliessen)->setToolTip(QString::fromStdString(abschliessen.Text));
+    Steuerelement(befehl::Berechnen)->setToolTip(Hinweis(berechnen));
+    Steuerelement(befehl::Abschliessen)->setToolTip(Hinweis(abschliessen));
     const bool berichte = static_cast<bool>(spiel.DarfBerichteZeigen());
     for (int id : {befehl::UnternehmenBerichte, befehl::SpielleitungBerichte, befehl::Anzeigen, befehl::Drucken,
                    befehl::AlleDrucken})
@@ -268,6 +287,8 @@ void SpindoraDlgClient::ZustandZeigen() {
         radio->setChecked(k == spiel.AktuellePeriode() && radio->isEnabled());
         radio->setAutoExclusive(true);
     }
+    TabgruppeAnpassen(unternehmenKnoepfe_);
+    TabgruppeAnpassen(periodenKnoepfe_);
 }
 
 void SpindoraDlgClient::Beenden() {

@@ -1,4 +1,4 @@
-// Layout of the progress window.
+// Layout of the progress window, and the work it accompanies.
 #include "TGaugeDlg.h"
 
 #include "TGaugeDlgKennungen.h"
@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "ui/gemeinsam/Sofortmalen.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 TGaugeDlg::TGaugeDlg(QWidget* eltern) : PlanorDialog(eltern, QStringLiteral("Speichermanagement")) {
@@ -34,4 +35,15 @@ TGaugeDlg::TGaugeDlg(QWidget* eltern) : PlanorDialog(eltern, QStringLiteral("Spe
 void TGaugeDlg::SetzeFortschritt(int p) {
     balken_->setValue(p);
     balken_->setFormat(QString::number(p) + QLatin1Char('%'));
+}
+
+Ergebnis MitFortschritt(QWidget* eltern, const std::function<Ergebnis(const Fortschritt&)>& arbeit) {
+    TGaugeDlg fenster(eltern);
+    ZeigenUndMalen(fenster);
+    const Ergebnis ergebnis = arbeit([&fenster](int prozent) {
+        fenster.SetzeFortschritt(prozent);
+        JetztMalen(fenster);
+    });
+    fenster.close();
+    return ergebnis;
 }

@@ -7,11 +7,13 @@
 //
 // OUT holds the width and the height (32 bits each, little-endian), then the
 // rows of premultiplied ARGB, one 32-bit word a pixel in the byte order of
-// this computer (the program is built where it runs).
-#include <QFile>
+// this computer (the program is built where it runs). It is written under a
+// temporary name and renamed when complete, so that no reader of the build
+// ever sees a picture half written.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <cstdio>
@@ -41,18 +43,17 @@ int main(int argc, char** argv) {
 
     // A name ending in ".png" gets a PNG file: the icons of the installation.
     const QString ziel = QString::fromLocal8Bit(argv[2]);
+    QSaveFile aus(ziel);
+    bool gut = aus.open(QIODevice::WriteOnly);
     if (ziel.endsWith(QLatin1String(".png"))) {
-        if (bild.save(ziel, "PNG")) return 0;
-        std::fprintf(stderr, "spindora_rastern: %s cannot be written\n", argv[2]);
-        return 1;
+        gut = gut && bild.save(&aus, "PNG");
+    } else {
+        const quint32 kopf[2] = {qToLittleEndian(breite), qToLittleEndian(hoehe)};
+        gut = gut && aus.write(reinterpret_cast<const char*>(kopf), sizeof kopf) == sizeof kopf;
+        for (int y = 0; gut && y < bild.height(); ++y)
+            gut = aus.write(reinterpret_cast<const char*>(bild.constScanLine(y)), 4 * bild.width()) == 4 * bild.width();
     }
-    QFile aus(ziel);
-    const quint32 kopf[2] = {qToLittleEndian(breite), qToLittleEndian(hoehe)};
-    bool gut = aus.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-               aus.write(reinterpret_cast<const char*>(kopf), sizeof kopf) == sizeof kopf;
-    for (int y = 0; gut && y < bild.height(); ++y)
-        gut = aus.write(reinterpret_cast<const char*>(bild.constScanLine(y)), 4 * bild.width()) == 4 * bild.width();
-    if (!gut || !aus.flush()) {
+    if (!gut || !aus.commit()) {
         std::fprintf(stderr, "spindora_rastern: %s cannot be written\n", argv[2]);
         return 1;
     }
