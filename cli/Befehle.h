@@ -2,11 +2,13 @@
 // status; a wrong call ends with Befehlsfehler before anything is changed.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "model/Ergebnis.h"
+#include "spiel/Spiel.h"
 
 #include "Argumente.h"
 #include "StderrMeldungen.h"
@@ -33,6 +35,15 @@ int BefehlAbgaben(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlAnnehmen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlKorrigieren(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlWasWaereWenn(Aufruf& aufruf, StderrMeldungen& meldungen);
+
+// A correction of closed period periode (revise, import --period): the
+// game continued (with the folder alone, or shared for a preview), the
+// correction made from it, its list printed; a refusal, the folder held by
+// another program included, ends with status 2 and changes nothing.
+int KorrekturDurchfuehren(Aufruf& aufruf, StderrMeldungen& meldungen, std::string_view befehl, int periode,
+                          bool vorschau, const std::function<Korrektur(const Spiel&)>& korrektur);
 
 // Befehlsfehler (status 2) when the command was given operands.
 void KeineOperanden(const Befehlsargumente& args, std::string_view befehl);

@@ -4,42 +4,18 @@
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
+#include "Feldzuweisungen.h"
 #include "Sitzung.h"
 #include "model/Feldtabelle.h"
 #include "model/Zeichensatz.h"
 #include "spiel/Bogendatei.h"
-
-namespace {
-
-// FELD=WERT for every operand; all are checked and converted before the
-// simulation is touched, in the order they stand.
-std::vector<Texteingabe> EingabenLesen(const std::vector<std::string>& operanden, bool spielleitung) {
-    if (operanden.empty())
-        throw Befehlsfehler("set: keine Eingabe angegeben, erwartet FELD=WERT (siehe spindora-cli help set)");
-    auto pruefen = [spielleitung](const std::vector<Texteingabe>& eingaben) {
-        Verlangen(spielleitung ? SLZuweisungenLesen(eingaben) : UNZuweisungenLesen(eingaben), "set");
-    };
-    std::vector<Texteingabe> eingaben;
-    for (const std::string& op : operanden) {
-        const std::size_t gleich = op.find('=');
-        if (gleich == std::string::npos) {
-            pruefen(eingaben);  // a wrong value before it is named first
-            throw Befehlsfehler("set: '" + op + "' ist keine Zuweisung, erwartet FELD=WERT");
-        }
-        eingaben.push_back({op.substr(0, gleich), op.substr(gleich + 1)});
-    }
-    pruefen(eingaben);
-    return eingaben;
-}
-
-}  // namespace
 
 int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--company", true}, {"--leader", false}});
     if (HilfeGezeigt(args, "set")) return StatusErfolg;
     const bool spielleitung = args.Hat("--leader");
     if (spielleitung == args.Hat("--company")) throw Befehlsfehler("set: erwartet entweder --company N oder --leader");
-    const std::vector<Texteingabe> eingaben = EingabenLesen(args.Operanden, spielleitung);
+    const std::vector<Texteingabe> eingaben = ZuweisungenLesen(args.Operanden, spielleitung, "set");
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "set");
@@ -57,10 +33,17 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
-    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--force", false}});
+    const Befehlsargumente args =
+        BefehlsargumenteLesen(aufruf, {{"--period", true}, {"--dry-run", false}, {"--force", false}});
     if (HilfeGezeigt(args, "import")) return StatusErfolg;
     if (args.Operanden.empty())
         throw Befehlsfehler("import: erwartet eine oder mehrere Dateien (siehe spindora-cli help import)");
+    const std::optional<std::string> korrigiert = args.Wert("--period");
+    if (args.Hat("--dry-run") && !korrigiert)
+        throw Befehlsfehler("import: --dry-run gilt nur mit --period K, für die Korrektur einer früheren Periode");
+    if (korrigiert && args.Operanden.size() != 1)
+        throw Befehlsfehler("import: --period K korrigiert die Periode mit genau einem Bogen");
+    const int k = korrigiert ? NummerLesen(*korrigiert, 0, 6, "import: --period") : 0;
     // Every file is read before the game is touched.
     std::vector<Spiel::Eingelesenerbogen> boegen;
     for (const std::string& datei : args.Operanden) {
@@ -68,6 +51,14 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
         Verlangen(gelesen, "import");
         boegen.push_back({datei, std::move(gelesen).Wert()});
     }
+    // A closed period's sheet corrects it, as revise corrects typed values.
+    if (korrigiert)
+        return KorrekturDurchfuehren(aufruf, meldungen, "import", k, args.Hat("--dry-run"), [&](const Spiel&) {
+            Korrektur korrektur;
+            korrektur.Periode = k;
+            korrektur.Bogen = boegen.front().Bogen;
+            return korrektur;
+        });
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");

@@ -152,7 +152,8 @@ int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen) {
 }
 
 int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
-    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--period", true}, {"-o", true}, {"--force", false}});
+    const Befehlsargumente args =
+        BefehlsargumenteLesen(aufruf, {{"--period", true}, {"-o", true}, {"--force", false}, {"--beside", true}});
     if (HilfeGezeigt(args, "debrief")) return StatusErfolg;
     KeineOperanden(args, "debrief");
     const auto datei = args.Wert("-o");
@@ -166,7 +167,16 @@ int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const GespeicherteGewichte gewichte = spiel.RangfolgeGewichte();
     Anmerken(gewichte.Hinweis);
     const Verlauf v = *VerlaufLesen(spiel, periode);
-    const Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, {}};
+    Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, {}};
+    // A what-if branch beside the game, read as another reader of its folder.
+    std::optional<Verlauf> zweig;
+    if (const auto daneben = args.Wert("--beside")) {
+        Wertergebnis<Verlauf> gelesen = ZweigLesen(*daneben, v.LetztePeriode(), "spindora-cli debrief");
+        if (!gelesen) throw Befehlsfehler("debrief: --beside: " + gelesen.Text);
+        zweig = std::move(gelesen).Wert();
+        n.Zweig = &*zweig;
+        n.Zweigname = zweig->Kurs().Kurs;
+    }
     const Malumgebung umgebung;
     Verlangen(NachbesprechungSchreiben(*datei, n, args.Hat("--force")), "debrief", StatusKernfehler);
     Ausgeben(*datei + "\n");

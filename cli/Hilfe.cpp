@@ -51,10 +51,12 @@ constexpr Befehlstext befehle[] = {
      "                 ods: Zahlen als Zahlen, Texte als Texte\n"
      "  -o DATEI       in die Datei statt auf die Standardausgabe\n"
      "  --force        eine vorhandene Datei ersetzen\n"},
-    {"import", "import DATEI ... [--force]", "übernimmt ausgefüllte Bögen",
+    {"import", "import [--period K [--dry-run]] DATEI ... [--force]", "übernimmt ausgefüllte Bögen",
      "Liest Entscheidungsbögen (je Unternehmen höchstens eine Zeile: der Bogen aller Teams, einiger\n"
      "oder eines einzelnen) oder den Bogen der Spielleitung (sheet --leader) und übernimmt ihre\n"
-     "Werte für die aktuelle Periode, alle Dateien zusammen oder keine. Danach nennt import die\n"
+     "Werte für die aktuelle Periode, alle Dateien zusammen oder keine; mit --period K korrigiert\n"
+     "ein Bogen die abgeschlossene Periode K wie revise (siehe dort), mit --dry-run zeigt er nur,\n"
+     "was sich ändern würde. Danach nennt import die\n"
      "Unternehmen, deren Bogen für die Periode noch fehlt. Ein Unternehmen in zwei Dateien wird\n"
      "abgelehnt; ein Name in der Spalte Team wird der Name des Teams.\n"
      "Die Dateien dürfen xlsx- oder ods-Tabellen sein (das erste Tabellenblatt; Zahlen gelten, wie\n"
@@ -97,6 +99,32 @@ constexpr Befehlstext befehle[] = {
      "Periode und speichert. Wurde nach der Berechnung eine Eingabe geändert, muss die Periode\n"
      "erst wieder berechnet werden. Vorher wird der Stand gesichert\n"
      "(Sicherungen/vor-Abschluss-Periode-K); restore holt ihn zurück.\n"},
+    {"revise", "revise --period K (--company N | --leader) FELD=WERT ... [--dry-run]",
+     "korrigiert Eingaben einer abgeschlossenen Periode",
+     "Korrigiert Eingaben der abgeschlossenen Periode K (die Periode an der Reihe nimmt set): die\n"
+     "Werte werden wie bei set geprüft, die Periode K wird aus ihrem Anfangsstand mit den\n"
+     "korrigierten Eingaben neu berechnet und abgeschlossen, ebenso jede spätere abgeschlossene\n"
+     "Periode mit ihren Eingaben, wie sie gespeichert sind; die Periode an der Reihe behält ihre\n"
+     "Eingaben und wird neu berechnet, wenn sie berechnet war. Vorher wird der Stand gesichert\n"
+     "(Sicherungen/vor-Korrektur-Periode-K); alles landet in einem Schritt. Ausgegeben wird je\n"
+     "Periode und Unternehmen, was sich ändert (Absatz, Marktanteile, Umsatz, Jahresüberschuss\n"
+     "nach Steuern, Kasse, Eigenkapital, die Noten der Bilanzanalyse), vorher -> nachher, die\n"
+     "Zahl der geänderten gespeicherten Werte, und als Warnung eine spätere Entscheidung, die nach\n"
+     "der Korrektur nicht mehr passt (mehr Maschinen verkauft, als vorhanden sind; mehr\n"
+     "Mitarbeiter entlassen, als beschäftigt sind): sie wird genommen, wie die Berechnung jede\n"
+     "Eingabe nimmt. Ein abgelehnter Aufruf, auch wenn ein anderes Programm den Ordner benutzt,\n"
+     "endet mit Status 2 und ändert nichts.\n"
+     "  --period K      die abgeschlossene Periode (0 bis 6)\n"
+     "  --company N     Entscheidungen des Unternehmens N\n"
+     "  --leader        Spielleitungsdaten\n"
+     "  --dry-run       nur zeigen, was sich ändern würde; keine Datei wird geändert\n"},
+    {"whatif", "whatif --period K (--company N | --leader) FELD=WERT ... -o ORDNER [--force]",
+     "rechnet eine Korrektur in einer Kopie des Spiels durch",
+     "Wie revise, aber in einer Kopie des Spiels im ORDNER (\"Was wäre wenn\"): die Kopie ist ein\n"
+     "Spiel für sich, mit dem jeder Befehl arbeitet wie mit jedem Spiel; das Spiel hier und seine\n"
+     "Sicherungen bleiben unberührt. Ausgegeben wird, was sich gegenüber dem Spiel hier ändert.\n"
+     "  -o ORDNER   der Ordner der Kopie (wird angelegt, wenn es ihn nicht gibt)\n"
+     "  --force     ein Spiel im ORDNER ersetzen (es bleibt dort unter Sicherungen/vor-Neubeginn)\n"},
     {"backups", "backups", "listet die Sicherungen",
      "Listet die Sicherungen des Spiels, die älteste zuerst, mit Zeitpunkt und Stand. Ändert\n"
      "nichts.\n"},
@@ -190,7 +218,7 @@ constexpr Befehlstext befehle[] = {
      "                         (Vorgabe), exclude: ohne Platz ans Ende stellen; markiert\n"
      "                         werden sie immer\n"
      "  --period K             die Rangfolge nach der Periode K (0 bis 6)\n"},
-    {"debrief", "debrief [--period K] -o DATEI [--force]", "schreibt die Nachbesprechung als PDF",
+    {"debrief", "debrief [--period K] [--beside ORDNER] -o DATEI [--force]", "schreibt die Nachbesprechung als PDF",
      "Schreibt die Nachbesprechung des Kurses als ein PDF (A4): ein Deckblatt (Kurs, Dozent,\n"
      "Veranstaltungsort, gespielte Perioden, Datum, Inhalt), die Rangfolge mit ihrer\n"
      "Aufschlüsselung (wie ranking) und je Messgröße eine Seite mit ihrem Diagramm über die\n"
@@ -198,6 +226,9 @@ constexpr Befehlstext befehle[] = {
      "nicht.\n"
      "  --period K    die Diagramme enden mit der Periode K (0 bis 6), die Rangfolge ist die\n"
      "                nach K (Vorgabe: die letzte berechnete Periode)\n"
+     "  --beside ORDNER  daneben ein Zweig \"Was wäre wenn\" (whatif): seine Linien gestrichelt\n"
+     "                in jedem Diagramm, seine Werte in jeder Tabelle; die Rangfolge bleibt die des\n"
+     "                Spiels\n"
      "  -o DATEI      die PDF-Datei\n"
      "  --force       eine vorhandene Datei ersetzen; ohne die Option bleibt sie, wie sie ist\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},

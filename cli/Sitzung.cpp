@@ -12,9 +12,11 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
         throw Befehlsfehler("den Simulationsordner '" + ordner.string() + "' gibt es nicht");
 }
 
-void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
+void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt) {
     const Ergebnis genommen = spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl));
-    if (genommen || genommen.SchonGemeldet) return Verlangen(genommen, befehl, StatusKernfehler);
+    // Another program holds it: refused with its message.
+    if (!genommen && genommen.SchonGemeldet) throw Befehlsfehler(genommen, gesperrt);
+    if (genommen) return;
     // The folder could not be put right: said before anything else, with
     // what to do about a damaged change record.
     AufStandardfehler(genommen.Titel + ": " + genommen.Text);
@@ -27,7 +29,7 @@ void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) 
     throw Befehlsfehler(Ergebnis::Gemeldet(), StatusKernfehler);
 }
 
-void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt) {
     OrdnerPruefen(spiel.Ordner());
     const auto keinSpiel = [&](const Erlaubnis& e) {
         return Befehlsfehler(e.Text + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
@@ -36,7 +38,7 @@ void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befeh
     // Taking the folder puts right what an interruption left, reader or not;
     // only then does the folder say whether it holds a game (an interrupted
     // new may just have put its start data in place, or lost them).
-    OrdnerNehmen(spiel, nutzung, befehl);
+    OrdnerNehmen(spiel, nutzung, befehl, gesperrt);
     if (const Erlaubnis e = spiel.DarfFortsetzen(); !e) throw keinSpiel(e);
     Verlangen(spiel.Fortsetzen(), befehl, StatusKernfehler);
 }

@@ -16,14 +16,16 @@
 // loading (its messages are on standard error already; a continuation that
 // fails altogether adds the main dialog's "Information" about it). Loading
 // changes nothing on disk but what an interrupted step left to be finished
-// or discarded.
-void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
+// or discarded. gesperrt is the status when another program holds the
+// folder.
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt = 1);
 
 // Takes the folder of spiel for the command befehl (Spiel::OrdnerSperren);
-// Befehlsfehler with status 1 and Gemeldet when another program holds it, or
+// Befehlsfehler with status gesperrt and Gemeldet when another program holds
+// it, with status 1 and Gemeldet
 // when what an interruption left cannot be put right (the message on
 // standard error, for a damaged change record with the repair command).
-void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
+void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt = 1);
 
 // The commands that still work once the game is over, for the messages.
 extern const char* const NachDemSpiel;

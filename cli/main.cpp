@@ -37,6 +37,8 @@ int Befehl(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (b == "codes") return BefehlCodes(aufruf, meldungen);
     if (b == "submissions") return BefehlAbgaben(aufruf, meldungen);
     if (b == "accept") return BefehlAnnehmen(aufruf, meldungen);
+    if (b == "revise") return BefehlKorrigieren(aufruf, meldungen);
+    if (b == "whatif") return BefehlWasWaereWenn(aufruf, meldungen);
     if (b == "ranking") return BefehlRangfolge(aufruf, meldungen);
     if (b == "debrief") return BefehlNachbesprechung(aufruf, meldungen);
     if (b == "help") {

@@ -39,28 +39,30 @@ Achse AchseWaehlen(double von, double bis) {
     return a;
 }
 
-Diagramm DiagrammBauen(const Verlauf& verlauf, const Messgroesse& m) {
-    Diagramm d;
-    d.Groesse = &m;
-    d.Titel = std::string(m.Bezeichnung);
-    d.Einheit = std::string(m.Einheit);
-    d.LetztePeriode = verlauf.LetztePeriode();
+namespace {
+
+// The series of m in the game's figures: one per company, or the market's.
+void ReihenAnhaengen(Diagramm& d, const Verlauf& verlauf, const Messgroesse& m, int bis, int stil,
+                     const std::string& zusatz) {
     const int reihen = m.Bereich == Messbereich::Markt ? 1 : verlauf.AnzahlUnternehmen();
-    double kleinster = std::numeric_limits<double>::infinity(), groesster = -kleinster;
     for (int c = 0; c < reihen; ++c) {
         Diagrammreihe r;
-        r.Name = m.Bereich == Messbereich::Markt ? "Markt" : verlauf.Unternehmen(c);
-        r.Stil = m.Bereich == Messbereich::Markt ? Marktstil : c;
-        for (int k = d.ErstePeriode; k <= d.LetztePeriode; ++k) {
-            const double w = verlauf.Wert(m, k, c);
-            r.Punkte.push_back({k, w});
-            if (std::isfinite(w)) {
-                kleinster = std::min(kleinster, w);
-                groesster = std::max(groesster, w);
-            }
-        }
+        r.Name = (m.Bereich == Messbereich::Markt ? std::string("Markt") : verlauf.Unternehmen(c)) + zusatz;
+        r.Stil = stil + (m.Bereich == Messbereich::Markt ? Marktstil : c);
+        for (int k = d.ErstePeriode; k <= bis; ++k) r.Punkte.push_back({k, verlauf.Wert(m, k, c)});
         d.Reihen.push_back(std::move(r));
     }
+}
+
+// The value axis over every point of the chart.
+void AchseSetzen(Diagramm& d, const Messgroesse& m) {
+    double kleinster = std::numeric_limits<double>::infinity(), groesster = -kleinster;
+    for (const Diagrammreihe& r : d.Reihen)
+        for (const Diagrammpunkt& p : r.Punkte)
+            if (std::isfinite(p.Wert)) {
+                kleinster = std::min(kleinster, p.Wert);
+                groesster = std::max(groesster, p.Wert);
+            }
     if (m.Art == Wertart::Note) d.Werteachse = {1, 6, 1, 0};
     else if (std::isfinite(kleinster)) d.Werteachse = AchseWaehlen(kleinster, groesster);
     if (m.Art == Wertart::Anzahl) {
@@ -70,5 +72,22 @@ Diagramm DiagrammBauen(const Verlauf& verlauf, const Messgroesse& m) {
         d.Werteachse.Bis = std::ceil(d.Werteachse.Bis / d.Werteachse.Schritt) * d.Werteachse.Schritt;
         d.Werteachse.Stellen = 0;
     }
+}
+
+}  // namespace
+
+Diagramm DiagrammBauen(const Verlauf& verlauf, const Messgroesse& m) {
+    Diagramm d;
+    d.Groesse = &m;
+    d.Titel = std::string(m.Bezeichnung);
+    d.Einheit = std::string(m.Einheit);
+    d.LetztePeriode = verlauf.LetztePeriode();
+    ReihenAnhaengen(d, verlauf, m, d.LetztePeriode, 0, {});
+    AchseSetzen(d, m);
     return d;
+}
+
+void ZweigHinzufuegen(Diagramm& d, const Verlauf& zweig, const Messgroesse& m, const std::string& name) {
+    ReihenAnhaengen(d, zweig, m, std::min(d.LetztePeriode, zweig.LetztePeriode()), Zweigstil, " (" + name + ")");
+    AchseSetzen(d, m);
 }

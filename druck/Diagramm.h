@@ -26,6 +26,10 @@ struct Diagrammreihe {
 };
 
 inline constexpr int Marktstil = 6;
+// A what-if branch beside the game: its series of company c has the look
+// Zweigstil + c (c's colour and marker, dashed and lighter), the market's
+// Zweigstil + Marktstil.
+inline constexpr int Zweigstil = 100;
 
 // A value axis: the range from Von to Bis with a mark every Schritt, labelled
 // with Stellen decimals.
@@ -49,6 +53,11 @@ struct Diagramm {
 
 // The chart of m over the periods 0 to verlauf.LetztePeriode().
 Diagramm DiagrammBauen(const Verlauf& verlauf, const Messgroesse& m);
+// Adds the series of a what-if branch (another game's figures) to the chart
+// of m, named as the branch's companies with name in brackets ("1 Die Weber
+// (kurs1-billiger)"), over the chart's periods as far as the branch has
+// them; the value axis then covers both games.
+void ZweigHinzufuegen(Diagramm& d, const Verlauf& zweig, const Messgroesse& m, const std::string& name);
 
 // An axis from about 4 to 8 marks of 1, 2, 2.5 or 5 times a power of ten
 // that covers von to bis (a single value gets room around it; grades run

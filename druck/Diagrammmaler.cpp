@@ -15,10 +15,10 @@ namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-void MarkerMalen(QPainter& m, QPointF p, Marker form, const QColor& farbe, double groesse) {
+void MarkerMalen(QPainter& m, QPointF p, Marker form, const QColor& farbe, double groesse, bool hohl) {
     const double r = groesse / 2;
     m.setPen(QPen(farbe, groesse / 6));
-    m.setBrush(farbe);
+    m.setBrush(hohl ? QBrush(Qt::white) : QBrush(farbe));
     switch (form) {
         case Marker::Kreis: m.drawEllipse(p, r, r); break;
         case Marker::Quadrat: m.drawRect(QRectF(p.x() - r * 0.85, p.y() - r * 0.85, 1.7 * r, 1.7 * r)); break;
@@ -66,6 +66,13 @@ QFont Diagrammschrift(double hoehe, bool fett) {
 }
 
 Reihenstil StilVon(int stil) {
+    if (stil >= Zweigstil) {
+        Reihenstil zweig = StilVon(stil - Zweigstil);
+        zweig.Strichmuster = {3, 2.5};
+        zweig.Breite = 3.5;
+        zweig.Hohl = true;
+        return zweig;
+    }
     // The Okabe-Ito colours, dark enough on white paper.
     static const Reihenstil stile[] = {
         {QColor(0x00, 0x72, 0xB2), {}, Marker::Kreis},
@@ -177,10 +184,11 @@ void DiagrammMalen(QPainter& maler, const QRectF& ziel, const Diagramm& d, bool 
             else linie.moveTo(punkt);
             offen = true;
         }
-        maler.setPen(Linienstift(stil, 6));
+        maler.setPen(Linienstift(stil, stil.Breite));
         maler.drawPath(linie);
         for (const Diagrammpunkt& p : r.Punkte)
-            if (std::isfinite(p.Wert)) MarkerMalen(maler, QPointF(x(p.Periode), y(p.Wert)), stil.Form, stil.Farbe, 22);
+            if (std::isfinite(p.Wert))
+                MarkerMalen(maler, QPointF(x(p.Periode), y(p.Wert)), stil.Form, stil.Farbe, 22, stil.Hohl);
     }
     maler.setClipping(false);
 
@@ -190,9 +198,9 @@ void DiagrammMalen(QPainter& maler, const QRectF& ziel, const Diagramm& d, bool 
     for (const Diagrammreihe& r : d.Reihen) {
         const Reihenstil stil = StilVon(r.Stil);
         const double mitte = zeile + zeichen * 0.7;
-        maler.setPen(Linienstift(stil, 6));
+        maler.setPen(Linienstift(stil, stil.Breite));
         maler.drawLine(QPointF(spalte, mitte), QPointF(spalte + muster - 20, mitte));
-        MarkerMalen(maler, QPointF(spalte + (muster - 20) / 2, mitte), stil.Form, stil.Farbe, 22);
+        MarkerMalen(maler, QPointF(spalte + (muster - 20) / 2, mitte), stil.Form, stil.Farbe, 22, stil.Hohl);
         maler.setPen(Qt::black);
         maler.drawText(QPointF(spalte + muster, zeile + metrik.ascent() + zeichen * 0.7 - metrik.height() / 2),
                        Gekuerzt(Q(r.Name), schrift, legende - muster));

@@ -25,8 +25,12 @@ struct Reihenstil {
     QColor Farbe;
     QVector<qreal> Strichmuster;  // dash and gap lengths in pen widths; empty: solid
     Marker Form;
+    double Breite = 6;  // the line's width in canvas units
+    bool Hohl = false;  // the marker drawn as an outline only
 };
-// The look of series style stil (a company's index 0..5, or Marktstil).
+// The look of series style stil (a company's index 0..5, or Marktstil; a
+// what-if branch's Zweigstil + either: the same colour and marker, hollow,
+// on a thinner dashed line).
 Reihenstil StilVon(int stil);
 
 // The face of the charts and the debrief's pages, hoehe units high, without

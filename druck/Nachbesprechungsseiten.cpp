@@ -118,6 +118,10 @@ void DeckblattMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     s.Zeile(Q(Gespielt(v.LetztePeriode())), f);
     s.Zeile(Q("Unternehmen: " + std::to_string(v.AnzahlUnternehmen())), f);
     s.Zeile(Q("Datum: " + (n.Datum.empty() ? Datum() : n.Datum)), f);
+    if (n.Zweig)
+        s.Absatz(Q("Daneben gestrichelt: was wäre wenn (" + n.Zweigname +
+                   "), die Kopie des Spiels mit einer Änderung; die Rangfolge ist die des Spiels."),
+                 f);
     s.Abstand(50);
     s.Zeile(QStringLiteral("Inhalt"), Diagrammschrift(48, true));
     const QFont z = Diagrammschrift(30);
@@ -197,7 +201,8 @@ void ReihungMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
 
 void MessgroesseMalen(QPainter& m, const Nachbesprechung& n, const Messgroesse& g, int seite, int seiten) {
     const Verlauf& v = n.Zahlen;
-    const Diagramm d = DiagrammBauen(v, g);
+    Diagramm d = DiagrammBauen(v, g);
+    if (n.Zweig) ZweigHinzufuegen(d, *n.Zweig, g, n.Zweigname);
     const double hoehe = kBreite * kDiagrammhoehe / kDiagrammbreite;
     DiagrammMalen(m, QRectF(0, 40, kBreite, hoehe), d);
 

@@ -17,6 +17,10 @@ struct Nachbesprechung {
     Rangfolge Reihung;
     std::string Gewichtshinweis;  // why the weights file of the folder is not used; empty when it is
     std::string Datum;            // "TT.MM.JJJJ" for the cover; empty: today
+    // A what-if branch shown beside the game in every chart and table, its
+    // lines dashed, and named on the cover; nullptr for none.
+    const Verlauf* Zweig = nullptr;
+    std::string Zweigname;  // its folder's name, in brackets after its companies
 };
 
 // The pages as a print job: 1 the cover, 2 the ranking, then the measures in

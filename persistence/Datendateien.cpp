@@ -83,6 +83,7 @@ bool DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, M
 
 std::string SLDateiname(int iPer) { return "leitung" + std::to_string(iPer) + ".dat"; }
 std::string UNDateiname(int iUn, int iPer) { return "untern" + std::to_string(iUn) + std::to_string(iPer) + ".dat"; }
+std::string EingabenDateiname(int iPer) { return "eingaben" + std::to_string(iPer) + ".dat"; }
 std::string Abgabeprotokolldatei(int iPer) { return "abgabeprotokoll" + std::to_string(iPer) + ".txt"; }
 std::string Abgabebogendatei(int iUn, int iPer) {
     return "abgabe" + std::to_string(iUn) + std::to_string(iPer) + ".csv";
@@ -102,6 +103,7 @@ const std::vector<std::string>& Datendateinamen() {
             for (int i = 0; i < 6; ++i) v.push_back(Abgabebogendatei(i, k));
         }
         v.push_back(Gewichtsdatei);
+        for (int k = 0; k < 7; ++k) v.push_back(EingabenDateiname(k));
         v.push_back(Teamdatei);
         return v;
     }();
@@ -123,6 +125,24 @@ bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPe
     return DatensatzLesen(ordner / SLDateiname(iPer), sl, meldungen, "Spielleitungsdatei kann nicht geöffnet werden.",
                           "Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()",
                           "Lesefehler in Spielleitungsdatei.");
+}
+
+void EingabenDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iPer) {
+    satz.Schreiben(EingabenDateiname(iPer), ObjektBytes(sl), SLNichtGesichert);
+}
+
+std::optional<TSLParameter> EingabenDateiLesen(const std::filesystem::path& ordner, int iPer) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ordner / EingabenDateiname(iPer), ec)) return std::nullopt;
+    StilleMeldungen still;
+    TSLParameter sl{LeerFuerLeser{}};
+    try {
+        if (!DatensatzLesen(ordner / EingabenDateiname(iPer), sl, still, "", "", "")) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;  // a foreign class: not this game's record
+    }
+    if (sl.GetPeriode() != iPer) return std::nullopt;
+    return sl;
 }
 
 void UNDateiVormerken(Aenderungssatz& satz, const TUNParameter& un, int iUn, int iPer) {

@@ -26,6 +26,12 @@ inline constexpr const char* Gewichtsdatei = "rangfolge.txt";
 
 std::string SLDateiname(int iPer);           // "leitung<iPer>.dat"
 std::string UNDateiname(int iUn, int iPer);  // "untern<iUn><iPer>.dat"
+// The game leader's record of closed period iPer (0 to 6) as its last
+// computation left it, kept at the close: the close puts the next period's
+// defaults into the period's own game-leader file, and with them its inputs
+// would be lost, which a correction of the period computes it again from.
+// A game-leader file in form and size.
+std::string EingabenDateiname(int iPer);  // "eingaben<iPer>.dat"
 
 // The hand-in's files beside the data files, texts the game layer writes and
 // reads (spiel/Teamcodes.h, spiel/Abgaben.h): the teams' codes, and for each
@@ -42,7 +48,7 @@ inline constexpr const char* Teamdatei = "teams.txt";
 // slots 0 to 7 (for each slot its game-leader file, then companies 0 to 5),
 // temp.dat, then the hand-in's files (the codes, then for each period its
 // audit log and its pending sheets of companies 0 to 5), the weights of the
-// ranking, then the teams file.
+// ranking, the kept game-leader inputs of periods 0 to 6, then the teams file.
 const std::vector<std::string>& Datendateinamen();
 bool IstDatendatei(std::string_view name);
 
@@ -59,6 +65,15 @@ void SLDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iPer);
 // "Unternehmensdaten können nicht gesichert werden." ("Dateifehler",
 // exclamation mark).
 void UNDateiVormerken(Aenderungssatz& satz, const TUNParameter& un, int iUn, int iPer);
+
+// The kept game-leader record of closed period iPer; its failure shows
+// "Spielleitungsdaten können nicht gesichert werden." as the game-leader
+// file's does.
+void EingabenDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iPer);
+// Reads it, showing nothing: a game closed by an earlier version has none,
+// and one that cannot be read counts as missing. Nothing unless the file was
+// read whole and is stamped with period iPer.
+std::optional<TSLParameter> EingabenDateiLesen(const std::filesystem::path& ordner, int iPer);
 
 // Read the game-leader or company file of slot iPer into the record and
 // return whether it was read whole. A file that cannot be opened, a read

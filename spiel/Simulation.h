@@ -107,6 +107,65 @@ public:
 
     const std::filesystem::path& Ordner() const { return ordner_; }
 
+    // The game leader's record of closed period k (0..6) as its last
+    // computation left it, with the inputs it was computed from (the close
+    // puts the next period's defaults into the slot's own record); nullptr
+    // when the game was closed without keeping it (an earlier version).
+    const TSLParameter* Spielleitungseingaben(int k) const;
+    // The game leader's inputs of closed period k as a replay takes them: the
+    // kept record, or without one the period's defaults (its slot's record as
+    // the close before carried it in; for the initial situation a new
+    // record's), which the replay's check then confirms or refutes.
+    TSLParameter SpielleitungseingabenOderVorgaben(int k) const;
+    // The computed period in turn holds an input changed since.
+    bool AnDerReiheVeraltet() const {
+        return anDerReihe_ >= 0 && anDerReihe_ <= 6 && stand_[anDerReihe_].Berechnet && stand_[anDerReihe_].Veraltet;
+    }
+
+private:
+    // Everything of the simulation in memory (Merken).
+    struct Zustand;
+
+public:
+    // --- Corrections of closed periods (SimulationKorrektur.cpp) ---------
+    // Changes the inputs of closed period k before it is computed again: the
+    // slot's company records hold the period's inputs, its game-leader record
+    // the game leader's inputs of the period.
+    using Eingabenaenderung = std::function<void(TPerioden& slot)>;
+    // What a replay found besides the records: the slots as they were, the
+    // opening state each replayed period was computed from, before and
+    // after, and what temp.dat is to hold now (nothing: it stays).
+    struct Nachspiel {
+        std::array<std::unique_ptr<TPerioden>, 8> Vorher;
+        std::array<std::optional<Schnappschuss>, 8> EroeffnungVorher;
+        std::array<std::optional<Schnappschuss>, 8> EroeffnungNachher;
+        std::optional<Schnappschuss> NeuerSchnappschuss;
+        // The game leader's inputs of the closed periods as the replay took
+        // them (SpielleitungseingabenOderVorgaben), and as kept after it.
+        std::array<std::optional<TSLParameter>, 7> EingabenVorher;
+        std::array<std::optional<TSLParameter>, 7> EingabenNachher;
+        // For putting the simulation back (NachspielVerwerfen).
+        std::shared_ptr<Zustand> Zuvor;
+    };
+    // Computes closed period k again from its opening state with the change,
+    // closes it, and so every later closed period with its inputs as stored
+    // (the opening states from the new results); the period in turn keeps
+    // its inputs and is computed again if it was computed. Everything in
+    // memory: first a replay without the change must give every record as it
+    // stands (refused otherwise, naming the period and what differs), so
+    // that nothing is computed from inputs the game does not hold. On a
+    // refusal nothing has changed. The game must be running, k closed, and
+    // the period in turn not changed since its computation (the façade
+    // checks, and that every file was read).
+    Wertergebnis<Nachspiel> Nachspielen(int k, const Eingabenaenderung& aendern);
+    // Puts back the state before a replay (a preview, a what-if copy written
+    // elsewhere).
+    void NachspielVerwerfen(Nachspiel&& nachspiel);
+    // The files of the game after a replay into satz: what a save writes,
+    // the kept inputs of the closed periods and temp.dat when the replay
+    // gave it anew; for the running step or another folder (a what-if copy).
+    void NachspielVormerken(Aenderungssatz& satz, const Nachspiel& nachspiel);
+
 private:
     std::filesystem::path ordner_;
     IniOrte orte_;
@@ -118,13 +177,13 @@ private:
     bool unvollendet_ = false;
     std::optional<IniOrte> schrittOrte_;
     const IniOrte& SchrittOrte() const { return schrittOrte_ ? *schrittOrte_ : orte_; }
-    // Everything of the simulation in memory, for putting it back after a
-    // step whose files did not land.
-    struct Zustand;
+    // For putting the simulation back after a step whose files did not land.
     Zustand Merken() const;
     void Zuruecksetzen(Zustand&& zustand);
     int anDerReihe_ = 0;
     bool allesGelesen_ = false;
+    // See Spielleitungseingaben.
+    std::array<std::optional<TSLParameter>, 7> eingaben_;
 
     // What this run knows about the computation of one slot.
     struct Rechenstand {
@@ -156,6 +215,11 @@ private:
 
     // Carries slot ziel - 1 into slot ziel; what was known of slot ziel goes.
     void Tragen(int ziel, bool mitDefaults);
+    // The files of a save (slots, start data) into satz.
+    void SpeichernIn(Aenderungssatz& satz);
+    // The replay itself, with or without a change (SimulationKorrektur.cpp).
+    void Nachrechnen(int k, const Eingabenaenderung& aendern,
+                     std::array<std::optional<Schnappschuss>, 8>& eroeffnungen);
     // PeriodeBerechnet and SeitBerechnungGeaendert for the selected slot.
     void AuswahlzustandSetzen();
     // Whether the records of the current period hold a computation's history
@@ -167,4 +231,12 @@ private:
     // Whether computing slot k again from its opening state with its present
     // inputs would give other records than it holds.
     bool ErgebnisseVeraltet(int k);
+};
+
+struct Simulation::Zustand {
+    std::array<std::unique_ptr<TPerioden>, 8> Slots;
+    int AktuellePeriode, AnzahlUnternehmen, AktuellesUnternehmen, AnDerReihe;
+    bool PeriodeAbgeschlossen, PeriodeBerechnet, Geaendert, SimulationAktiv, SeitBerechnungGeaendert, AllesGelesen;
+    std::array<Rechenstand, 8> Stand;
+    std::array<std::optional<TSLParameter>, 7> Eingaben;
 };

@@ -24,6 +24,7 @@ bool Simulation::PeriodenAnlegen(const TPeriodenData& data, const Fortschritt& f
             return false;
         }
         stand_ = {};
+        eingaben_ = {};
         return true;
     });
 }

@@ -22,6 +22,10 @@ bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     }
     allesGelesen_ = GespeicherteSlotsLaden(*start);
     BeendetesSpielWiederherstellen();
+    // The kept inputs of the closed periods; a game closed by an earlier
+    // version has none, which only a correction misses.
+    for (int k = 0; k < 7; ++k)
+        eingaben_[static_cast<std::size_t>(k)] = k < anDerReihe_ ? EingabenDateiLesen(ordner_, k) : std::nullopt;
     NieBerechnetePeriodeOeffnen();
     SlotkennungenWiederherstellen();
     SchnappschussUebernehmen();

@@ -9,30 +9,10 @@
 
 #include "spiel/Sicherungen.h"
 
-namespace {
-
-std::optional<Schnappschuss> Kopie(const std::optional<Schnappschuss>& s) {
-    if (!s) return std::nullopt;
-    Schnappschuss k;
-    if (s->Spielleitung) k.Spielleitung = std::make_unique<TSLParameter>(*s->Spielleitung);
-    for (const auto& f : s->Firmen) k.Firmen.push_back(f ? std::make_unique<TUNParameter>(*f) : nullptr);
-    k.Lesefehler = s->Lesefehler;
-    return k;
-}
-
-}  // namespace
-
 Simulation::Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen)
     : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_, IstSpielname) {}
 
 // ------------------------------------------------------------------ steps
-
-struct Simulation::Zustand {
-    std::array<std::unique_ptr<TPerioden>, 8> Slots;
-    int AktuellePeriode, AnzahlUnternehmen, AktuellesUnternehmen, AnDerReihe;
-    bool PeriodeAbgeschlossen, PeriodeBerechnet, Geaendert, SimulationAktiv, SeitBerechnungGeaendert, AllesGelesen;
-    std::array<Rechenstand, 8> Stand;
-};
 
 Simulation::Zustand Simulation::Merken() const {
     Zustand z{{},
@@ -46,10 +26,11 @@ Simulation::Zustand Simulation::Merken() const {
               SimulationAktiv,
               SeitBerechnungGeaendert,
               allesGelesen_,
-              {}};
+              {},
+              eingaben_};
     for (std::size_t k = 0; k < Slots.size(); ++k) {
         if (Slots[k]) z.Slots[k] = std::make_unique<TPerioden>(*Slots[k]);
-        z.Stand[k] = {stand_[k].Berechnet, Kopie(stand_[k].Eroeffnung), stand_[k].Veraltet};
+        z.Stand[k] = {stand_[k].Berechnet, SchnappschussKopie(stand_[k].Eroeffnung), stand_[k].Veraltet};
     }
     return z;
 }
@@ -67,6 +48,7 @@ void Simulation::Zuruecksetzen(Zustand&& z) {
     SeitBerechnungGeaendert = z.SeitBerechnungGeaendert;
     allesGelesen_ = z.AllesGelesen;
     stand_ = std::move(z.Stand);
+    eingaben_ = std::move(z.Eingaben);
 }
 
 bool Simulation::Schritt(const std::function<bool()>& aktion) {
@@ -120,6 +102,11 @@ void Simulation::AuswahlLesen(int periode, int unternehmen) {
     if (periode >= anDerReihe_ && periode <= 6) AktuellePeriode = periode;
     if (unternehmen >= 0 && unternehmen < AnzahlUnternehmen) AktuellesUnternehmen = unternehmen;
     AuswahlzustandSetzen();
+}
+
+const TSLParameter* Simulation::Spielleitungseingaben(int k) const {
+    if (k < 0 || k > 6 || !eingaben_[static_cast<std::size_t>(k)]) return nullptr;
+    return &*eingaben_[static_cast<std::size_t>(k)];
 }
 
 void Simulation::Tragen(int ziel, bool mitDefaults) {

@@ -29,6 +29,7 @@
 #include "spiel/Berichtsarten.h"
 #include "spiel/Eingabefelder.h"
 #include "spiel/Importtabelle.h"
+#include "spiel/Korrekturbericht.h"
 #include "spiel/Rangfolgegewichte.h"
 #include "spiel/Sicherung.h"
 #include "spiel/Startangaben.h"
@@ -68,6 +69,16 @@ struct Kennzahlenwerte {
     std::string NoteCashflowRate;
     float Gesamtkapitalrentabilitaet;
     std::string NoteGesamtkapitalrentabilitaet;
+};
+
+// A correction of the inputs of a closed period: values typed for one
+// company or for the game leader, as set takes them for the period in turn,
+// or a team's or the game leader's sheet, as import takes it.
+struct Korrektur {
+    int Periode = 0;
+    int Unternehmen = -1;  // 0..n-1; -1 the game leader's values (not read for a sheet)
+    std::vector<Texteingabe> Eingaben;
+    std::optional<Entscheidungsbogen> Bogen;  // in place of Eingaben
 };
 
 // How a program uses its simulation folder.
@@ -328,6 +339,45 @@ public:
     // three-digit form for decimals, "%u" for counts, "0"/"1" for the flag).
     std::string UNAnzeigetext(int unternehmen, const Eingabefeld& feld) const;
     std::string SLAnzeigetext(const Eingabefeld& feld) const;
+
+    // --- Corrections of closed periods and what-if branches -----------------
+    // A closed period (0 up to the one before the period in turn) of a game
+    // running with every file read, while the period in turn holds no input
+    // changed since its computation (it is computed again, and its results
+    // must belong to its inputs).
+    Erlaubnis DarfKorrigieren(int periode) const;
+    // Corrects the inputs of a closed period. Every value gets the checks of
+    // UNEingabenSetzen, SLEingabenSetzen or BogenUebernehmen (a refusal names
+    // the first wrong one, a value outside its usual range gives their
+    // warning). The period is computed again from its opening
+    // state with the corrected inputs and closed, and so every later closed
+    // period with its inputs as stored and its opening state from the new
+    // results; the period in turn keeps its inputs and is computed again if
+    // it was computed. All of it in memory first, refused with nothing
+    // changed when the stored inputs would not give the stored records. Then
+    // the files as they stand are backed up as "vor-Korrektur-Periode-K" and
+    // the game saved, in one step (LetzteSicherung names the backup) - unless
+    // vorschau (the what-changed list only) or nothing stored would change.
+    // Returns what changed: the list both front ends show.
+    Wertergebnis<Korrekturbericht> Korrigieren(const Korrektur& korrektur, bool vorschau = false);
+    // The same correction on a copy of the game in the folder ziel, a game of
+    // its own that lands whole or not at all (without the classroom
+    // hand-in's codes and submissions, which stay with this game); this game,
+    // its files and its backups stay as they are (and so does the game in
+    // memory). ziel is made
+    // when it is missing and taken for this program as OrdnerSperren takes a
+    // folder (programm names it; held by another program, it is refused with
+    // the lock's message); a game found there is replaced only with
+    // ersetzen, and is then kept among ziel's backups as "vor-Neubeginn". The
+    // list is against this game.
+    Wertergebnis<Korrekturbericht> WasWaereWenn(const Korrektur& korrektur, const std::filesystem::path& ziel,
+                                                bool ersetzen, std::string_view programm);
+    // The texts the input dialogs show for the inputs of a played period, as
+    // a correction starts from them: a closed period's as it was computed
+    // (the game leader's as kept at its close), the period in turn's as they
+    // stand.
+    std::string UNAnzeigetextDerPeriode(int periode, int unternehmen, const Eingabefeld& feld) const;
+    std::string SLAnzeigetextDerPeriode(int periode, const Eingabefeld& feld) const;
 
     // --- Reports -----------------------------------------------------------
     // The slot the reports show now (carries the selected slot into the next

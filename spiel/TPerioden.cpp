@@ -8,6 +8,7 @@
 
 #include "engine/Periodenrechnung.h"
 #include "model/Dateilesen.h"
+#include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
 
 // A failure while a slot is built (no memory) leaves the exception to the
@@ -87,6 +88,27 @@ std::vector<const TUNParameter*> Firmenzeiger(const Schnappschuss& s) {
 }
 
 }  // namespace
+
+Schnappschuss SchnappschussKopie(const Schnappschuss& s) {
+    Schnappschuss k;
+    if (s.Spielleitung) k.Spielleitung = std::make_unique<TSLParameter>(*s.Spielleitung);
+    for (const auto& f : s.Firmen) k.Firmen.push_back(f ? std::make_unique<TUNParameter>(*f) : nullptr);
+    k.Lesefehler = s.Lesefehler;
+    return k;
+}
+
+std::optional<Schnappschuss> SchnappschussKopie(const std::optional<Schnappschuss>& s) {
+    if (!s) return std::nullopt;
+    return SchnappschussKopie(*s);
+}
+
+bool Bitgleich(const Schnappschuss& a, const Schnappschuss& b) {
+    const auto gleich = [](const auto& x, const auto& y) { return x && y ? Bitgleich(*x, *y) : !x && !y; };
+    if (!gleich(a.Spielleitung, b.Spielleitung) || a.Firmen.size() != b.Firmen.size()) return false;
+    for (std::size_t i = 0; i < a.Firmen.size(); ++i)
+        if (!gleich(a.Firmen[i], b.Firmen[i])) return false;
+    return true;
+}
 
 void SchnappschussVormerken(Aenderungssatz& satz, const Schnappschuss& eroeffnung) {
     ::SchnappschussVormerken(satz, *eroeffnung.Spielleitung, Firmenzeiger(eroeffnung));

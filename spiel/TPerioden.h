@@ -95,6 +95,13 @@ private:
     void Stempeln();
 };
 
+// A snapshot of its own with the same records.
+Schnappschuss SchnappschussKopie(const Schnappschuss& s);
+std::optional<Schnappschuss> SchnappschussKopie(const std::optional<Schnappschuss>& s);
+// Whether two snapshots hold the same records bit for bit (an absent record
+// only equals an absent one).
+bool Bitgleich(const Schnappschuss& a, const Schnappschuss& b);
+
 // temp.dat holding the opening state eroeffnung (every record present), into
 // the set of the step that computes.
 void SchnappschussVormerken(Aenderungssatz& satz, const Schnappschuss& eroeffnung);

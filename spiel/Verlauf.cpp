@@ -1,6 +1,8 @@
 // Reading the debrief's figures from the records of a game.
 #include "spiel/Verlauf.h"
 
+#include <algorithm>
+
 #include "model/Zeichensatz.h"
 #include "spiel/Unternehmensname.h"
 
@@ -66,4 +68,33 @@ std::optional<Verlauf> VerlaufLesen(const Spiel& spiel, std::optional<int> bis) 
     const TPeriodenData& start = spiel.Startdaten(0);
     return Verlauf(akten, std::move(namen),
                    {Kursname(spiel.Ordner()), Cp1252NachUtf8(start.Dozent), Cp1252NachUtf8(start.Veranstaltungsort)});
+}
+
+namespace {
+
+// Keeps the text of the last message, for a refusal that says it.
+class LetzteMeldung final : public Meldungen {
+public:
+    std::string Text;
+    Antwort Zeigen(const std::string& text, const std::string&, Symbol, Knoepfe) override {
+        Text = text;
+        return Antwort::Ok;
+    }
+};
+
+}  // namespace
+
+Wertergebnis<Verlauf> ZweigLesen(const std::filesystem::path& ordner, std::optional<int> bis,
+                                 std::string_view programm) {
+    LetzteMeldung meldung;
+    Spiel zweig(ordner, meldung);
+    const std::string wo = "im Ordner '" + ordner.string() + "'";
+    if (Erlaubnis e = zweig.DarfFortsetzen(); !e) return e;
+    if (!zweig.OrdnerSperren(Ordnernutzung::Lesen, programm)) return Ergebnis::Abgelehnt(meldung.Text);
+    if (!zweig.Fortsetzen())
+        return Ergebnis::Abgelehnt("das Spiel " + wo + " lässt sich nicht ganz lesen" +
+                                   (meldung.Text.empty() ? std::string() : " (" + meldung.Text + ")"));
+    if (Erlaubnis e = DarfNachbesprechen(zweig); !e) return Ergebnis::Abgelehnt(wo + ": " + e.Text);
+    const int letzte = zweig.LetzteBerechnetePeriode();
+    return *VerlaufLesen(zweig, bis ? std::min(*bis, letzte) : letzte);
 }

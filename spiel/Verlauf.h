@@ -5,8 +5,10 @@
 // what-if branch) is a second Verlauf beside the first.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "spiel/Messgroessen.h"
@@ -50,6 +52,15 @@ private:
 // absent: the latest period with results): at least the initial situation
 // computed, and bis among the periods computed since.
 Erlaubnis DarfNachbesprechen(const Spiel& spiel, std::optional<int> bis = std::nullopt);
+
+// The debrief's figures of the game in another folder, to show beside this
+// one: a what-if branch (Spiel::WasWaereWenn). The folder is taken for
+// reading, as programm, and continued as any reader does; periods 0 to bis
+// (absent: to its latest period with results; a later period than the
+// branch has: to its latest). A refusal says why: no game there, a file of
+// it that cannot be read, held by a program that changes it, no results.
+Wertergebnis<Verlauf> ZweigLesen(const std::filesystem::path& ordner, std::optional<int> bis,
+                                 std::string_view programm);
 
 // The debrief's figures of the game, periods 0 to bis (absent: to the latest
 // period with results), each read from that period's own records, as its

@@ -33,7 +33,12 @@ PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
 pakete_installieren() {
     local fehlend=()
     for p in "${PAKETE[@]}" "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+        # A package whose triggers are still pending (while another install
+        # runs, e.g. the package test's) is installed all the same.
+        case "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" in
+        "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited") ;;
+        *) fehlend+=("$p") ;;
+        esac
     done
     [ ${#fehlend[@]} -eq 0 ] && return 0
 

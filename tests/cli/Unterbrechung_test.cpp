@@ -332,6 +332,11 @@ const Schritt Schritte[] = {
     {"restore",
      {{"new", "--companies", "3"}, {"compute"}, {"close"}, {"compute"}, {"close"}},
      {"restore", "vor-Abschluss-Periode-1"}},
+    // Periods 1 and 2 computed again, the computed period 3 too, with the
+    // backup, in one step.
+    {"revise",
+     {{"new", "--companies", "3"}, {"compute"}, {"close"}, {"compute"}, {"close"}, {"compute"}},
+     {"revise", "--period", "1", "--company", "2", "Preis=6.3"}},
 };
 
 class Unterbrechung : public testing::TestWithParam<Schritt> {};

@@ -13,6 +13,7 @@
 #include "druck/Nachbesprechungsseiten.h"
 #include "qt/Gespieltesspiel.h"
 #include "support/Pdfwerkzeuge.h"
+#include "support/TempOrdner.h"
 
 namespace {
 
@@ -155,4 +156,50 @@ TEST(Nachbesprechung, BildAlsPngUndSvg) {
     const Ergebnis e = DiagrammbildSchreiben(spiel.Ordner / "fehlt" / "x.png", d, Bildformat::Png, true);
     EXPECT_FALSE(e);
     EXPECT_NE(e.Text.find("kann nicht geschrieben werden"), std::string::npos);
+}
+
+TEST(Nachbesprechung, ZweigGestricheltDaneben) {
+    // A what-if copy of a three-period game with company 2 cheaper in period
+    // 1: beside the game, its series in every chart and table, named after
+    // its folder, in their companies' colours but dashed and hollow.
+    Gespieltesspiel spiel(3, 3);
+    TempOrdner zweige;
+    const std::filesystem::path wenn = zweige / "billiger";
+    ASSERT_TRUE(spiel.Zweig(wenn, 1, 1, {"Preis", "4.9"}));
+    const std::optional<Verlauf> v = VerlaufLesen(spiel.Sp);
+    const Wertergebnis<Verlauf> zweig = ZweigLesen(wenn, std::nullopt, "test");
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(zweig) << zweig.Text;
+
+    const Messgroesse& umsatz = *MessgroesseSuchen("Umsatz");
+    Diagramm d = DiagrammBauen(*v, umsatz);
+    ZweigHinzufuegen(d, zweig.Wert(), umsatz, "billiger");
+    ASSERT_EQ(d.Reihen.size(), 6u);
+    const Diagrammreihe& r = d.Reihen[4];
+    EXPECT_EQ(r.Name, "Unternehmen 2 (billiger)");
+    EXPECT_EQ(r.Stil, Zweigstil + 1);
+    EXPECT_EQ(StilVon(r.Stil).Farbe, StilVon(1).Farbe);
+    EXPECT_TRUE(StilVon(r.Stil).Hohl);
+    EXPECT_FALSE(StilVon(r.Stil).Strichmuster.isEmpty());
+    // The branch's own figures, the period it changed among them.
+    ASSERT_EQ(r.Punkte.size(), 4u);
+    EXPECT_EQ(r.Punkte[1].Wert, zweig.Wert().Wert(umsatz, 1, 1));
+    EXPECT_NE(r.Punkte[1].Wert, d.Reihen[1].Punkte[1].Wert);
+    for (const Diagrammreihe& reihe : d.Reihen)
+        for (const Diagrammpunkt& p : reihe.Punkte) {
+            EXPECT_GE(p.Wert, d.Werteachse.Von);
+            EXPECT_LE(p.Wert, d.Werteachse.Bis);
+        }
+
+    Nachbesprechung n{*v, RangfolgeBerechnen(*v, 3, Vorgabegewichte()), "", "01.02.2003"};
+    n.Zweig = &zweig.Wert();
+    n.Zweigname = "billiger";
+    const auto datei = spiel.Ordner / "nachbesprechung.pdf";
+    ASSERT_TRUE(NachbesprechungSchreiben(datei, n, true));
+    EXPECT_NE(PdfSeitentext(datei, 1).find("Daneben gestrichelt: was wäre wenn (billiger)"), std::string::npos);
+    const int seite = 3 + static_cast<int>(Messindex(umsatz));
+    const std::string text = PdfSeitentext(datei, seite);
+    std::vector<std::string> werte;
+    for (const Diagrammpunkt& p : r.Punkte) werte.push_back(Anzeigetext(umsatz, p.Wert));
+    EXPECT_EQ(Tabellenzeile(text, "Unternehmen 2 (billiger)", true), werte) << text;
 }

@@ -40,4 +40,14 @@ struct Gespieltesspiel {
             Sp.Abschliessen();
         }
     }
+
+    // A what-if copy in ziel with one decision of company u in closed
+    // period k typed otherwise.
+    bool Zweig(const std::filesystem::path& ziel, int k, int u, const Texteingabe& wert) {
+        Korrektur korrektur;
+        korrektur.Periode = k;
+        korrektur.Unternehmen = u;
+        korrektur.Eingaben = {wert};
+        return static_cast<bool>(Sp.WasWaereWenn(korrektur, ziel, false, "test"));
+    }
 };

@@ -44,7 +44,7 @@ fall() {
     fi
 }
 
-fall "repair report restore" spindora-cli re
+fall "repair report restore revise" spindora-cli re
 fall "--help --version" spindora-cli --
 fall "repair report" spindora-cli help rep
 fall "--force" spindora-cli new --f

@@ -81,7 +81,7 @@ TEST(FassadeAuswahl, AusserDerReiheBerechnetLaesstDiePeriodeImSpielUnberuehrt) {
 
     // Saved with period 3 selected, the files name the period in turn.
     ASSERT_TRUE(p.S.Speichern());
-    EXPECT_EQ(Dateien(o.Pfad()), Slotdateien(2, 2, {"start.dat", "temp.dat"}));
+    EXPECT_EQ(Dateien(o.Pfad()), Slotdateien(2, 2, {"start.dat", "temp.dat"}, 1));
     Partie weiter(o.Pfad());
     ASSERT_TRUE(weiter.S.Fortsetzen());
     EXPECT_EQ(weiter.S.AktuellePeriode(), 1);

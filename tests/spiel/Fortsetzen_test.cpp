@@ -104,7 +104,8 @@ TEST(Fortsetzen, SpeichernUndFortsetzenInJedemZustand) {
         const bool schnappschuss = z.Berechnet || z.Schliessen > 0 || z.Beibehalten;
         EXPECT_EQ(
             Dateien(ordner.Pfad()),
-            Slotdateien(z.Letzter, z.n, schnappschuss ? Dateiliste{"start.dat", "temp.dat"} : Dateiliste{"start.dat"}));
+            Slotdateien(z.Letzter, z.n, schnappschuss ? Dateiliste{"start.dat", "temp.dat"} : Dateiliste{"start.dat"},
+                        z.Schliessen + (z.Beibehalten ? 1 : 0)));
         TPeriodenData start;
         ASSERT_TRUE(StartdatenLesen(ordner.Pfad(), start, a.Meldungen));
         EXPECT_EQ(start.Periodennummer, z.Periodennummer);

@@ -95,7 +95,7 @@ TEST(Lebenszyklus, AusgangsloesungBeibehalten) {
     EXPECT_TRUE(l.Sim.PeriodeAbgeschlossen);
     EXPECT_FALSE(l.Sim.PeriodeBerechnet);
     EXPECT_FALSE(l.Sim.Geaendert);  // the close saved everything
-    EXPECT_EQ(Dateien(l.Ordner.Pfad()), Slotdateien(1, 2, {"start.dat", "temp.dat"}));
+    EXPECT_EQ(Dateien(l.Ordner.Pfad()), Slotdateien(1, 2, {"start.dat", "temp.dat"}, 1));
     const TPeriodenData start = GespeicherteStartdaten(l.Ordner);
     EXPECT_EQ(start.Periodennummer, 2);
     EXPECT_EQ(start.Reserviert, 1);

@@ -20,10 +20,12 @@ inline Dateiliste Dateien(const std::filesystem::path& ordner) {
     return namen;
 }
 
-// The files of slots 0..letzter for companies 0..n-1 and the folder's check
-// record, plus extra.
-inline Dateiliste Slotdateien(int letzter, int n, Dateiliste extra) {
+// The files of slots 0..letzter for companies 0..n-1, the folder's check
+// record and the kept game-leader inputs of the periods 0..abgeschlossen-1
+// closed, plus extra.
+inline Dateiliste Slotdateien(int letzter, int n, Dateiliste extra, int abgeschlossen = 0) {
     extra.insert("pruefsummen.sha256");
+    for (int k = 0; k < abgeschlossen; ++k) extra.insert("eingaben" + std::to_string(k) + ".dat");
     for (int k = 0; k <= letzter; ++k) {
         extra.insert("leitung" + std::to_string(k) + ".dat");
         for (int i = 0; i < n; ++i) extra.insert("untern" + std::to_string(i) + std::to_string(k) + ".dat");

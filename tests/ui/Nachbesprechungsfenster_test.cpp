@@ -185,3 +185,36 @@ TEST(Nachbesprechungsfenster, GewichteSetzenUndAblehnen) {
     EXPECT_TRUE(spiel.Sp.RangfolgeGewichte().Vorgabe);
     EXPECT_EQ(umsatz->value(), 0);
 }
+
+TEST(Nachbesprechungsfenster, ZweigDanebenUndWiederWeg) {
+    Gespieltesspiel spiel(2, 2);
+    TempOrdner zweige;
+    const std::filesystem::path wenn = zweige / "mehr-werbung";
+    ASSERT_TRUE(spiel.Zweig(wenn, 1, 0, {"Werbung", "2.5"}));
+
+    Nachbesprechungsfenster fenster(spiel.Sp, spiel.Meldungen);
+    struct FesteOrdnerwahl final : Ordnerwahl {
+        std::filesystem::path Ordner;
+        std::optional<std::filesystem::path> Waehlen(QWidget*, const std::filesystem::path&) override { return Ordner; }
+    };
+    auto wahl = std::make_unique<FesteOrdnerwahl>();
+    wahl->Ordner = wenn;
+    fenster.Zweigdialog = std::move(wahl);
+    ASSERT_TRUE(fenster.Oeffnen());
+    auto* anzeige = Element<Diagrammanzeige>(fenster, nachbesprechung::Diagramm);
+    EXPECT_FALSE(Element<QPushButton>(fenster, nachbesprechung::ZweigWeg)->isEnabled());
+
+    Element<QPushButton>(fenster, nachbesprechung::Zweig)->click();
+    ASSERT_EQ(anzeige->Gezeigt().Reihen.size(), 4u);
+    EXPECT_EQ(anzeige->Gezeigt().Reihen[2].Name, "Unternehmen 1 (mehr-werbung)");
+    EXPECT_EQ(Element<QLabel>(fenster, nachbesprechung::Zweigname)->text(),
+              QStringLiteral("Daneben gestrichelt: mehr-werbung"));
+    // The branch follows the chosen measure.
+    Element<QListWidget>(fenster, nachbesprechung::Messgroessen)->setCurrentRow(Index("Kasse"));
+    EXPECT_EQ(anzeige->Gezeigt().Reihen.size(), 4u);
+
+    Element<QPushButton>(fenster, nachbesprechung::ZweigWeg)->click();
+    EXPECT_EQ(anzeige->Gezeigt().Reihen.size(), 2u);
+    EXPECT_FALSE(Element<QLabel>(fenster, nachbesprechung::Zweigname)->isVisible());
+    EXPECT_TRUE(spiel.Meldungen.Liste.empty());
+}

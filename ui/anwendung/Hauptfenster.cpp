@@ -58,6 +58,9 @@ void Hauptfenster::MenueAnlegen() {
     datei->addAction(AktionAnlegen(befehl::AbgabeImKursraum, QStringLiteral("&Abgabe im Kursraum...")));
     datei->addAction(AktionAnlegen(befehl::Nachbesprechung, QStringLiteral("&Nachbesprechung...")));
     datei->addSeparator();
+    datei->addAction(AktionAnlegen(befehl::Korrigieren, QStringLiteral("Frühere Periode &korrigieren...")));
+    datei->addAction(AktionAnlegen(befehl::WasWaereWenn, QStringLiteral("Was wäre &wenn...")));
+    datei->addSeparator();
     QAction* ende = AktionAnlegen(befehl::Ende, QStringLiteral("&Ende"));
     ende->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     datei->addAction(ende);

@@ -41,3 +41,8 @@ PlanorBerichtDlg& Berichtsfenstercache::Fenster(int slot, int firma, Berichtsart
     const auto firmen = static_cast<std::size_t>(HoechstzahlUnternehmen);
     return *firmen_[(s * firmen + Index(firma, HoechstzahlUnternehmen, "company")) * firmenarten_ + stelle];
 }
+
+void Berichtsfenstercache::AlleSchliessen() {
+    for (auto& f : firmen_) f->Schliessen();
+    for (auto& f : spielleitung_) f->Schliessen();
+}

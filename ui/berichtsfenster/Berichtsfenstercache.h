@@ -20,6 +20,8 @@ public:
     // report's at slot * 42 + firma * 7 + its place among the company kinds,
     // a game leader's at slot * 3 + its place among theirs.
     PlanorBerichtDlg& Fenster(int slot, int firma, Berichtsart art);
+    // Closes every window shown (after a correction: their figures changed).
+    void AlleSchliessen();
 
 private:
     // Each kind's place among the kinds of its group, and the groups' sizes.

@@ -35,6 +35,10 @@ void PlanorBerichtDlg::Zeigen(QWidget* eltern) {
 
 bool PlanorBerichtDlg::Sichtbar() const { return fenster_ && fenster_->isVisible(); }
 
+void PlanorBerichtDlg::Schliessen() {
+    if (fenster_) fenster_->close();
+}
+
 void PlanorBerichtDlg::NachVorn() {
     if (!Sichtbar()) return;
     // A window laid down in the task bar comes back as it was.

@@ -37,6 +37,8 @@ public:
     bool Sichtbar() const;
     // Brings the shown window to the front, leaving its text as it is.
     void NachVorn();
+    // Closes the screen window, if one is shown (its figures have changed).
+    void Schliessen();
 
 private:
     const Berichtsart art_;

@@ -39,6 +39,12 @@ QString Befehlshinweis(int id) {
             return QStringLiteral("Die Teams geben ihre Entscheidungen über das Netz des Kursraums ab");
         case befehl::Nachbesprechung:
             return QStringLiteral("Zeigt den Verlauf des Kurses als Diagramme und die Rangfolge der Unternehmen");
+        case befehl::Korrigieren:
+            return QStringLiteral(
+                "Korrigiert Eingaben einer abgeschlossenen Periode und rechnet das Spiel von dort neu");
+        case befehl::WasWaereWenn:
+            return QStringLiteral(
+                "Rechnet eine Änderung einer abgeschlossenen Periode in einer Kopie des Spiels durch");
         case befehl::BoegenSchreiben:
             return QStringLiteral("Schreibt für jedes Team seinen Entscheidungsbogen der Periode als Tabelle");
         case befehl::BoegenEinlesen:

@@ -227,6 +227,8 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::Drucken: return BerichteDrucken();
         case befehl::AlleDrucken: return AlleBerichteDrucken();
         case befehl::BerichteAlsPdf: return BerichteAlsPdf();
+        case befehl::Korrigieren: return Korrigieren(false);
+        case befehl::WasWaereWenn: return Korrigieren(true);
         case befehl::AbgabeImKursraum: return AbgabeImKursraum();
         case befehl::Nachbesprechung: return Nachbesprechen();
         case befehl::BoegenSchreiben: return BoegenSchreiben();
@@ -266,6 +268,7 @@ bool SpindoraDlgClient::BefehlAktiv(int id) const {
                Steuerelement(befehl::Unternehmensdaten)->isEnabled();
     if (QAbstractButton* element = Steuerelement(id)) return element->isEnabled();
     if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());
+    if (id == befehl::Korrigieren || id == befehl::WasWaereWenn) return Korrigierbar();
     if (id == befehl::AbgabeImKursraum) return static_cast<bool>(spiel_->DarfAbgabeAnnehmen());
     // The sheets of the period whose inputs may be entered.
     if (id == befehl::BoegenSchreiben || id == befehl::BoegenEinlesen) return static_cast<bool>(spiel_->DarfEingeben());

@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "Bogenwahl.h"
 #include "spiel/Spiel.h"
@@ -51,6 +53,9 @@ public:
     std::unique_ptr<Ordnerwahl> Ordnerdialog = std::make_unique<QtOrdnerwahl>();
     // The file dialogs of the teams' sheets.
     std::unique_ptr<Bogenwahl> Bogendialog = std::make_unique<QtBogenwahl>();
+    // Opens a what-if copy of the game beside this one: by default a second
+    // desktop program on its folder; tests put their own here.
+    std::function<void(const QString& ordner)> KopieOeffnen = [this](const QString& o) { ProgrammAufOrdner(o); };
 
     // Whether the menu or toolbar command id is offered now: the commands of
     // the dialog's buttons mirror the buttons, the company commands their
@@ -122,6 +127,16 @@ private:
     void Nachbesprechen();
     // Shows a refusal or failure the game did not show itself.
     void Melden(const Ergebnis& ergebnis);
+    // The corrections (SpindoraDlgClientKorrektur.cpp): whether a closed
+    // period can be corrected now; the choice, the input dialog, the list and
+    // the correction, or (kopie) a corrected copy in another folder.
+    bool Korrigierbar() const;
+    void Korrigieren(bool kopie);
+    // The values the game leader changed in the input dialog of period k for
+    // company u (-1: the game leader's data); nothing when it was left.
+    std::optional<std::vector<Texteingabe>> Korrekturwerte(int k, int u);
+    void KopieAnlegen(const Korrektur& korrektur);
+    void ProgrammAufOrdner(const QString& ordner);
     // Enables and checks the controls as the game's state allows.
     void ZustandZeigen();
     // Another folder, chosen before anything was started: a game on it.

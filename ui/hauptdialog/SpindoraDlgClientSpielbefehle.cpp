@@ -9,6 +9,7 @@
 
 #include "Befehle.h"
 #include "Berichtszeilen.h"
+#include "Eingabetexte.h"
 #include "SpindoraDlgClient.h"
 #include "TGaugeDlg.h"
 #include "model/Meldungen.h"
@@ -22,21 +23,6 @@
 #include "ui/nachbesprechung/Nachbesprechungsfenster.h"
 
 namespace {
-
-// The texts the game gives a dialog's fields.
-template <class Anzeige>
-Feldtexte Texte(const PlanorParDialog& dialog, Anzeige anzeige) {
-    Feldtexte texte;
-    for (const Eingabefeld* f : dialog.Felder()) texte.push_back({f->Name, anzeige(*f)});
-    return texte;
-}
-
-// The game's reasons are parts of sentences ("die Periode 2 ist nicht
-// berechnet"); a message shows them as a sentence of their own.
-std::string Satz(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text + ".";
-}
 
 // Asked before a new simulation replaces the game in its folder.
 std::string ErsetzenFrage(const Spiel::VorhandenesSpiel& vorhanden) {
@@ -53,12 +39,6 @@ QString Hinweis(const Erlaubnis& erlaubnis) {
     QString text = QString::fromStdString(erlaubnis.Text);
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text + QLatin1Char('.');
-}
-
-std::vector<Texteingabe> Eingaben(const Feldtexte& texte) {
-    std::vector<Texteingabe> eingaben;
-    for (const Feldtext& t : texte) eingaben.push_back({t.Feld, t.Text});
-    return eingaben;
 }
 
 // Takes the folder, put right first: a step an interruption left is finished

@@ -18,6 +18,7 @@
 #include "druck/Diagrammbild.h"
 #include "druck/Nachbesprechungsseiten.h"
 #include "model/Meldungen.h"
+#include "ui/drucken/QtOrdnerwahl.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 namespace {
@@ -51,7 +52,10 @@ Nachbesprechungsfenster::Nachbesprechungsfenster(Spiel& spiel, Meldungen& meldun
       liste_(new QListWidget(this)),
       seiten_(new QTabWidget(this)),
       anzeige_(new Diagrammanzeige(this)),
-      rangfolgeseite_(new Rangfolgeseite(this)) {
+      rangfolgeseite_(new Rangfolgeseite(this)),
+      zweigWeg_(Knopf(QStringLiteral("Zweig &entfernen"), nachbesprechung::ZweigWeg, this)),
+      zweigname_(new QLabel(this)) {
+    Zweigdialog = std::make_unique<QtOrdnerwahl>();
     setWindowTitle(QStringLiteral("Nachbesprechung"));
     setObjectName(QStringLiteral("nachbesprechung"));
     periode_->setObjectName(Kennung(nachbesprechung::Periode));
@@ -66,6 +70,11 @@ Nachbesprechungsfenster::Nachbesprechungsfenster(Spiel& spiel, Meldungen& meldun
     QPushButton* pdf = Knopf(QStringLiteral("P&DF..."), nachbesprechung::Pdf, this);
     QPushButton* bild = Knopf(QStringLiteral("&Bild speichern..."), nachbesprechung::Bild, this);
     QPushButton* schliessen = Knopf(QStringLiteral("&Schließen"), nachbesprechung::Schliessen, this);
+    QPushButton* zweig = Knopf(QStringLiteral("&Zweig daneben..."), nachbesprechung::Zweig, this);
+    zweig->setToolTip(QStringLiteral("Eine Kopie des Spiels mit einer Änderung (\"Was wäre wenn...\") daneben zeigen"));
+    zweigname_->setObjectName(Kennung(nachbesprechung::Zweigname));
+    zweigname_->hide();
+    zweigWeg_->setEnabled(false);
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(bis);
@@ -81,6 +90,9 @@ Nachbesprechungsfenster::Nachbesprechungsfenster(Spiel& spiel, Meldungen& meldun
     teilung->addWidget(seiten_);
     teilung->setStretchFactor(1, 1);
     auto* fuss = new QHBoxLayout;
+    fuss->addWidget(zweig);
+    fuss->addWidget(zweigWeg_);
+    fuss->addWidget(zweigname_);
     fuss->addStretch(1);
     fuss->addWidget(schliessen);
     auto* spalte = new QVBoxLayout(this);
@@ -99,6 +111,8 @@ Nachbesprechungsfenster::Nachbesprechungsfenster(Spiel& spiel, Meldungen& meldun
     connect(pdf, &QPushButton::clicked, this, &Nachbesprechungsfenster::PdfSpeichern);
     connect(bild, &QPushButton::clicked, this, &Nachbesprechungsfenster::BildSpeichern);
     connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
+    connect(zweig, &QPushButton::clicked, this, &Nachbesprechungsfenster::ZweigWaehlen);
+    connect(zweigWeg_, &QPushButton::clicked, this, &Nachbesprechungsfenster::ZweigEntfernen);
     connect(rangfolgeseite_, &Rangfolgeseite::Uebernehmen, this, &Nachbesprechungsfenster::GewichteUebernehmen);
     connect(rangfolgeseite_, &Rangfolgeseite::Vorgaben, this, &Nachbesprechungsfenster::VorgabenUebernehmen);
 }
@@ -124,8 +138,40 @@ void Nachbesprechungsfenster::Lesen(std::optional<int> bis) {
     periode_->setRange(0, spiel_.LetzteBerechnetePeriode());
     periode_->setValue(verlauf_->LetztePeriode());
     if (liste_->currentRow() < 0) liste_->setCurrentRow(0);
-    anzeige_->Zeigen(DiagrammVon(liste_->currentRow()));
+    ZweigLesenUndZeigen();
     RangfolgeZeigen();
+}
+
+void Nachbesprechungsfenster::ZweigLesenUndZeigen() {
+    zweig_.reset();
+    if (zweigordner_) {
+        // Read afresh with the game's periods: either may have changed.
+        Wertergebnis<Verlauf> gelesen = ZweigLesen(*zweigordner_, verlauf_->LetztePeriode(), "spindora");
+        if (gelesen) {
+            zweig_ = std::move(gelesen).Wert();
+        } else {
+            zweigordner_.reset();
+            Melden(gelesen);
+        }
+    }
+    zweigWeg_->setEnabled(zweig_.has_value());
+    zweigname_->setVisible(zweig_.has_value());
+    if (zweig_) zweigname_->setText(Q("Daneben gestrichelt: " + zweig_->Kurs().Kurs));
+    if (verlauf_) anzeige_->Zeigen(DiagrammVon(std::max(liste_->currentRow(), 0)));
+}
+
+void Nachbesprechungsfenster::ZweigWaehlen() {
+    if (!verlauf_) return;
+    const std::optional<std::filesystem::path> ordner =
+        Zweigdialog->Waehlen(this, spiel_.Ordner().string() + "-was-waere-wenn");
+    if (!ordner) return;
+    zweigordner_ = *ordner;
+    ZweigLesenUndZeigen();
+}
+
+void Nachbesprechungsfenster::ZweigEntfernen() {
+    zweigordner_.reset();
+    ZweigLesenUndZeigen();
 }
 
 void Nachbesprechungsfenster::RangfolgeZeigen() {
@@ -137,7 +183,10 @@ void Nachbesprechungsfenster::RangfolgeZeigen() {
 }
 
 Diagramm Nachbesprechungsfenster::DiagrammVon(int i) const {
-    return DiagrammBauen(*verlauf_, Messgroessen()[static_cast<std::size_t>(i)]);
+    const Messgroesse& m = Messgroessen()[static_cast<std::size_t>(i)];
+    Diagramm d = DiagrammBauen(*verlauf_, m);
+    if (zweig_) ZweigHinzufuegen(d, *zweig_, m, zweig_->Kurs().Kurs);
+    return d;
 }
 
 void Nachbesprechungsfenster::PraesentationBeginnen() {
@@ -166,7 +215,11 @@ void Nachbesprechungsfenster::PdfSpeichern() {
     const auto datei = Dateidialog->Waehlen(this, QStringLiteral("Nachbesprechung als PDF speichern"),
                                             QStringLiteral("PDF (*.pdf)"), vorschlag);
     if (!datei) return;
-    const Nachbesprechung n{*verlauf_, rangfolge_, hinweis_, {}};
+    Nachbesprechung n{*verlauf_, rangfolge_, hinweis_, {}};
+    if (zweig_) {
+        n.Zweig = &*zweig_;
+        n.Zweigname = zweig_->Kurs().Kurs;
+    }
     // The file dialog has asked before replacing a file.
     Melden(NachbesprechungSchreiben(*datei, n, true));
 }

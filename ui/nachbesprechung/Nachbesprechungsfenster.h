@@ -15,11 +15,14 @@
 #include "spiel/Rangfolge.h"
 #include "spiel/Spiel.h"
 #include "spiel/Verlauf.h"
+#include "ui/drucken/Ordnerwahl.h"
 
 class Diagrammanzeige;
 class Meldungen;
 class Praesentation;
+class QLabel;
 class QListWidget;
+class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class Rangfolgeseite;
@@ -49,8 +52,10 @@ public:
     // shows the window; false, with nothing shown, when the game has none.
     bool Oeffnen();
 
-    // The save dialog; tests put their own here.
+    // The save dialog, and the folder dialog of a what-if branch; tests put
+    // their own here.
     std::unique_ptr<Speicherwahl> Dateidialog = std::make_unique<QtSpeicherwahl>();
+    std::unique_ptr<Ordnerwahl> Zweigdialog;
 
 private:
     // The buttons' actions.
@@ -59,6 +64,11 @@ private:
     void BildSpeichern();
     void GewichteUebernehmen();
     void VorgabenUebernehmen();
+    // A what-if branch (another game's folder) beside the game in every
+    // chart and in the PDF, its lines dashed; and the game alone again.
+    void ZweigWaehlen();
+    void ZweigEntfernen();
+    void ZweigLesenUndZeigen();
 
     void Lesen(std::optional<int> bis);
     void RangfolgeZeigen();
@@ -68,6 +78,8 @@ private:
     Spiel& spiel_;
     Meldungen& meldungen_;
     std::optional<Verlauf> verlauf_;
+    std::optional<std::filesystem::path> zweigordner_;
+    std::optional<Verlauf> zweig_;
     Rangfolge rangfolge_;
     std::string hinweis_;
     QSpinBox* periode_;
@@ -76,4 +88,6 @@ private:
     Diagrammanzeige* anzeige_;
     Rangfolgeseite* rangfolgeseite_;
     Praesentation* vortrag_ = nullptr;
+    QPushButton* zweigWeg_;
+    QLabel* zweigname_;
 };

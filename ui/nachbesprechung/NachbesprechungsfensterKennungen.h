@@ -18,5 +18,8 @@ enum : int {
     Bild = 112,              // "&Bild speichern...": the chart shown as PNG or SVG
     Schliessen = 113,        // "&Schließen"
     Hinweis = 114,           // why the folder's weights file is not used; hidden when it is
+    Zweig = 115,             // "&Zweig daneben...": a what-if copy of the game beside it, its lines dashed
+    ZweigWeg = 116,          // "Zweig &entfernen": the charts of the game alone again
+    Zweigname = 117,         // "Daneben gestrichelt: <folder>", hidden without a branch
 };
 }  // namespace nachbesprechung

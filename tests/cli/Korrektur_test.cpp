@@ -1,0 +1,183 @@
+// Corrections through the command line: revise and import --period correct
+// a closed period, --dry-run only lists, whatif writes a corrected copy; a
+// refused call says so in one line, ends with status 2 and changes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CliAufruf.h"
+#include "spiel/Spiel.h"
+#include "support/Pdfwerkzeuge.h"
+#include "support/TempOrdner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder taken by another program, as the desktop program takes it.
+struct Halter {
+    explicit Halter(const fs::path& ordner) : S(ordner, Stille) {
+        EXPECT_TRUE(S.OrdnerSperren(Ordnernutzung::Aendern, "spindora"));
+    }
+    StilleMeldungen Stille;
+    Spiel S;
+};
+
+void Erfolgreich(const fs::path& ordner, const std::vector<std::string>& args) {
+    const CliErgebnis e = Cli(ordner, args);
+    ASSERT_EQ(e.Status, 0) << args.front() << ": " << e.Fehler;
+}
+
+// Three companies, periods 0 to 2 closed, period 3 computed.
+void Spielen(const fs::path& ordner) {
+    Erfolgreich(ordner, {"new", "--companies", "3"});
+    for (int p = 1; p <= 3; ++p) {
+        Erfolgreich(ordner, {"set", "--company", "1", "Preis=6." + std::to_string(p)});
+        Erfolgreich(ordner, {"compute"});
+        if (p < 3) Erfolgreich(ordner, {"close"});
+    }
+}
+
+std::size_t Zeilen(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
+TEST(Korrektur, ReviseUndImportWieSetMitDerListe) {
+    TempOrdner a, b, bogen;
+    Spielen(a.Pfad());
+    Spielen(b.Pfad());
+    const auto vorher = Ordnerbaum(a.Pfad());
+
+    const CliErgebnis probe = Cli(a.Pfad(), {"revise", "--period", "1", "--company", "2", "Preis=5.35", "--dry-run"});
+    ASSERT_EQ(probe.Status, 0) << probe.Fehler;
+    EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher) << "--dry-run changes no file";
+    EXPECT_EQ(probe.Aus.rfind("Korrektur der Periode 1, Unternehmen 2:\n  Preis  5,7 → 5,35 DM\n", 0), 0u) << probe.Aus;
+    EXPECT_NE(probe.Aus.find("\nNichts geändert (--dry-run).\n"), std::string::npos) << probe.Aus;
+
+    const CliErgebnis echt = Cli(a.Pfad(), {"revise", "--period", "1", "--company", "2", "Preis=5.35"});
+    ASSERT_EQ(echt.Status, 0) << echt.Fehler;
+    EXPECT_EQ(echt.Fehler, "");
+    // The same list, and where the state before went.
+    const std::string liste = probe.Aus.substr(0, probe.Aus.find("Nichts geändert"));
+    EXPECT_EQ(echt.Aus, liste + "Die Periode 1 und die folgenden sind neu berechnet.\n" +
+                            "Der Stand davor liegt in Sicherungen/vor-Korrektur-Periode-1.\n");
+    EXPECT_EQ(DateiInhalt(a / "Sicherungen/vor-Korrektur-Periode-1/untern11.dat"), vorher.at("untern11.dat"));
+    EXPECT_NE(DateiInhalt(a / "untern11.dat"), vorher.at("untern11.dat"));
+
+    // The same value from a sheet of the teams: the same game.
+    bogen.Schreiben("periode1.csv", "Unternehmen;Preis\n2;5,35\n1;6,1\n3;5,7\n");
+    const CliErgebnis importiert = Cli(b.Pfad(), {"import", "--period", "1", (bogen / "periode1.csv").string()});
+    ASSERT_EQ(importiert.Status, 0) << importiert.Fehler;
+    for (const std::string& n : {"untern11.dat", "untern12.dat", "leitung3.dat", "temp.dat", "eingaben2.dat"})
+        EXPECT_EQ(DateiInhalt(a / n), DateiInhalt(b / n)) << n;
+}
+
+TEST(Korrektur, AbgelehntMitEinerMeldungUndStatus2) {
+    TempOrdner a;
+    Spielen(a.Pfad());
+    const auto vorher = Ordnerbaum(a.Pfad());
+    const struct {
+        std::vector<std::string> Aufruf;
+        std::string Meldung;
+    } faelle[] = {
+        {{"revise", "--period", "4", "--company", "1", "Preis=6"},
+         "spindora-cli: revise: die Periode 4 ist noch nicht gespielt; abgeschlossen sind die Perioden 0 bis 2\n"},
+        {{"revise", "--period", "3", "--company", "1", "Preis=6"},
+         "spindora-cli: revise: die Periode 3 ist an der Reihe und nicht abgeschlossen; ihre Eingaben nehmen set "
+         "und import, die Dialoge der Eingabe\n"},
+        {{"revise", "--period", "1", "--company", "1", "Preis=6..1"}, "spindora-cli: revise: Feld Preis: '6..1'"},
+        {{"revise", "--period", "1", "--company", "4", "Preis=6"}, "spindora-cli: revise: Unternehmen '4'"},
+        {{"revise", "--company", "1", "Preis=6"}, "spindora-cli: revise: erwartet --period K"},
+        {{"revise", "--period", "1", "--company", "1", "--leader", "Preis=6"},
+         "spindora-cli: revise: erwartet entweder --company N oder --leader\n"},
+        {{"whatif", "--period", "1", "--company", "1", "Preis=6"}, "spindora-cli: whatif: erwartet -o ORDNER"},
+        {{"import", "--dry-run", "bogen.csv"}, "spindora-cli: import: --dry-run gilt nur mit --period K"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Aufruf.front() + " " + f.Meldung);
+        const CliErgebnis e = Cli(a.Pfad(), f.Aufruf);
+        EXPECT_EQ(e.Status, 2);
+        EXPECT_EQ(e.Fehler.rfind(f.Meldung, 0), 0u) << e.Fehler;
+        EXPECT_EQ(Zeilen(e.Fehler), 1u) << e.Fehler;
+        EXPECT_EQ(e.Aus, "");
+        EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
+    }
+
+    // The folder held by another program: its message, once.
+    {
+        const Halter halter(a.Pfad());
+        for (const std::vector<std::string>& aufruf :
+             {std::vector<std::string>{"revise", "--period", "1", "--company", "1", "Preis=6"},
+              {"revise", "--period", "1", "--company", "1", "Preis=6", "--dry-run"}}) {
+            const CliErgebnis e = Cli(a.Pfad(), aufruf);
+            EXPECT_EQ(e.Status, 2);
+            EXPECT_NE(e.Fehler.find("wird gerade von einem anderen Programm benutzt"), std::string::npos) << e.Fehler;
+            EXPECT_EQ(Zeilen(e.Fehler), 1u) << e.Fehler;
+        }
+    }
+    EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
+}
+
+TEST(Korrektur, WasWaereWennIstEinSpielFuerSich) {
+    TempOrdner a, zweige;
+    Spielen(a.Pfad());
+    const auto vorher = Ordnerbaum(a.Pfad());
+    const fs::path wenn = zweige / "billiger";
+    const CliErgebnis e =
+        Cli(a.Pfad(), {"whatif", "--period", "2", "--company", "3", "Preis=4.9", "-o", wenn.string()});
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher) << "the game and its backups";
+    EXPECT_EQ(e.Aus.rfind("Korrektur der Periode 2, Unternehmen 3:\n", 0), 0u) << e.Aus;
+    EXPECT_NE(e.Aus.find("Die Kopie mit der Korrektur liegt in '" + wenn.string() + "'; das Spiel in '" +
+                         a.Pfad().string() + "' ist unverändert.\n"),
+              std::string::npos)
+        << e.Aus;
+    // Any command works on the copy.
+    const CliErgebnis status = Cli(wenn, {"status"});
+    EXPECT_NE(status.Aus.find("Periode: 3\nZustand: berechnet\n"), std::string::npos) << status.Aus;
+    Erfolgreich(wenn, {"close"});
+    Erfolgreich(wenn, {"revise", "--period", "2", "--company", "3", "Preis=5"});
+    EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
+
+    // A game there is kept, unless --force replaces it; a folder held by
+    // another program is refused.
+    const CliErgebnis nochmal =
+        Cli(a.Pfad(), {"whatif", "--period", "2", "--company", "3", "Preis=4.8", "-o", wenn.string()});
+    EXPECT_EQ(nochmal.Status, 2);
+    EXPECT_NE(nochmal.Fehler.find("liegt schon ein Spiel"), std::string::npos) << nochmal.Fehler;
+    const Halter halter(wenn);
+    const CliErgebnis gesperrt =
+        Cli(a.Pfad(), {"whatif", "--period", "2", "--company", "3", "Preis=4.8", "-o", wenn.string(), "--force"});
+    EXPECT_EQ(gesperrt.Status, 2);
+    EXPECT_NE(gesperrt.Fehler.find("wird gerade von einem anderen Programm benutzt"), std::string::npos)
+        << gesperrt.Fehler;
+    EXPECT_EQ(Zeilen(gesperrt.Fehler), 1u) << gesperrt.Fehler;
+    EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
+}
+
+TEST(Korrektur, NachbesprechungMitDemZweigDaneben) {
+    TempOrdner a, zweige, pdf;
+    Spielen(a.Pfad());
+    const fs::path wenn = zweige / "billiger";
+    Erfolgreich(a.Pfad(), {"whatif", "--period", "2", "--company", "3", "Preis=4.9", "-o", wenn.string()});
+    const fs::path datei = pdf / "nachbesprechung.pdf";
+    const CliErgebnis e = Cli(a.Pfad(), {"debrief", "--beside", wenn.string(), "-o", datei.string()});
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_NE(PdfSeitentext(datei, 1).find("Daneben gestrichelt: was wäre wenn (billiger)"), std::string::npos);
+    EXPECT_NE(PdfSeitentext(datei, 3).find("Unternehmen 3 (billiger)"), std::string::npos);
+
+    // No game there: one message, status 2.
+    const CliErgebnis leer =
+        Cli(a.Pfad(), {"debrief", "--beside", zweige.Pfad().string(), "-o", (pdf / "x.pdf").string()});
+    EXPECT_EQ(leer.Status, 2);
+    EXPECT_EQ(
+        leer.Fehler.rfind(
+            "spindora-cli: debrief: --beside: im Ordner '" + zweige.Pfad().string() + "' gibt es keine Simulation", 0),
+        0u)
+        << leer.Fehler;
+    EXPECT_FALSE(fs::exists(pdf / "x.pdf"));
+}

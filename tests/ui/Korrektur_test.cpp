@@ -1,0 +1,149 @@
+// "Frühere Periode &korrigieren..." and "Was wäre &wenn..." in the desktop
+// program: the choice of a closed period and whose inputs, the same input
+// dialog with that period's values, the list of what changes, then the game
+// corrected and saved, or a corrected copy in another folder, offered to be
+// opened beside it; leaving any of them changes nothing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPlainTextEdit>
+
+#include "Spielleiter.h"
+#include "ui/korrektur/KorrekturlisteDlg.h"
+#include "ui/korrektur/KorrekturlisteDlgKennungen.h"
+#include "ui/korrektur/KorrekturwahlDlg.h"
+#include "ui/korrektur/KorrekturwahlDlgKennungen.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FesteOrdnerwahl final : Ordnerwahl {
+    std::optional<fs::path> Ordner;
+    std::optional<fs::path> Waehlen(QWidget*, const fs::path&) override { return Ordner; }
+};
+
+// A game of two companies with periods 0 to 2 closed and period 3 open.
+void Spielen(Spielleiter& s) {
+    s.Neu(2, true);
+    for (int p = 1; p <= 2; ++p) {
+        s.Entscheidungen(1, {{"Preis", QStringLiteral("6.%1").arg(p)}});
+        s.Klick(befehl::Berechnen);
+        s.Klick(befehl::Abschliessen);
+    }
+}
+
+// The choice: period k, company nummer (1..) or the game leader (0).
+void Waehlen(Spielleiter& s, int k, int nummer, int knopf = korrekturwahl::Ok) {
+    s.Dann([=](QDialog& d) {
+        auto& wahl = dynamic_cast<KorrekturwahlDlg&>(d);
+        // Only closed periods can be chosen.
+        EXPECT_TRUE(Element<QRadioButton>(wahl, korrekturwahl::Periodenknopf(2))->isEnabled());
+        EXPECT_FALSE(Element<QRadioButton>(wahl, korrekturwahl::Periodenknopf(3))->isEnabled());
+        EXPECT_FALSE(Element<QRadioButton>(wahl, korrekturwahl::Unternehmensknopf(2))->isEnabled());
+        Element<QRadioButton>(wahl, korrekturwahl::Periodenknopf(k))->click();
+        Element<QRadioButton>(wahl,
+                              nummer > 0 ? korrekturwahl::Unternehmensknopf(nummer - 1) : korrekturwahl::Spielleitung)
+            ->click();
+        Element<QPushButton>(wahl, knopf)->click();
+    });
+}
+
+// The decision dialog of the chosen period, showing its stored price.
+void Preis(Spielleiter& s, const QString& gezeigt, const QString& neu) {
+    s.Dann([=](QDialog& d) {
+        auto& dialog = dynamic_cast<UNParameterDlg&>(d);
+        QLineEdit& preis = *Element<QLineEdit>(dialog, UNEingabe("Preis")->Steuerelement);
+        EXPECT_EQ(preis.text(), gezeigt);
+        Tippen(preis, neu);
+        Element<QPushButton>(dialog, unparameter::Ok)->click();
+    });
+}
+
+// The list: what it says, and the button pressed.
+void Liste(Spielleiter& s, std::string& text, int knopf) {
+    s.Dann([&text, knopf](QDialog& d) {
+        auto& liste = dynamic_cast<KorrekturlisteDlg&>(d);
+        text = Element<QPlainTextEdit>(liste, korrekturliste::Liste)->toPlainText().toStdString();
+        Element<QPushButton>(liste, knopf)->click();
+    });
+}
+
+}  // namespace
+
+TEST(Korrektur, FruehererPeriodeKorrigieren) {
+    TempOrdner ordner;
+    Spielleiter s(ordner.Pfad());
+    Spielen(s);
+    QAction* korrigieren = s.Fenster().Aktion(befehl::Korrigieren);
+    ASSERT_NE(korrigieren, nullptr);
+    EXPECT_TRUE(korrigieren->isEnabled());
+    const auto vorher = Ordnerdateien(ordner.Pfad());
+
+    // Left at the list: nothing changes.
+    std::string text;
+    Waehlen(s, 1, 2);
+    Preis(s, QStringLiteral("5.7"), QStringLiteral("6.3"));
+    Liste(s, text, korrekturliste::Verwerfen);
+    korrigieren->trigger();
+    EXPECT_TRUE(s.AlleSchritteGetan());
+    EXPECT_EQ(text.rfind("Korrektur der Periode 1, Unternehmen 2:\n  Preis  5,7 → 6,3 DM\n", 0), 0u) << text;
+    EXPECT_TRUE(Ordnerdateien(ordner.Pfad()) == vorher);
+
+    // Made: the game corrected and saved with its backup.
+    Waehlen(s, 1, 2);
+    Preis(s, QStringLiteral("5.7"), QStringLiteral("6.3"));
+    Liste(s, text, korrekturliste::Uebernehmen);
+    s.meldungen.Liste.clear();
+    korrigieren->trigger();
+    EXPECT_TRUE(s.AlleSchritteGetan());
+    ASSERT_EQ(s.meldungen.Liste.size(), 1u);
+    EXPECT_EQ(s.meldungen.Liste[0].Text,
+              "Die Periode 1 und die folgenden sind neu berechnet.\nDer Stand davor liegt in "
+              "Sicherungen/vor-Korrektur-Periode-1 (zurückzuholen mit: spindora-cli restore "
+              "vor-Korrektur-Periode-1).");
+    EXPECT_FLOAT_EQ(s.Spielstand().UNParameter(1, 1).Preis, 6.3f);
+    EXPECT_TRUE(fs::exists(ordner / "Sicherungen/vor-Korrektur-Periode-1/untern11.dat"));
+    // The game goes on: period 3 is still the one in turn.
+    EXPECT_EQ(s.Spielstand().PeriodeAnDerReihe(), 3);
+    EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Berechnen)->isEnabled());
+
+    // A value left as the dialog shows it is no correction.
+    Waehlen(s, 2, 0);
+    s.Dann([](QDialog& d) {
+        auto& dialog = dynamic_cast<SLParameterDlg&>(d);
+        Element<QPushButton>(dialog, parameterdialog::Ok)->click();
+    });
+    s.meldungen.Liste.clear();
+    korrigieren->trigger();
+    EXPECT_TRUE(s.AlleSchritteGetan());
+    ASSERT_EQ(s.meldungen.Liste.size(), 1u);
+    EXPECT_EQ(s.meldungen.Liste[0].Text, "Die Korrektur ändert keinen gespeicherten Wert.\n");
+}
+
+TEST(Korrektur, WasWaereWennAlsKopieDaneben) {
+    TempOrdner ordner, zweige;
+    Spielleiter s(ordner.Pfad());
+    Spielen(s);
+    const auto vorher = Ordnerdateien(ordner.Pfad());
+    auto wahl = std::make_unique<FesteOrdnerwahl>();
+    const fs::path ziel = zweige / "wenn";
+    wahl->Ordner = ziel;
+    s.Dialog().Ordnerdialog = std::move(wahl);
+    QString geoeffnet;
+    s.Dialog().KopieOeffnen = [&geoeffnet](const QString& o) { geoeffnet = o; };
+
+    std::string text;
+    Waehlen(s, 2, 1);
+    Preis(s, QStringLiteral("6.2"), QStringLiteral("4.9"));
+    Liste(s, text, korrekturliste::Uebernehmen);
+    s.meldungen.Antworten = {Antwort::Ja};
+    s.Fenster().Aktion(befehl::WasWaereWenn)->trigger();
+    EXPECT_TRUE(s.AlleSchritteGetan());
+    EXPECT_EQ(geoeffnet.toStdString(), ziel.string());
+    EXPECT_TRUE(Ordnerdateien(ordner.Pfad()) == vorher) << "the game here stays as it was";
+    EXPECT_FLOAT_EQ(s.Spielstand().UNParameter(2, 0).Preis, 6.2f);
+    const std::optional<Spielstand> kopie = Spiel::Vorgefunden(ziel);
+    ASSERT_TRUE(kopie);
+    EXPECT_EQ(kopie->Periode, 3);
+}
