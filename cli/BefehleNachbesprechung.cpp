@@ -51,16 +51,8 @@ std::string Umbrochen(const std::string& absatz, std::size_t breite = 90) {
     return text + zeile + "\n";
 }
 
-std::string Gewichtsliste(const Rangfolgegewichte& g) {
-    std::string liste;
-    for (const Gewicht& w : g.Gewichte)
-        liste += (liste.empty() ? "" : ", ") + std::string(w.Groesse->Bezeichnung) + " " + Gewichtstext(w.Tausendstel);
-    return liste;
-}
-
 std::string Rangfolgetext(const Rangfolge& r, const GespeicherteGewichte& gespeichert) {
-    std::string text = "Rangfolge nach Periode " + std::to_string(r.Periode) + " (Geschäftsjahr " +
-                       std::to_string(2000 + r.Periode) + ")\n\n";
+    std::string text = Rangfolgetitel(r.Periode) + "\n\n";
     std::vector<std::vector<std::string>> plaetze{{"Platz", "Unternehmen", "Punktzahl"}};
     bool markiert = false;
     for (const Rangeintrag& e : r.Eintraege) {
@@ -134,6 +126,9 @@ int BefehlRangfolge(Aufruf& aufruf, StderrMeldungen& meldungen) {
     SpielFortsetzen(spiel, einstellen ? Ordnernutzung::Aendern : Ordnernutzung::Lesen, "ranking");
     if (einstellen) {
         Erlaubt(spiel.DarfGewichteSetzen(), spiel, "ranking");
+        // A ranking asked for after a period without results refuses the
+        // whole command before anything is stored.
+        if (periode) Erlaubt(DarfNachbesprechen(spiel, periode), spiel, "ranking");
         Verlangen(spiel.GewichteSetzen(NeueGewichte(args, spiel.RangfolgeGewichte())), "ranking");
         if (!DarfNachbesprechen(spiel, periode) && !periode) {
             Ausgeben(

@@ -90,10 +90,6 @@ std::string Gespielt(int letzte) {
            "), dazu die Anfangssituation (Periode 0)";
 }
 
-std::string Reihungstitel(int periode) {
-    return "Rangfolge nach Periode " + std::to_string(periode) + " (Geschäftsjahr " + Geschaeftsjahr(periode) + ")";
-}
-
 void Fusszeile(QPainter& m, const Nachbesprechung& n, int seite, int seiten) {
     m.setPen(Qt::black);
     const QFont f = Diagrammschrift(26);
@@ -126,7 +122,7 @@ void DeckblattMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     s.Zeile(QStringLiteral("Inhalt"), Diagrammschrift(48, true));
     const QFont z = Diagrammschrift(30);
     const std::vector<double> rechts{kBreite - kRand - 200, kBreite - kRand};
-    s.Tabellenzeile({Q(Reihungstitel(n.Reihung.Periode)), QStringLiteral("2")}, rechts, z);
+    s.Tabellenzeile({Q(Rangfolgetitel(n.Reihung.Periode)), QStringLiteral("2")}, rechts, z);
     int seite = 3;
     for (const Messgroesse& g : Messgroessen())
         s.Tabellenzeile({Q(Spaltenkopf(g)), QString::number(seite++)}, rechts, z);
@@ -136,17 +132,12 @@ void DeckblattMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
 void ReihungMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     const Rangfolge& r = n.Reihung;
     Seite s(m, 100);
-    s.Zeile(Q(Reihungstitel(r.Periode)), Diagrammschrift(64, true));
+    s.Zeile(Q(Rangfolgetitel(r.Periode)), Diagrammschrift(64, true));
     s.Abstand(10);
     const QFont text = Diagrammschrift(32);
     for (const std::string& regel : Rangfolgeregeln()) s.Absatz(Q(regel), text);
-    std::string gewichte = "Gewichte: ";
-    for (std::size_t i = 0; i < r.Gewichte.Gewichte.size(); ++i) {
-        const Gewicht& g = r.Gewichte.Gewichte[i];
-        gewichte += (i ? ", " : "") + std::string(g.Groesse->Bezeichnung) + " " + Gewichtstext(g.Tausendstel);
-    }
-    gewichte += std::string(". Unternehmen mit negativem Eigenkapital: ") +
-                (r.Gewichte.NegativesEigenkapitalAusschliessen ? "ausgeschlossen." : "eingereiht.");
+    std::string gewichte = "Gewichte: " + Gewichtsliste(r.Gewichte) + ". Unternehmen mit negativem Eigenkapital: " +
+                           (r.Gewichte.NegativesEigenkapitalAusschliessen ? "ausgeschlossen." : "eingereiht.");
     s.Absatz(Q(gewichte), text);
     if (!n.Gewichtshinweis.empty()) s.Absatz(Q(n.Gewichtshinweis), text);
     s.Abstand(20);
@@ -177,10 +168,12 @@ void ReihungMalen(QPainter& m, const Nachbesprechung& n, int seiten) {
     const QFont klein = Diagrammschrift(28), kleinFett = Diagrammschrift(28, true);
     std::vector<QString> kopf{QString()};
     for (const Rangeintrag& e : r.Eintraege) kopf.push_back(Q(e.Name));
-    // Names that do not fit their column are cut.
+    // Names that do not fit their column are cut in the middle, so that the
+    // company's number stays, whether it ends the name ("Unternehmen 6") or
+    // begins it ("1 Die Weber").
     QFontMetricsF metrik(kleinFett);
     for (std::size_t i = 1; i < kopf.size(); ++i)
-        kopf[i] = metrik.elidedText(kopf[i], Qt::ElideRight, breit[i] - breit[i - 1] - 20);
+        kopf[i] = metrik.elidedText(kopf[i], Qt::ElideMiddle, breit[i] - breit[i - 1] - 20);
     s.Tabellenzeile(kopf, breit, kleinFett);
     s.Strich();
     for (std::size_t p = 0; p < r.Gewichte.Gewichte.size(); ++p) {

@@ -130,9 +130,12 @@ const Messgroesse tabelle[] = {
     // The market's volume as it was realised: what the companies sold, by
     // value. The volume the game leader sets for a period is not kept in
     // its records: closing the period overwrites it with the next period's
-    // default.
-    {"Marktvolumen", "Marktvolumen", "Mio. DM",
-     "Summe der Umsatzerlöse aller Unternehmen: der Markt nach Wert, wie er sich ergab", M, B, 2, Keine,
+    // default. Name and label say so, as the class knows "Marktvolumen" as
+    // the figure the game leader sets, which this is not.
+    {"MarktvolumenRealisiert", "Realisiertes Marktvolumen", "Mio. DM",
+     "Summe der Umsatzerlöse aller Unternehmen: der Markt nach Wert, wie er sich ergab; nicht das Marktvolumen, das "
+     "die Spielleitung vorgibt",
+     M, B, 2, Keine,
      [](const Akten& a, int k, int) -> double {
          return Marktsumme(a, [&](int c) { return F(a, k, c).Umsatzerloese; }).Summe();
      }},

@@ -7,10 +7,13 @@
 namespace {
 
 // -1, 0 or 1: a is worse than, level with, or better than b under m.
+// Values the breakdown shows alike are level, so that a class checking the
+// points by hand never finds two equal figures with different points; the
+// rounding keeps the order of the others.
 int Vergleich(const Messgroesse& m, double a, double b) {
     const bool ea = std::isfinite(a), eb = std::isfinite(b);
     if (!ea || !eb) return ea == eb ? 0 : ea ? 1 : -1;
-    if (a == b) return 0;
+    if (a == b || Anzeigetext(m, a) == Anzeigetext(m, b)) return 0;
     const bool hoeher = a > b;
     return (m.Besser == Wertung::HoeherBesser) == hoeher ? 1 : -1;
 }
@@ -70,6 +73,11 @@ Rangfolge RangfolgeBerechnen(const Verlauf& verlauf, int periode, const Rangfolg
     return r;
 }
 
+std::string Rangfolgetitel(int periode) {
+    return "Rangfolge nach Periode " + std::to_string(periode) + " (Geschäftsjahr " + std::to_string(2000 + periode) +
+           ")";
+}
+
 std::string Punktetext(int halbpunkte) { return std::to_string(halbpunkte / 2) + (halbpunkte % 2 ? ",5" : ""); }
 
 std::string Punktzahltext(double punktzahl) { return Zahltext(punktzahl, 2); }
@@ -77,8 +85,8 @@ std::string Punktzahltext(double punktzahl) { return Zahltext(punktzahl, 2); }
 std::vector<std::string> Rangfolgeregeln() {
     return {
         "Punkte: In jeder gewichteten Messgröße erhält ein Unternehmen einen Punkt für jedes Unternehmen der "
-        "Rangfolge, das es übertrifft, und einen halben für jedes, mit dem es gleichauf liegt; das beste von n "
-        "erhält n - 1 Punkte, das schlechteste 0.",
+        "Rangfolge, das es übertrifft, und einen halben für jedes, mit dem es gleichauf liegt (denselben Wert hat, "
+        "wie die Aufschlüsselung ihn zeigt); das beste von n erhält n - 1 Punkte, das schlechteste 0.",
         "Punktzahl: das mit den Gewichten gewogene Mittel der Punkte. Gleiche Punktzahl, gleicher Platz; der "
         "folgende Platz entfällt (1, 2, 2, 4).",
         "Negatives Eigenkapital: Das Unternehmen wird markiert. Wird es ausgeschlossen, steht es ohne Platz am "

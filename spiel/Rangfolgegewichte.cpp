@@ -83,6 +83,13 @@ std::string Gewichtstext(int tausendstel) {
     return text;
 }
 
+std::string Gewichtsliste(const Rangfolgegewichte& gewichte) {
+    std::string liste;
+    for (const Gewicht& g : gewichte.Gewichte)
+        liste += (liste.empty() ? "" : ", ") + std::string(g.Groesse->Bezeichnung) + " " + Gewichtstext(g.Tausendstel);
+    return liste;
+}
+
 Wertergebnis<int> GewichtLesen(std::string_view text, std::string_view name) {
     const std::string vorn = "Gewicht von " + std::string(name) + ": ";
     text = Getrimmt(text);

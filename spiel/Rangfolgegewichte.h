@@ -50,6 +50,9 @@ bool Gewichtbar(const Messgroesse& m);
 
 // The weight as the lecturer reads it: "1", "0,5", "2,25".
 std::string Gewichtstext(int tausendstel);
+// The weighted measures by their labels with their weights:
+// "Umsatz 2, Eigenkapital 0,5".
+std::string Gewichtsliste(const Rangfolgegewichte& gewichte);
 
 // A weight typed as text ("2", "0.5") for the measure name, in thousandths:
 // refused with the reason for anything but a decimal number from 0 to 1000

@@ -214,8 +214,8 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
               "(Mio. DM);Eigenkapitalquote (%);Note Eigenkapitalquote;Schuldentilgungsdauer (Jahre);Note "
               "Schuldentilgungsdauer;Cash-flow-Rate (%);Note Cash-flow-Rate;Gesamtkapitalrentabilit\xC3\xA4t (%);Note "
               "Gesamtkapitalrentabilit\xC3\xA4t;Durchschnittsnote der "
-              "Bilanzanalyse;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen;Marktvolumen (Mio. "
-              "DM);Durchschnittspreis (DM/m);Gesamtabsatz (Mio. m)");
+              "Bilanzanalyse;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen;Realisiertes "
+              "Marktvolumen (Mio. DM);Durchschnittspreis (DM/m);Gesamtabsatz (Mio. m)");
     const std::vector<std::string> zellen = Csvzellen(z[3]);
     ASSERT_EQ(zellen.size(), 31u) << z[3];
     // The initial situation of six equal companies, as worked out for the

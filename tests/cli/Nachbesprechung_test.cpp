@@ -193,7 +193,7 @@ TEST(Nachbesprechung, JederPunktWieExportUndBerichtDerPeriode) {
             }
         }
     }
-    // Every measure but the market share by value and the market volume,
+    // Every measure but the market share by value and the realised market volume,
     // which no report shows: 23 of the companies' for four companies, two
     // of the market's, in seven periods.
     EXPECT_EQ(verglichen, (23 * 4 + 2) * 7);
@@ -222,6 +222,9 @@ TEST(Nachbesprechung, RangfolgeZeigenUndGewichteSetzen) {
         {{"ranking", "--negative-equity", "maybe"}, "ranking: --negative-equity ist include"},
         {{"ranking", "--period", "3"},
          "ranking: die Periode 3 hat keine Ergebnisse; berechnet sind die Perioden 0 bis 2"},
+        // Right weights, but a ranking after a period without results: the
+        // command is refused, so the weights stay as they were too.
+        {{"ranking", "--weights", "Umsatz=1", "--period", "3"}, "ranking: die Periode 3 hat keine Ergebnisse"},
     };
     for (const auto& f : falsch) {
         SCOPED_TRACE(f.Meldung);

@@ -124,6 +124,29 @@ TEST(Nachbesprechung, PdfMitTitelnUndWertenAlsText) {
     EXPECT_EQ(std::count(bilder.begin(), bilder.end(), '\n'), 2) << bilder;  // the two lines of the head
 }
 
+// With six companies the breakdown's columns are narrow; each head still
+// names its company: the numbers in the head are those of the places'
+// order.
+TEST(Nachbesprechung, AufschluesselungNenntJedesUnternehmen) {
+    Gespieltesspiel spiel(6, 1);
+    const std::optional<Verlauf> v = VerlaufLesen(spiel.Sp);
+    ASSERT_TRUE(v);
+    const Nachbesprechung n{*v, RangfolgeBerechnen(*v, 1, Vorgabegewichte()), "", "01.02.2001"};
+    const auto datei = spiel.Ordner / "nachbesprechung.pdf";
+    ASSERT_TRUE(NachbesprechungSchreiben(datei, n, true));
+
+    std::istringstream zeilen(PdfSeitentext(datei, 2));
+    std::string zeile;
+    while (std::getline(zeilen, zeile) && zeile.find("Aufschlüsselung: Wert und Punkte") == std::string::npos) {}
+    while (std::getline(zeilen, zeile) && zeile.find_first_not_of(' ') == std::string::npos) {}
+    std::vector<std::string> nummern, erwartet;
+    std::istringstream woerter(zeile);
+    for (std::string w; woerter >> w;)
+        if (w.find_first_not_of("0123456789") == std::string::npos) nummern.push_back(w);
+    for (const Rangeintrag& e : n.Reihung.Eintraege) erwartet.push_back(std::to_string(e.Unternehmen + 1));
+    EXPECT_EQ(nummern, erwartet) << zeile;
+}
+
 TEST(Nachbesprechung, BildAlsPngUndSvg) {
     Gespieltesspiel spiel(2, 1);
     const std::optional<Verlauf> v = VerlaufLesen(spiel.Sp);

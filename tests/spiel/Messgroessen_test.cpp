@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "spiel/Eingabefelder.h"
 #include "spiel/Messgroessen.h"
 
 namespace {
@@ -75,4 +76,12 @@ TEST(Messgroessen, NamenEindeutigUndAsciiUndSuchbar) {
     }
     EXPECT_EQ(MessgroesseSuchen("gewinnkumuliert"), &G("GewinnKumuliert"));
     EXPECT_EQ(MessgroesseSuchen("Gewinn"), nullptr);
+}
+
+// The game leader's inputs of a closed period are not in its records any
+// more (closing puts the next period's defaults in their place), so no
+// measure reports one, and none may bear such an input's name: the market's
+// volume as it came about is not the volume the game leader set.
+TEST(Messgroessen, KeinNameEinerEingabeDerSpielleitung) {
+    for (const Eingabefeld& e : SLEingaben()) EXPECT_EQ(MessgroesseSuchen(e.Name), nullptr) << e.Name;
 }

@@ -134,6 +134,17 @@ TEST(Rangfolge, NegativesEigenkapitalAusgeschlossen) {
     EXPECT_DOUBLE_EQ(r.Eintraege[2].Posten[2].Wert, -2);  // its values are still shown
 }
 
+// Level is what the breakdown shows level: company 3's market share by
+// value of 35.004 % reads "35,00" like company 1's 35 %, so they share the
+// points (3 half points each). Both then reach 3+3+4+2 and 3+3+2+4 = 12 of
+// 8, score 1.5, and share place 1.
+TEST(Rangfolge, GleichaufWieAngezeigt) {
+    Fixture f;
+    f.firmen[1][2]->MarktanteilWert = 35.004f;
+    Pruefen(RangfolgeBerechnen(f.V(), 1, Vorgabegewichte()),
+            {{1, 1, 1.5, {3, 3, 4, 2}}, {3, 1, 1.5, {3, 3, 2, 4}}, {2, 3, 0, {0, 0, 0, 0}}});
+}
+
 TEST(Rangfolge, GewichtslisteWirdGeprueft) {
     const struct {
         const char* Liste;
@@ -151,7 +162,7 @@ TEST(Rangfolge, GewichtslisteWirdGeprueft) {
         {"Umsatz=1000.001", "Gewicht von Umsatz: '1000.001' ist größer als 1000"},
         {"Gewinn=1", "unbekannte Messgröße 'Gewinn'; gewichtet werden können: Absatz, MarktanteilMenge"},
         {"Preis=1", "die Messgröße Preis kann nicht gewichtet werden"},
-        {"Marktvolumen=1", "die Messgröße Marktvolumen kann nicht gewichtet werden"},
+        {"MarktvolumenRealisiert=1", "die Messgröße MarktvolumenRealisiert kann nicht gewichtet werden"},
         {"Umsatz=1,UMSATZ=2", "die Messgröße Umsatz ist zweimal angegeben"},
         {"Umsatz=0,Eigenkapital=0.000", "alle Gewichte sind 0"},
     };

@@ -103,8 +103,7 @@ Rangfolgeseite::Rangfolgeseite(QWidget* eltern)
 }
 
 void Rangfolgeseite::Zeigen(const Rangfolge& r, const std::string& hinweis, bool aenderbar, const std::string& grund) {
-    titel_->setText(Q("Rangfolge nach Periode " + std::to_string(r.Periode) + " (Geschäftsjahr " +
-                      std::to_string(2000 + r.Periode) + ")"));
+    titel_->setText(Q(Rangfolgetitel(r.Periode)));
 
     plaetze_->clear();
     plaetze_->setColumnCount(3);
