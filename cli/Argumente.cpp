@@ -8,6 +8,7 @@
 
 Aufruf AufrufLesen(int argc, char** argv) {
     Aufruf aufruf;
+    aufruf.Programmaufruf.assign(argv, argv + argc);
     int i = 1;
     for (; i < argc; ++i) {
         const std::string_view a = argv[i];

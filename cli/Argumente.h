@@ -18,6 +18,9 @@ struct Aufruf {
     bool Beschreibung = false;           // --describe (for tools, see Selbstbeschreibung.h)
     std::string Befehl;                  // empty when none was given
     std::vector<std::string> Argumente;  // everything after the command
+    // The whole command line as given (argv), for a call that goes on in
+    // another program (cli/Qtteil.h).
+    std::vector<std::string> Programmaufruf;
 };
 
 // Reads the options before the command (-C DIR, --help, --version).

@@ -4,10 +4,10 @@
 
 #include "Ausgabedatei.h"
 #include "Befehle.h"
-#include "BefehlePdf.h"
 #include "Befehlsfehler.h"
 #include "Berichtsperiode.h"
 #include "JsonAusgabe.h"
+#include "Qtteil.h"
 #include "Sitzung.h"
 #include "Terminalbericht.h"
 #include "model/Zeichensatz.h"
@@ -82,6 +82,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (args.Hat("--pdf") && !args.Hat("-o")) throw Befehlsfehler("report: --pdf schreibt in eine Datei: -o DATEI");
     if (args.Hat("--pdf") && args.Hat("--raw")) throw Befehlsfehler("report: --pdf und --raw schließen sich aus");
     if (const auto datei = args.Wert("-o")) AusgabezielPruefenOderAbbrechen(*datei, "report", args.Hat("--force"));
+    if (args.Hat("--pdf")) QtTeilBereitstellen(aufruf);
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "report");
@@ -93,8 +94,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const std::unique_ptr<TBericht> bericht = spiel.BerichtDerPeriode(*art, unternehmen - 1, periode);
     if (!bericht) throw Befehlsfehler("report: die Berichtsart '" + name + "' gibt es in dieser Version nicht");
     if (args.Hat("--pdf"))
-        return BerichtAlsPdf(*bericht, *args.Wert("-o"), PdfTitel(spiel, *art, unternehmen - 1, periode),
-                             args.Hat("--force"));
+        return BerichtAlsPdf(spiel, *bericht, *art, unternehmen - 1, periode, *args.Wert("-o"), args.Hat("--force"));
     const std::string fenstertext = bericht->GetText();
     // For the terminal, the names from start.dat in the report's head cannot
     // reach it raw; --raw gives the window text byte for byte.

@@ -1,20 +1,19 @@
 // The debrief on the command line: ranking, the ranking after a period with
 // the lecturer's weights (and setting them), and debrief, the whole debrief
-// as one PDF.
+// as one PDF (written in the part with Qt, cli/Nachbesprechungsteil.cpp).
 #include <optional>
+
+#include "BefehleNachbesprechung.h"
 
 #include "Ausgabedatei.h"
 #include "Befehle.h"
 #include "Befehlsfehler.h"
 #include "Berichtsperiode.h"
+#include "Qtteil.h"
 #include "Sitzung.h"
 #include "Spaltentext.h"
-#include "druck/Malumgebung.h"
-#include "druck/Nachbesprechungsseiten.h"
 #include "spiel/Rangfolge.h"
 #include "spiel/Verlauf.h"
-
-namespace {
 
 std::optional<int> PeriodeLesen(const Befehlsargumente& args, std::string_view befehl) {
     if (const auto k = args.Wert("--period")) return NummerLesen(*k, 0, 6, std::string(befehl) + ": Periode");
@@ -27,6 +26,8 @@ void Anmerken(std::string hinweis) {
     if (hinweis.ends_with('.')) hinweis.pop_back();
     Hinweisen(hinweis);
 }
+
+namespace {
 
 // A paragraph broken at blanks into lines of at most breite characters.
 std::string Umbrochen(const std::string& absatz, std::size_t breite = 90) {
@@ -153,28 +154,8 @@ int BefehlNachbesprechung(Aufruf& aufruf, StderrMeldungen& meldungen) {
     KeineOperanden(args, "debrief");
     const auto datei = args.Wert("-o");
     if (!datei) throw Befehlsfehler("debrief: erwartet -o DATEI, die PDF-Datei der Nachbesprechung");
-    const std::optional<int> periode = PeriodeLesen(args, "debrief");
+    PeriodeLesen(args, "debrief");
     AusgabezielPruefenOderAbbrechen(*datei, "debrief", args.Hat("--force"));
-
-    Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "debrief");
-    Erlaubt(DarfNachbesprechen(spiel, periode), spiel, "debrief");
-    const GespeicherteGewichte gewichte = spiel.RangfolgeGewichte();
-    Anmerken(gewichte.Hinweis);
-    const Verlauf v = *VerlaufLesen(spiel, periode);
-    Nachbesprechung n{v, RangfolgeBerechnen(v, v.LetztePeriode(), gewichte.Gewichte), gewichte.Hinweis, {}};
-    // A what-if branch beside the game, read as another reader of its folder.
-    std::optional<Verlauf> zweig;
-    if (const auto daneben = args.Wert("--beside")) {
-        Wertergebnis<Verlauf> gelesen = ZweigLesen(*daneben, v.LetztePeriode(), "spindora-cli debrief");
-        if (!gelesen) throw Befehlsfehler("debrief: --beside: " + gelesen.Text);
-        zweig = std::move(gelesen).Wert();
-        n.Zweig = &*zweig;
-        n.Zweigname = zweig->Kurs().Kurs;
-    }
-    const Malumgebung umgebung;
-    Verlangen(NachbesprechungSchreiben(*datei, n, args.Hat("--force")), "debrief", StatusKernfehler);
-    Ausgeben(*datei + "\n");
-    VeralteteErgebnisseHinweisen(spiel, v.LetztePeriode(), "die Nachbesprechung zeigt");
-    return StatusErfolg;
+    QtTeilBereitstellen(aufruf);
+    return NachbesprechungAusgeben(aufruf, args, meldungen);
 }

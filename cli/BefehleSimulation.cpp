@@ -4,6 +4,7 @@
 
 #include "Befehle.h"
 #include "Befehlsfehler.h"
+#include "Berichtsperiode.h"
 #include "Hilfe.h"
 #include "Sitzung.h"
 #include "model/Zeichensatz.h"
@@ -78,6 +79,8 @@ int Bestaetigen(const Spiel& spiel, const Ergebnis& ausgang, const std::string& 
             bestaetigung);
         return StatusGelandet;
     }
+    // A step that finds every file as it would write it writes nothing.
+    if (spiel.SchrittUnveraendert()) Hinweisen("nichts geändert: die Dateien des Spiels stehen schon so");
     return spiel.SchrittUnvollendet() ? StatusGelandet : StatusErfolg;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "druck/PdfTeilen.h"
 #include "model/Dateiausgabe.h"
 
 namespace {
@@ -21,21 +22,6 @@ std::vector<int> Firmen(const Handoutangaben& a) {
     std::vector<int> alle;
     for (int c = 0; c < a.AnzahlUnternehmen; ++c) alle.push_back(c);
     return alle;
-}
-
-// Builds the reports and writes them into one file.
-bool DateiSchreiben(const std::filesystem::path& datei, const std::string& titel,
-                    std::vector<std::unique_ptr<TBericht>> berichte, bool ersetzen, Handoutergebnis& ergebnis) {
-    std::vector<TBericht*> seiten;
-    for (const auto& b : berichte) {
-        if (b) seiten.push_back(b.get());
-    }
-    if (Ergebnis geschrieben = PdfSchreiben(datei, titel, seiten, ersetzen); !geschrieben) {
-        static_cast<Ergebnis&>(ergebnis) = std::move(geschrieben);
-        return false;
-    }
-    ergebnis.Geschrieben.push_back(datei);
-    return true;
 }
 
 }  // namespace
@@ -89,21 +75,48 @@ Handoutergebnis HandoutSchreiben(const std::filesystem::path& ordner, const Hand
         static_cast<Ergebnis&>(ergebnis) = Ergebnis::Abgelehnt("Im Ordner gibt es schon " + namen);
         return ergebnis;
     }
-    std::size_t d = 0;
+    // Every report of the handout, file by file.
+    std::vector<std::vector<std::unique_ptr<TBericht>>> berichte;
+    std::vector<std::string> titel;
     for (int c : Firmen(angaben)) {
-        std::vector<std::unique_ptr<TBericht>> berichte;
+        berichte.emplace_back();
         for (const Berichtsartzeile& z : Berichtsarten()) {
             if (z.Empfaenger == Berichtsempfaenger::Spielleitung) continue;
             if (z.Empfaenger == Berichtsempfaenger::Besteller && !quelle.MarktforschungBestellt(c)) continue;
-            berichte.push_back(quelle.BerichtBauen(z.Art, c));
+            if (auto b = quelle.BerichtBauen(z.Art, c)) berichte.back().push_back(std::move(b));
         }
-        if (!DateiSchreiben(dateien[d++], Dokumenttitel(angaben, {}, c), std::move(berichte), ersetzen, ergebnis))
-            return ergebnis;
+        titel.push_back(Dokumenttitel(angaben, {}, c));
     }
-    std::vector<std::unique_ptr<TBericht>> berichte;
+    berichte.emplace_back();
     for (const Berichtsartzeile& z : Berichtsarten())
-        if (z.Empfaenger == Berichtsempfaenger::Spielleitung) berichte.push_back(quelle.BerichtBauen(z.Art, 0));
-    DateiSchreiben(dateien[d], Dokumenttitel(angaben, "Spielleitung", std::nullopt), std::move(berichte), ersetzen,
-                   ergebnis);
+        if (z.Empfaenger == Berichtsempfaenger::Spielleitung)
+            if (auto b = quelle.BerichtBauen(z.Art, 0)) berichte.back().push_back(std::move(b));
+    titel.push_back(Dokumenttitel(angaben, "Spielleitung", std::nullopt));
+
+    // Painted as one document, so that the face is embedded once, and cut
+    // into the files; should that fail, each file is painted on its own.
+    std::vector<TBericht*> seiten;
+    std::vector<PdfTeil> teile;
+    for (std::size_t d = 0; d < berichte.size(); ++d) {
+        for (const auto& b : berichte[d]) seiten.push_back(b.get());
+        teile.push_back({static_cast<int>(berichte[d].size()), titel[d]});
+    }
+    const std::optional<std::string> ganz = PdfDokument(titel.back(), seiten);
+    const std::optional<std::vector<std::string>> geteilt = ganz ? PdfTeilen(*ganz, teile) : std::nullopt;
+    for (std::size_t d = 0; d < dateien.size(); ++d) {
+        Ergebnis geschrieben;
+        if (geteilt) {
+            geschrieben = PdfDateiSchreiben(dateien[d], (*geteilt)[d], ersetzen);
+        } else {
+            std::vector<TBericht*> eigene;
+            for (const auto& b : berichte[d]) eigene.push_back(b.get());
+            geschrieben = PdfSchreiben(dateien[d], titel[d], eigene, ersetzen);
+        }
+        if (!geschrieben) {
+            static_cast<Ergebnis&>(ergebnis) = std::move(geschrieben);
+            return ergebnis;
+        }
+        ergebnis.Geschrieben.push_back(dateien[d]);
+    }
     return ergebnis;
 }

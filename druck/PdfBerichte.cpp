@@ -35,14 +35,12 @@ Ergebnis Fehlschlag(const std::filesystem::path& datei, const QString& grund) {
 
 }  // namespace
 
-Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
-                      bool ersetzen) {
+std::optional<std::string> PdfDokument(const std::string& titel, std::span<TBericht* const> seiten) {
     Berichtsseiten auftrag(seiten);
-    return PdfAuftragSchreiben(datei, titel, auftrag, ersetzen);
+    return PdfDokument(titel, auftrag);
 }
 
-Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::string& titel, Druckauftrag& auftrag,
-                             bool ersetzen) {
+std::optional<std::string> PdfDokument(const std::string& titel, Druckauftrag& auftrag) {
     // Written in memory first, so that the blanks of its text layer are
     // mended before the file is.
     QByteArray inhalt;
@@ -55,15 +53,30 @@ Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::stri
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(kPdfRandMm, kPdfRandMm, kPdfRandMm, kPdfRandMm),
                                       QPageLayout::Millimeter));
-        if (Drucken(auftrag, pdf) != Druckausgang::Fertig) {
-            return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
-        }
+        if (Drucken(auftrag, pdf) != Druckausgang::Fertig) return std::nullopt;
     }
     LeerzeichenBerichtigen(inhalt);
+    return std::string(inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
+}
+
+Ergebnis PdfDateiSchreiben(const std::filesystem::path& datei, std::string_view bytes, bool ersetzen) {
     // Written by the one rule for the files a user names.
-    Ergebnis geschrieben = AusgabeSchreiben(
-        datei, std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), ersetzen);
+    Ergebnis geschrieben = AusgabeSchreiben(datei, bytes, ersetzen);
     // The front ends show it as a sentence of its own.
     if (!geschrieben && !geschrieben.Text.empty() && geschrieben.Text[0] == 'd') geschrieben.Text[0] = 'D';
     return geschrieben;
+}
+
+Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& titel, std::span<TBericht* const> seiten,
+                      bool ersetzen) {
+    const std::optional<std::string> dokument = PdfDokument(titel, seiten);
+    if (!dokument) return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
+    return PdfDateiSchreiben(datei, *dokument, ersetzen);
+}
+
+Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::string& titel, Druckauftrag& auftrag,
+                             bool ersetzen) {
+    const std::optional<std::string> dokument = PdfDokument(titel, auftrag);
+    if (!dokument) return Fehlschlag(datei, QStringLiteral("PDF kann nicht angelegt werden"));
+    return PdfDateiSchreiben(datei, *dokument, ersetzen);
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "druck/Druckauftrag.h"
 #include "model/Ergebnis.h"
@@ -26,3 +28,10 @@ Ergebnis PdfSchreiben(const std::filesystem::path& datei, const std::string& tit
 // Writes the pages of auftrag the same way, on the same A4 pages.
 Ergebnis PdfAuftragSchreiben(const std::filesystem::path& datei, const std::string& titel, Druckauftrag& auftrag,
                              bool ersetzen);
+
+// The two halves of PdfSchreiben. The document of the pages in memory;
+// nothing when Qt cannot make it.
+std::optional<std::string> PdfDokument(const std::string& titel, std::span<TBericht* const> seiten);
+std::optional<std::string> PdfDokument(const std::string& titel, Druckauftrag& auftrag);
+// The bytes of a document into datei by the rule of output files, as above.
+Ergebnis PdfDateiSchreiben(const std::filesystem::path& datei, std::string_view bytes, bool ersetzen);

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPen>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -39,7 +40,26 @@ QtZeichenflaeche::QtZeichenflaeche(QPainter& maler, QSizeF seite)
     SchriftBauen();
 }
 
-void QtZeichenflaeche::SchriftBauen() { qtSchrift_ = QtSchrift(schrift_, schrift_.Zeichenhoehe * masstab_, dpi_); }
+void QtZeichenflaeche::SchriftBauen() {
+    auto& stand = schriften_[{schrift_.Name, schrift_.Zeichenhoehe, schrift_.Gewicht, schrift_.Kursiv, masstab_}];
+    if (!stand)
+        stand = std::make_unique<Schriftstand>(
+            Schriftstand{QtSchrift(schrift_, schrift_.Zeichenhoehe * masstab_, dpi_), {}});
+    stand_ = stand.get();
+}
+
+QtZeichenflaeche::Textsatz& QtZeichenflaeche::Gesetzt(std::string_view text) const {
+    auto [eintrag, neu] = stand_->Saetze.try_emplace(std::string(text));
+    Textsatz& satz = eintrag->second;
+    if (!neu) return satz;
+    // One line, never broken: the layout Qt's drawText makes of it.
+    satz.Satz = std::make_unique<QTextLayout>(AlsQString(text), stand_->Schrift, maler_.device());
+    satz.Satz->beginLayout();
+    const QTextLine zeile = satz.Satz->createLine();
+    satz.Satz->endLayout();
+    if (zeile.isValid()) satz.Breite = zeile.horizontalAdvance();
+    return satz;
+}
 
 Schriftart QtZeichenflaeche::SchriftWaehlen(const Schriftart& schrift) {
     Schriftart vorher = schrift_;
@@ -80,9 +100,19 @@ void QtZeichenflaeche::TextGestauchtAusgeben(int x, int y, std::string_view text
 }
 
 void QtZeichenflaeche::TextMalen(int x, int y, std::string_view text, std::optional<int> breite) {
-    const QString qtext = AlsQString(text);
-    const QFontMetricsF metrik(qtSchrift_, maler_.device());
-    const double eigen = metrik.horizontalAdvance(qtext);
+    Textsatz& satz = Gesetzt(text);
+    const double eigen = satz.Breite;
+    if (!satz.Laeufe) {
+        // The runs stand on the base line at the line's ascent; they are
+        // painted from the base line.
+        satz.Laeufe = satz.Satz->glyphRuns();
+        const double oberlaenge = satz.Satz->lineCount() > 0 ? satz.Satz->lineAt(0).ascent() : 0.0;
+        for (QGlyphRun& lauf : *satz.Laeufe) {
+            QList<QPointF> orte = lauf.positions();
+            for (QPointF& ort : orte) ort.ry() -= oberlaenge;
+            lauf.setPositions(orte);
+        }
+    }
     // Condensed text keeps its height; only the glyphs' widths shrink.
     const double stauchung = breite && eigen > 0 ? std::clamp(*breite * masstab_ / eigen, 0.0, 1.0) : 1.0;
     const double belegt = eigen * stauchung;
@@ -91,12 +121,18 @@ void QtZeichenflaeche::TextMalen(int x, int y, std::string_view text, std::optio
     if (ausrichtung_ == Ausrichtung::Mitte) links -= belegt / 2;
     // y is the top of the character cell; Qt places text by its base line.
     const double grundlinie = (y + kZellenOberlaenge * schrift_.Zeichenhoehe) * masstab_;
-    maler_.save();
-    maler_.setFont(qtSchrift_);
+    // The glyphs carry their font; only the colour is the painter's. A text
+    // at its own width needs no change of the painter's state beyond it, so
+    // a page of text does not wrap every text in a state of its own.
     maler_.setPen(AlsQtFarbe(textfarbe_));
+    if (stauchung == 1.0) {
+        for (const QGlyphRun& lauf : *satz.Laeufe) maler_.drawGlyphRun(QPointF(links, grundlinie), lauf);
+        return;
+    }
+    maler_.save();
     maler_.translate(links, grundlinie);
     maler_.scale(stauchung, 1.0);
-    maler_.drawText(QPointF(0, 0), qtext);
+    for (const QGlyphRun& lauf : *satz.Laeufe) maler_.drawGlyphRun(QPointF(0, 0), lauf);
     maler_.restore();
 }
 
@@ -127,12 +163,9 @@ Rechteck QtZeichenflaeche::Clipbox() const {
     return {0, 0, Gerundet(seite_.width() / masstab_), Gerundet(seite_.height() / masstab_)};
 }
 
-int QtZeichenflaeche::Textbreite(std::string_view text) const {
-    const QFontMetricsF metrik(qtSchrift_, maler_.device());
-    return Gerundet(metrik.horizontalAdvance(AlsQString(text)) / masstab_);
-}
+int QtZeichenflaeche::Textbreite(std::string_view text) const { return Gerundet(Gesetzt(text).Breite / masstab_); }
 
 int QtZeichenflaeche::MittlereZeichenbreite() const {
-    const QFontMetricsF metrik(qtSchrift_, maler_.device());
+    const QFontMetricsF metrik(stand_->Schrift, maler_.device());
     return Gerundet(metrik.averageCharWidth() / masstab_);
 }

@@ -7,9 +7,18 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QSizeF>
+#include <QTextLayout>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "reports/Zeichenflaeche.h"
 
@@ -37,7 +46,25 @@ public:
     double Masstab() const { return masstab_; }
 
 private:
+    // A text laid out once in one font: its glyphs as Qt shapes them, placed
+    // from the start of their base line, and its width in device pixels. A
+    // report measures a text and then paints it, often both more than once
+    // (a right-aligned figure, a column's width); all of that uses the one
+    // layout.
+    struct Textsatz {
+        std::unique_ptr<QTextLayout> Satz;
+        double Breite = 0;
+        // The glyphs, once the text is painted (a text measured only needs
+        // none).
+        std::optional<QList<QGlyphRun>> Laeufe;
+    };
+    // A font as the reports choose it, with its layouts.
+    struct Schriftstand {
+        QFont Schrift;
+        std::unordered_map<std::string, Textsatz> Saetze;
+    };
     void SchriftBauen();
+    Textsatz& Gesetzt(std::string_view text) const;
     // The text at its own width, or condensed to breite logical units.
     void TextMalen(int x, int y, std::string_view text, std::optional<int> breite);
 
@@ -47,7 +74,10 @@ private:
     Abbildung abbildung_{};
     double masstab_ = 1.0;
     Schriftart schrift_{"Helvetica", 10, 400, false};
-    QFont qtSchrift_;
+    // Every font chosen on this surface, by the request and the scale; the
+    // current one.
+    std::map<std::tuple<std::string, int, int, bool, double>, std::unique_ptr<Schriftstand>> schriften_;
+    Schriftstand* stand_ = nullptr;
     Stift stift_{1, 0};
     Ausrichtung ausrichtung_ = Ausrichtung::Links;
     uint32_t textfarbe_ = 0;

@@ -47,7 +47,7 @@ falsch() {
 
 # The files of the package.
 dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$arbeit/inhalt"
-erwartet=(/usr/bin/spindora /usr/bin/spindora-cli /usr/share/applications/spindora.desktop
+erwartet=(/usr/bin/spindora /usr/bin/spindora-cli /usr/libexec/spindora/spindora-qt /usr/share/applications/spindora.desktop
     /usr/share/icons/hicolor/scalable/apps/spindora.svg /usr/share/man/man1/spindora.1.gz
     /usr/share/man/man1/spindora-cli.1.gz /usr/share/bash-completion/completions/spindora-cli
     /usr/share/doc/spindora/copyright /usr/share/doc/spindora/changelog.gz)
@@ -75,11 +75,15 @@ appstreamcli validate --no-net "$arbeit"/auspack/usr/share/metainfo/*.metainfo.x
 desktop-file-validate "$arbeit/auspack/usr/share/applications/spindora.desktop" || falsch "desktop-file-validate"
 cli="$arbeit/auspack/usr/bin/spindora-cli"
 desktop="$arbeit/auspack/usr/bin/spindora"
+qtteil="$arbeit/auspack/usr/libexec/spindora/spindora-qt"
 bash "$quelle/tests/skripte/handbuch_test.sh" "$arbeit/auspack/usr/share/man/man1/spindora-cli.1.gz" \
     "$arbeit/auspack/usr/share/man/man1/spindora.1.gz" "$cli" "$desktop" || falsch "the manual pages"
 [ "$("$cli" --version)" = "spindora-cli $version" ] || falsch "spindora-cli --version is not $version"
 [ "$("$desktop" --version)" = "spindora $version" ] || falsch "spindora --version is not $version"
-for programm in "$cli" "$desktop"; do
+# The command line starts like a plain program: Qt is only for its PDF
+# output and the hand-in's server, in spindora-qt.
+readelf -d "$cli" | grep NEEDED | grep -q 'libQt' && falsch "spindora-cli needs Qt's libraries"
+for programm in "$cli" "$desktop" "$qtteil"; do
     if grep -qaF -e "$quelle" -e "$(cd "$bau" && pwd)" "$programm"; then
         falsch "$(basename "$programm") names a path of the source or build tree"
     fi
@@ -116,8 +120,10 @@ else
         /usr/bin/spindora-cli -C "$kurs" set --company 1 Preis=6 >/dev/null &&
         /usr/bin/spindora-cli -C "$kurs" compute >/dev/null &&
         /usr/bin/spindora-cli -C "$kurs" report finanz --company 2 >"$arbeit/bericht" &&
+        /usr/bin/spindora-cli -C "$kurs" report finanz --pdf -o "$arbeit/bericht.pdf" &&
         /usr/bin/spindora-cli -C "$kurs" close >/dev/null; then
         grep -q "Finanzbericht" "$arbeit/bericht" || falsch "the finance report from /usr/bin is not one"
+        [ "$(head -c 5 "$arbeit/bericht.pdf")" = "%PDF-" ] || falsch "report --pdf from /usr/bin wrote no PDF"
         /usr/bin/spindora-cli -C "$kurs" status | grep -qx "Periode: 2" || falsch "after the close period 2 is not open"
     else
         falsch "a short game with /usr/bin/spindora-cli"

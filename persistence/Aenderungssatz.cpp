@@ -18,7 +18,10 @@
 
 namespace {
 
-constexpr std::string_view Kopfzeile = "Spindora-Aenderungssatz 1";
+constexpr std::string_view Kopfzeile = "Spindora-Aenderungssatz 2";
+// A record an earlier version wrote: its intent before the staging, each
+// file's temporary name beside the file (see Temporaer).
+constexpr std::string_view KopfzeileErsteFassung = "Spindora-Aenderungssatz 1";
 constexpr std::string_view Offen = "offen";
 constexpr std::string_view Festgeschrieben = "festgeschrieben";
 
@@ -64,6 +67,23 @@ bool Satzname(std::string_view name) {
 }
 
 std::string Neu(const std::string& name) { return name + ".neu"; }
+
+// Whether pfad is a regular file (never a link) holding exactly inhalt.
+bool HaeltSchon(const std::filesystem::path& pfad, std::string_view inhalt) {
+    struct stat st;
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) != inhalt.size())
+        return false;
+    const std::optional<std::string> jetzt = DateiLesen(pfad);
+    return jetzt && *jetzt == inhalt;
+}
+
+// Whether something a removal would remove stands at pfad (a folder is left
+// alone, see Entfernen).
+bool Entfernbar(const std::filesystem::path& pfad) {
+    struct stat st;
+    return ::lstat(pfad.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
 
 // Whether every folder on the way to name inside ordner is a real folder (not
 // a link that leads elsewhere).
@@ -118,19 +138,68 @@ int DateiAnlegen(const std::filesystem::path& pfad, std::string_view inhalt) {
     return fehler;
 }
 
-struct Protokoll {
-    bool Festgeschrieben = false;
-    std::vector<std::pair<bool, std::string>> Namen;  // (written, name)
+// A line of a record: a file put in place (written, or linked to a file of
+// the folder), with the hash of its new bytes, or a removal.
+enum class Zeilenart { Schreiben, Entfernen };
+struct Zeile {
+    Zeilenart Art;
+    std::string Name;
+    std::string Hash;  // of a file put in place; empty for a removal
 };
 
-std::string ProtokollText(bool festgeschrieben, const std::vector<std::pair<bool, std::string>>& namen) {
+struct Protokoll {
+    int Fassung = 2;
+    bool Festgeschrieben = false;
+    std::vector<Zeile> Zeilen;
+    // (written or put in place, name), as the older functions take them.
+    std::vector<std::pair<bool, std::string>> Namen() const {
+        std::vector<std::pair<bool, std::string>> namen;
+        for (const Zeile& z : Zeilen) namen.emplace_back(z.Art != Zeilenart::Entfernen, z.Name);
+        return namen;
+    }
+};
+
+// The temporary name of the k-th file (from 1) of a record, name: every file
+// of a set waits in the set's folder, whatever folder it goes to, so that
+// the commit point's sync of that one folder makes every one of them
+// durable, and so that what an interruption leaves is found in one place. A
+// file of the folder waits beside itself (NAME.neu), one of a sub-folder
+// under the number of its line ("aenderungssatz.K.neu"). (A record of the
+// first version stages each file beside itself.)
+std::string Temporaer(const std::string& name, std::size_t k) {
+    return name.find('/') == std::string::npos ? Neu(name) : "aenderungssatz." + std::to_string(k) + ".neu";
+}
+
+// Whether name, of the set's folder, is a temporary name of a set there.
+bool IstTemporaer(std::string_view name, const Namensregel& zulaessig) {
+    constexpr std::string_view vorn = "aenderungssatz.", hinten = ".neu";
+    if (!name.ends_with(hinten) || name.size() <= hinten.size()) return false;
+    const std::string_view basis = name.substr(0, name.size() - hinten.size());
+    if (basis.starts_with(vorn)) {
+        const std::string_view zahl = basis.substr(vorn.size());
+        if (!zahl.empty() && zahl.size() <= 6 &&
+            std::all_of(zahl.begin(), zahl.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    }
+    return basis == Pruefdatei || (Satzname(basis) && zulaessig(basis));
+}
+
+std::string ProtokollText(const std::vector<Zeile>& zeilen) {
     std::string text(Kopfzeile);
     text += '\n';
-    text += festgeschrieben ? Festgeschrieben : Offen;
+    text += Festgeschrieben;
     text += '\n';
-    for (const auto& [geschrieben, name] : namen) text += (geschrieben ? "schreiben " : "entfernen ") + name + '\n';
-    text += "ende " + std::to_string(namen.size()) + '\n';
+    for (const Zeile& z : zeilen) {
+        if (z.Art == Zeilenart::Schreiben) text += "schreiben " + z.Hash + " " + z.Name + '\n';
+        else text += "entfernen " + z.Name + '\n';
+    }
+    text += "ende " + std::to_string(zeilen.size()) + '\n';
     return text;
+}
+
+bool IstHash(std::string_view h) {
+    return h.size() == 64 &&
+           std::all_of(h.begin(), h.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::optional<Protokoll> ProtokollLesen(std::string_view text, const Namensregel& zulaessig) {
@@ -141,25 +210,42 @@ std::optional<Protokoll> ProtokollLesen(std::string_view text, const Namensregel
         zeilen.push_back(text.substr(0, ende));
         text.remove_prefix(ende + 1);
     }
-    if (zeilen.size() < 3 || zeilen.front() != Kopfzeile) return std::nullopt;
     Protokoll p;
+    if (zeilen.size() < 3) return std::nullopt;
+    if (zeilen.front() == KopfzeileErsteFassung) p.Fassung = 1;
+    else if (zeilen.front() != Kopfzeile) return std::nullopt;
     if (zeilen[1] == Festgeschrieben) p.Festgeschrieben = true;
-    else if (zeilen[1] != Offen) return std::nullopt;
+    // The second version writes its record only when it commits.
+    else if (zeilen[1] != Offen || p.Fassung != 1) return std::nullopt;
     std::set<std::string> ordnerteile, pruefnamen;
     for (std::size_t i = 2; i + 1 < zeilen.size(); ++i) {
-        const std::string_view z = zeilen[i];
-        const bool geschrieben = z.substr(0, 10) == "schreiben ";
-        if (!geschrieben && z.substr(0, 10) != "entfernen ") return std::nullopt;
-        const std::string name(z.substr(10));
-        if (Satzname(name) && zulaessig(name)) ordnerteile.insert(Ordnerteil(name));
-        else if (GueltigerName(name) && Dateiteil(name) == Pruefdatei) pruefnamen.insert(Ordnerteil(name));
+        std::string_view z = zeilen[i];
+        Zeile zeile;
+        if (z.starts_with("schreiben ")) {
+            zeile.Art = Zeilenart::Schreiben;
+            z.remove_prefix(10);
+            if (p.Fassung == 2) {
+                if (z.size() < 65 || !IstHash(z.substr(0, 64)) || z[64] != ' ') return std::nullopt;
+                zeile.Hash = std::string(z.substr(0, 64));
+                z.remove_prefix(65);
+            }
+        } else if (z.starts_with("entfernen ")) {
+            zeile.Art = Zeilenart::Entfernen;
+            z.remove_prefix(10);
+        } else {
+            return std::nullopt;
+        }
+        zeile.Name = std::string(z);
+        if (Satzname(zeile.Name) && zulaessig(zeile.Name)) ordnerteile.insert(Ordnerteil(zeile.Name));
+        else if (GueltigerName(zeile.Name) && Dateiteil(zeile.Name) == Pruefdatei)
+            pruefnamen.insert(Ordnerteil(zeile.Name));
         else return std::nullopt;
-        p.Namen.emplace_back(geschrieben, name);
+        p.Zeilen.push_back(std::move(zeile));
     }
     // A check record only in a folder where the set has files of its own.
     for (const std::string& o : pruefnamen)
         if (!ordnerteile.count(o)) return std::nullopt;
-    if (zeilen.back() != "ende " + std::to_string(p.Namen.size())) return std::nullopt;
+    if (zeilen.back() != "ende " + std::to_string(p.Zeilen.size())) return std::nullopt;
     return p;
 }
 
@@ -217,10 +303,11 @@ std::optional<Fehlschlag> ProtokollSchreiben(const std::filesystem::path& ordner
     return std::nullopt;
 }
 
-// Stage 4: every temporary file over its file, every removal, then the
-// record goes. Done again after an interruption, it finds what is done.
-std::optional<Fehlschlag> Vollenden(const std::filesystem::path& ordner,
-                                    const std::vector<std::pair<bool, std::string>>& namen) {
+// The finish of a record of the first version: every temporary file over
+// its file, every removal, then the record goes. Done again after an
+// interruption, it finds what is done.
+std::optional<Fehlschlag> VollendenErsteFassung(const std::filesystem::path& ordner,
+                                                const std::vector<std::pair<bool, std::string>>& namen) {
     for (const auto& [geschrieben, name] : namen) {
         // A sub-folder that is gone holds nothing to finish, and one that a
         // link has replaced is never followed.
@@ -239,6 +326,101 @@ std::optional<Fehlschlag> Vollenden(const std::filesystem::path& ordner,
         if (const int fehler = OrdnerSynchronisieren(o)) return Fehlschlag{o.filename().string(), fehler};
     if (const int fehler = Loeschen(ordner / Aenderungsdatei)) return Fehlschlag{Aenderungsdatei, fehler};
     OrdnerSynchronisieren(ordner);
+    return std::nullopt;
+}
+
+// Stage 2, the finish: the k-th file of the record from its temporary name
+// over its file, every removal (with a temporary file an interrupted save of
+// the first version may have left beside the file), then one sync of each
+// folder whose entries changed; last the record goes, unsynced: should that
+// be lost, the next start finds every file in place and only removes it
+// again (see Aufraeumen).
+std::optional<Fehlschlag> Einsetzen(const std::filesystem::path& ordner, const std::vector<Zeile>& zeilen) {
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
+        const Zeile& z = zeilen[k];
+        const std::filesystem::path ziel = ordner / z.Name;
+        if (z.Art != Zeilenart::Entfernen) {
+            // The folders on the way were made at the staging; after an
+            // interruption they may have to be made again. One a link has
+            // replaced is never followed.
+            std::vector<std::filesystem::path> angelegt;
+            if (const int fehler = WegAnlegen(ordner, z.Name, angelegt)) return Fehlschlag{z.Name, fehler};
+            const std::filesystem::path neu = ordner / Temporaer(z.Name, k + 1);
+            if (::rename(neu.c_str(), ziel.c_str()) != 0 && errno != ENOENT) return Fehlschlag{z.Name, errno};
+        } else if (WegInnerhalb(ordner, z.Name)) {
+            if (!IstOrdner(ziel))
+                if (const int fehler = Loeschen(ziel)) return Fehlschlag{z.Name, fehler};
+        }
+    }
+    std::vector<std::pair<bool, std::string>> namen;
+    for (const Zeile& z : zeilen) namen.emplace_back(z.Art != Zeilenart::Entfernen, z.Name);
+    for (const auto& o : BeteiligteOrdner(ordner, namen))
+        if (const int fehler = OrdnerSynchronisieren(o)) return Fehlschlag{o.filename().string(), fehler};
+    if (const int fehler = Loeschen(ordner / Aenderungsdatei)) return Fehlschlag{Aenderungsdatei, fehler};
+    return std::nullopt;
+}
+
+// What an interruption left of a file of a committed set.
+enum class Befund { Eingesetzt, Bereit, Fehlt };
+
+Befund Untersuchen(const std::filesystem::path& ordner, const Zeile& z, std::size_t k) {
+    const std::filesystem::path ziel = ordner / z.Name, neu = ordner / Temporaer(z.Name, k);
+    struct stat st;
+    const bool temporaer = ::lstat(neu.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    // A file's bytes are the record's when it is in place or ready; a step
+    // never puts a file in place that holds those bytes already. (A backup's
+    // file linked to a game's file that was damaged since its check record
+    // was written does not hold them: it counts as neither.)
+    if (WegInnerhalb(ordner, z.Name))
+        if (const std::optional<std::string> jetzt = DateiLesen(ziel); jetzt && Sha256(*jetzt) == z.Hash)
+            return Befund::Eingesetzt;
+    if (temporaer)
+        if (const std::optional<std::string> bereit = DateiLesen(neu); bereit && Sha256(*bereit) == z.Hash)
+            return Befund::Bereit;
+    return Befund::Fehlt;
+}
+
+// Every temporary file of this version in the folder goes: what an
+// interrupted set had written before its commit, or a later set had staged
+// beside the record of an earlier one whose removal was lost.
+void Aufraeumen(const std::filesystem::path& ordner, const Namensregel& zulaessig) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator e(ordner, ec), ende; !ec && e != ende; e.increment(ec))
+        if (IstTemporaer(e->path().filename().string(), zulaessig)) ::unlink(e->path().c_str());
+}
+
+// Putting right a committed set of this version that an interruption left:
+// the folder's commit sync came before the first file was put in place, so
+// when a file is neither in place nor ready, none was put in place yet and
+// that sync never completed: the set did not land, and goes. Otherwise the
+// files ready are put in place.
+std::optional<Fehlschlag> Wiederaufnehmen(const std::filesystem::path& ordner, const Protokoll& p,
+                                          const Namensregel& zulaessig) {
+    std::optional<std::string> fehlt;
+    bool eingesetzt = false;
+    std::vector<Zeile> offen;
+    for (std::size_t k = 0; k < p.Zeilen.size(); ++k) {
+        const Zeile& z = p.Zeilen[k];
+        if (z.Art == Zeilenart::Entfernen) continue;
+        const Befund b = Untersuchen(ordner, z, k + 1);
+        if (b == Befund::Fehlt && !fehlt) fehlt = z.Name;
+        eingesetzt = eingesetzt || b == Befund::Eingesetzt;
+    }
+    if (fehlt && eingesetzt) return Fehlschlag{*fehlt, ENOENT};
+    if (fehlt) {
+        ::unlink((ordner / Aenderungsdatei).c_str());
+        Aufraeumen(ordner, zulaessig);
+        OrdnerSynchronisieren(ordner);
+        return std::nullopt;
+    }
+    // The files in place keep their place: a temporary file under the same
+    // number is a later set's, which goes.
+    std::vector<Zeile> zeilen = p.Zeilen;
+    for (std::size_t k = 0; k < zeilen.size(); ++k)
+        if (zeilen[k].Art != Zeilenart::Entfernen && Untersuchen(ordner, zeilen[k], k + 1) == Befund::Eingesetzt)
+            ::unlink((ordner / Temporaer(zeilen[k].Name, k + 1)).c_str());
+    if (auto fehlschlag = Einsetzen(ordner, zeilen)) return fehlschlag;
+    Aufraeumen(ordner, zulaessig);
     return std::nullopt;
 }
 
@@ -272,27 +454,66 @@ const Fehlermeldung Unvollendet{
 const Fehlermeldung Unterbrochen{"Eine unterbrochene Sicherung kann nicht abgeschlossen werden.", "Dateifehler",
                                  Symbol::Fehler};
 
+// The check records of the folders of a set, as they stand, by folder part.
+std::map<std::string, Pruefliste> Pruefstaende(const std::filesystem::path& ordner,
+                                               const std::vector<std::string>& teile) {
+    std::map<std::string, Pruefliste> listen;
+    for (const std::string& teil : teile) {
+        auto [liste, neu] = listen.try_emplace(teil);
+        if (neu)
+            if (const std::optional<std::string> text = DateiLesen(ordner / Pruefname(teil)))
+                liste->second = PruefsummenLesen(*text).value_or(Pruefliste{});
+    }
+    return listen;
+}
+
 // The check records of the set's folders after it: for each folder it
 // writes or removes files in, the record there with the set's files
 // entered (written ones with the hash of their new bytes, removed ones
 // dropped) and every other line as it stands. A record that cannot be read
 // is begun afresh.
-std::vector<std::pair<std::string, std::string>> Pruefsaetze(const std::filesystem::path& ordner,
+std::vector<std::pair<std::string, std::string>> Pruefsaetze(std::map<std::string, Pruefliste> listen,
                                                              const std::vector<std::pair<bool, std::string>>& namen,
-                                                             const std::map<std::string, const std::string*>& inhalte) {
-    std::map<std::string, Pruefliste> listen;
+                                                             const std::map<std::string, std::string>& hashes) {
+    std::map<std::string, bool> beteiligt;
     for (const auto& [geschrieben, name] : namen) {
-        const std::string teil = Ordnerteil(name);
-        auto [liste, neu] = listen.try_emplace(teil);
-        if (neu)
-            if (const std::optional<std::string> text = DateiLesen(ordner / Pruefname(teil)))
-                liste->second = PruefsummenLesen(*text).value_or(Pruefliste{});
-        if (geschrieben) liste->second[Dateiteil(name)] = Sha256(*inhalte.at(name));
-        else liste->second.erase(Dateiteil(name));
+        Pruefliste& liste = listen[Ordnerteil(name)];
+        beteiligt[Ordnerteil(name)] = true;
+        if (geschrieben) liste[Dateiteil(name)] = hashes.at(name);
+        else liste.erase(Dateiteil(name));
     }
     std::vector<std::pair<std::string, std::string>> ergebnis;
-    for (const auto& [teil, liste] : listen) ergebnis.emplace_back(Pruefname(teil), PruefsummenText(liste));
+    for (const auto& [teil, liste] : listen)
+        if (beteiligt.count(teil)) ergebnis.emplace_back(Pruefname(teil), PruefsummenText(liste));
     return ergebnis;
+}
+
+// Whether a and b are the same file (a link of one to the other).
+bool Dieselbe(const std::filesystem::path& a, const std::filesystem::path& b) {
+    struct stat sa, sb;
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && S_ISREG(sa.st_mode) &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Puts a hard link to quelle at pfad; where the file system has none, a copy
+// of its bytes, synced. 0 or the error number; on failure nothing is left at
+// pfad. kopiert tells which it was.
+int VerknuepfungAnlegen(const std::filesystem::path& quelle, const std::filesystem::path& pfad, bool& kopiert) {
+    kopiert = false;
+    if (const int fehler = Loeschen(pfad)) return fehler;
+    struct stat st;
+    // Only a regular file of the folder, never what a link there points to.
+    if (::lstat(quelle.c_str(), &st) != 0) return errno;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    if (::link(quelle.c_str(), pfad.c_str()) == 0) return 0;
+    const int fehler = errno;
+    if (fehler != EXDEV && fehler != EPERM && fehler != EMLINK && fehler != ENOTSUP && fehler != EOPNOTSUPP &&
+        fehler != ENOSYS)
+        return fehler;
+    const Gelesen gelesen = DateiEinlesen(quelle);
+    if (!gelesen) return gelesen.Fehlt ? ENOENT : EIO;
+    kopiert = true;
+    return DateiAnlegen(pfad, *gelesen.Inhalt);
 }
 
 }  // namespace
@@ -303,13 +524,21 @@ Aenderungssatz::Aenderungssatz(std::filesystem::path ordner, Namensregel zulaess
 void Aenderungssatz::Schreiben(const std::string& name, std::string inhalt, Fehlermeldung meldung) {
     if (!Satzname(name) || !regel_(name)) throw std::invalid_argument("not a name for a set: " + name);
     std::erase_if(eintraege_, [&](const Eintrag& e) { return e.Name == name; });
-    eintraege_.push_back({name, true, std::move(inhalt), std::move(meldung)});
+    eintraege_.push_back({name, true, std::move(inhalt), std::move(meldung), {}});
+}
+
+void Aenderungssatz::Verknuepfen(const std::string& name, const std::string& quelle, Fehlermeldung meldung) {
+    if (!Satzname(name) || !regel_(name)) throw std::invalid_argument("not a name for a set: " + name);
+    if (!Satzname(quelle) || !regel_(quelle) || quelle == name)
+        throw std::invalid_argument("not a source for a set: " + quelle);
+    std::erase_if(eintraege_, [&](const Eintrag& e) { return e.Name == name; });
+    eintraege_.push_back({name, true, {}, std::move(meldung), quelle});
 }
 
 void Aenderungssatz::Entfernen(const std::string& name) {
     if (!Satzname(name) || !regel_(name)) throw std::invalid_argument("not a name for a set: " + name);
     std::erase_if(eintraege_, [&](const Eintrag& e) { return e.Name == name; });
-    eintraege_.push_back({name, false, {}, {}});
+    eintraege_.push_back({name, false, {}, {}, {}});
 }
 
 bool Aenderungssatz::Vorgemerkt(const std::string& name) const {
@@ -321,19 +550,52 @@ Ergebnis Aenderungssatz::Festschreiben() {
     std::vector<Eintrag> eintraege = std::move(eintraege_);
     eintraege_.clear();
     nachlauf_.reset();
+    unveraendert_ = eintraege.empty();
     if (eintraege.empty()) return Ergebnis::Ok();
     if (Ergebnis vorher = AenderungenVollenden(ordner_, regel_); !vorher) return vorher;
 
-    const Fehlermeldung* letzte = nullptr;
-    std::map<std::string, const std::string*> inhalte;
+    // The hash of every file put in place: of the bytes written, or for a
+    // link the one its folder's check record gives its source (the source's
+    // bytes where that has none).
+    std::vector<std::string> teile;
+    for (const Eintrag& e : eintraege) {
+        teile.push_back(Ordnerteil(e.Name));
+        if (!e.Quelle.empty()) teile.push_back(Ordnerteil(e.Quelle));
+    }
+    std::map<std::string, Pruefliste> stand = Pruefstaende(ordner_, teile);
+    std::map<std::string, std::string> hashes;
     std::vector<std::pair<bool, std::string>> dateien;
     for (const Eintrag& e : eintraege) {
         dateien.emplace_back(e.Schreiben, e.Name);
-        if (e.Schreiben) inhalte[e.Name] = &e.Inhalt;
+        if (!e.Schreiben) continue;
+        if (e.Quelle.empty()) {
+            hashes[e.Name] = Sha256(e.Inhalt);
+            continue;
+        }
+        const Pruefliste& liste = stand[Ordnerteil(e.Quelle)];
+        if (const auto zeile = liste.find(Dateiteil(e.Quelle)); zeile != liste.end()) hashes[e.Name] = zeile->second;
+        else if (const Gelesen bytes = DateiEinlesen(ordner_ / e.Quelle)) hashes[e.Name] = Sha256(*bytes.Inhalt);
+        else
+            return Ergebnis::Fehlgeschlagen(
+                {e.Meldung.Text + "\n" + e.Quelle + ": " + bytes.Grund, e.Meldung.Titel, e.Meldung.Icon});
     }
     // The check records land with the files they describe; an emptied one goes.
-    for (auto& [name, text] : Pruefsaetze(ordner_, dateien, inhalte))
-        eintraege.push_back({name, !text.empty(), std::move(text), {}});
+    for (auto& [name, text] : Pruefsaetze(stand, dateien, hashes))
+        eintraege.push_back({name, !text.empty(), std::move(text), {}, {}});
+    // A file whose new bytes are those it holds, a link to the file it is
+    // already, and a removal of what is not there, change nothing: they stay
+    // out of the set. Its check record keeps the file's line all the same
+    // (entered above with the same hash), and is itself left out when that
+    // leaves it as it is. A set that changes nothing writes nothing, not even
+    // its record.
+    std::erase_if(eintraege, [&](const Eintrag& e) {
+        if (!e.Schreiben) return !Entfernbar(ordner_ / e.Name);
+        return e.Quelle.empty() ? HaeltSchon(ordner_ / e.Name, e.Inhalt)
+                                : Dieselbe(ordner_ / e.Name, ordner_ / e.Quelle);
+    });
+    unveraendert_ = eintraege.empty();
+    if (eintraege.empty()) return Ergebnis::Ok();
+    const Fehlermeldung* letzte = nullptr;
     std::vector<std::pair<bool, std::string>> namen;
     for (const Eintrag& e : eintraege) {
         namen.emplace_back(e.Schreiben, e.Name);
@@ -343,53 +605,57 @@ Ergebnis Aenderungssatz::Festschreiben() {
     for (Eintrag& e : eintraege)
         if (e.Meldung.Text.empty()) e.Meldung = protokollmeldung;
 
-    // 1. Intent.
-    if (auto fehlschlag = ProtokollSchreiben(ordner_, ProtokollText(false, namen))) {
-        Verwerfen(ordner_, {});
-        // The first file of the set is the record: its folder may be missing.
-        if (fehlschlag->Nummer == ENOENT) fehlschlag->Name = ordner_.string();
-        return Meldung(protokollmeldung, fehlschlag->Name, fehlschlag->Nummer);
-    }
-    // 2. Staging. A folder standing at a file's name would stop the finish
-    // after the commit, so it fails the set here.
-    std::vector<std::pair<bool, std::string>> angelegt;
+    // 1. Staging: every file under its temporary name in the set's folder,
+    // each synced (a link needs no sync: its bytes are on the disk). A folder
+    // standing at a file's name would stop the finish after the commit, so it
+    // fails the set here.
+    std::vector<std::filesystem::path> angelegt;
     std::vector<std::filesystem::path> neueOrdner;
     // What staging made goes again; the sub-folders it made, innermost first.
     const auto zuruecknehmen = [&] {
-        Verwerfen(ordner_, angelegt);
+        for (const auto& t : angelegt) ::unlink(t.c_str());
+        ::unlink((ordner_ / Neu(Aenderungsdatei)).c_str());
         for (auto o = neueOrdner.rbegin(); o != neueOrdner.rend(); ++o) ::rmdir(o->c_str());
     };
+    // Every file waits in the set's folder: a set whose folder is missing
+    // fails with the message of its last file, naming the folder.
+    if (!IstOrdner(ordner_)) return Meldung(protokollmeldung, ordner_.string(), ENOENT);
+    std::vector<Zeile> zeilen;
     for (const Eintrag& e : eintraege) {
-        if (!e.Schreiben) continue;
+        const std::size_t k = zeilen.size() + 1;
+        if (!e.Schreiben) {
+            zeilen.push_back({Zeilenart::Entfernen, e.Name, {}});
+            continue;
+        }
+        const std::filesystem::path temporaer = ordner_ / Temporaer(e.Name, k);
         std::optional<Fehlschlag> fehlschlag;
+        bool kopiert = false;
         if (const int fehler = WegAnlegen(ordner_, e.Name, neueOrdner)) fehlschlag = Fehlschlag{e.Name, fehler};
         else if (IstOrdner(ordner_ / e.Name)) fehlschlag = Fehlschlag{e.Name, EISDIR};
-        else if (IstOrdner(ordner_ / Neu(e.Name))) fehlschlag = Fehlschlag{Neu(e.Name), EISDIR};
-        else if (const int fehler = DateiAnlegen(ordner_ / Neu(e.Name), e.Inhalt))
-            fehlschlag = Fehlschlag{e.Name, fehler};
+        else if (IstOrdner(temporaer)) fehlschlag = Fehlschlag{Temporaer(e.Name, k), EISDIR};
+        else if (const int fehler = e.Quelle.empty() ? DateiAnlegen(temporaer, e.Inhalt)
+                                                     : VerknuepfungAnlegen(ordner_ / e.Quelle, temporaer, kopiert))
+            fehlschlag = Fehlschlag{e.Quelle.empty() ? e.Name : e.Quelle, fehler};
         if (fehlschlag) {
             zuruecknehmen();
             return Meldung(e.Meldung, fehlschlag->Name, fehlschlag->Nummer);
         }
-        angelegt.emplace_back(true, e.Name);
+        angelegt.push_back(temporaer);
+        zeilen.push_back({Zeilenart::Schreiben, e.Name, e.Quelle.empty() ? Sha256(e.Inhalt) : hashes.at(e.Name)});
     }
-    for (const auto& o : BeteiligteOrdner(ordner_, namen))
-        if (const int fehler = OrdnerSynchronisieren(o)) {
-            zuruecknehmen();
-            return Meldung(protokollmeldung, o.filename().string(), fehler);
-        }
-    // 3. Commit. If it failed after the rename, the record must go before
-    // the temporary files, or an interruption would leave a committed set
-    // with files missing.
-    if (auto fehlschlag = ProtokollSchreiben(ordner_, ProtokollText(true, namen))) {
+    // The commit: the record, synced, renamed into place, and one sync of
+    // the folder, which makes the record and every temporary name durable
+    // at once. This sync is the moment the set lands. If it failed after the
+    // rename, the record must go before the temporary files.
+    if (auto fehlschlag = ProtokollSchreiben(ordner_, ProtokollText(zeilen))) {
         ::unlink((ordner_ / Aenderungsdatei).c_str());
-        OrdnerSynchronisieren(ordner_);
         zuruecknehmen();
+        OrdnerSynchronisieren(ordner_);
         return Meldung(protokollmeldung, fehlschlag->Name, fehlschlag->Nummer);
     }
-    // 4. Finish. The set has landed; what fails now is finished at the next
+    // 2. Finish. The set has landed; what fails now is finished at the next
     // step or start, and the caller may say so.
-    if (auto fehlschlag = Vollenden(ordner_, namen))
+    if (auto fehlschlag = Einsetzen(ordner_, zeilen))
         nachlauf_ = Meldungstext(Unvollendet, fehlschlag->Name, fehlschlag->Nummer);
     return Ergebnis::Ok();
 }
@@ -414,8 +680,10 @@ Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensr
     bool vorhanden;
     const std::optional<Protokoll> protokoll = ProtokollDes(ordner, zulaessig, vorhanden);
     if (!vorhanden) {
-        // No record: at most a record that never got renamed into place.
+        // No record: at most a record that never got renamed into place, and
+        // the files a set had staged before its commit.
         ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
+        Aufraeumen(ordner, zulaessig);
         return Ergebnis::Ok();
     }
     // A record that cannot be read as one, or that names files outside the
@@ -424,12 +692,13 @@ Ergebnis AenderungenVollenden(const std::filesystem::path& ordner, const Namensr
         return Ergebnis::Fehlgeschlagen({Unterbrochen.Text + "\n" + Aenderungsdatei + ": die Datei ist beschädigt",
                                          Unterbrochen.Titel, Unterbrochen.Icon});
     if (!protokoll->Festgeschrieben) {
-        Verwerfen(ordner, protokoll->Namen);
+        Verwerfen(ordner, protokoll->Namen());
         return Ergebnis::Ok();
     }
     ::unlink((ordner / Neu(Aenderungsdatei)).c_str());
-    if (auto fehlschlag = Vollenden(ordner, protokoll->Namen))
-        return Meldung(Unterbrochen, fehlschlag->Name, fehlschlag->Nummer);
+    const auto fehlschlag = protokoll->Fassung == 1 ? VollendenErsteFassung(ordner, protokoll->Namen())
+                                                    : Wiederaufnehmen(ordner, *protokoll, zulaessig);
+    if (fehlschlag) return Meldung(Unterbrochen, fehlschlag->Name, fehlschlag->Nummer);
     return Ergebnis::Ok();
 }
 

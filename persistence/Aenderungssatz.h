@@ -7,31 +7,52 @@
 // a kill, a crash, a power cut or a full disk between two renames would leave
 // a folder that is neither the state before the step nor the state after it,
 // and the next step would compute from that mixture. So a step's files form
-// one set, which lands in four stages, each made durable (fsync of the files
-// and of their folders) before the next begins:
+// one set, which lands in two stages around one commit point:
 //
-//   1. Intent. The record "aenderungssatz.txt" is written with the state
-//      "offen" and the list of every name the set writes or removes.
-//   2. Staging. Every file is written whole under its temporary name, the
-//      name with ".neu" added, beside the file it replaces. Nothing a reader
-//      of the data files looks at has changed yet.
-//   3. Commit. The record is replaced by one with the state
-//      "festgeschrieben" (written under "aenderungssatz.txt.neu", then
-//      renamed over the record). This rename is the moment the set lands.
-//   4. Finish. Every temporary file is renamed over its file, every file to
-//      be removed is removed, and last the record goes.
+//   1. Staging. Every file is written whole under a temporary name in the
+//      set's folder and synced: a file of the folder as its name with ".neu"
+//      added, one of a sub-folder (a backup) as "aenderungssatz.K.neu", K
+//      the number of its line in the record. A backup's file is a hard link
+//      to the game's file instead (no bytes, no sync: they are on the disk,
+//      and no set ever changes a file in place), or a copy where the file
+//      system has no links. Nothing a reader of the data files looks at has
+//      changed yet.
+//   Commit. The record "aenderungssatz.txt" is written under
+//      "aenderungssatz.txt.neu" with the state "festgeschrieben", every name
+//      the set puts in place with the SHA-256 hash of its new bytes and every
+//      name it removes, synced, renamed into place, and the folder is synced
+//      once: that sync makes the record and every temporary name durable at
+//      once, and is the moment the set lands.
+//   2. Finish. Every temporary file is renamed over its file (a sub-folder
+//      made as needed), every file to be removed is removed, each folder
+//      whose entries changed is synced once, and last the record goes,
+//      without a sync of its own (see below).
+//
+// A step's syncs are thus one for each file it writes (links need none) and
+// one for the record, and two of the set's folder (the commit and the finish)
+// and one of each sub-folder it puts files in (the finish): a set of a
+// computation with n files written makes n + 3 syncs. A file whose new bytes
+// are those it holds, a link to the file it is already, and a removal of
+// what is not there are left out of the set: a step that changes nothing
+// writes and syncs nothing at all.
 //
 // Each folder a set writes or removes files in also receives, in the same
 // set, its check record (persistence/Pruefsummen.h): the hash of every file
 // the set writes there, beside the lines of the files it leaves alone.
 //
-// At every start, before anything is read, the folder is put right: a
-// committed set is finished (stage 4 again: a temporary file that is no
-// longer there was renamed already, a removed file is gone already), an
-// uncommitted one is discarded (its temporary files and the record are
-// removed, so the folder holds the state before the step). A failure before
-// the commit undoes stages 1 and 2 at once, so the folder is as it was; a
-// failure after it only delays the finish to the next step or start.
+// At every start, before anything is read, the folder is put right. A
+// committed set is finished: a file whose temporary file holds the record's
+// bytes is put in place, one that holds them already stays. When a file is
+// neither, the commit's sync never completed (it precedes the first rename of
+// the finish): the set did not land and goes, as a set interrupted before its
+// commit does; with a file in place already the record cannot be true, and
+// the start is refused. A temporary file under the name of a line whose file
+// is in place belongs to a later set staged beside an earlier record whose
+// removal was lost, and goes. Without a record, every temporary file of the
+// folder goes. A record of the first version (its intent written first, each
+// file staged beside itself) is finished or discarded as that version did. A
+// failure before the commit undoes the staging at once, so the folder is as
+// it was; a failure after it only delays the finish to the next step or start.
 //
 // A record that cannot be read, or that names a file outside the folder's
 // rule, is never acted on: the folder stays as it is until the record is set
@@ -82,9 +103,16 @@ public:
     // meldung, and on a line of its own the name and the system's reason.
     // A later write or removal of the same name replaces an earlier one.
     void Schreiben(const std::string& name, std::string inhalt, Fehlermeldung meldung);
-    // The file name goes, with a temporary file an interrupted save of an
-    // earlier version may have left beside it; a missing file and a folder
-    // standing at the name are left alone.
+    // The file name receives the bytes the file quelle of the folder holds
+    // when the set lands (another name under the same rule): a hard link to
+    // it, where the file system allows one, a copy otherwise. A link keeps
+    // those bytes for good, as no set ever changes a file in place: it puts a
+    // new file at the name. The check record gives the new file the line of
+    // its source's check record (the hash of its bytes where that has none).
+    void Verknuepfen(const std::string& name, const std::string& quelle, Fehlermeldung meldung);
+    // The file name goes (a temporary file an interrupted save left beside it
+    // goes at every start, see above); a missing file and a folder standing at
+    // the name are left alone.
     void Entfernen(const std::string& name);
 
     // Whether the set writes name (so that its file on disk is not yet what
@@ -92,7 +120,9 @@ public:
     bool Vorgemerkt(const std::string& name) const;
 
     // Lands the set as described above, first finishing a set an earlier step
-    // left committed. Nothing on failure: the folder is then exactly as it was
+    // left committed. Only what changes lands: a file written with the bytes
+    // it holds already, and the removal of a file that is not there, are left
+    // out (see Unveraendert). Nothing on failure: the folder is then exactly as it was
     // before, and the failure's message (Ergebnis::Fehlgeschlagen, for the
     // caller to show) names the file that failed and why (a set that cannot
     // be recorded reports with the message of its last file). The set is
@@ -102,18 +132,24 @@ public:
     // file in place (a rename that failed), if it could not. The set has
     // landed all the same; the next start finishes it.
     const std::optional<Fehlermeldung>& Nachlauf() const { return nachlauf_; }
+    // After a Festschreiben: whether it found nothing to change, every file
+    // holding its new bytes already and nothing to remove there; it then
+    // wrote nothing at all.
+    bool Unveraendert() const { return unveraendert_; }
 
 private:
     struct Eintrag {
         std::string Name;
-        bool Schreiben;
+        bool Schreiben;  // written or linked; removed otherwise
         std::string Inhalt;
         Fehlermeldung Meldung;
+        std::string Quelle;  // of a link
     };
     std::filesystem::path ordner_;
     Namensregel regel_;
     std::vector<Eintrag> eintraege_;
     std::optional<Fehlermeldung> nachlauf_;
+    bool unveraendert_ = false;
 };
 
 // Puts the folder right at a start, as described above. Ok when the folder

@@ -53,6 +53,8 @@ Wertergebnis<std::string> Spiel::SatzBeiseitelegen() {
 
 bool Spiel::SchrittUnvollendet() const { return innen_->Sim.SchrittUnvollendet(); }
 
+bool Spiel::SchrittUnveraendert() const { return innen_->Sim.SchrittUnveraendert(); }
+
 Ergebnis Spiel::InEinemSchritt(const std::function<Ergebnis()>& befehle) {
     Ergebnis ergebnis;
     const bool gelandet = innen_->Sim.Schritt([&] {

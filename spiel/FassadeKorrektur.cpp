@@ -239,9 +239,7 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
     if (!original) return Nein(original.Text);
     Aenderungssatz satz(ziel, IstSpielname);
     if (belegt) {
-        const Wertergebnis<std::vector<Spieldatei>> alt = SpieldateienLesen(ziel);
-        if (!alt) return Nein(alt.Text);
-        SicherungVormerken(satz, FreierSicherungsname(ziel, VorNeubeginn), alt.Wert(), meldung);
+        SicherungVormerken(satz, ziel, FreierSicherungsname(ziel, VorNeubeginn), meldung);
         AlteDateienEntfernen(satz);
     }
     // The game's files as they are, then what the replay writes over them.

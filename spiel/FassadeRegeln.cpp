@@ -61,10 +61,12 @@ Erlaubnis Spiel::DarfStarten() const {
 Erlaubnis Spiel::DarfFortsetzen() const {
     if (Erlaubnis e = DarfStarten(); !e) return e;
     std::error_code ec;
-    // A change record may be the step that brings the start data: taking the
-    // folder puts it right, and then this tells.
+    // A change record, or start data waiting under their temporary name, may
+    // be the step that brings the start data: taking the folder puts it
+    // right, and then this tells.
     if (!std::filesystem::exists(Ordner() / Startdatei, ec) &&
-        !std::filesystem::exists(std::filesystem::symlink_status(Ordner() / Aenderungsdatei, ec)))
+        !std::filesystem::exists(std::filesystem::symlink_status(Ordner() / Aenderungsdatei, ec)) &&
+        !std::filesystem::exists(std::filesystem::symlink_status(Ordner() / (std::string(Startdatei) + ".neu"), ec)))
         return Nein("im Ordner '" + Ordner().string() + "' gibt es keine Simulation (" + Startdatei + " fehlt)");
     return {};
 }

@@ -135,17 +135,11 @@ Ergebnis Spiel::Zurueckholen(std::string_view name) {
                                   "Dateifehler", Symbol::Fehler);
             return Ergebnis::Gemeldet();
         }
-        const Wertergebnis<std::vector<Spieldatei>> dateien = SpieldateienLesen(ziel->Pfad);
-        if (!dateien) {
-            innen_->Melder.Zeigen(grund + "\n" + dateien.Text, "Dateifehler", Symbol::Fehler);
-            return Ergebnis::Gemeldet();
-        }
         // The state it replaces is kept first, in the same step.
         if (!innen_->Sichern("vor-Wiederherstellung",
                              "Der Stand vor dem Zurückholen kann nicht gesichert werden; es wird nichts zurückgeholt."))
             return Ergebnis::Gemeldet();
-        SpieldateienErsetzen(innen_->Sim.LaufenderSatz(), Ordner(), dateien.Wert(),
-                             {grund, "Dateifehler", Symbol::Fehler});
+        SpieldateienErsetzen(innen_->Sim.LaufenderSatz(), Ordner(), ziel->Name, {grund, "Dateifehler", Symbol::Fehler});
         return Ergebnis::Ok();
     });
     if (!e) innen_->LetzteSicherung.clear();
@@ -157,13 +151,8 @@ const std::string& Spiel::LetzteSicherung() const { return innen_->LetzteSicheru
 bool Spiel::Innen::Sichern(std::string_view grundname, const std::string& was) {
     // Nothing to keep where there is no game yet.
     if (Spieldateien(Sim.Ordner()).empty()) return true;
-    const Wertergebnis<std::vector<Spieldatei>> dateien = SpieldateienLesen(Sim.Ordner());
-    if (!dateien) {
-        Melder.Zeigen(was + "\n" + dateien.Text, "Dateifehler", Symbol::Fehler);
-        return false;
-    }
     const std::string name = FreierSicherungsname(Sim.Ordner(), grundname);
-    SicherungVormerken(Sim.LaufenderSatz(), name, dateien.Wert(), {was, "Dateifehler", Symbol::Fehler});
+    SicherungVormerken(Sim.LaufenderSatz(), Sim.Ordner(), name, {was, "Dateifehler", Symbol::Fehler});
     LetzteSicherung = name;
     return true;
 }

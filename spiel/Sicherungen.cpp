@@ -2,6 +2,7 @@
 #include "spiel/Sicherungen.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 
 #include "model/Dateilesen.h"
@@ -23,8 +24,16 @@ std::string Sicherungspfad(std::string_view name, const std::string& datei) {
 }  // namespace
 
 std::vector<std::string> Spieldateien(const fs::path& ordner) {
+    // One listing of the folder, not a look-up of every name a game can have;
+    // a folder that cannot be listed is asked name by name.
+    std::set<std::string, std::less<>> da;
+    std::error_code ec;
+    for (fs::directory_iterator e(ordner, ec), ende; !ec && e != ende; e.increment(ec)) {
+        std::error_code art;
+        if (e->symlink_status(art).type() == fs::file_type::regular) da.insert(e->path().filename().string());
+    }
     std::vector<std::string> namen = Datendateinamen();
-    std::erase_if(namen, [&](const std::string& n) { return !IstDatei(ordner / n); });
+    std::erase_if(namen, [&](const std::string& n) { return ec ? !IstDatei(ordner / n) : !da.count(n); });
     return namen;
 }
 
@@ -86,19 +95,18 @@ std::string FreierSicherungsname(const fs::path& ordner, std::string_view grundn
     return name;
 }
 
-void SicherungVormerken(Aenderungssatz& satz, std::string_view name, const std::vector<Spieldatei>& dateien,
+void SicherungVormerken(Aenderungssatz& satz, const fs::path& ordner, std::string_view name,
                         const Fehlermeldung& meldung) {
-    for (const Spieldatei& d : dateien) satz.Schreiben(Sicherungspfad(name, d.Name), d.Inhalt, meldung);
+    for (const std::string& n : Spieldateien(ordner)) satz.Verknuepfen(Sicherungspfad(name, n), n, meldung);
 }
 
-void SpieldateienErsetzen(Aenderungssatz& satz, const fs::path& ordner, const std::vector<Spieldatei>& dateien,
+void SpieldateienErsetzen(Aenderungssatz& satz, const fs::path& ordner, std::string_view name,
                           const Fehlermeldung& meldung) {
     // The teams' codes only go forward (see the header).
     const auto bleibt = [](const std::string& n) { return n == Teamcodedatei; };
+    const std::vector<std::string> gesichert = Spieldateien(ordner / Sicherungsordner / std::string(name));
     for (const std::string& n : Spieldateien(ordner))
-        if (!bleibt(n) &&
-            std::none_of(dateien.begin(), dateien.end(), [&](const Spieldatei& d) { return d.Name == n; }))
-            satz.Entfernen(n);
-    for (const Spieldatei& d : dateien)
-        if (!bleibt(d.Name)) satz.Schreiben(d.Name, d.Inhalt, meldung);
+        if (!bleibt(n) && std::find(gesichert.begin(), gesichert.end(), n) == gesichert.end()) satz.Entfernen(n);
+    for (const std::string& n : gesichert)
+        if (!bleibt(n)) satz.Verknuepfen(n, Sicherungspfad(name, n), meldung);
 }

@@ -19,18 +19,18 @@
 // and company files of every slot, temp.dat (by name, in that order).
 std::vector<std::string> Spieldateien(const std::filesystem::path& ordner);
 
-// The names a step of the game writes or removes in its folder (the rule of
-// its change sets): a data file, or a data file of a backup
-// ("Sicherungen/<backup>/<data file>").
-bool IstSpielname(std::string_view name);
-
 struct Spieldatei {
     std::string Name;
     std::string Inhalt;
 };
-// The data files of ordner with their bytes; refused, naming the file, when
-// one of them cannot be read.
+// The data files of ordner with their bytes (a copy of the game elsewhere);
+// refused, naming the file, when one of them cannot be read.
 Wertergebnis<std::vector<Spieldatei>> SpieldateienLesen(const std::filesystem::path& ordner);
+
+// The names a step of the game writes or removes in its folder (the rule of
+// its change sets): a data file, or a data file of a backup
+// ("Sicherungen/<backup>/<data file>").
+bool IstSpielname(std::string_view name);
 
 // The backups of ordner, oldest first (by the time their start.dat was
 // written, then by name). A folder without start.dat, and a link, is none.
@@ -42,14 +42,18 @@ Sicherungsliste SicherungenListen(const std::filesystem::path& ordner);
 // folder of that name holds anything.
 std::string FreierSicherungsname(const std::filesystem::path& ordner, std::string_view grundname);
 
-// Puts the files into the set as the backup name; meldung is what the step
-// reports when one of them cannot be written.
-void SicherungVormerken(Aenderungssatz& satz, std::string_view name, const std::vector<Spieldatei>& dateien,
+// Puts the game's data files of ordner into the set as the backup name, as
+// they stand when the set lands: each a link to the game's file (a copy
+// where the file system has no links), so that a backup costs no bytes
+// until the game's files change; meldung is what the step reports when one
+// of them cannot be put there.
+void SicherungVormerken(Aenderungssatz& satz, const std::filesystem::path& ordner, std::string_view name,
                         const Fehlermeldung& meldung);
 
-// Puts the files into the set in place of the game's in ordner: each written,
-// every other data file of the game removed; but the teams' codes stay as they
-// are, so that a restore brings back no code renewed since (one that went
-// round the class) and leaves the slips the teams hold now valid.
-void SpieldateienErsetzen(Aenderungssatz& satz, const std::filesystem::path& ordner,
-                          const std::vector<Spieldatei>& dateien, const Fehlermeldung& meldung);
+// Puts the data files of the backup name into the set in place of the
+// game's in ordner (linked as above), and removes every other data file of
+// the game; but the teams' codes stay as they are, so that a restore brings
+// back no code renewed since (one that went round the class) and leaves the
+// slips the teams hold now valid.
+void SpieldateienErsetzen(Aenderungssatz& satz, const std::filesystem::path& ordner, std::string_view name,
+                          const Fehlermeldung& meldung);

@@ -76,6 +76,9 @@ public:
     // abgeschlossen ...", the file and the reason) was shown, and the step
     // counts as done, in memory as on disk.
     bool SchrittUnvollendet() const { return unvollendet_; }
+    // The last step found every file of the game as it would have written
+    // it, and so wrote nothing.
+    bool SchrittUnveraendert() const { return unveraendert_; }
     // The set of the running step, for further files of the game layer that
     // must land with it (copies kept beside the game, say); std::logic_error
     // outside a step.
@@ -175,6 +178,7 @@ private:
     Aenderungssatz satz_;
     int schrittTiefe_ = 0;
     bool unvollendet_ = false;
+    bool unveraendert_ = false;
     std::optional<IniOrte> schrittOrte_;
     const IniOrte& SchrittOrte() const { return schrittOrte_ ? *schrittOrte_ : orte_; }
     // For putting the simulation back after a step whose files did not land.

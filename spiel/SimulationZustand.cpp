@@ -58,7 +58,7 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
     // the files as the state before or after it, never a mixture.
     if (!AenderungenVollenden(ordner_, IstSpielname).Zeigen(meldungen_)) return false;
     Zustand vorher = Merken();
-    unvollendet_ = false;
+    unvollendet_ = unveraendert_ = false;
     schrittOrte_ = orte_.FuerEinenSchritt();
     // The step ends here even when aktion throws: nothing of it lands then,
     // and the simulation in memory is put back.
@@ -82,6 +82,7 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
     if (satz_.Festschreiben().Zeigen(meldungen_)) {
         // Landed: what its finish could not do is said, and done at the next start.
         unvollendet_ = satz_.Nachlauf().has_value();
+        unveraendert_ = satz_.Unveraendert();
         if (const auto& nachlauf = satz_.Nachlauf()) meldungen_.Zeigen(nachlauf->Text, nachlauf->Titel, nachlauf->Icon);
         return gelungen;
     }

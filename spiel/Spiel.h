@@ -217,6 +217,10 @@ public:
     // game stands as after the step, and the next program that takes the
     // folder finishes it.
     bool SchrittUnvollendet() const;
+    // The last step found every file of the game as it would have written
+    // it (a recomputation or an import that changes no value), and so wrote
+    // nothing.
+    bool SchrittUnveraendert() const;
 
     // --- Lifecycle: each returns success or failure ------------------------
     // A command that is not allowed changes nothing and returns the refusal's

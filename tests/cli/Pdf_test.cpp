@@ -119,6 +119,33 @@ TEST(Pdf, FalscheAufrufe) {
     EXPECT_EQ(Ordnerinhalt(ausgabe.Pfad()).size(), 1u);  // nothing but the plain file
 }
 
+// spindora-cli carries no PDF writer: it hands a PDF command on to
+// spindora-qt beside it (or where the installation puts it). A copy of
+// spindora-cli alone finds none: the command fails with the reason, and
+// nothing is written; what needs no PDF works as before.
+TEST(Pdf, OhneDasPdfProgramm) {
+    TempOrdner sim, ausgabe, allein;
+    SpielAnlegen(sim);
+    const std::vector<std::string> kopieren{"/bin/sh", "-c", "cp \"$1\" \"$0\" && shift && exec \"$0\" \"$@\"",
+                                            (allein / "spindora-cli").string()};
+    for (const std::vector<std::string>& argumente :
+         {std::vector<std::string>{"report", "guv", "--pdf", "-o", (ausgabe / "guv.pdf").string()},
+          std::vector<std::string>{"handout", "-o", (ausgabe / "runde").string()}}) {
+        SCOPED_TRACE(argumente.front());
+        const CliErgebnis e = CliUnter(kopieren, sim.Pfad(), argumente);
+        EXPECT_EQ(e.Status, 1);
+        EXPECT_EQ(e.Fehler,
+                  "spindora-cli: " + argumente.front() +
+                      ": spindora-qt, der Teil für PDF und Abgabe, lässt sich nicht starten: das Programm ist "
+                      "nicht installiert\n");
+        EXPECT_EQ(e.Aus, "");
+    }
+    EXPECT_TRUE(Ordnerinhalt(ausgabe.Pfad()).empty());
+    EXPECT_FALSE(std::filesystem::exists(ausgabe / "runde"));
+    const CliErgebnis status = CliUnter(kopieren, sim.Pfad(), {"status"});
+    EXPECT_EQ(status.Status, 0) << status.Fehler;
+}
+
 // The handout: a file per company with its reports in the print order (market
 // research only for those that ordered it), one of the game leader's three;
 // the simulation's files stay as they were; existing files only with --force.

@@ -100,8 +100,8 @@ TEST(Raender, JederAufrufBringtDenOrdnerZuerstInOrdnung) {
     Erfolgreich(ungeschnitten, {"new", "--companies", "5"});
     const Stand nachher = Ordnerinhalt(ungeschnitten);
 
-    // The renames of a set: the record of its intent, the commit, then the
-    // files put in place.
+    // The renames of a set: the commit (its record put in place), then the
+    // files.
     const auto neuUnter = [&](const fs::path& ordner, const std::string& injektion) {
         return CliUnter(
             {Strace, "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e", "inject=rename:" + injektion}, ordner,
@@ -129,7 +129,7 @@ TEST(Raender, JederAufrufBringtDenOrdnerZuerstInOrdnung) {
         aufgaben.push_back([&, a] {
             SCOPED_TRACE(a.Name);
             const fs::path ordner = kopien.Neu(leer);
-            const CliErgebnis neu = neuUnter(ordner, "signal=SIGKILL:when=3");
+            const CliErgebnis neu = neuUnter(ordner, "signal=SIGKILL:when=2");
             ASSERT_EQ(neu.Status, -1) << "killed after the commit";
             ASSERT_TRUE(fs::exists(ordner / "aenderungssatz.txt"));
             const CliErgebnis e = Cli(ordner, a.Aufruf);
@@ -142,7 +142,7 @@ TEST(Raender, JederAufrufBringtDenOrdnerZuerstInOrdnung) {
     aufgaben.push_back([&] {
         SCOPED_TRACE("before the commit");
         const fs::path ordner = kopien.Neu(leer);
-        ASSERT_EQ(neuUnter(ordner, "signal=SIGKILL:when=2").Status, -1);
+        ASSERT_EQ(neuUnter(ordner, "signal=SIGKILL:when=1").Status, -1);
         const CliErgebnis e = Cli(ordner, {"status"});
         EXPECT_EQ(e.Status, 2);
         Enthaelt(e.Fehler, {"gibt es keine Simulation (start.dat fehlt)"});
@@ -152,7 +152,7 @@ TEST(Raender, JederAufrufBringtDenOrdnerZuerstInOrdnung) {
     aufgaben.push_back([&] {
         SCOPED_TRACE("finish failing");
         const fs::path ordner = kopien.Neu(leer);
-        const CliErgebnis neu = neuUnter(ordner, "error=EIO:when=3");
+        const CliErgebnis neu = neuUnter(ordner, "error=EIO:when=2");
         EXPECT_EQ(neu.Status, 3);
         EXPECT_EQ(neu.Aus, "Neue Simulation mit 5 Unternehmen; Periode 1 ist offen.\n");
         EXPECT_EQ(OhneTracer(neu.Fehler),
@@ -235,6 +235,7 @@ TEST(Raender, ZurueckholenUnterLesefehlern) {
         std::string Fehler;
         int Status;
         std::vector<std::string> Meldung;
+        const char* Aufruf = "openat";  // the call that fails
     } faelle[] = {
         {"the folder of backups",
          "Sicherungen",
@@ -252,20 +253,22 @@ TEST(Raender, ZurueckholenUnterLesefehlern) {
          "EIO",
          2,
          {"untern11.dat: Ein-/Ausgabefehler des Datenträgers"}},
+        // The backup before the restore links the game's files.
         {"a file of the game, kept before the restore",
          "untern11.dat",
          "EACCES",
          1,
-         {"Dateifehler: Der Stand vor dem Zurückholen kann nicht gesichert werden",
-          "untern11.dat' kann nicht gelesen werden: keine Berechtigung"}},
+         {"Dateifehler: Der Stand vor dem Zurückholen kann nicht gesichert werden", "untern11.dat: keine Berechtigung"},
+         "link"},
     };
     for (const auto& f : faelle)
         aufgaben.push_back([&] {
             SCOPED_TRACE(f.Name);
             const fs::path ordner = kopien.Neu(spiel);
-            const CliErgebnis e = CliUnter({Strace, "-f", "-qq", "-o", "/dev/null", "-P", (ordner / f.Datei).string(),
-                                            "-e", "trace=openat", "-e", "inject=openat:error=" + f.Fehler},
-                                           ordner, restore);
+            const CliErgebnis e = CliUnter(
+                {Strace, "-f", "-qq", "-o", "/dev/null", "-P", (ordner / f.Datei).string(), "-e",
+                 std::string("trace=") + f.Aufruf, "-e", std::string("inject=") + f.Aufruf + ":error=" + f.Fehler},
+                ordner, restore);
             EXPECT_EQ(e.Status, f.Status) << e.Fehler;
             Enthaelt(OhneTracer(e.Fehler), f.Meldung);
             pruefen(ordner, e, f.Name);

@@ -83,8 +83,11 @@ struct Verlauf {
     int Schreibvorgaenge = 0;
     int Umbenennungen = 0;
     int Loeschungen = 0;
+    int Verknuepfungen = 0;  // the backups' files, linked to the game's
     std::set<std::string> Namen;
     std::vector<std::string> Dateien;
+    std::map<std::string, std::string> Temporaer;    // the temporary name of each of Dateien
+    std::set<std::string> Verknuepft;                // the temporary names made as links
     std::map<std::string, std::uintmax_t> Groessen;  // of each of Dateien, the backups' included
     Stand Vorher, Nachher;
 };
@@ -116,8 +119,8 @@ public:
         const fs::path kopie = Kopie("ungeschnitten");
         const fs::path protokoll = arbeit_ / "strace.log";
         const CliErgebnis e =
-            CliUnter({Strace, "-f", "-qq", "-y", "-o", protokoll.string(), "-e", "trace=write,rename,unlink"}, kopie,
-                     Aufruf(schritt_, kopie));
+            CliUnter({Strace, "-f", "-qq", "-y", "-o", protokoll.string(), "-e", "trace=write,rename,unlink,link"},
+                     kopie, Aufruf(schritt_, kopie));
         EXPECT_EQ(e.Status, 0) << e.Fehler;
         verlauf_.Nachher = Ordnerinhalt(kopie);
         const std::string innen = kopie.string() + "/";
@@ -130,10 +133,17 @@ public:
             verlauf_.Namen.insert(namen.begin(), namen.end());
             if (zeile.find(" write(") != std::string::npos) ++verlauf_.Schreibvorgaenge;
             if (zeile.find(" unlink(") != std::string::npos) ++verlauf_.Loeschungen;
+            if (zeile.find(" link(") != std::string::npos) {
+                ++verlauf_.Verknuepfungen;
+                if (namen.size() == 2) verlauf_.Verknuepft.insert(namen[1]);
+            }
             if (zeile.find(" rename(") == std::string::npos) continue;
             ++verlauf_.Umbenennungen;
-            // rename("<folder>/X.neu", "<folder>/X") = 0
-            if (namen.size() == 2 && namen[1] != "aenderungssatz.txt") verlauf_.Dateien.push_back(namen[1]);
+            // rename("<folder>/aenderungssatz.K.neu", "<folder>/X") = 0
+            if (namen.size() == 2 && namen[1] != "aenderungssatz.txt") {
+                verlauf_.Dateien.push_back(namen[1]);
+                verlauf_.Temporaer[namen[1]] = namen[0];
+            }
         }
         for (const std::string& datei : verlauf_.Dateien) verlauf_.Groessen[datei] = fs::file_size(kopie / datei);
         EXPECT_NE(verlauf_.Vorher, verlauf_.Nachher) << "the step changes the folder";
@@ -207,9 +217,12 @@ struct Zaehler {
 void Schneiden(Schrittpruefung& p, Zaehler& z) {
     std::vector<std::function<void()>> faelle;
     const Verlauf& v = p.Uncut();
-    for (const char* art : {"write", "rename", "unlink"}) {
+    for (const char* art : {"write", "rename", "unlink", "link"}) {
         const std::string a = art;
-        const int anzahl = a == "write" ? v.Schreibvorgaenge : a == "rename" ? v.Umbenennungen : v.Loeschungen;
+        const int anzahl = a == "write"    ? v.Schreibvorgaenge
+                           : a == "rename" ? v.Umbenennungen
+                           : a == "unlink" ? v.Loeschungen
+                                           : v.Verknuepfungen;
         for (int k = 1; k <= anzahl; ++k)
             faelle.push_back([&p, &z, art, k] {
                 const std::string wo = std::string("killed at ") + art + " " + std::to_string(k);
@@ -261,12 +274,25 @@ void Versagen(Schrittpruefung& p, Zaehler& z) {
             }
             ++z.Fehler;
         });
+    // A file system without links: the backups are copies, and the step
+    // lands as with links.
+    if (v.Verknuepfungen > 0)
+        faelle.push_back([&p, &z] {
+            const fs::path ordner = p.Kopie("ohne-links");
+            const CliErgebnis e =
+                CliUnter(p.Verfolgung(ordner, "link", "error=EXDEV"), ordner, Aufruf(p.Aufgabe(), ordner));
+            EXPECT_EQ(e.Status, 0) << "without links: " << e.Fehler;
+            EXPECT_EQ(Welcher(Ordnerinhalt(ordner), p.Uncut().Vorher, p.Uncut().Nachher), "nachher") << "without links";
+            for (const std::string& datei : p.Uncut().Dateien)
+                EXPECT_EQ(fs::file_size(ordner / datei), p.Uncut().Groessen.at(datei)) << "without links: " << datei;
+            ++z.Fehler;
+        });
     // A folder where a file or its temporary file goes.
     for (const std::string& datei : v.Dateien)
         for (const bool temporaer : {true, false}) {
             // A backup goes into a folder of a name not taken: nothing can stand in its way.
-            if (datei.find('/') != std::string::npos) continue;
-            const std::string weg = temporaer ? datei + ".neu" : datei;
+            if (datei.find('/') != std::string::npos && !temporaer) continue;
+            const std::string weg = temporaer ? v.Temporaer.at(datei) : datei;
             if (!temporaer && v.Vorher.count(datei)) continue;  // the file exists before the step
             faelle.push_back([&p, &z, weg] {
                 const std::string wo = "a folder at " + weg;
@@ -289,8 +315,10 @@ void Versagen(Schrittpruefung& p, Zaehler& z) {
             // The set's record lists every name it writes, and grows with a
             // step that also takes a backup: it can be the file that is too big.
             bool zuGross = e.Status != 0;
+            // A backup's file linked to the game's is not written.
             for (const std::string& datei : p.Uncut().Dateien)
-                zuGross = zuGross || p.Uncut().Groessen.at(datei) > static_cast<std::size_t>(kib) * 1024;
+                zuGross = zuGross || (p.Uncut().Groessen.at(datei) > static_cast<std::size_t>(kib) * 1024 &&
+                                      !p.Uncut().Verknuepft.count(p.Uncut().Temporaer.at(datei)));
             if (zuGross) {
                 p.Fehlgeschlagen(e, ordner, "die Datei würde größer, als das System erlaubt", wo, {});
             } else {
@@ -384,9 +412,12 @@ TEST_P(UnterbrechungDanach, DerNaechsteSchrittSichertDasSpielWieEsSteht) {
     const Verlauf& v = p.Uncut();
     std::vector<std::function<void()>> faelle;
     std::atomic<int> schnitte{0};
-    for (const char* art : {"write", "rename", "unlink"}) {
+    for (const char* art : {"write", "rename", "unlink", "link"}) {
         const std::string a = art;
-        const int anzahl = a == "write" ? v.Schreibvorgaenge : a == "rename" ? v.Umbenennungen : v.Loeschungen;
+        const int anzahl = a == "write"    ? v.Schreibvorgaenge
+                           : a == "rename" ? v.Umbenennungen
+                           : a == "unlink" ? v.Loeschungen
+                                           : v.Verknuepfungen;
         for (int k = 1; k <= anzahl; ++k)
             faelle.push_back([&, art, k] {
                 const std::string wo = std::string("killed at ") + art + " " + std::to_string(k);

@@ -1,6 +1,7 @@
 // Sets of file changes: they land whole or leave the folder as it was, and a
 // folder left by an interruption is put right at the next start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -68,11 +69,12 @@ void Vormerken(Aenderungssatz& satz) {
 }
 
 const Bestand Vorher{{"a.dat", "alt a"}, {"c.dat", "alt c"}, {"x.dat", "bleibt"}};
-// The hashes of "neu a", "neu b", "a" and "b" as sha256sum gives them.
+// The hashes of "neu a", "neu b", "a", "b" and "Kopie" as sha256sum gives them.
 const std::string HashNeuA = "65ac1be26ad9baf3c2ee8a0f1b691d835fa2e2f09b3ec29bc04c320aeccb94bd";
 const std::string HashNeuB = "0631b0f018c1a5df8f657e427e730779912f0cc2dca190f3fc6ad434f5970d01";
 const std::string HashA = "ca978112ca1bbdcafac231b39a23dc4da786eff8147c4e72b9807785afee48bb";
 const std::string HashB = "3e23e8160039594a33894f6564e1b1348bbd7a0088d42c4acb73eeaed59c009d";
+const std::string HashKopie = "eb2fa324263845e55ef68be67afee2df6d9b97fee97c0eb2d5c53950d4495ebc";
 // The set's check record lists the files it wrote, not x.dat, which it left.
 const Bestand Nachher{{"a.dat", "neu a"},
                       {"b.dat", "neu b"},
@@ -311,6 +313,69 @@ TEST(Aenderungssatz, VollendenNachUnterbrechung) {
     }
 }
 
+// The same for a record of this version, which is written only at the
+// commit and names each file's hash; the files wait under numbered names in
+// the set's folder. The commit's sync of the folder comes before the first
+// file is put in place: a file neither in place nor waiting means it never
+// completed, and the set goes, unless a file is in place already, which no
+// interruption can leave (the start is then refused).
+TEST(Aenderungssatz, VollendenNachUnterbrechungZweiteFassung) {
+    const std::string satz = "Spindora-Aenderungssatz 2\nfestgeschrieben\nschreiben " + HashNeuA +
+                             " a.dat\nschreiben " + HashNeuB + " b.dat\nentfernen c.dat\nende 3\n";
+    const std::string verknuepft = "Spindora-Aenderungssatz 2\nfestgeschrieben\nschreiben " + HashKopie +
+                                   " sich/k.dat\nschreiben " + HashNeuA + " a.dat\nende 2\n";
+    const struct {
+        const char* Name;
+        Bestand Ordner;
+        Bestand Erwartet;
+        bool Gelingt = true;
+    } faelle[] = {
+        {"nichts eingesetzt",
+         {{"a.dat", "alt a"},
+          {"a.dat.neu", "neu a"},
+          {"b.dat.neu", "neu b"},
+          {"c.dat", "alt c"},
+          {"aenderungssatz.txt", satz}},
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}}},
+        {"halb eingesetzt",
+         {{"a.dat", "neu a"}, {"b.dat.neu", "neu b"}, {"c.dat", "alt c"}, {"aenderungssatz.txt", satz}},
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}}},
+        {"nur das Protokoll fehlt noch",
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}, {"aenderungssatz.txt", satz}},
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}}},
+        {"Festschreiben nicht dauerhaft geworden",
+         {{"a.dat", "alt a"}, {"a.dat.neu", "neu a"}, {"c.dat", "alt c"}, {"aenderungssatz.txt", satz}},
+         {{"a.dat", "alt a"}, {"c.dat", "alt c"}}},
+        {"eine wartende Datei mit anderen Bytes",
+         {{"a.dat", "alt a"},
+          {"a.dat.neu", "neu a"},
+          {"b.dat.neu", "neu"},
+          {"c.dat", "alt c"},
+          {"aenderungssatz.txt", satz}},
+         {{"a.dat", "alt a"}, {"c.dat", "alt c"}}},
+        {"ein späterer Satz wartet neben dem Protokoll eines früheren",
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}, {"a.dat.neu", "später"}, {"aenderungssatz.txt", satz}},
+         {{"a.dat", "neu a"}, {"b.dat", "neu b"}}},
+        {"in einen Ordner, den es noch nicht gibt",
+         {{"aenderungssatz.1.neu", "Kopie"}, {"a.dat.neu", "neu a"}, {"aenderungssatz.txt", verknuepft}},
+         {{"sich", "<Ordner>"}, {"sich/k.dat", "Kopie"}, {"a.dat", "neu a"}}},
+        {"wartende Dateien ohne Protokoll",
+         {{"a.dat", "alt a"}, {"aenderungssatz.7.neu", "x"}, {"b.dat.neu", "y"}},
+         {{"a.dat", "alt a"}}},
+        {"eingesetzt und verloren zugleich",
+         {{"a.dat", "neu a"}, {"c.dat", "alt c"}, {"aenderungssatz.txt", satz}},
+         {{"a.dat", "neu a"}, {"c.dat", "alt c"}, {"aenderungssatz.txt", satz}},
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TempOrdner ordner;
+        Anlegen(ordner.Pfad(), f.Ordner);
+        EXPECT_EQ(static_cast<bool>(AenderungenVollenden(ordner.Pfad(), Testnamen)), f.Gelingt);
+        EXPECT_EQ(Lesen(ordner.Pfad()), f.Erwartet);
+    }
+}
+
 // A record that is damaged or comes from elsewhere is never acted on: the
 // folder stays as it is, and the start is refused with a message.
 TEST(Aenderungssatz, FremdesProtokoll) {
@@ -332,7 +397,9 @@ TEST(Aenderungssatz, FremdesProtokoll) {
          Protokoll("festgeschrieben", "schreiben a.dat\nschreiben geschuetzt/a.dat\n", 2)},
         {"eine Prüfliste in einem Ordner ohne eine Datei des Satzes",
          Protokoll("festgeschrieben", "schreiben a.dat\nschreiben sich/pruefsummen.sha256\n", 2)},
-        {"andere Kopfzeile", "Spindora-Aenderungssatz 2\nfestgeschrieben\nentfernen a.dat\nende 1\n"},
+        {"andere Kopfzeile", "Spindora-Aenderungssatz 3\nfestgeschrieben\nentfernen a.dat\nende 1\n"},
+        {"zweite Fassung ohne Hash", "Spindora-Aenderungssatz 2\nfestgeschrieben\nschreiben a.dat\nende 1\n"},
+        {"zweite Fassung offen", "Spindora-Aenderungssatz 2\noffen\nentfernen a.dat\nende 1\n"},
         {"leer", ""},
     };
     for (const auto& f : faelle) {
@@ -377,8 +444,9 @@ TEST(Aenderungssatz, BeschaedigtesProtokollBeiseitelegen) {
         EXPECT_TRUE(AenderungenVollenden(ordner.Pfad(), Testnamen));
         EXPECT_FALSE(SatzBeschaedigt(ordner.Pfad(), Testnamen));
     }
+    // The data file as it stood; a temporary file is none, and the start
+    // after the record was set aside removes it.
     EXPECT_EQ(Lesen(ordner.Pfad()), (Bestand{{"a.dat", "alt a"},
-                                             {"a.dat.neu", "neu a"},
                                              {"aenderungssatz-beschaedigt.txt", kaputt},
                                              {"aenderungssatz-beschaedigt-2.txt", kaputt}}));
 }

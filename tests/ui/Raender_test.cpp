@@ -169,8 +169,11 @@ TEST(Raender, SpeichernGeschnitten) {
             }
         }
     }
-    ASSERT_GT(anzahl["rename"], 5);
-    ASSERT_GT(anzahl["fsync"], 5);
+    // The record, and the files the price changes (the check record among
+    // them); the files it leaves as they are are not written. One sync of
+    // each of them, and two of the folder: the commit and the finish.
+    ASSERT_GE(anzahl["rename"], 3);
+    ASSERT_EQ(anzahl["fsync"], anzahl["rename"] + 2);
 
     std::vector<std::function<void()>> faelle;
     for (const auto& [art, n] : anzahl)
