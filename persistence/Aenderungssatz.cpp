@@ -68,12 +68,23 @@ bool Satzname(std::string_view name) {
 
 std::string Neu(const std::string& name) { return name + ".neu"; }
 
-// Whether pfad is a regular file (never a link) holding exactly inhalt.
-bool HaeltSchon(const std::filesystem::path& pfad, std::string_view inhalt) {
+// What stands at a file's name before a set, looked up once: nothing (type
+// 0), a regular file, a folder, anything else.
+struct Zielstand {
+    mode_t Art = 0;
+    off_t Groesse = 0;
+    dev_t Geraet = 0;
+    ino_t Knoten = 0;
+};
+Zielstand Nachsehen(const std::filesystem::path& pfad) {
     struct stat st;
-    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::size_t>(st.st_size) != inhalt.size())
-        return false;
+    if (::lstat(pfad.c_str(), &st) != 0) return {};
+    return {static_cast<mode_t>(st.st_mode & S_IFMT), st.st_size, st.st_dev, st.st_ino};
+}
+
+// Whether the regular file (never a link) at pfad holds exactly inhalt.
+bool HaeltSchon(const Zielstand& z, const std::filesystem::path& pfad, std::string_view inhalt) {
+    if (z.Art != S_IFREG || static_cast<std::size_t>(z.Groesse) != inhalt.size()) return false;
     const std::optional<std::string> jetzt = DateiLesen(pfad);
     return jetzt && *jetzt == inhalt;
 }
@@ -488,11 +499,10 @@ std::vector<std::pair<std::string, std::string>> Pruefsaetze(std::map<std::strin
     return ergebnis;
 }
 
-// Whether a and b are the same file (a link of one to the other).
-bool Dieselbe(const std::filesystem::path& a, const std::filesystem::path& b) {
-    struct stat sa, sb;
-    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && S_ISREG(sa.st_mode) &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+// Whether the file at a name is the file b (a link of one to the other).
+bool Dieselbe(const Zielstand& a, const std::filesystem::path& b) {
+    struct stat sb;
+    return a.Art == S_IFREG && ::lstat(b.c_str(), &sb) == 0 && a.Geraet == sb.st_dev && a.Knoten == sb.st_ino;
 }
 
 // Puts a hard link to quelle at pfad; where the file system has none, a copy
@@ -588,10 +598,13 @@ Ergebnis Aenderungssatz::Festschreiben() {
     // (entered above with the same hash), and is itself left out when that
     // leaves it as it is. A set that changes nothing writes nothing, not even
     // its record.
+    // Each name is looked up once; a folder standing at one fails the set below.
+    std::set<std::string> ordnerAmZiel;
     std::erase_if(eintraege, [&](const Eintrag& e) {
         if (!e.Schreiben) return !Entfernbar(ordner_ / e.Name);
-        return e.Quelle.empty() ? HaeltSchon(ordner_ / e.Name, e.Inhalt)
-                                : Dieselbe(ordner_ / e.Name, ordner_ / e.Quelle);
+        const Zielstand z = Nachsehen(ordner_ / e.Name);
+        if (z.Art == S_IFDIR) ordnerAmZiel.insert(e.Name);
+        return e.Quelle.empty() ? HaeltSchon(z, ordner_ / e.Name, e.Inhalt) : Dieselbe(z, ordner_ / e.Quelle);
     });
     unveraendert_ = eintraege.empty();
     if (eintraege.empty()) return Ergebnis::Ok();
@@ -631,11 +644,15 @@ Ergebnis Aenderungssatz::Festschreiben() {
         std::optional<Fehlschlag> fehlschlag;
         bool kopiert = false;
         if (const int fehler = WegAnlegen(ordner_, e.Name, neueOrdner)) fehlschlag = Fehlschlag{e.Name, fehler};
-        else if (IstOrdner(ordner_ / e.Name)) fehlschlag = Fehlschlag{e.Name, EISDIR};
-        else if (IstOrdner(temporaer)) fehlschlag = Fehlschlag{Temporaer(e.Name, k), EISDIR};
+        else if (ordnerAmZiel.count(e.Name)) fehlschlag = Fehlschlag{e.Name, EISDIR};
+        // Both begin by removing what stands at the temporary name: a folder
+        // there is named.
         else if (const int fehler = e.Quelle.empty() ? DateiAnlegen(temporaer, e.Inhalt)
                                                      : VerknuepfungAnlegen(ordner_ / e.Quelle, temporaer, kopiert))
-            fehlschlag = Fehlschlag{e.Quelle.empty() ? e.Name : e.Quelle, fehler};
+            fehlschlag = Fehlschlag{fehler == EISDIR   ? Temporaer(e.Name, k)
+                                    : e.Quelle.empty() ? e.Name
+                                                       : e.Quelle,
+                                    fehler};
         if (fehlschlag) {
             zuruecknehmen();
             return Meldung(e.Meldung, fehlschlag->Name, fehlschlag->Nummer);
