@@ -57,6 +57,22 @@ const std::vector<Fensterfall> kFenster = {
     {"Bilanzanalyse und Bilanzkritik", "id12210", {40, 81, 134, 187, 240}, false},
 };
 
+// The desktop's font at a size of the test's, which the windows take (a
+// window does not take its parent's); the program's font again afterwards,
+// also after a failed assertion.
+class Fensterschrift {
+public:
+    ~Fensterschrift() { QApplication::setFont(vorher_); }
+    void Setzen(int pixel) {
+        QFont schrift = vorher_;
+        schrift.setPixelSize(pixel);
+        QApplication::setFont(schrift);
+    }
+
+private:
+    const QFont vorher_ = QApplication::font();
+};
+
 QString Text(const QWidget* fenster, const char* name) {
     const auto* anzeige = fenster->findChild<QLabel*>(QString::fromLatin1(name));
     return anzeige ? anzeige->text() : QStringLiteral("<fehlt>");
@@ -234,22 +250,22 @@ qreal XAnStelle(const QTextBlock& b, std::size_t stelle) {
 // amounts padded to six digits line up (the digit is twice the blank).
 TEST(Berichtsfenster, WertspaltenStehenUntereinander) {
     Berechnetesspiel spiel;
+    Fensterschrift fensterschrift;
     for (int pixel : {11, 13, 16, 20}) {
-        QWidget eltern;
-        QFont schrift = eltern.font();
-        schrift.setPixelSize(pixel);
-        eltern.setFont(schrift);
+        fensterschrift.Setzen(pixel);
         for (const Spaltenfall& fall : kSpaltenfaelle) {
             SCOPED_TRACE(std::string(fall.art) + " at " + std::to_string(pixel) + " px");
             auto bericht = spiel.Bericht(fall.art);
             const Berichtsart art = *BerichtsartMitNamen(fall.art);
             auto objekt = BerichtsfensterErzeugen(art);
             objekt->SetText(bericht->GetText());
-            objekt->Zeigen(&eltern);
+            objekt->Zeigen(nullptr);
             ASSERT_NE(OffenesBerichtsfenster(art), nullptr);
             const auto* feld = OffenesBerichtsfenster(art)->findChild<QPlainTextEdit*>(
                 QStringLiteral("id%1").arg(Fenster(art).Textfeld));
             ASSERT_NE(feld, nullptr);
+            const int gesetzt = QFontInfo(feld->font()).pixelSize();
+            EXPECT_TRUE(gesetzt <= pixel && gesetzt >= pixel - 3) << gesetzt << " px";
             std::map<std::string, std::vector<std::pair<std::size_t, qreal>>> lagen;  // column -> (row, x)
             std::size_t zeile = 0;
             for (QTextBlock b = feld->document()->begin(); b.isValid(); b = b.next(), ++zeile) {
@@ -328,17 +344,9 @@ TEST(Berichtsfenster, JedeZeilePasstInsFeld) {
     Spiel sp{ordner.Pfad(), IniOrte(std::vector{ordner.Pfad()}), meldungen};
     sp.Neu({6, "Dr. Muster", "Aula", true});
     sp.Berechnen();
-    // The program's font again afterwards, also after a failed assertion.
-    struct Zurueck {
-        QFont schrift = QApplication::font();
-        ~Zurueck() { QApplication::setFont(schrift); }
-    } zurueck;
-    const QFont anwendung = zurueck.schrift;
+    Fensterschrift fensterschrift;
     for (int fensterpixel : {12, 11, 13, 16}) {
-        // The desktop's font, which the windows take.
-        QFont schrift = anwendung;
-        schrift.setPixelSize(fensterpixel);
-        QApplication::setFont(schrift);
+        fensterschrift.Setzen(fensterpixel);
         for (int k = 0; k < kBerichtsartzahl; ++k) {
             const auto art = static_cast<Berichtsart>(k);
             SCOPED_TRACE(std::string(Fenster(art).Klasse) + " at " + std::to_string(fensterpixel) + " px");
@@ -372,6 +380,17 @@ TEST(Berichtsfenster, JedeZeilePasstInsFeld) {
             EXPECT_LE(breitest, platz) << "widest line " << breitest << " px, field " << platz << " px at " << pixel
                                        << " px";
             EXPECT_EQ(feld->horizontalScrollBar()->maximum(), 0);
+            // Set to fit, the text is still the report's, character for
+            // character: each line as the report has it, but for the blanks
+            // and tabs at its end, which show nothing.
+            QStringList zeilen =
+                QString::fromStdString(Cp1252NachUtf8(bericht->GetText())).split(QStringLiteral("\r\n"));
+            if (zeilen.back().isEmpty()) zeilen.removeLast();
+            const QStringList gezeigt = feld->toPlainText().split(QLatin1Char('\n'));
+            ASSERT_EQ(gezeigt.size(), zeilen.size());
+            for (qsizetype z = 0; z < zeilen.size(); ++z)
+                EXPECT_TRUE(zeilen[z].startsWith(gezeigt[z]) && zeilen[z].mid(gezeigt[z].size()).trimmed().isEmpty())
+                    << "report: '" << zeilen[z].toStdString() << "', window: '" << gezeigt[z].toStdString() << "'";
             BerichtsfensterSchliessen(*fenster);
         }
     }

@@ -1,6 +1,6 @@
 // The three parameter dialogs against their templates: the dialog's size and
-// every control's rectangle as the template gives them in dialog units,
-// converted with the font's metrics; every control placed from the template;
+// every control's rectangle as the template gives them in dialog units, in
+// pixels of the tests' font; every control placed from the template;
 // every text whole inside its rectangle, every control inside the dialog and
 // inside its group's frame below the caption, and no two controls on top of
 // each other; a word broken at a hyphen goes on in the next line.
@@ -24,13 +24,19 @@
 
 namespace {
 
-// A control's rectangle may differ from its template's by one pixel at each
-// edge: the conversion rounds each edge down to whole pixels.
-constexpr int kToleranz = 1;
+// A template rectangle in pixels of the tests' font, exactly: a dialog unit
+// is 7/4 pixels across and 14/8 down there.
+QRectF Genau(const Vorlagenrechteck& r) {
+    return {r.X * 7.0 / 4, r.Y * 14.0 / 8, r.Breite * 7.0 / 4, r.Hoehe * 14.0 / 8};
+}
 
-bool Ungefaehr(const QRect& a, const QRect& b) {
-    return std::abs(a.left() - b.left()) <= kToleranz && std::abs(a.top() - b.top()) <= kToleranz &&
-           std::abs(a.right() - b.right()) <= kToleranz && std::abs(a.bottom() - b.bottom()) <= kToleranz;
+// Each edge of a control less than a pixel from its template's exact edge:
+// the conversion rounds each edge to whole pixels on its own, so that
+// controls that meet in the template meet on the screen and a rounding never
+// adds up along a row.
+bool Ungefaehr(const QRect& a, const QRectF& b) {
+    return std::abs(a.x() - b.left()) < 1 && std::abs(a.y() - b.top()) < 1 &&
+           std::abs(a.x() + a.width() - b.right()) < 1 && std::abs(a.y() + a.height() - b.bottom()) < 1;
 }
 
 std::string Name(const QWidget* w) {
@@ -100,7 +106,7 @@ TEST(Dialogvorlagen, GroesseUndJedesSteuerelementWieDieVorlage) {
         for (const PlanorDialog::Platz& p : dialog->Vorlage()) {
             SCOPED_TRACE(Name(p.Element));
             platziert.push_back(p.Element);
-            const QRect soll = du.Rechteck(p.Rechteck);
+            const QRectF soll = Genau(p.Rechteck);
             EXPECT_TRUE(Ungefaehr(p.Element->geometry(), soll))
                 << "at " << p.Element->x() << "," << p.Element->y() << " " << p.Element->width() << "x"
                 << p.Element->height() << ", template " << soll.x() << "," << soll.y() << " " << soll.width() << "x"

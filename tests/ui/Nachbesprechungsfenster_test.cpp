@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +45,10 @@ TEST(Nachbesprechungsfenster, ZeigtDieMessgroessenUndDasGewaehlteDiagramm) {
 
     auto* liste = Element<QListWidget>(fenster, nachbesprechung::Messgroessen);
     ASSERT_EQ(liste->count(), static_cast<int>(Messgroessen().size()));
+    // Every measure's name shows whole as the window opens.
+    QApplication::processEvents();
+    EXPECT_LE(liste->sizeHintForColumn(0), liste->viewport()->width());
+    EXPECT_EQ(liste->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(liste->item(Index("Umsatz"))->text(), QStringLiteral("Umsatz (Mio. DM)"));
     EXPECT_EQ(anzeige->Gezeigt().Groesse, &Messgroessen()[0]);
 

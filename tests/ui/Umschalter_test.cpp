@@ -90,3 +90,45 @@ TEST(Umschalter, PfeiltastenInDerGruppe) {
     EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Unternehmensknopf(1))->isChecked());
     EXPECT_EQ(s.Spielstand().AktuellesUnternehmen(), 1);
 }
+
+// In the help mode a radio button changed without a click (by the keys, or by
+// a screen reader) opens its topic instead of its command, as a click does,
+// and the buttons show the game's selection again: the decisions never go to
+// another company than the one checked.
+TEST(Umschalter, ImHilfemodusBleibtDieAuswahlDesSpiels) {
+    TempOrdner ordner;
+    Spielleiter s(ordner.Pfad());
+    s.Neu(3, true);
+    SpindoraDlgClient& dialog = s.Dialog();
+    const auto knopf = [&dialog](int i) { return dialog.Steuerelement(befehl::Unternehmensknopf(i)); };
+    const struct {
+        const char* name;
+        std::function<void()> umschalten;
+    } faelle[] = {
+        {"by the keys",
+         [&] {
+             knopf(0)->setFocus();
+             QTest::keyClick(knopf(0), Qt::Key_Right);
+         }},
+        {"through the accessibility interface", [&] { kWege[1].umschalten(*knopf(1)); }},
+    };
+    s.Fenster().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s.Fenster()));
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QTest::keyClick(&dialog, Qt::Key_F1, Qt::ShiftModifier);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr) << "no help mode";
+        fall.umschalten();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the help mode goes on";
+        EXPECT_TRUE(knopf(0)->isChecked());
+        EXPECT_FALSE(knopf(1)->isChecked());
+        EXPECT_EQ(s.Spielstand().AktuellesUnternehmen(), 0);
+    }
+    // "&Unternehmensdaten..." opens the decisions of the company checked.
+    s.Dann([](QDialog& d) {
+        EXPECT_EQ(Element<QLabel>(d, unparameter::Unternehmen)->text(), "1");
+        Element<QPushButton>(d, unparameter::Abbruch)->click();
+    });
+    s.Klick(befehl::Unternehmensdaten);
+    EXPECT_TRUE(s.AlleSchritteGetan());
+}

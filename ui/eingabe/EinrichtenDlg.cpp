@@ -170,12 +170,12 @@ QString EinrichtenDlg::Frage() const {
            QStringLiteral("Sind die aktuellen Einstellungen richtig?");
 }
 
-void EinrichtenDlg::Schliessen(Ergebnis ergebnis) {
+void EinrichtenDlg::Schliessen(Ausgang ausgang) {
     // The data are taken each time a close is attempted, also when the answer
     // is no.
     AngabenLesen();
     const Antwort antwort = meldungen_.Zeigen(Frage().toStdString(), "Warnung", Symbol::Frage, Knoepfe::JaNein);
-    if (antwort == Antwort::Ja) done(ergebnis);
+    if (antwort == Antwort::Ja) done(ausgang);
 }
 
 void EinrichtenDlg::OrdnerWaehlen() {

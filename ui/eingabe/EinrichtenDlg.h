@@ -19,9 +19,9 @@ class QWidget;
 class EinrichtenDlg : public PlanorDialog {
     Q_OBJECT
 public:
-    // The results of exec(): a new simulation, a continuation, nothing.
-    // The results of exec() are the ids of the buttons that close it.
-    enum Ergebnis { Neu = einrichten::Ok, Fortsetzung = einrichten::Fortsetzung, Abbruch = einrichten::Abbrechen };
+    // The way the dialog was left, the result of exec(): a new simulation,
+    // a continuation, nothing; each the id of the button that closes it so.
+    enum Ausgang { Neu = einrichten::Ok, Fortsetzung = einrichten::Fortsetzung, Abbruch = einrichten::Abbrechen };
 
     // Picks another simulation folder, starting from the one shown; an empty
     // answer keeps it.
@@ -40,7 +40,7 @@ public:
 
 private:
     void Umschalten();
-    void Schliessen(Ergebnis ergebnis);
+    void Schliessen(Ausgang ausgang);
     void AngabenLesen();
     QString Frage() const;
     void OrdnerWaehlen();

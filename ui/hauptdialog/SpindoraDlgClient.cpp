@@ -199,7 +199,11 @@ void SpindoraDlgClient::Umschalter(QAbstractButton* knopf, int id) {
 }
 
 void SpindoraDlgClient::Befehl(int id) {
-    if (Abfangen && Abfangen(id)) return;
+    // Context help takes the command and opens its topic instead. A radio
+    // button changed without a click (by the keys, by a screen reader) has
+    // changed already: it shows the game's selection again, so that the
+    // decisions never go to another company than the one checked.
+    if (Abfangen && Abfangen(id)) return ZustandZeigen();
     // A command of a control that is not offered now (a menu or toolbar
     // command arriving late, a line of an automated run) does nothing.
     if (!BefehlAktiv(id)) return;

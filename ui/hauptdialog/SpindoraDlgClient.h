@@ -122,7 +122,7 @@ private:
     void AlleBerichteDrucken();
     void BerichteAlsPdf();
     // "&Abgabe im Kursraum...": the window of the teams' web server, made once
-    // and shown again (Abgabe.cpp).
+    // and shown again (SpindoraDlgClientAbgabe.cpp).
     void AbgabeImKursraum();
     void Nachbesprechen();
     // Shows a refusal or failure the game did not show itself.

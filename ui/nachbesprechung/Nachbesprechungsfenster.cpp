@@ -1,7 +1,6 @@
 // The debrief window.
 #include "Nachbesprechungsfenster.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -35,15 +34,6 @@ QPushButton* Knopf(const QString& text, int id, QWidget* eltern) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> QtSpeicherwahl::Waehlen(QWidget* eltern, const QString& titel,
-                                                             const QString& filter,
-                                                             const std::filesystem::path& vorschlag) {
-    const QString datei =
-        QFileDialog::getSaveFileName(eltern, titel, QString::fromStdString(vorschlag.string()), filter);
-    if (datei.isEmpty()) return std::nullopt;
-    return std::filesystem::path(datei.toStdString());
-}
-
 Nachbesprechungsfenster::Nachbesprechungsfenster(Spiel& spiel, Meldungen& meldungen, QWidget* eltern)
     : QWidget(eltern, Qt::Window),
       spiel_(spiel),
@@ -63,6 +53,10 @@ Nachbesprechungsfenster::Nachbesprechungsfenster(Spiel& spiel, Meldungen& meldun
     seiten_->setObjectName(Kennung(nachbesprechung::Seiten));
     anzeige_->setObjectName(Kennung(nachbesprechung::Diagramm));
     for (const Messgroesse& m : Messgroessen()) liste_->addItem(Q(Spaltenkopf(m)));
+    // As wide as its longest name ("Jahresüberschuss nach Steuern, kumuliert
+    // (Mio. DM)"), which the window's division would cut; the game leader may
+    // still narrow it.
+    liste_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     auto* bis = new QLabel(QStringLiteral("bis &Periode:"), this);
     bis->setBuddy(periode_);

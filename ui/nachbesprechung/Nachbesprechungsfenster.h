@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "QtSpeicherwahl.h"
 #include "druck/Diagramm.h"
 #include "spiel/Rangfolge.h"
 #include "spiel/Spiel.h"
@@ -26,21 +27,6 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class Rangfolgeseite;
-
-// The file dialog for saving; nothing when the user cancels.
-class Speicherwahl {
-public:
-    virtual ~Speicherwahl() = default;
-    virtual std::optional<std::filesystem::path> Waehlen(QWidget* eltern, const QString& titel, const QString& filter,
-                                                         const std::filesystem::path& vorschlag) = 0;
-};
-
-// Qt's file dialog, which asks itself before it replaces a file.
-class QtSpeicherwahl final : public Speicherwahl {
-public:
-    std::optional<std::filesystem::path> Waehlen(QWidget* eltern, const QString& titel, const QString& filter,
-                                                 const std::filesystem::path& vorschlag) override;
-};
 
 class Nachbesprechungsfenster : public QWidget {
     Q_OBJECT
