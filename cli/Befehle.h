@@ -25,6 +25,7 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlZeigen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlBogen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlVerlauf(Aufruf& aufruf, StderrMeldungen& meldungen);
+int BefehlTeams(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlSicherungen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlZurueckholen(Aufruf& aufruf, StderrMeldungen& meldungen);
 int BefehlReparieren(Aufruf& aufruf, StderrMeldungen& meldungen);

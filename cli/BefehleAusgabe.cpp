@@ -79,7 +79,6 @@ int BefehlBericht(Aufruf& aufruf, StderrMeldungen& meldungen) {
         throw Befehlsfehler("report: unbekannte Berichtsart '" + name + "'; erwartet " + Artenliste() +
                             " (siehe spindora-cli help report)");
     if (const auto k = args.Wert("--period")) NummerLesen(*k, 0, 6, "report: Periode");
-    if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "report: Unternehmen");
     if (args.Hat("--pdf") && !args.Hat("-o")) throw Befehlsfehler("report: --pdf schreibt in eine Datei: -o DATEI");
     if (args.Hat("--pdf") && args.Hat("--raw")) throw Befehlsfehler("report: --pdf und --raw schließen sich aus");
     if (const auto datei = args.Wert("-o")) AusgabezielPruefenOderAbbrechen(*datei, "report", args.Hat("--force"));

@@ -6,6 +6,8 @@
 #include "Befehlsfehler.h"
 #include "Feldzuweisungen.h"
 #include "Sitzung.h"
+#include "model/Feldtabelle.h"
+#include "model/Zeichensatz.h"
 #include "spiel/Bogendatei.h"
 
 int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
@@ -31,41 +33,45 @@ int BefehlSetzen(Aufruf& aufruf, StderrMeldungen& meldungen) {
 }
 
 int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
-    const Befehlsargumente args = BefehlsargumenteLesen(aufruf, {{"--period", true}, {"--dry-run", false}});
+    const Befehlsargumente args =
+        BefehlsargumenteLesen(aufruf, {{"--period", true}, {"--dry-run", false}, {"--force", false}});
     if (HilfeGezeigt(args, "import")) return StatusErfolg;
-    if (args.Operanden.size() != 1)
-        throw Befehlsfehler("import: erwartet genau eine CSV-Datei (siehe spindora-cli help import)");
+    if (args.Operanden.empty())
+        throw Befehlsfehler("import: erwartet eine oder mehrere Dateien (siehe spindora-cli help import)");
     const std::optional<std::string> korrigiert = args.Wert("--period");
     if (args.Hat("--dry-run") && !korrigiert)
         throw Befehlsfehler("import: --dry-run gilt nur mit --period K, für die Korrektur einer früheren Periode");
+    if (korrigiert && args.Operanden.size() != 1)
+        throw Befehlsfehler("import: --period K korrigiert die Periode mit genau einem Bogen");
     const int k = korrigiert ? NummerLesen(*korrigiert, 0, 6, "import: --period") : 0;
-    const Wertergebnis<Entscheidungsbogen> gelesen = BogendateiLesen(args.Operanden.front());
-    Verlangen(gelesen, "import");
-    const Entscheidungsbogen& bogen = gelesen.Wert();
+    // Every file is read before the game is touched.
+    std::vector<Spiel::Eingelesenerbogen> boegen;
+    for (const std::string& datei : args.Operanden) {
+        Wertergebnis<Entscheidungsbogen> gelesen = BogendateiLesen(datei);
+        Verlangen(gelesen, "import");
+        boegen.push_back({datei, std::move(gelesen).Wert()});
+    }
     // A closed period's sheet corrects it, as revise corrects typed values.
     if (korrigiert)
         return KorrekturDurchfuehren(aufruf, meldungen, "import", k, args.Hat("--dry-run"), [&](const Spiel&) {
             Korrektur korrektur;
             korrektur.Periode = k;
-            korrektur.Bogen = bogen;
+            korrektur.Bogen = boegen.front().Bogen;
             return korrektur;
         });
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");
     Erlaubt(spiel.DarfEingeben(), spiel, "import");
-    const Wertergebnis<Warnungen> uebernommen = spiel.BogenUebernehmen(bogen);
+    const bool erzwungen = args.Hat("--force");
+    const Wertergebnis<Spiel::Bogenuebernahme> uebernommen = spiel.BogenUebernehmen(boegen, erzwungen);
+    if (!uebernommen && !erzwungen)
+        for (const Spiel::Eingelesenerbogen& b : boegen)
+            if (!spiel.BogenPasst(b.Bogen))
+                throw Befehlsfehler("import: " + uebernommen.Text + " (--force übernimmt ihn trotzdem)");
     Verlangen(uebernommen, "import");
-    Warnen(uebernommen.Wert(), "import");
-    const std::string periode = std::to_string(spiel.AktuellePeriode());
-    // A team sheet holds every company exactly once; the game leader's one
-    // value a row.
-    const std::string bestaetigung =
-        BogenartErkennen(bogen) == Bogenart::Spielleitung
-            ? std::to_string(bogen.Zeilen.size() - 1) + " Spielleitungswert(e) für Periode " + periode + " übernommen."
-            : "Entscheidungen von " + std::to_string(spiel.AnzahlUnternehmen()) + " Unternehmen für Periode " +
-                  periode + " übernommen.";
-    return Bestaetigen(spiel, spiel.Speichern(), bestaetigung);
+    Warnen(uebernommen.Wert().Hinweise, "import");
+    return Bestaetigen(spiel, spiel.Speichern(), uebernommen.Wert().Text());
 }
 
 namespace {
@@ -104,14 +110,23 @@ int BefehlZeigen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const bool spielleitung = args.Hat("--leader");
 
     // The rows: a game leader's value of a company that does not take part is
-    // left out, as its dialog column stands unused.
+    // left out, as its dialog column stands unused. A value outside its usual
+    // range is marked "!" and named below the table.
     std::vector<Zeile> zeilen;
+    std::vector<std::string> warnungen;
+    const auto wert = [&](const Eingabefeld& f, uint32_t bits, int unternehmen) {
+        const std::optional<std::string> w = Plausibilitaetswarnung(f, bits);
+        if (w) warnungen.push_back((unternehmen ? "Unternehmen " + std::to_string(unternehmen) + ", " : "") + *w);
+        return Bogentext(f, bits) + (w ? "!" : "");
+    };
+    const int k = spiel.AktuellePeriode();
     for (const Eingabefeld& f : spielleitung ? SLEingaben() : UNEingaben()) {
         if (spielleitung && f.Feld->Anzahl > 1 && static_cast<int>(f.Index) >= n) continue;
         Zeile z{f.Bezeichnung, f.Art == Eingabeart::Schalter ? "1 = bestellt" : f.Einheit, {}};
-        if (spielleitung) z.Werte.push_back(spiel.SLBogentext(f));
+        if (spielleitung) z.Werte.push_back(wert(f, LeseBits(FeldZeiger(spiel.SLParameter(k), *f.Feld, f.Index)), 0));
         else
-            for (int u = 0; u < n; ++u) z.Werte.push_back(spiel.UNBogentext(u, f));
+            for (int u = 0; u < n; ++u)
+                z.Werte.push_back(wert(f, LeseBits(FeldZeiger(spiel.UNParameter(k, u), *f.Feld, f.Index)), u + 1));
         zeilen.push_back(std::move(z));
     }
     std::size_t links = std::string("Unternehmen").size(), einheit = 0, spalte = 3;
@@ -138,7 +153,12 @@ int BefehlZeigen(Aufruf& aufruf, StderrMeldungen& meldungen) {
             for (const std::string& w : z.Werte) zeile += Rechts(w, spalte + 2);
             text += zeile + "\n";
         }
+        // The teams by name, below the table, where their names stand wide.
+        for (int u = 0; u < n; ++u)
+            if (const std::string name = spiel.Teamname(u); !name.empty())
+                text += "Team " + std::to_string(u + 1) + ": " + Steuerzeichenfrei(name) + "\n";
     }
+    for (const std::string& w : warnungen) text += "! " + w + "\n";
     Ausgeben(text);
     return StatusErfolg;
 }

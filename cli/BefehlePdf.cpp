@@ -16,7 +16,6 @@ int BefehlHandout(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (!args.Operanden.empty()) throw Befehlsfehler("handout: unerwartetes Argument '" + args.Operanden.front() + "'");
     const auto ziel = args.Wert("-o");
     if (!ziel) throw Befehlsfehler("handout: erwartet -o ORDNER, den Ordner für die PDF-Dateien");
-    if (const auto n = args.Wert("--company")) NummerLesen(*n, 1, HoechstzahlUnternehmen, "handout: Unternehmen");
     if (const auto k = args.Wert("--period")) NummerLesen(*k, 0, 6, "handout: Periode");
     const std::filesystem::path ordner(*ziel);
     std::error_code fehler;

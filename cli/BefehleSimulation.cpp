@@ -134,6 +134,12 @@ int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
     // The names come from start.dat, which anything may have written.
     text += "Dozent: " + Steuerzeichenfrei(Cp1252NachUtf8(d.Dozent)) + "\n";
     text += "Veranstaltungsort: " + Steuerzeichenfrei(Cp1252NachUtf8(d.Veranstaltungsort)) + "\n";
+    std::string teams;
+    for (int u = 0; u < spiel.AnzahlUnternehmen(); ++u)
+        if (const std::string name = spiel.Teamname(u); !name.empty())
+            teams += (teams.empty() ? "" : "; ") + std::to_string(u + 1) + " " + Steuerzeichenfrei(name);
+    text += "Teams: " + (teams.empty() ? std::string("ohne Namen") : teams) + "\n";
+    if (spiel.DarfEingeben()) text += "Noch ohne Bogen: " + Unternehmensliste(spiel.FehlendeBoegen()) + "\n";
     Ausgeben(text);
     return StatusErfolg;
 }
@@ -177,7 +183,7 @@ int BefehlAbschliessen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     return Bestaetigen(spiel, abgeschlossen ? gespeichert : abgeschlossen,
                        "Periode " + std::to_string(periode) + " abgeschlossen; " +
                            (spiel.AktuellePhase() == Phase::Beendet
-                                ? std::string("das Spiel ist beendet.")
+                                ? "das Spiel ist beendet; möglich sind noch " + std::string(NachDemSpiel) + "."
                                 : "Periode " + std::to_string(spiel.AktuellePeriode()) + " ist offen.") +
                            Sicherungshinweis(spiel, "Der Stand davor"));
 }

@@ -34,37 +34,61 @@ constexpr Befehlstext befehle[] = {
      "Zeigt die aktuelle Periode, ob sie offen, berechnet oder das Spiel beendet ist (und ob\n"
      "Eingaben seit der Berechnung geändert wurden), die Zahl der Unternehmen, Dozent und\n"
      "Veranstaltungsort. Ändert nichts.\n"},
-    {"sheet", "sheet [--leader] [-o DATEI] [--force]", "schreibt den Entscheidungsbogen der Periode",
-     "Schreibt den Entscheidungsbogen der aktuellen Periode für eine Tabellenkalkulation: je\n"
-     "Unternehmen eine Zeile, je Entscheidung eine Spalte mit der Beschriftung des Dialogs,\n"
-     "vorausgefüllt mit den aktuellen Werten, dazu eine leere Spalte Team für den Namen des\n"
-     "Teams. Form: UTF-8 mit Byte-Order-Mark, Semikolon als Trenner, Dezimalkomma; import liest\n"
-     "ihn zurück, unverändert ändert er nichts.\n"
-     "  --leader    den Bogen der Spielleitungsdaten: je Wert eine Zeile mit Bezeichnung, Wert,\n"
-     "              Einheit und Feld\n"
-     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"
-     "  --force     eine vorhandene Datei ersetzen\n"},
-    {"import", "import [--period K [--dry-run]] DATEI", "übernimmt einen ausgefüllten Bogen",
-     "Liest einen Entscheidungsbogen (eine Zeile je Unternehmen, jedes genau einmal) oder den\n"
-     "Bogen der Spielleitung (sheet --leader) und übernimmt seine Werte für die aktuelle Periode;\n"
-     "mit --period K korrigiert er die abgeschlossene Periode K wie revise (siehe dort), mit\n"
-     "--dry-run zeigt er nur, was sich ändern würde.\n"
-     "Die Datei darf UTF-8, Windows-1252 oder UTF-16 mit Byte-Order-Mark (\"Unicode-Text\") sein,\n"
-     "die Zellen durch Tabulator, Semikolon oder Komma getrennt; ein Dezimalkomma ist erlaubt\n"
-     "(bei Kommas als Trenner steht die Zelle in Anführungszeichen). Prüft alles, bevor etwas\n"
-     "geändert wird; ein falscher Wert wird mit Zeile, Spalte und der Zelle genannt, wie sie in\n"
-     "der Datei steht.\n"},
+    {"sheet", "sheet [--leader | --company N | --split] [--format FORM] [-o DATEI] [--force]",
+     "schreibt den Entscheidungsbogen der Periode",
+     "Schreibt den Entscheidungsbogen der aktuellen Periode für eine Tabellenkalkulation: eine\n"
+     "Titelzeile mit Kurs (dem Namen des Simulationsordners) und Periode, darunter die Kopfzeile,\n"
+     "je Unternehmen eine Zeile, je Entscheidung eine Spalte mit der Beschriftung des Dialogs,\n"
+     "vorausgefüllt mit den aktuellen Werten, und die Spalte Team mit dem Namen des Teams, soweit\n"
+     "er bekannt ist. import liest ihn zurück, unverändert ändert er nichts.\n"
+     "  --leader       den Bogen der Spielleitungsdaten: je Wert eine Zeile mit Bezeichnung, Wert,\n"
+     "                 Einheit und Feld\n"
+     "  --company N    nur die Zeile des Unternehmens N: der Bogen eines Teams\n"
+     "  --split        je Team ein Bogen in den Ordner von -o (wird angelegt), benannt nach Kurs,\n"
+     "                 Unternehmen und Periode, etwa kurs1_Unternehmen2_Periode3.xlsx\n"
+     "  --format FORM  csv, xlsx oder ods (Vorgabe: nach der Endung von -o, sonst csv). csv:\n"
+     "                 UTF-8 mit Byte-Order-Mark, Semikolon als Trenner, Dezimalkomma; xlsx und\n"
+     "                 ods: Zahlen als Zahlen, Texte als Texte\n"
+     "  -o DATEI       in die Datei statt auf die Standardausgabe\n"
+     "  --force        eine vorhandene Datei ersetzen\n"},
+    {"import", "import [--period K [--dry-run]] DATEI ... [--force]", "übernimmt ausgefüllte Bögen",
+     "Liest Entscheidungsbögen (je Unternehmen höchstens eine Zeile: der Bogen aller Teams, einiger\n"
+     "oder eines einzelnen) oder den Bogen der Spielleitung (sheet --leader) und übernimmt ihre\n"
+     "Werte für die aktuelle Periode, alle Dateien zusammen oder keine; mit --period K korrigiert\n"
+     "ein Bogen die abgeschlossene Periode K wie revise (siehe dort), mit --dry-run zeigt er nur,\n"
+     "was sich ändern würde. Danach nennt import die\n"
+     "Unternehmen, deren Bogen für die Periode noch fehlt. Ein Unternehmen in zwei Dateien wird\n"
+     "abgelehnt; ein Name in der Spalte Team wird der Name des Teams.\n"
+     "Die Dateien dürfen xlsx- oder ods-Tabellen sein (das erste Tabellenblatt; Zahlen gelten, wie\n"
+     "die Tabelle sie gespeichert hat) oder Text: UTF-8, Windows-1252 oder UTF-16 mit\n"
+     "Byte-Order-Mark (\"Unicode-Text\"), die Zellen durch Tabulator, Semikolon oder Komma\n"
+     "getrennt. Ein Dezimalkomma oder -punkt ist erlaubt, \"%\" nach einem Prozentwert, \"€\" oder\n"
+     "\"DM\" nach einem Preis; schreibt eine Datei sonst Dezimalkommas, trennt ein Punkt vor drei\n"
+     "Ziffern Tausender (1.250 ist 1250), ließe sich eine Zelle zweifach lesen, wird sie mit\n"
+     "beiden Lesarten abgelehnt. Prüft alles, bevor etwas geändert wird; ein falscher Wert wird\n"
+     "mit Datei, Zeile, Spalte und der Zelle genannt, wie sie in der Datei steht. Ein Wert\n"
+     "außerhalb des Üblichen wird übernommen und als Warnung genannt.\n"
+     "  --force   einen Bogen einer anderen Periode oder eines anderen Kurses (seine Titelzeile\n"
+     "            nennt sie) trotzdem übernehmen\n"},
     {"set", "set (--company N | --leader) FELD=WERT ...", "setzt Entscheidungen oder Spielleitungsdaten",
      "Setzt Eingaben der aktuellen Periode und speichert.\n"
      "  --company N   Entscheidungen des Unternehmens N (1 bis Zahl der Unternehmen)\n"
      "  --leader      Spielleitungsdaten; aoErtraege[i] und aoAufwendungen[i] für Unternehmen i\n"
-     "Werte wie im Dialog: Ziffern und ein Dezimalpunkt, bei Anzahlen nur Ziffern, höchstens\n"
-     "9 Zeichen, kein Vorzeichen; Marktforschung 0 oder 1; Elastizitaet 0.1, 0.01, 0.001,\n"
-     "0.0001 oder 0.00001.\n"},
+     "Werte wie im Dialog: Ziffern mit Dezimalkomma oder -punkt, bei Anzahlen nur Ziffern,\n"
+     "höchstens 9 Zeichen, kein Vorzeichen; Marktforschung 0 oder 1; Elastizitaet 0,1, 0,01,\n"
+     "0,001, 0,0001 oder 0,00001. Ein Punkt vor genau drei Ziffern (1.200) ließe sich als\n"
+     "Tausendertrennzeichen lesen und wird mit beiden Lesarten abgelehnt. Ein Wert außerhalb des\n"
+     "üblichen Bereichs wird gesetzt und als Warnung genannt.\n"},
     {"show", "show [--leader]", "zeigt die Eingaben der Periode",
      "Zeigt die Entscheidungen aller Unternehmen der aktuellen Periode nebeneinander, mit\n"
      "Beschriftung und Einheit (mit --leader die Spielleitungsdaten), so wie sie gespeichert\n"
-     "sind. Ändert nichts.\n"},
+     "sind, darunter die Namen der Teams. Ein Wert außerhalb des üblichen Bereichs ist mit \"!\"\n"
+     "markiert und unter der Tabelle genannt. Ändert nichts.\n"},
+    {"teams", "teams [N=NAME ...]", "zeigt oder setzt die Namen der Teams",
+     "Ohne Argumente: je Unternehmen eine Zeile mit Nummer und Namen des Teams. Mit N=NAME\n"
+     "bekommt das Team des Unternehmens N den Namen (höchstens 49 Zeichen, Windows-1252);\n"
+     "N= ohne Namen löscht ihn. Die Namen gehören zum Spiel und liegen neben seinen Dateien\n"
+     "(teams.txt); die Berichte bleiben, wie sie sind.\n"},
     {"compute", "compute", "berechnet die aktuelle Periode (\"Periode berechnen\")",
      "Berechnet die aktuelle Periode und speichert. Jede weitere Berechnung beginnt wieder mit dem\n"
      "Stand vor der ersten, mit den inzwischen gesetzten Eingaben. Fehlt dieser Stand (temp.dat),\n"
@@ -124,13 +148,16 @@ constexpr Befehlstext befehle[] = {
      "  --pdf       die gedruckte Seite des Berichts als PDF (A4) in die Datei von -o\n"
      "  -o DATEI    in die Datei statt auf die Standardausgabe\n"
      "  --force     eine vorhandene Datei ersetzen\n"},
-    {"export", "export [-o DATEI] [--force]", "schreibt den Verlauf des Spiels als Tabelle",
-     "Schreibt den Verlauf aller berechneten Perioden für eine Tabellenkalkulation (Form wie\n"
-     "sheet): je Periode und Unternehmen eine Zeile mit den Messgrößen der Nachbesprechung\n"
-     "(Liste unten), genau wie die Datensätze sie halten; die des Marktes stehen in jeder Zeile\n"
-     "ihrer Periode. Ändert nichts.\n"
-     "  -o DATEI    in die Datei statt auf die Standardausgabe\n"
-     "  --force     eine vorhandene Datei ersetzen\n"},
+    {"export", "export [--exact] [--format FORM] [-o DATEI] [--force]", "schreibt den Verlauf des Spiels als Tabelle",
+     "Schreibt den Verlauf aller berechneten Perioden für eine Tabellenkalkulation: je Periode und\n"
+     "Unternehmen eine Zeile mit dem Team und den Messgrößen der Nachbesprechung (Liste unten); die\n"
+     "des Marktes stehen in jeder Zeile ihrer Periode. Die Zahlen mit den Nachkommastellen der\n"
+     "Berichte, die Noten als Text (im CSV als Formel =\"2-\", die eine Tabellenkalkulation als\n"
+     "Text übernimmt). Ändert nichts.\n"
+     "  --exact        die Zahlen genau, wie die Datensätze sie halten\n"
+     "  --format FORM  csv, xlsx oder ods (Vorgabe: nach der Endung von -o, sonst csv)\n"
+     "  -o DATEI       in die Datei statt auf die Standardausgabe\n"
+     "  --force        eine vorhandene Datei ersetzen\n"},
     {"dump", "dump [--slot K]", "gibt die Daten einer Periode als JSON aus",
      "Schreibt alle Werte der Datensätze des Berichtsslots (oder des Slots K, 0 bis 7) als JSON\n"
      "(spindora-dump/1) auf die Standardausgabe. Ändert nichts.\n"},
@@ -218,15 +245,29 @@ std::string Form(const Eingabefeld& feld) {
     return {};
 }
 
+// The usual range of a field, for the listing: "üblich 0 bis 10".
+std::string Ueblich(const Eingabefeld& f) {
+    if (!f.Ueblich.Vorhanden()) return "";
+    const auto zahl = [](double x) {
+        std::string t = std::to_string(x);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        std::replace(t.begin(), t.end(), '.', ',');
+        return t;
+    };
+    return "üblich " + zahl(f.Ueblich.Von) + " bis " + zahl(f.Ueblich.Bis);
+}
+
 // Every column a team sheet may have and every value of the game leader's
-// sheet, with unit and form, from the input table itself.
+// sheet, with unit, form and usual range, from the input table itself.
 std::string Spaltenliste() {
-    std::vector<std::vector<std::string>> un = {{"Unternehmen", "", "Pflicht: Nummer 1 bis n"},
-                                                {"Team, Teamname, Name", "", "wird nicht gelesen"}};
+    std::vector<std::vector<std::string>> un = {{"Unternehmen", "", "Pflicht: Nummer 1 bis n", ""},
+                                                {"Team, Teamname, Name", "", "der Name des Teams", ""}};
     for (const Eingabefeld& f : UNEingaben())
-        un.push_back({f.Beschriftung == f.Name ? f.Name : f.Beschriftung + " / " + f.Name, f.Einheit, Form(f)});
+        un.push_back(
+            {f.Beschriftung == f.Name ? f.Name : f.Beschriftung + " / " + f.Name, f.Einheit, Form(f), Ueblich(f)});
     std::vector<std::vector<std::string>> sl;
-    for (const Eingabefeld& f : SLEingaben()) sl.push_back({f.Name, f.Einheit, f.Bezeichnung, Form(f)});
+    for (const Eingabefeld& f : SLEingaben()) sl.push_back({f.Name, f.Einheit, f.Bezeichnung, Form(f), Ueblich(f)});
     return "\nSpalten eines Entscheidungsbogens (Beschriftung im Dialog oder Name des Feldes; Groß- und\n"
            "Kleinschreibung, Leerzeichen und ein Doppelpunkt am Ende zählen nicht):\n" +
            Spaltentext(un) +
@@ -236,7 +277,8 @@ std::string Spaltenliste() {
            "\nDezimalzahl: Ziffern mit höchstens einem Dezimalkomma oder -punkt; ganze Zahl: nur Ziffern;\n"
            "jeweils höchstens 9 Zeichen, kein Vorzeichen; die 5 Werte der Elastizität: 0,1, 0,01, 0,001,\n"
            "0,0001, 0,00001. Eine Zelle, die den gespeicherten Wert so zeigt, wie sheet ihn schreibt,\n"
-           "wird unverändert übernommen.\n";
+           "wird unverändert übernommen. Die letzte Spalte nennt den üblichen Bereich: ein Wert\n"
+           "außerhalb wird übernommen und als Warnung genannt.\n";
 }
 
 // The report kinds with their other names and window captions.

@@ -43,12 +43,12 @@ void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befeh
     Verlangen(spiel.Fortsetzen(), befehl, StatusKernfehler);
 }
 
+const char* const NachDemSpiel = "status, report, export, dump, handout, ranking, debrief, teams, backups und restore";
+
 void Erlaubt(const Erlaubnis& erlaubnis, const Spiel& spiel, std::string_view befehl, std::string_view sonst) {
     if (erlaubnis) return;
-    const std::string_view hinweis =
-        spiel.AktuellePhase() == Phase::Beendet
-            ? "; möglich sind nur noch status, report, export, dump, handout, ranking, debrief, backups "
-              "und restore"
-            : sonst;
-    throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Text + std::string(hinweis));
+    const std::string hinweis = spiel.AktuellePhase() == Phase::Beendet
+                                    ? "; möglich sind nur noch " + std::string(NachDemSpiel)
+                                    : std::string(sonst);
+    throw Befehlsfehler(std::string(befehl) + ": " + erlaubnis.Text + hinweis);
 }

@@ -27,6 +27,9 @@ void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befeh
 // repair command).
 void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
 
+// The commands that still work once the game is over, for the messages.
+extern const char* const NachDemSpiel;
+
 // Befehlsfehler (status 2) when the action is not allowed now: "BEFEHL: " and
 // the game's reason; once the game is over with what remains possible, else
 // with sonst.

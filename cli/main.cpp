@@ -28,6 +28,7 @@ int Befehl(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (b == "show") return BefehlZeigen(aufruf, meldungen);
     if (b == "sheet") return BefehlBogen(aufruf, meldungen);
     if (b == "export") return BefehlVerlauf(aufruf, meldungen);
+    if (b == "teams") return BefehlTeams(aufruf, meldungen);
     if (b == "backups") return BefehlSicherungen(aufruf, meldungen);
     if (b == "restore") return BefehlZurueckholen(aufruf, meldungen);
     if (b == "repair") return BefehlReparieren(aufruf, meldungen);

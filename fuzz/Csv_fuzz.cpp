@@ -3,7 +3,7 @@
 // that tells the two apart. The first byte of an input picks the number of
 // companies (1 to 6), the rest is the file as import reads it. Besides not
 // crashing: nothing throws, a refusal of the file says why, the team
-// sheet gives exactly one row per company, the game leader's sheet each field
+// sheet gives at most one row per company, the game leader's sheet each field
 // at most once and only when it is recognised as such, every value is
 // finite, and every cell written again in quotes reads back the same.
 #include <algorithm>
@@ -32,6 +32,12 @@ void Pruefen(bool bedingung, const char* was) {
     }
 }
 
+std::string Verdoppelt(const std::string& text) {
+    std::string aus;
+    for (char c : text) aus += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return aus;
+}
+
 // Every cell in double quotes (inner quotes doubled), with the separator the
 // sheet was read with.
 std::string Zitiert(const Entscheidungsbogen& bogen, char trenner) {
@@ -39,9 +45,10 @@ std::string Zitiert(const Entscheidungsbogen& bogen, char trenner) {
     for (const Bogenzeile& zeile : bogen.Zeilen) {
         for (std::size_t s = 0; s < zeile.Zellen.size(); ++s) {
             if (s > 0) text += trenner;
-            text += '"';
-            for (char c : zeile.Zellen[s]) text += c == '"' ? std::string("\"\"") : std::string(1, c);
-            text += '"';
+            // A text that would read as a formula's value is written as that formula.
+            const std::string& zelle = zeile.Zellen[s].Text;
+            const std::string inhalt = zelle.starts_with("=") ? "=\"" + Verdoppelt(zelle) + "\"" : zelle;
+            text += '"' + Verdoppelt(inhalt) + '"';
         }
         text += "\r\n";
     }
@@ -64,7 +71,7 @@ void Importieren(const Entscheidungsbogen& bogen, int anzahl) {
         return;
     }
     const std::vector<Importzeile>& zeilen = gelesen.Wert();
-    Pruefen(zeilen.size() == static_cast<std::size_t>(anzahl), "not one row per company");
+    Pruefen(!zeilen.empty() && zeilen.size() <= static_cast<std::size_t>(anzahl), "no row, or more than companies");
     std::vector<bool> gesehen(static_cast<std::size_t>(anzahl) + 1, false);
     TUNParameter un;
     for (const Importzeile& z : zeilen) {

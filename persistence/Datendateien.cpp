@@ -104,6 +104,7 @@ const std::vector<std::string>& Datendateinamen() {
         }
         v.push_back(Gewichtsdatei);
         for (int k = 0; k < 7; ++k) v.push_back(EingabenDateiname(k));
+        v.push_back(Teamdatei);
         return v;
     }();
     return namen;

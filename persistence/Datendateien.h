@@ -40,11 +40,15 @@ inline constexpr const char* Teamcodedatei = "teamcodes.txt";
 std::string Abgabeprotokolldatei(int iPer);       // "abgabeprotokoll<iPer>.txt"
 std::string Abgabebogendatei(int iUn, int iPer);  // "abgabe<iUn><iPer>.csv"
 
+// The teams' names and which teams' sheets came in, a text the game layer
+// writes and reads (spiel/Teams.h).
+inline constexpr const char* Teamdatei = "teams.txt";
+
 // Every file a game can have: start.dat, the game-leader and company files of
 // slots 0 to 7 (for each slot its game-leader file, then companies 0 to 5),
 // temp.dat, then the hand-in's files (the codes, then for each period its
 // audit log and its pending sheets of companies 0 to 5), the weights of the
-// ranking, then the kept game-leader inputs of periods 0 to 6.
+// ranking, the kept game-leader inputs of periods 0 to 6, then the teams file.
 const std::vector<std::string>& Datendateinamen();
 bool IstDatendatei(std::string_view name);
 

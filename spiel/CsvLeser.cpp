@@ -1,6 +1,9 @@
 // The CSV reader.
 #include "spiel/CsvLeser.h"
 
+#include <optional>
+#include <string>
+
 #include <algorithm>
 #include <string>
 
@@ -19,6 +22,23 @@ char CsvTrenner(std::string_view inhalt) {
 }
 
 namespace {
+
+// A cell written as the formula ="text" (quotes inside doubled), as a sheet
+// keeps a text that a spreadsheet would otherwise take for a number (a grade
+// "2-"): the text. Anything else is nothing.
+std::optional<std::string> Formeltext(std::string_view zelle) {
+    if (zelle.size() < 3 || !zelle.starts_with("=\"") || zelle.back() != '"') return std::nullopt;
+    const std::string_view innen = zelle.substr(2, zelle.size() - 3);
+    std::string text;
+    for (std::size_t i = 0; i < innen.size(); ++i) {
+        if (innen[i] == '"') {
+            if (i + 1 >= innen.size() || innen[i + 1] != '"') return std::nullopt;
+            ++i;
+        }
+        text += innen[i];
+    }
+    return text;
+}
 
 std::string Getrimmt(const std::string& s) {
     std::size_t a = 0, e = s.size();
@@ -42,14 +62,16 @@ Wertergebnis<Entscheidungsbogen> CsvLesen(std::string_view inhalt) {
     int anfuehrungsbeginn = 0;
 
     auto zelleAbschliessen = [&] {
-        zeile.Zellen.push_back(zitiert ? zelle : Getrimmt(zelle));
+        std::string text = zitiert ? zelle : Getrimmt(zelle);
+        if (std::optional<std::string> wert = Formeltext(text)) text = std::move(*wert);
+        zeile.Zellen.push_back(std::move(text));
         zelle.clear();
         zitiert = false;
     };
     auto zeileAbschliessen = [&] {
         zelleAbschliessen();
         const bool leer =
-            std::all_of(zeile.Zellen.begin(), zeile.Zellen.end(), [](const std::string& z) { return z.empty(); });
+            std::all_of(zeile.Zellen.begin(), zeile.Zellen.end(), [](const Zellinhalt& z) { return z.Leer(); });
         if (!leer) tabelle.Zeilen.push_back(std::move(zeile));
         zeile = Bogenzeile{nummer, {}};
     };

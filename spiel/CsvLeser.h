@@ -12,7 +12,9 @@
 // the semicolon when it holds one, else the comma. A quoted cell may hold
 // separators (so a decimal comma beside comma separators), line ends and doubled
 // quotes (""); blanks around an unquoted cell are removed, rows whose cells
-// are all empty left out. A quote that is never closed is refused, naming
+// are all empty left out. A cell that is the formula ="text" reads as its
+// text, as a spreadsheet shows it (spiel/Tabellenschreiber.h writes grades
+// so). A quote that is never closed is refused, naming
 // the line where it opens.
 Wertergebnis<Entscheidungsbogen> CsvLesen(std::string_view inhalt);
 

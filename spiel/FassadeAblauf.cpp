@@ -133,7 +133,14 @@ Ergebnis Spiel::Abschliessen() {
 
 Ergebnis Spiel::Speichern() {
     if (Erlaubnis e = DarfSpeichern(); !e) return e;
-    return Ausgang(innen_->Sim.Speichern());
+    if (!innen_->TeamsOffen) return Ausgang(innen_->Sim.Speichern());
+    // The teams an import changed land with the inputs it took.
+    const Ergebnis e = InEinemSchritt([&] {
+        TeamdateiVormerken(*innen_->TeamsOffen);
+        return Ausgang(innen_->Sim.Speichern());
+    });
+    if (e) innen_->TeamsOffen.reset();
+    return e;
 }
 
 Ergebnis Spiel::AuswahlLesen(int periode, int unternehmen) {

@@ -17,6 +17,7 @@
 #include "spiel/Simulation.h"
 #include "spiel/Spiel.h"
 #include "spiel/TPerioden.h"
+#include "spiel/Teams.h"
 
 struct Spiel::Innen {
     Innen(std::filesystem::path ordner, IniOrte orte, Meldungen& melder)
@@ -29,6 +30,10 @@ struct Spiel::Innen {
     std::string LetzteSicherung;
     // The continuation could not read every file of the game.
     bool Unvollstaendig = false;
+    // The teams as an import left them (names from a sheet's Team column,
+    // the sheets that came in), written with the next save, as the inputs
+    // taken with them are.
+    std::optional<Teams> TeamsOffen;
 
     // The slot with its records; std::out_of_range without a simulation or
     // for a slot that does not exist.

@@ -33,7 +33,9 @@
 #include "spiel/Rangfolgegewichte.h"
 #include "spiel/Sicherung.h"
 #include "spiel/Startangaben.h"
+#include "spiel/Tabellenschreiber.h"
 #include "spiel/Teamcodes.h"
+#include "spiel/Teams.h"
 #include "spiel/Werteingabe.h"
 
 enum class Phase {
@@ -259,10 +261,80 @@ public:
     // which are stored all the same.
     Wertergebnis<Warnungen> UNEingabenSetzen(int unternehmen, std::span<const Texteingabe> eingaben);
     Wertergebnis<Warnungen> SLEingabenSetzen(std::span<const Texteingabe> eingaben);
-    // All companies' decisions from a team sheet (ImportzeilenLesen), or
-    // game-leader values from the game leader's sheet (SpielleitungsbogenLesen);
-    // done, with the warnings of values outside their usual range.
-    Wertergebnis<Warnungen> BogenUebernehmen(const Entscheidungsbogen& bogen);
+
+    // --- Sheets and teams (spiel/FassadeBoegen.cpp) --------------------------
+    // The course the sheets and the handout name: the simulation folder's name.
+    std::string Kurs() const;
+    // Whether a sheet is for this game as it stands: a sheet whose title line
+    // names another period or course is refused naming both ("der Bogen ist
+    // für Periode 1 des Kurses 'a', das Spiel steht in Periode 2 des Kurses
+    // 'b'"); a sheet without a title line (written before sheets had one) is
+    // taken as today's.
+    Erlaubnis BogenPasst(const Entscheidungsbogen& bogen) const;
+    // Sheets read from files, taken in as one input of the selected period:
+    // team sheets of all companies, of some or of one (ImportzeilenLesen), and
+    // game leader's sheets (SpielleitungsbogenLesen). Every sheet is checked
+    // before anything is stored; a refusal names the sheet ("s.csv: ...") and
+    // changes nothing: a wrong value or column, a sheet BogenPasst refuses
+    // (unless fremdeBoegen), a company in two sheets (naming both), a team's
+    // name the game cannot keep. The names in a Team column are taken for
+    // the teams, and the companies count as come in for the period; both go
+    // into the teams file with the next save.
+    struct Eingelesenerbogen {
+        std::string Name;  // the file, for the messages (UTF-8)
+        Entscheidungsbogen Bogen;
+    };
+    struct Bogenuebernahme {
+        int Periode = 0;
+        ::Warnungen Hinweise;          // values outside their usual range, stored all the same
+        std::vector<int> Unternehmen;  // the companies (1..n) whose rows were taken, ascending
+        std::size_t Spielleitungswerte = 0;
+        std::vector<int> Fehlend;  // the companies whose sheets for the period have not come in
+        // What was taken and who is still awaited: "Entscheidungen von
+        // Unternehmen 1, 3 für Periode 2 übernommen; noch ohne Bogen:
+        // Unternehmen 2, 4."
+        std::string Text() const;
+    };
+    Wertergebnis<Bogenuebernahme> BogenUebernehmen(std::span<const Eingelesenerbogen> boegen,
+                                                   bool fremdeBoegen = false);
+    // One sheet without a name.
+    Wertergebnis<Bogenuebernahme> BogenUebernehmen(const Entscheidungsbogen& bogen) {
+        const Eingelesenerbogen b{{}, bogen};
+        return BogenUebernehmen(std::span<const Eingelesenerbogen>(&b, 1));
+    }
+    // The teams as the folder holds them, with what an import changed since
+    // the last save; a teams file that cannot be used counts as absent (its
+    // note is TeamdateiHinweis).
+    Teams Teamangaben() const;
+    std::string TeamdateiHinweis() const;
+    // The name of company unternehmen's team (0-based); empty when none is
+    // known. Unternehmensanzeige shows a company with it.
+    std::string Teamname(int unternehmen) const;
+    // The companies whose sheets for the selected period have not come in.
+    std::vector<int> FehlendeBoegen() const;
+    // Whenever the game can be changed, also once it is finished.
+    Erlaubnis DarfTeamsSetzen() const;
+    // Sets the teams' names (company 1..n and name; an empty name forgets it),
+    // each checked (TeamnamePruefen), in one step.
+    Ergebnis TeamnamenSetzen(std::span<const std::pair<int, std::string>> namen);
+
+    // The sheets the game writes, for spreadsheets: the decisions of the
+    // selected period for every company or one (0-based), with a title line
+    // naming course and period (and the company) above the column heads; the
+    // game leader's values; the history of every period with results (the
+    // figures at the reports' precision, or with genau as stored).
+    Tabellenblatt Entscheidungsblatt(std::optional<int> unternehmen = {}) const;
+    Tabellenblatt Spielleitungsblatt() const;
+    Tabellenblatt Verlaufsblatt(bool genau = false) const;
+    // The file name of a company's sheet (0-based): course, company and
+    // period, made safe for a file name ("kurs1_Unternehmen2_Periode3.xlsx").
+    std::string Bogendateiname(int unternehmen, Tabellenformat format) const;
+    // Each team's sheet of the selected period into the folder (made where
+    // missing), by the one rule for output files (model/Dateiausgabe.h), a
+    // file there replaced only with ersetzen; every name is checked before
+    // anything is written. Done, the files written.
+    Wertergebnis<std::vector<std::filesystem::path>> TeamboegenSchreiben(const std::filesystem::path& ordner,
+                                                                         Tabellenformat format, bool ersetzen) const;
     // The text a sheet writes for a field of the selected slot: exactly the
     // value, so that the sheet reads back unchanged (Bogentext).
     std::string UNBogentext(int unternehmen, const Eingabefeld& feld) const;
@@ -412,6 +484,9 @@ private:
     // commands (spiel/FassadeInnen.h), out of sight of the front ends.
     struct Innen;
     std::unique_ptr<Innen> innen_;
+
+    // Puts the teams file into the running step.
+    void TeamdateiVormerken(const Teams& teams);
 
     Erlaubnis SimulationLaeuft() const;
     // A simulation runs, and one continued has read every file.

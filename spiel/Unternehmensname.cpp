@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+#include "spiel/Spiel.h"
+
 std::string Kursname(const std::filesystem::path& ordner) {
     std::error_code fehler;
     std::filesystem::path pfad = std::filesystem::absolute(ordner, fehler).lexically_normal();
@@ -19,6 +21,6 @@ std::string Unternehmensanzeige(int unternehmen, std::string_view teamname) {
     return nummer + " " + std::string(teamname);
 }
 
-// The team names are stored with the game by the sheets once they are read
-// from them; until then no company has one.
-std::string Unternehmensanzeige(const Spiel&, int unternehmen) { return Unternehmensanzeige(unternehmen, {}); }
+std::string Unternehmensanzeige(const Spiel& spiel, int unternehmen) {
+    return Unternehmensanzeige(unternehmen, spiel.Teamname(unternehmen));
+}

@@ -20,6 +20,5 @@ std::string Kursname(const std::filesystem::path& ordner);
 std::string Unternehmensanzeige(int unternehmen, std::string_view teamname);
 
 // Company unternehmen (0-based) of the game, with the name the game holds for
-// its team. The game keeps no team names yet, so this is "Unternehmen N"
-// for every company until it does.
+// its team (Spiel::Teamname).
 std::string Unternehmensanzeige(const Spiel& spiel, int unternehmen);

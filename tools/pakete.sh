@@ -20,12 +20,15 @@
 # Qt's private Gui headers (qt6-base-private-dev), and run the windows that
 # paint while the program works on a real X server (xvfb, with xauth for
 # xvfb-run).
+# The sheets as spreadsheet files are read with libzip and expat and written
+# with libxlsxwriter (and libzip); the tests open, fill and save them in
+# LibreOffice Calc (libreoffice-calc, run headless, driven through python3-uno).
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     poppler-utils python3-pdfminer qpdf clang-14 libclang-rt-14-dev strace clang-format-14
     dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium
-    xvfb xauth)
+    xvfb xauth libzip-dev libexpat1-dev libxlsxwriter-dev libreoffice-calc python3-uno)
 
 pakete_installieren() {
     local fehlend=()

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "CliAufruf.h"
 #include "JsonLeser.h"
@@ -33,12 +34,28 @@ std::vector<std::string> Zeilen(const std::string& text, const std::string& ende
 }
 
 // The defaults of a company's decisions, one row per company.
+// The title line names course (the folder) and period.
+std::string Titel(const fs::path& sim, const char* art = "Entscheidungsbogen") {
+    return std::string(art) + ";Kurs;" + sim.filename().string() +
+           ";Periode;1;Gesch\xC3\xA4"
+           "ftsjahr;2001";
+}
+
+// The folder's files but the teams file, which records the sheets that came
+// in, and the check record, which names it.
+std::map<std::string, std::string> OhneTeams(std::map<std::string, std::string> dateien) {
+    dateien.erase("teams.txt");
+    dateien.erase("pruefsummen.sha256");
+    return dateien;
+}
+
+// The defaults of a company's decisions, one row per company.
 TEST(Bogen, EntscheidungsbogenVorausgefuelltImFormDeutscherTabellen) {
     TempOrdner sim;
     Erfolgreich(sim.Pfad(), {"new", "--companies", "2"});
     const CliErgebnis e = Cli(sim.Pfad(), {"sheet"});
     ASSERT_EQ(e.Status, 0) << e.Fehler;
-    EXPECT_EQ(e.Aus, bom +
+    EXPECT_EQ(e.Aus, bom + Titel(sim.Pfad()) + "\r\n" +
                          "Unternehmen;Team;Preis;Werbung;Vertrieb;Marktforschungsbericht;Technologie;\xC3\x96kologie;"
                          "Geplante Menge;Investitionen (Maschinen);Desinvestitionen (Maschinen);Einstellungen "
                          "(Personal);Entlassungen (Personal);freiwil. Sozialleistungen;Kauf von Wertpapieren;Geplante "
@@ -65,7 +82,7 @@ TEST(Bogen, UnveraendertZurueckgelesenAendertNichts) {
     for (const fs::path& datei : {bogen, leitung}) {
         SCOPED_TRACE(datei.filename().string());
         Erfolgreich(sim.Pfad(), {"import", datei.string()});
-        EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher);
+        EXPECT_TRUE(OhneTeams(Ordnerinhalt(sim.Pfad())) == OhneTeams(vorher));
         EXPECT_NE(Cli(sim.Pfad(), {"status"}).Aus.find("Zustand: berechnet\n"), std::string::npos)
             << "an unchanged sheet does not make the computation stale";
     }
@@ -76,7 +93,7 @@ TEST(Bogen, UnveraendertZurueckgelesenAendertNichts) {
     const CliErgebnis e = Cli(sim.Pfad(), {"import", (boegen / "anders.csv").string()});
     EXPECT_EQ(e.Status, 2);
     EXPECT_NE(e.Fehler.find("'12345678849'"), std::string::npos) << e.Fehler;
-    EXPECT_TRUE(Ordnerinhalt(sim.Pfad()) == vorher);
+    EXPECT_TRUE(OhneTeams(Ordnerinhalt(sim.Pfad())) == OhneTeams(vorher));
 }
 
 TEST(Bogen, SpielleitungsbogenMitEinheitenLesenUndSchreiben) {
@@ -87,16 +104,17 @@ TEST(Bogen, SpielleitungsbogenMitEinheitenLesenUndSchreiben) {
     const std::vector<std::string> z = Zeilen(e.Aus.substr(bom.size()));
     // Period 1 has the second column of the defaults; the extraordinary items
     // of the two companies are 0.
-    ASSERT_EQ(z.size(), 1u + 35u + 4u) << e.Aus;
-    EXPECT_EQ(z[0], "Bezeichnung;Wert;Einheit;Feld");
-    EXPECT_EQ(z[1], "Markt: Volumen;155;MDM;Marktvolumen");
-    EXPECT_EQ(z[2], "Markt: Elastizit\xC3\xA4t;0,001;;Elastizitaet");
-    EXPECT_EQ(z[3], "Personal: L\xC3\xB6hne und Geh\xC3\xA4lter: L\xC3\xB6hne;51000;DM;LuG_P");
-    EXPECT_EQ(z[14], "Fertigung: Roh- Hilfs- u. Betriebsstoffe;26,5;DM/EH;RHB");
-    EXPECT_EQ(z[37],
+    ASSERT_EQ(z.size(), 2u + 35u + 4u) << e.Aus;
+    EXPECT_EQ(z[0], Titel(sim.Pfad(), "Spielleitungsbogen"));
+    EXPECT_EQ(z[1], "Bezeichnung;Wert;Einheit;Feld");
+    EXPECT_EQ(z[2], "Markt: Volumen;155;MDM;Marktvolumen");
+    EXPECT_EQ(z[3], "Markt: Elastizit\xC3\xA4t;0,001;;Elastizitaet");
+    EXPECT_EQ(z[4], "Personal: L\xC3\xB6hne und Geh\xC3\xA4lter: L\xC3\xB6hne;51000;DM;LuG_P");
+    EXPECT_EQ(z[15], "Fertigung: Roh- Hilfs- u. Betriebsstoffe;26,5;DM/EH;RHB");
+    EXPECT_EQ(z[38],
               "Au\xC3\x9F"
               "erordentliche Ertr\xC3\xA4ge: Unternehmen 2;0;MDM;aoErtraege[2]");
-    EXPECT_EQ(z[38],
+    EXPECT_EQ(z[39],
               "Au\xC3\x9F"
               "erordentliche Aufwendungen: Unternehmen 1;0;MDM;aoAufwendungen[1]");
 
@@ -163,9 +181,24 @@ float Dezimal(std::string text) {
     return std::strtof(text.c_str(), nullptr);
 }
 
+// The cells of a CSV line; a grade written as the formula ="2-" is its text.
+std::vector<std::string> Csvzellen(const std::string& zeile) {
+    std::vector<std::string> zellen;
+    for (std::size_t von = 0;;) {
+        const std::size_t bis = zeile.find(';', von);
+        std::string z = zeile.substr(von, bis - von);
+        if (z.starts_with("\"=\"\"") && z.ends_with("\"\"\"")) z = z.substr(4, z.size() - 7);
+        zellen.push_back(z);
+        if (bis == std::string::npos) break;
+        von = bis + 1;
+    }
+    return zellen;
+}
+
 TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
     TempOrdner sim;
     Erfolgreich(sim.Pfad(), {"new", "--companies", "6"});
+    Erfolgreich(sim.Pfad(), {"teams", "3=Die Weber"});
     const CliErgebnis e = Cli(sim.Pfad(), {"export"});
     ASSERT_EQ(e.Status, 0) << e.Fehler;
     ASSERT_EQ(e.Aus.substr(0, 3), bom);
@@ -173,7 +206,7 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
     ASSERT_EQ(z.size(), 1u + 6u) << "period 0 only, six companies";
     EXPECT_EQ(z[0],
               "Periode;Gesch\xC3\xA4"
-              "ftsjahr;Unternehmen;Preis (DM/m);Absatz (Mio. m);Marktanteil Menge (%);Marktanteil "
+              "ftsjahr;Unternehmen;Team;Preis (DM/m);Absatz (Mio. m);Marktanteil Menge (%);Marktanteil "
               "Wert (%);Umsatz (Mio. DM);Jahres\xC3\xBC"
               "berschuss vor Steuern (Mio. DM);Jahres\xC3\xBC"
               "berschuss nach Steuern (Mio. DM);Jahres\xC3\xBC"
@@ -183,41 +216,44 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
               "Gesamtkapitalrentabilit\xC3\xA4t;Durchschnittsnote der "
               "Bilanzanalyse;Fertigungspersonal;Vertriebspersonal;Verwaltungspersonal;Maschinen;Realisiertes "
               "Marktvolumen (Mio. DM);Durchschnittspreis (DM/m);Gesamtabsatz (Mio. m)");
-    std::vector<std::string> zellen;
-    for (std::size_t von = 0;;) {
-        const std::size_t bis = z[3].find(';', von);
-        zellen.push_back(z[3].substr(von, bis - von));
-        if (bis == std::string::npos) break;
-        von = bis + 1;
-    }
-    ASSERT_EQ(zellen.size(), 30u) << z[3];
-    // The initial situation of six equal companies, as worked out for the engine.
+    const std::vector<std::string> zellen = Csvzellen(z[3]);
+    ASSERT_EQ(zellen.size(), 31u) << z[3];
+    // The initial situation of six equal companies, as worked out for the
+    // engine, at the decimals the debrief's measures show.
     EXPECT_EQ(zellen[0], "0");
     EXPECT_EQ(zellen[1], "2000");
     EXPECT_EQ(zellen[2], "3");
-    EXPECT_EQ(zellen[3], "5,7");
-    EXPECT_EQ(zellen[4], "4,0000167");
-    EXPECT_EQ(zellen[5], "16,666668");
-    EXPECT_EQ(zellen[7], "22,800095");
-    EXPECT_EQ(zellen[9], "0,28125882");
-    EXPECT_EQ(zellen[10], "0");  // the running profit counts the played periods only
-    EXPECT_EQ(zellen[11], "0,21132973");
-    EXPECT_EQ(zellen[13], "19,731258");
+    EXPECT_EQ(zellen[3], "Die Weber");
+    EXPECT_EQ(zellen[4], "5,70");
+    EXPECT_EQ(zellen[5], "4,00");   // 4,0000167 stored
+    EXPECT_EQ(zellen[6], "16,67");  // 16,666668
+    EXPECT_EQ(zellen[8], "22,80");
+    EXPECT_EQ(zellen[10], "0,28");
+    EXPECT_EQ(zellen[11], "0,00");  // the running profit counts the played periods only
+    EXPECT_EQ(zellen[12], "0,21");
+    EXPECT_EQ(zellen[14], "19,73");
     // Equity ratio: equity over the balance-sheet total, graded "1" from 31,66 %.
-    EXPECT_FLOAT_EQ(Dezimal(zellen[14]), Dezimal(zellen[12]) * 100.0f / Dezimal(zellen[13]));
-    EXPECT_EQ(zellen[15], "1");
+    EXPECT_NEAR(Dezimal(zellen[15]), Dezimal(zellen[13]) * 100.0f / Dezimal(zellen[14]), 0.05);
+    EXPECT_EQ(zellen[16], "1");
     // The mean of the grades 1, 2, 2+ and 6: (1 + 2 + 1.7 + 6) / 4.
-    EXPECT_EQ(zellen[22], "2,675");
-    EXPECT_EQ(zellen[23], "70");
-    EXPECT_EQ(zellen[26], "100");
+    EXPECT_EQ(zellen[23], "2,675");
+    EXPECT_EQ(zellen[24], "70");
+    EXPECT_EQ(zellen[27], "100");
     // The market: six equal companies' turnover and sales, their price.
-    EXPECT_NEAR(Dezimal(zellen[27]), 6 * 22.800095, 1e-4);
-    EXPECT_NEAR(Dezimal(zellen[28]), 5.7, 1e-6);
-    EXPECT_NEAR(Dezimal(zellen[29]), 6 * 4.0000167, 1e-5);
+    EXPECT_NEAR(Dezimal(zellen[28]), 6 * 22.800095, 0.01);
+    EXPECT_NEAR(Dezimal(zellen[29]), 5.7, 0.01);
+    EXPECT_NEAR(Dezimal(zellen[30]), 6 * 4.0000167, 0.01);
     // The grades as the balance analysis prints them for company 3.
     const CliErgebnis k = Cli(sim.Pfad(), {"report", "kennzahlen"});
-    for (std::size_t i : {15u, 17u, 19u, 21u})
+    for (std::size_t i : {16u, 18u, 20u, 22u})
         EXPECT_NE(k.Aus.find("=> " + zellen[i]), std::string::npos) << zellen[i] << " in " << k.Aus;
+    // --exact: the figures as the records hold them.
+    const std::vector<std::string> genau = Csvzellen(Zeilen(Cli(sim.Pfad(), {"export", "--exact"}).Aus)[3]);
+    EXPECT_EQ(genau[4], "5,7");
+    EXPECT_EQ(genau[5], "4,0000167");
+    EXPECT_EQ(genau[6], "16,666668");
+    EXPECT_EQ(genau[10], "0,28125882");
+    EXPECT_EQ(genau[16], "1");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Fall {
 
 // Sheets for import, by name.
 const std::pair<const char*, const char*> boegen[] = {
-    {"ohne3", "Unternehmen,Preis\n1,5.9\n2,6\n"},
+    {"nurKopf", "Unternehmen,Preis\n"},
     {"doppelt", "Unternehmen,Preis\n1,5.9\n1,6\n3,6.1\n"},
     {"unbekannt", "Unternehmen,Preis,Preiss\n1,5.9,1\n2,6,1\n3,6.1,1\n"},
     {"wertfalsch", "Unternehmen;Preis;Werbung\n1;5,9;1\n2;6;x1\n3;6,1;1\n"},
@@ -64,7 +64,7 @@ const Fall faelle[] = {
     {"leader count with exponent", {"set", "--leader", "LuG_P=5e4"}, {"LuG_P", "Ziffern"}},
     {"leader field not in the dialogs", {"set", "--leader", "Produktivitaet=5"}, {"'Produktivitaet'"}},
     {"close before compute", {"close"}, {"nicht berechnet", "compute"}},
-    {"import: missing company", {"import", "@ohne3"}, {"Unternehmen 3", "fehlt"}},
+    {"import: no company's row", {"import", "@nurKopf"}, {"keine Zeile eines Unternehmens"}},
     {"import: repeated company", {"import", "@doppelt"}, {"Zeile 3", "Unternehmen 1", "Zeile 2"}},
     {"import: unknown column", {"import", "@unbekannt"}, {"Spalte 3", "\"Preiss\"", "unbekannt"}},
     {"import: value not a number", {"import", "@wertfalsch"}, {"Zeile 3", "Spalte 3", "\"Werbung\"", "'x1'"}},
@@ -89,6 +89,9 @@ const Fall faelle[] = {
      {"--ort", "\xE2\x98\x83", "Windows-1252"}},
     {"new: invalid UTF-8", {"new", "--dozent", "M\xFCller"}, {"--dozent", "UTF-8"}},
     {"dump: slot 8", {"dump", "--slot", "8"}, {"'8'", "0 bis 7"}},
+    // Beyond the game's companies and beyond six alike: the game's range.
+    {"report: company 4 of 3", {"report", "guv", "--company", "4"}, {"'4'", "1 bis 3"}},
+    {"report: company 7 of 3", {"report", "guv", "--company", "7"}, {"'7'", "1 bis 3"}},
     {"unknown option", {"compute", "--fast"}, {"--fast"}},
     {"unknown command", {"berechnen"}, {"'berechnen'"}},
     {"help for an unknown command", {"help", "berechnen"}, {"'berechnen'"}},

@@ -138,7 +138,7 @@ TEST(Lebenszyklus, HilfeUndVersionBrauchenKeineSimulation) {
     } faelle[] = {
         {{"--help"}, "Befehle:"},
         {{"help"}, "report"},
-        {{"help", "import"}, "Aufruf: spindora-cli [-C ORDNER] import [--period K [--dry-run]] DATEI\n"},
+        {{"help", "import"}, "Aufruf: spindora-cli [-C ORDNER] import [--period K [--dry-run]] DATEI ... [--force]\n"},
         {{"help", "set"}, "aoErtraege[1]"},
         {{"set", "--help"}, "--leader"},
         {{"report", "--help"}, "kennzahlen"},

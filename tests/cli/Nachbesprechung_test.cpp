@@ -153,7 +153,8 @@ std::map<std::string, Berichtswert> Berichtsstellen() {
 TEST(Nachbesprechung, JederPunktWieExportUndBerichtDerPeriode) {
     Gespieltesspiel spiel(4, 6);
     ASSERT_EQ(spiel.Sp.LetzteBerechnetePeriode(), 6);
-    const CliErgebnis e = Cli(spiel.Ordner.Pfad(), {"export"});
+    // The figures exactly as the records hold them.
+    const CliErgebnis e = Cli(spiel.Ordner.Pfad(), {"export", "--exact"});
     ASSERT_EQ(e.Status, 0) << e.Fehler;
     const std::vector<std::string> export_ = Teilen(e.Aus.substr(3), "\r\n");
     ASSERT_EQ(export_.size(), 1u + 7 * 4 + 1) << "a header, a row per period and company, the last line end";
@@ -171,11 +172,13 @@ TEST(Nachbesprechung, JederPunktWieExportUndBerichtDerPeriode) {
             ASSERT_EQ(d.Reihen[r].Punkte.size(), 7u);
             for (const Diagrammpunkt& p : d.Reihen[r].Punkte) {
                 SCOPED_TRACE("period " + std::to_string(p.Periode) + ", series " + std::to_string(r));
-                // export: the row of the period and company, the measure's column.
+                // export: the row of the period and company, the measure's
+                // column after period, year, company and team.
                 const std::vector<std::string> zeile = Teilen(export_[1 + 4 * p.Periode + r], ";");
-                std::string zelle = zeile[3 + Messindex(m)];
+                std::string zelle = zeile[4 + Messindex(m)];
                 if (m.Art == Wertart::Note) {
-                    EXPECT_EQ(zelle, Notentext(p.Wert));
+                    // Written as the formula ="2+", which a spreadsheet keeps as the text.
+                    EXPECT_EQ(zelle, "\"=\"\"" + Notentext(p.Wert) + "\"\"\"");
                 } else {
                     for (char& z : zelle)
                         if (z == ',') z = '.';

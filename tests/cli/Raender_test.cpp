@@ -440,9 +440,15 @@ TEST(Raender, AusgabedateienNachEinerRegel) {
          0,
          "",
          "Gewinn- und Verlustrechnung"},
-        {"sheet --force over a file", "alt.csv", false, {"sheet", "-o", "#", "--force"}, 0, "", bom + "Unternehmen;"},
-        {"sheet into a new file", "", false, {"sheet", "-o", "@/neu.csv"}, 0, "", bom + "Unternehmen;"},
-        {"sheet to /dev/stdout", "", false, {"sheet", "-o", "/dev/stdout"}, 0, "", bom + "Unternehmen;"},
+        {"sheet --force over a file",
+         "alt.csv",
+         false,
+         {"sheet", "-o", "#", "--force"},
+         0,
+         "",
+         bom + "Entscheidungsbogen;Kurs;"},
+        {"sheet into a new file", "", false, {"sheet", "-o", "@/neu.csv"}, 0, "", bom + "Entscheidungsbogen;Kurs;"},
+        {"sheet to /dev/stdout", "", false, {"sheet", "-o", "/dev/stdout"}, 0, "", bom + "Entscheidungsbogen;Kurs;"},
         {"report to /dev/null", "", false, {"report", "guv", "-o", "/dev/null"}, 0, "", ""},
     };
     Kopien kopien;

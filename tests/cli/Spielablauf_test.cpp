@@ -117,7 +117,15 @@ void Spielen(const std::filesystem::path& ordner, const TempOrdner& bogenordner,
         Erfolgreich(Cli(ordner, {"compute"}), wo + " compute");
         Erfolgreich(Cli(ordner, {"set", "--company", "2", std::string("Preis=") + zweiterPreis[p]}), wo + " set");
         Erfolgreich(Cli(ordner, {"compute"}), wo + " compute again");
-        Erfolgreich(Cli(ordner, {"close"}), wo + " close");
+        const CliErgebnis geschlossen = Cli(ordner, {"close"});
+        Erfolgreich(geschlossen, wo + " close");
+        // After the last close: what the game still offers, the handout and
+        // the export among it.
+        if (p == 6)
+            EXPECT_NE(geschlossen.Aus.find("Periode 6 abgeschlossen; das Spiel ist beendet; möglich sind noch "
+                                           "status, report, export, dump, handout,"),
+                      std::string::npos)
+                << geschlossen.Aus;
     }
 }
 
@@ -275,17 +283,25 @@ TEST(Spielablauf, SechsPeriodenGebenDieDateienEinesProgrammlaufs) {
 
     // The same calls in a fresh folder give the same bytes.
     EXPECT_TRUE(Ordnerinhalt(b.Pfad()) == dateien) << "a repeated game differs";
+    EXPECT_EQ(dateien.at("teams.txt"),
+              "# Die Teams dieses Spiels: Unternehmen=Name; Bögen=Periode:eingegangene "
+              "Bögen\nBögen=6:1,2,3\n");
 
-    // And so do the same steps in one program run.
-    const auto einLaufDateien = Ordnerinhalt(einLauf.Pfad());
+    // And so do the same steps in one program run, but for the teams file,
+    // which records the sheets the calls imported (and the check record,
+    // which names it).
+    auto einLaufDateien = Ordnerinhalt(einLauf.Pfad());
+    auto nachAufrufen = dateien;
+    for (auto* d : {&nachAufrufen, &einLaufDateien})
+        for (const char* name : {"teams.txt", "pruefsummen.sha256"}) d->erase(name);
     for (const auto& [name, inhalt] : einLaufDateien) {
-        ASSERT_TRUE(dateien.count(name)) << name << " missing after the calls";
-        EXPECT_TRUE(dateien.at(name) == inhalt) << name << " differs from one program run";
+        ASSERT_TRUE(nachAufrufen.count(name)) << name << " missing after the calls";
+        EXPECT_TRUE(nachAufrufen.at(name) == inhalt) << name << " differs from one program run";
     }
     // The calls save after every computation, the single run did not; saving
     // a computed period 6 writes slot 7 as well, and closing it removes those
     // files again, so both leave the same files.
-    for (const auto& [name, inhalt] : dateien)
+    for (const auto& [name, inhalt] : nachAufrufen)
         EXPECT_TRUE(einLaufDateien.count(name)) << name << " only after the calls";
 
     // After period 6 only reading is possible.

@@ -28,7 +28,7 @@ TEST(Bogendatei, GanzGelesenOderAbgelehnt) {
         if (f.Gelesen) {
             ASSERT_TRUE(bogen) << bogen.Text;
             ASSERT_EQ(bogen.Wert().Zeilen.size(), 2u);
-            EXPECT_EQ(bogen.Wert().Zeilen[1].Zellen, (std::vector<std::string>{"1", "5,9"}));
+            EXPECT_EQ(bogen.Wert().Zeilen[1].Zellen, (std::vector<Zellinhalt>{"1", "5,9"}));
         } else {
             EXPECT_FALSE(bogen);
             EXPECT_EQ(bogen.Text, "'" + (ordner / "bogen.csv").string() +

@@ -152,7 +152,10 @@ TEST(FassadeAuswahl, EingabenErstWennDiePeriodeAnDerReiheIst) {
         const float preis = p.S.UNParameter(k, 0).Preis;
         EXPECT_EQ(p.S.UNEingabenSetzen(0, std::vector<Texteingabe>{{"Preis", "6.1"}}).Text, grund(k, 1));
         EXPECT_EQ(p.S.SLEingabenSetzen(std::vector<Texteingabe>{{"RHB", "30"}}).Text, grund(k, 1));
-        EXPECT_EQ(p.S.BogenUebernehmen({{{1, {"Feld", "Wert"}}, {2, {"RHB", "30"}}}}).Text, grund(k, 1));
+        EXPECT_EQ(p.S.BogenUebernehmen(std::vector<Spiel::Eingelesenerbogen>{
+                                           {"", Entscheidungsbogen{{{1, {"Feld", "Wert"}}, {2, {"RHB", "30"}}}}}})
+                      .Text,
+                  grund(k, 1));
         EXPECT_EQ(p.S.UNParameter(k, 0).Preis, preis);
         EXPECT_FALSE(p.S.Geaendert());
         EXPECT_EQ(Grund(p.S.DarfBerechnen()), "");

@@ -282,7 +282,8 @@ TEST(FassadePhasen, NachUnvollstaendigemFortsetzenBleibtDasSpielWieEsIst) {
          }},
         {"sheet",
          [&] {
-             return p.S.BogenUebernehmen({{{1, {"Unternehmen", "Preis"}}, {2, {"1", "6"}}, {3, {"2", "6"}}}});
+             return p.S.BogenUebernehmen(
+                 Entscheidungsbogen{{{1, {"Unternehmen", "Preis"}}, {2, {"1", "6"}}, {3, {"2", "6"}}}});
          }},
     };
     for (const auto& b : befehle) {

@@ -10,7 +10,7 @@
 TEST(Importtabelle, SpielleitungsbogenOhneFeldOderWertWirdAbgelehnt) {
     const struct {
         const char* Name;
-        std::vector<std::string> Kopf;
+        std::vector<Zellinhalt> Kopf;
         const char* Grund;
     } faelle[] = {
         {"ohne Feld", {"Bezeichnung", "Wert"}, "Zeile 1: die Spalte \"Feld\" fehlt"},

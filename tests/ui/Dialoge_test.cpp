@@ -190,7 +190,7 @@ TEST(UNParameterDlg, MarktforschungGesperrteFelderUndFussleiste) {
     // Top to bottom, left to right; the disabled edits are passed over. The
     // ids as the dialog must have them.
     EXPECT_EQ(Tabfolge(dialog),
-              Kennungen({403, 401, 402, 306, 404, 405, 407, 406, 414, 412, 411, 410, 409, 408, 2, 1}));
+              Kennungen({403, 401, 402, 306, 404, 405, 407, 406, 414, 412, 411, 410, 409, 408, 430, 2, 1}));
 }
 
 TEST(UNParameterDlg, OkUndAbbruch) {

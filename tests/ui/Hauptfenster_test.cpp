@@ -51,11 +51,13 @@ TEST_F(Shell, FensterUndMenue) {
     QStringList eintraege;
     for (QAction* a : datei->actions())
         eintraege << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + QLatin1Char(' ') + a->text());
-    // The handout as PDF files, the hand-in and the debrief follow "&Speichern".
+    // The teams' sheets out and in, the handout as PDF files, the hand-in and
+    // the debrief follow "&Speichern", then the corrections of closed periods.
     EXPECT_EQ(eintraege,
-              QStringList({"id507 &Starten", "-", "id213 &Speichern", "id515 &Berichte als PDF...",
-                           "id516 &Abgabe im Kursraum...", "id517 &Nachbesprechung...", "-",
-                           "id518 Frühere Periode &korrigieren...", "id519 Was wäre &wenn...", "-", "id1 &Ende"}));
+              QStringList({"id507 &Starten", "-", "id213 &Speichern", "id520 &Entscheidungsbögen schreiben...",
+                           "id521 Bögen &einlesen...", "id515 &Berichte als PDF...", "id516 &Abgabe im Kursraum...",
+                           "id517 &Nachbesprechung...", "-", "id518 Frühere Periode &korrigieren...",
+                           "id519 Was wäre &wenn...", "-", "id1 &Ende"}));
     EXPECT_EQ(fenster.Aktion(befehl::Ende)->shortcut(), QKeySequence("Alt+F4"));
     EXPECT_FALSE(fenster.Aktion(befehl::Speichern)->isEnabled());
     EXPECT_FALSE(fenster.Aktion(befehl::BerichteAlsPdf)->isEnabled());  // no reports before a simulation

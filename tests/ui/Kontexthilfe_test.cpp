@@ -155,8 +155,8 @@ TEST_F(Hilfe, F1ImOffenenMenue) {
 }
 
 TEST(Hilfeseiten, JederBefehlHatEinThema) {
-    for (int befehl : {1,   213, 300, 301, 302, 306, 310, 312, 318, 319, 324, 205,  214,   702,
-                       500, 501, 502, 503, 505, 506, 507, 512, 515, 516, 517, 2009, 20001, 20006}) {
+    for (int befehl : {1,   213, 300, 301, 302, 306, 310, 312, 318, 319, 324, 205, 214, 702,  500,   501,
+                       502, 503, 505, 506, 507, 512, 515, 516, 517, 518, 519, 520, 521, 2009, 20001, 20006}) {
         SCOPED_TRACE(befehl);
         EXPECT_NE(Hilfefenster::ThemaVon(befehl).toString(), "qrc:/hilfe/index.html");
     }

@@ -52,6 +52,8 @@ void Hauptfenster::MenueAnlegen() {
     datei->addAction(AktionAnlegen(befehl::Start, QStringLiteral("&Starten")));
     datei->addSeparator();
     datei->addAction(AktionAnlegen(befehl::Speichern, QStringLiteral("&Speichern")));
+    datei->addAction(AktionAnlegen(befehl::BoegenSchreiben, QStringLiteral("&Entscheidungsbögen schreiben...")));
+    datei->addAction(AktionAnlegen(befehl::BoegenEinlesen, QStringLiteral("Bögen &einlesen...")));
     datei->addAction(AktionAnlegen(befehl::BerichteAlsPdf, QStringLiteral("&Berichte als PDF...")));
     datei->addAction(AktionAnlegen(befehl::AbgabeImKursraum, QStringLiteral("&Abgabe im Kursraum...")));
     datei->addAction(AktionAnlegen(befehl::Nachbesprechung, QStringLiteral("&Nachbesprechung...")));

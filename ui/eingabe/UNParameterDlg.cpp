@@ -3,8 +3,10 @@
 #include "UNParameterDlg.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "UNParameterDlgKennungen.h"
+#include "spiel/Startangaben.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
 UNParameterDlg::UNParameterDlg(QWidget* eltern)
@@ -44,7 +46,22 @@ UNParameterDlg::UNParameterDlg(QWidget* eltern)
     TextPlatzieren(QStringLiteral("Unternehmen:"), {56, 192, 52, kTextzeile});
     unternehmen_ = TextPlatzieren(QString(), {109, 192, 12, kTextzeile});
     unternehmen_->setObjectName(Kennung(unparameter::Unternehmen));
+    // The team's name, as lecturer and teams call the company, between the
+    // company's number and the buttons; a long one scrolls in its edit.
+    team_ = new QLineEdit(this);
+    team_->setObjectName(Kennung(unparameter::Team));
+    team_->setMaxLength(static_cast<int>(Namensgrenze));
+    QLabel* teamtext = TextPlatzieren(QStringLiteral("&Team:"), {122, 192, 28, kTextzeile});
+    teamtext->setBuddy(team_);
+    Platzieren(team_, {151, 190, 29, kFeldhoehe});
+    // Tab reaches it after the last decision and before the buttons.
+    setTabOrder(findChild<QWidget*>(Kennung(Zeile("Zusatzkosten").Steuerelement)), team_);
+    setTabOrder(team_, findChild<QWidget*>(Kennung(unparameter::Abbruch)));
     VorlageFestlegen(291, 207);
 }
 
 void UNParameterDlg::UnternehmenZeigen(int nummer) { unternehmen_->setText(QString::number(nummer)); }
+
+void UNParameterDlg::TeamZeigen(const std::string& name) { team_->setText(QString::fromStdString(name)); }
+
+std::string UNParameterDlg::Team() const { return team_->text().toStdString(); }

@@ -31,6 +31,8 @@ enum : int {
     Nachbesprechung = 517,       // "&Nachbesprechung..." in the file menu and the toolbar: the debrief window
     Korrigieren = 518,           // "Frühere Periode &korrigieren..." in the file menu: a closed period's inputs
     WasWaereWenn = 519,          // "Was wäre &wenn..." in the file menu: the same as a copy in another folder
+    BoegenSchreiben = 520,       // "&Entscheidungsbögen schreiben..." in the file menu: a sheet per team
+    BoegenEinlesen = 521,        // "Bögen &einlesen..." in the file menu: the teams' sheets taken in
     Info = 2009,                 // the toolbar's last button: the about dialog
     Unternehmen1 = 20001,        // toolbar: the decisions of company 1; 20002 to 20006 are companies 2 to 6
 };

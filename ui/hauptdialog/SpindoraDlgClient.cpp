@@ -235,6 +235,8 @@ void SpindoraDlgClient::Ausfuehren(int id) {
         case befehl::WasWaereWenn: return Korrigieren(true);
         case befehl::AbgabeImKursraum: return AbgabeImKursraum();
         case befehl::Nachbesprechung: return Nachbesprechen();
+        case befehl::BoegenSchreiben: return BoegenSchreiben();
+        case befehl::BoegenEinlesen: return BoegenEinlesen();
         default: break;
     }
     if (befehl::PeriodeVonKnopf(id) || befehl::UnternehmenVonKnopf(id)) return AuswahlLesen();
@@ -272,6 +274,8 @@ bool SpindoraDlgClient::BefehlAktiv(int id) const {
     if (id == befehl::BerichteAlsPdf) return static_cast<bool>(spiel_->DarfBerichteZeigen());
     if (id == befehl::Korrigieren || id == befehl::WasWaereWenn) return Korrigierbar();
     if (id == befehl::AbgabeImKursraum) return static_cast<bool>(spiel_->DarfAbgabeAnnehmen());
+    // The sheets of the period whose inputs may be entered.
+    if (id == befehl::BoegenSchreiben || id == befehl::BoegenEinlesen) return static_cast<bool>(spiel_->DarfEingeben());
     // Once a period has results.
     if (id == befehl::Nachbesprechung) return static_cast<bool>(DarfNachbesprechen(*spiel_));
     return true;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "Bogenwahl.h"
 #include "spiel/Spiel.h"
 #include "ui/berichtsfenster/Berichtsfenstercache.h"
 #include "ui/drucken/Berichtsdruck.h"
@@ -50,6 +51,8 @@ public:
     // als PDF..."; tests put their own here.
     std::unique_ptr<Druckerwahl> Druckerdialog = std::make_unique<QtDruckerwahl>();
     std::unique_ptr<Ordnerwahl> Ordnerdialog = std::make_unique<QtOrdnerwahl>();
+    // The file dialogs of the teams' sheets.
+    std::unique_ptr<Bogenwahl> Bogendialog = std::make_unique<QtBogenwahl>();
     // Opens a what-if copy of the game beside this one: by default a second
     // desktop program on its folder; tests put their own here.
     std::function<void(const QString& ordner)> KopieOeffnen = [this](const QString& o) { ProgrammAufOrdner(o); };
@@ -98,13 +101,18 @@ private:
     void Spielleitungsdaten();
     void ErtraegeUndAufwendungen();
     // Runs an input dialog: true when its texts are to be stored.
-    bool EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung);
+    bool EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung, std::function<Ergebnis()> weitere = {});
     void Unternehmensdaten();
     // The input dialogs' OK: texts the game refuses keep the dialog open with
     // the refusal shown; values outside their usual range are asked about
-    // once, and a no keeps it open as well.
-    void OkPruefen(PlanorParDialog& dialog, bool spielleitung);
+    // once, and a no keeps it open as well. weitere checks what else the
+    // dialog holds (the team's name).
+    void OkPruefen(PlanorParDialog& dialog, bool spielleitung, std::function<Ergebnis()> weitere = {});
     void AuswahlLesen();
+    // The teams' sheets (SpindoraDlgClientBoegen.cpp): written into a folder,
+    // and taken in from files.
+    void BoegenSchreiben();
+    void BoegenEinlesen();
     // The reports (SpindoraDlgClientBerichtsbefehle.cpp): the checked ones shown in their
     // windows or printed, for the selected company or for each in turn, and
     // the handout as PDF files, the debrief window.

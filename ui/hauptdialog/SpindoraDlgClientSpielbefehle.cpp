@@ -140,8 +140,13 @@ void SpindoraDlgClient::AuswahlLesen() {
     Melden(spiel_->AuswahlLesen(periode, unternehmen));
 }
 
-void SpindoraDlgClient::OkPruefen(PlanorParDialog& dialog, bool spielleitung) {
-    dialog.OkPruefen([this, spielleitung](const Feldtexte& texte) {
+void SpindoraDlgClient::OkPruefen(PlanorParDialog& dialog, bool spielleitung, std::function<Ergebnis()> weitere) {
+    dialog.OkPruefen([this, spielleitung, weitere](const Feldtexte& texte) {
+        if (weitere)
+            if (const Ergebnis e = weitere(); !e) {
+                Melden(e);
+                return false;
+            }
         const std::vector<Texteingabe> eingaben = Eingaben(texte);
         const Wertergebnis<std::vector<Zuweisung>> gelesen =
             spielleitung ? SLZuweisungenLesen(eingaben) : UNZuweisungenLesen(eingaben);
@@ -159,14 +164,15 @@ void SpindoraDlgClient::OkPruefen(PlanorParDialog& dialog, bool spielleitung) {
     });
 }
 
-bool SpindoraDlgClient::EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung) {
+bool SpindoraDlgClient::EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung,
+                                         std::function<Ergebnis()> weitere) {
     // Inputs the game takes none of now are shown all the same, read-only:
     // those of a later period selected out of turn, and those of the selected
     // slot 7 once the game is finished (the company decisions of period 6,
     // which its close carried there, and the game leader's values that close
     // put there).
     if (!spiel_->DarfEingeben()) dialog.NurAnsehen();
-    else OkPruefen(dialog, spielleitung);
+    else OkPruefen(dialog, spielleitung, std::move(weitere));
     return Modallauf(dialog) == QDialog::Accepted && !dialog.NurAngesehen();
 }
 
@@ -199,8 +205,17 @@ void SpindoraDlgClient::Unternehmensdaten() {
     dialog.PeriodeZeigen(un.GetPeriode());
     dialog.UnternehmenZeigen(un.Unternehmen + 1);
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.UNAnzeigetext(i, f); }));
-    if (!EingabenAbfragen(dialog, false)) return;
+    const std::string team = spiel.Teamname(i);
+    dialog.TeamZeigen(team);
+    const auto teamPruefen = [&dialog, i]() -> Ergebnis {
+        if (dialog.Team().find_first_not_of(' ') == std::string::npos) return {};
+        return TeamnamePruefen(i + 1, dialog.Team());
+    };
+    if (!EingabenAbfragen(dialog, false, teamPruefen)) return;
     Melden(spiel_->UNEingabenSetzen(i, Eingaben(dialog.Texte())));
+    // The name is the game's, not a decision: it is kept at once.
+    if (Wertergebnis<std::string> neu = TeamnamePruefen(i + 1, dialog.Team()); (neu ? neu.Wert() : "") != team)
+        Melden(spiel_->TeamnamenSetzen(std::vector<std::pair<int, std::string>>{{i + 1, neu ? neu.Wert() : ""}}));
 }
 
 void SpindoraDlgClient::ZustandZeigen() {
