@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Schritte, Unterbrechung, testing::ValuesIn(Schritte),
 
 // A file damaged behind the program's back goes into the next backup as it
 // is, by a link, while its check record still says what the program wrote.
-// A step that makes such a backup, cut at any rename or link, is still
+// A step that makes such a backup, cut at any write, rename, removal or link, is still
 // finished or discarded as a whole, never refused for good; and once it has
 // said it is saved (a rename failing after its commit), the next start
 // finishes it.
@@ -411,18 +411,10 @@ class UnterbrechungBeschaedigt : public testing::TestWithParam<Schritt> {};
 
 TEST_P(UnterbrechungBeschaedigt, WirdVollendet) {
     Schrittpruefung p(GetParam());
+    Zaehler z;
+    Schneiden(p, z);
     const Verlauf& v = p.Uncut();
     std::vector<std::function<void()>> faelle;
-    for (const char* art : {"rename", "link"})
-        for (int k = 1; k <= (std::string(art) == "rename" ? v.Umbenennungen : v.Verknuepfungen); ++k)
-            faelle.push_back([&p, art, k] {
-                const std::string wo = std::string("killed at ") + art + " " + std::to_string(k);
-                const fs::path ordner = p.Kopie(std::string(art) + std::to_string(k));
-                const CliErgebnis e = CliUnter(p.Verfolgung(ordner, art, "signal=SIGKILL:when=" + std::to_string(k)),
-                                               ordner, Aufruf(p.Aufgabe(), ordner));
-                EXPECT_EQ(e.Status, -1) << wo << ": not killed: " << e.Fehler;
-                p.GanzOderGarNicht(ordner, wo);
-            });
     for (int k = 1; k <= v.Umbenennungen; ++k)
         faelle.push_back([&p, &v, k] {
             const std::string wo = "rename failing at " + std::to_string(k);
