@@ -1,7 +1,10 @@
 // SHA-256 (FIPS 180-4) and the check record of a folder.
 #include "persistence/Pruefsummen.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include <sys/stat.h>
 
 #include "model/Dateilesen.h"
 
@@ -111,22 +114,60 @@ std::string PruefsummenText(const Pruefliste& liste) {
     return text;
 }
 
-Pruefbefund PruefsummenPruefen(const std::filesystem::path& ordner) {
-    Pruefbefund befund;
-    const Gelesen liste = DateiEinlesen(ordner / Pruefdatei);
-    if (!liste) {
-        if (liste.Fehlt) befund.OhneListe = true;
-        else befund.ListeBeschaedigt = true;
-        return befund;
+Pruefstelle::Pruefstelle(std::filesystem::path ordner) : ordner_(std::move(ordner)) {}
+
+void Pruefstelle::ListeLesen() {
+    if (listeGelesen_) return;
+    listeGelesen_ = true;
+    const ::Gelesen text = DateiEinlesen(ordner_ / Pruefdatei);
+    if (text) liste_ = PruefsummenLesen(*text.Inhalt);
+    listeBeschaedigt_ = !text.Fehlt && !liste_;
+}
+
+void Pruefstelle::Gelesen(const std::string& name, std::string_view bytes, const Dateikennung& kennung) {
+    ListeLesen();
+    std::string hash = Sha256(bytes);
+    if (liste_)
+        if (const auto zeile = liste_->find(name); zeile != liste_->end() && zeile->second != hash)
+            if (gefunden_.insert(name).second) abweichungen_.push_back(name);
+    bekannt_[name] = {kennung, std::move(hash)};
+}
+
+std::vector<std::string> Pruefstelle::NeueAbweichungen() {
+    std::vector<std::string> neu;
+    neu.swap(abweichungen_);
+    std::sort(neu.begin(), neu.end());
+    if (listeBeschaedigt_ && !beschaedigtGemeldet_) {
+        beschaedigtGemeldet_ = true;
+        neu.push_back(Pruefdatei);
     }
-    const std::optional<Pruefliste> eintraege = PruefsummenLesen(*liste.Inhalt);
-    if (!eintraege) {
-        befund.ListeBeschaedigt = true;
-        return befund;
-    }
-    for (const auto& [name, hash] : *eintraege) {
-        const std::optional<std::string> inhalt = DateiLesen(ordner / name);
-        if (inhalt && Sha256(*inhalt) != hash) befund.Veraendert.push_back(name);
-    }
-    return befund;
+    return neu;
+}
+
+const std::string* Pruefstelle::Bekannt(const std::string& name, const Dateikennung& jetzt) const {
+    const auto datei = bekannt_.find(name);
+    return datei != bekannt_.end() && datei->second.Kennung == jetzt ? &datei->second.Hash : nullptr;
+}
+
+bool Pruefstelle::HaeltNoch(const std::string& name, std::string_view bytes) const {
+    struct stat st;
+    if (::stat((ordner_ / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const std::string* hash = Bekannt(name, KennungAus(st));
+    return hash && *hash == Sha256(bytes);
+}
+
+void Pruefstelle::UngeleseneLesen() {
+    ListeLesen();
+    if (!liste_) return;
+    for (const auto& [name, hash] : *liste_)
+        if (!bekannt_.count(name))
+            if (const ::Gelesen datei = DateiEinlesen(ordner_ / name)) Gelesen(name, *datei.Inhalt, datei.Kennung);
+}
+
+void Pruefstelle::Vergessen() {
+    listeGelesen_ = false;
+    liste_.reset();
+    listeBeschaedigt_ = beschaedigtGemeldet_ = false;
+    bekannt_.clear();
+    gefunden_.clear();
 }

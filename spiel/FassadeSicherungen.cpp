@@ -158,10 +158,11 @@ bool Spiel::Innen::Sichern(std::string_view grundname, const std::string& was) {
 }
 
 void Spiel::Innen::PruefsummenMelden() {
-    const Pruefbefund befund = PruefsummenPruefen(Sim.Ordner());
+    // The files the continuation read were checked as they were read; the
+    // others the record lists are read for the check alone.
+    Sim.Pruefung().UngeleseneLesen();
     std::string dateien;
-    for (const std::string& name : befund.Veraendert) dateien += (dateien.empty() ? "" : ", ") + name;
-    if (befund.ListeBeschaedigt) dateien += (dateien.empty() ? "" : ", ") + std::string(Pruefdatei);
+    for (const std::string& name : Sim.Pruefung().NeueAbweichungen()) dateien += (dateien.empty() ? "" : ", ") + name;
     if (dateien.empty()) return;
     // The newest backup is the state to fall back on.
     const Sicherungsliste liste = SicherungenListen(Sim.Ordner());
