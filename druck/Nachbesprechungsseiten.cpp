@@ -82,12 +82,18 @@ std::vector<double> Spalten(int werte, double erste) {
 std::string Geschaeftsjahr(int k) { return std::to_string(2000 + k); }
 
 // The periods played, and the initial situation the charts begin with.
+// The business years of the played periods: "Geschäftsjahr 2001",
+// "Geschäftsjahre 2001 bis 2006"; with none played the initial situation's.
+std::string Geschaeftsjahre(int letzte) {
+    if (letzte <= 1) return "Geschäftsjahr " + Geschaeftsjahr(letzte);
+    return "Geschäftsjahre 2001 bis " + Geschaeftsjahr(letzte);
+}
+
 std::string Gespielt(int letzte) {
     if (letzte == 0)
         return "Gespielte Perioden: keine; gezeigt wird die Anfangssituation (Periode 0, Geschäftsjahr 2000)";
-    return "Gespielte Perioden: " + std::string(letzte == 1 ? "1" : "1 bis " + std::to_string(letzte)) +
-           " (Geschäftsjahr" + (letzte == 1 ? " 2001" : "e 2001 bis " + Geschaeftsjahr(letzte)) +
-           "), dazu die Anfangssituation (Periode 0)";
+    return "Gespielte Perioden: " + std::string(letzte == 1 ? "1" : "1 bis " + std::to_string(letzte)) + " (" +
+           Geschaeftsjahre(letzte) + "), dazu die Anfangssituation (Periode 0)";
 }
 
 void Fusszeile(QPainter& m, const Nachbesprechung& n, int seite, int seiten) {
@@ -239,5 +245,9 @@ void Nachbesprechungsseiten::PrintPage(int seite, QPainter& maler, QSizeF groess
 
 Ergebnis NachbesprechungSchreiben(const std::filesystem::path& datei, const Nachbesprechung& n, bool ersetzen) {
     Nachbesprechungsseiten seiten(n);
-    return PdfAuftragSchreiben(datei, "Spindora: Nachbesprechung " + n.Zahlen.Kurs().Kurs, seiten, ersetzen);
+    // Titled as the handout's files are, so that a viewer's window or a list
+    // of documents names the course first.
+    return PdfAuftragSchreiben(
+        datei, n.Zahlen.Kurs().Kurs + " - Nachbesprechung - " + Geschaeftsjahre(n.Zahlen.LetztePeriode()), seiten,
+        ersetzen);
 }

@@ -59,7 +59,7 @@ for datei in "${erwartet[@]}"; do
 done
 grep -qE '^/usr/share/metainfo/[^/]+\.metainfo\.xml$' "$arbeit/inhalt" || falsch "no AppStream file in the package"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || falsch "the package's version is not $version"
-for noetig in qt6-translations-l10n fonts-urw-base35 libqt6widgets6; do
+for noetig in qt6-translations-l10n fonts-urw-base35 libqt6widgets6 libnettle8; do
     dpkg-deb -f "$deb" Depends | grep -q "$noetig" || falsch "the package does not depend on $noetig"
 done
 

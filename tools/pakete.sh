@@ -23,12 +23,14 @@
 # The sheets as spreadsheet files are read with libzip and expat and written
 # with libxlsxwriter (and libzip); the tests open, fill and save them in
 # LibreOffice Calc (libreoffice-calc, run headless, driven through python3-uno).
+# The check records' SHA-256 hashes are computed with nettle (nettle-dev).
 PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n libfontconfig-dev fonts-dejavu-core fonts-urw-base35
     poppler-utils python3-pdfminer qpdf clang-14 libclang-rt-14-dev strace clang-format-14
     dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion hicolor-icon-theme
     qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium
-    xvfb xauth libzip-dev libexpat1-dev libxlsxwriter-dev libreoffice-calc python3-uno)
+    xvfb xauth libzip-dev libexpat1-dev libxlsxwriter-dev libreoffice-calc python3-uno
+    nettle-dev)
 
 pakete_installieren() {
     local fehlend=()

@@ -265,6 +265,8 @@ TEST(Nachbesprechung, PdfNurMitForceErsetzt) {
     EXPECT_EQ(e.Aus, datei.string() + "\n");
     EXPECT_EQ(PdfSeitenzahl(datei), 2 + static_cast<int>(Messgroessen().size()));
     EXPECT_NE(PdfSeitentext(datei, 2).find("Rangfolge nach Periode 2"), std::string::npos);
+    // Titled as the handout's files: course (the folder), what it is, the years shown.
+    EXPECT_EQ(PdfDokumenttitel(datei), o.filename().string() + " - Nachbesprechung - Geschäftsjahre 2001 bis 2002");
     // The charts end at period 2: the table's head holds the periods 0 to 2.
     const std::string preis = PdfSeitentext(datei, 3);
     EXPECT_NE(preis.find("Periode"), std::string::npos);

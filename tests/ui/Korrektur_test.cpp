@@ -147,3 +147,47 @@ TEST(Korrektur, WasWaereWennAlsKopieDaneben) {
     ASSERT_TRUE(kopie);
     EXPECT_EQ(kopie->Periode, 3);
 }
+
+// The choice names each period as the main dialog numbers it and the
+// reports head it, offers the closed ones with the last of them chosen (all
+// seven once the game is finished), and Tab goes through it in reading
+// order, starting at the chosen period: the periods, whose inputs, OK,
+// "Abbrechen".
+TEST(Korrektur, WahlNenntDiePeriodenInLesereihenfolge) {
+    const QString namen[7] = {"0 (Anfangssituation)",   "1 (Geschäftsjahr 2001)", "2 (Geschäftsjahr 2002)",
+                              "3 (Geschäftsjahr 2003)", "4 (Geschäftsjahr 2004)", "5 (Geschäftsjahr 2005)",
+                              "6 (Geschäftsjahr 2006)"};
+    for (const int geschlossen : {2, 6}) {
+        SCOPED_TRACE(geschlossen == 6 ? "the game finished" : "periods 0 to 2 closed");
+        TempOrdner ordner;
+        Spielleiter s(ordner.Pfad());
+        s.Neu(2, true);
+        for (int p = 1; p <= geschlossen; ++p) {
+            s.Klick(befehl::Berechnen);
+            s.Klick(befehl::Abschliessen);
+        }
+        s.Dann([&](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            for (int k = 0; k < 7; ++k) {
+                SCOPED_TRACE(k);
+                auto* knopf = Element<QRadioButton>(d, korrekturwahl::Periodenknopf(k));
+                EXPECT_EQ(knopf->text(), namen[k]);
+                EXPECT_EQ(knopf->isEnabled(), k <= geschlossen);
+                EXPECT_EQ(knopf->isChecked(), k == geschlossen);
+            }
+            const int gewaehlt = korrekturwahl::Periodenknopf(geschlossen);
+            EXPECT_EQ(QApplication::focusWidget(), Element<QRadioButton>(d, gewaehlt));
+            EXPECT_EQ(Tabfolge(d), Kennungen({gewaehlt, korrekturwahl::Unternehmensknopf(0), korrekturwahl::Ok,
+                                              korrekturwahl::Abbrechen}));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), Element<QRadioButton>(d, korrekturwahl::Unternehmensknopf(0)));
+            Element<QRadioButton>(d, korrekturwahl::Spielleitung)->click();
+            EXPECT_EQ(Tabfolge(d),
+                      Kennungen({gewaehlt, korrekturwahl::Spielleitung, korrekturwahl::Ok, korrekturwahl::Abbrechen}));
+            Element<QPushButton>(d, korrekturwahl::Abbrechen)->click();
+        });
+        s.Fenster().Aktion(befehl::Korrigieren)->trigger();
+        EXPECT_TRUE(s.AlleSchritteGetan());
+    }
+}

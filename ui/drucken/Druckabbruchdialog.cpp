@@ -47,9 +47,10 @@ void Druckabbruchdialog::Zeigen() { ZeigenUndMalen(*this); }
 
 bool Druckabbruchdialog::Seite(int seite) {
     seite_->setText(QStringLiteral("Drucke Seite %1").arg(seite));
-    // Painted before the page, and a click on "&Abbruch" taken between two
-    // pages.
-    JetztMalen(*this);
+    // A click on "&Abbruch" is taken between two pages, and the window is
+    // painted before the page, after the click (which may have moved the
+    // focus) so that the screen shows the window as it stands.
     QCoreApplication::processEvents();
+    JetztMalen(*this);
     return !abgebrochen_;
 }

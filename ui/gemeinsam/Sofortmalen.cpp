@@ -22,6 +22,12 @@ void ZeigenUndMalen(QWidget& fenster) {
 }
 
 void JetztMalen(QWidget& fenster) {
-    fenster.repaint();
+    // What the window system has said so far (the window became active, took
+    // the focus) is taken in first and the painting comes last: an event
+    // taken after the painting could change the window's look (the focused
+    // button's frame) without painting it, until the next step.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // repaint() hands the pixels to the window system at once (the backing
+    // store is flushed); nothing may be taken in after it.
+    fenster.repaint();
 }
