@@ -677,7 +677,9 @@ Ergebnis Aenderungssatz::Festschreiben() {
         // file's check record line, but the record takes the bytes' own.
         std::string hash;
         if (e.Quelle.empty()) {
-            hash = hashes.at(e.Name);
+            // The check records, entered last, were not hashed above.
+            const auto bekannt = hashes.find(e.Name);
+            hash = bekannt != hashes.end() ? bekannt->second : Sha256(e.Inhalt);
         } else if (const Gelesen bereit = DateiEinlesen(temporaer)) {
             hash = Sha256(*bereit.Inhalt);
         } else {
