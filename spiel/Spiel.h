@@ -79,6 +79,7 @@ struct Korrektur {
     int Unternehmen = -1;  // 0..n-1; -1 the game leader's values (not read for a sheet)
     std::vector<Texteingabe> Eingaben;
     std::optional<Entscheidungsbogen> Bogen;  // in place of Eingaben
+    bool FremderBogen = false;                // a sheet whose title line names another period or course, taken
 };
 
 // How a program uses its simulation folder.
@@ -271,6 +272,10 @@ public:
     // 'b'"); a sheet without a title line (written before sheets had one) is
     // taken as today's.
     Erlaubnis BogenPasst(const Entscheidungsbogen& bogen) const;
+    // The same for a sheet that corrects closed period k ("der Bogen ist für
+    // Periode 3 des Kurses 'a', korrigiert wird die Periode 1 des Kurses
+    // 'a'"): a sheet of another period would put its values into k.
+    Erlaubnis BogenPasstZurKorrektur(const Entscheidungsbogen& bogen, int k) const;
     // Sheets read from files, taken in as one input of the selected period:
     // team sheets of all companies, of some or of one (ImportzeilenLesen), and
     // game leader's sheets (SpielleitungsbogenLesen). Every sheet is checked
