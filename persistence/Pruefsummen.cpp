@@ -106,12 +106,16 @@ bool Pruefstelle::HaeltNoch(const std::string& name, std::string_view bytes) con
     return hash && *hash == Sha256(bytes);
 }
 
-void Pruefstelle::UngeleseneLesen() {
+std::vector<Pruefstelle::Unlesbar> Pruefstelle::UngeleseneLesen() {
     ListeLesen();
-    if (!liste_) return;
-    for (const auto& [name, hash] : *liste_)
-        if (!bekannt_.count(name))
-            if (const ::Gelesen datei = DateiEinlesen(ordner_ / name)) Gelesen(name, *datei.Inhalt, datei.Kennung);
+    std::vector<Unlesbar> unlesbar;
+    if (!liste_) return unlesbar;
+    for (const auto& [name, hash] : *liste_) {
+        if (bekannt_.count(name)) continue;
+        if (const ::Gelesen datei = DateiEinlesen(ordner_ / name)) Gelesen(name, *datei.Inhalt, datei.Kennung);
+        else unlesbar.push_back({name, datei.Fehlt, datei.Grund});
+    }
+    return unlesbar;
 }
 
 void Pruefstelle::Vergessen() {

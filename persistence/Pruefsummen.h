@@ -62,9 +62,16 @@ public:
     // Whether the file at name is still the one read and held bytes then.
     bool HaeltNoch(const std::string& name, std::string_view bytes) const;
     // Hands over every file the record lists that no reader has handed over
-    // yet (one that cannot be read is left to its reader), so that a call
-    // checks the files it does not need as well.
-    void UngeleseneLesen();
+    // yet, so that a call checks the files it does not need as well. Returns
+    // the listed files that are gone or cannot be read: a file the game reads
+    // only when it needs it (the kept inputs, the teams' codes) would
+    // otherwise be missed without a word.
+    struct Unlesbar {
+        std::string Name;
+        bool Fehlt;         // nothing stands at the name
+        std::string Grund;  // otherwise why it cannot be read ("das ist ein Ordner, keine Datei")
+    };
+    std::vector<Unlesbar> UngeleseneLesen();
     // After the folder changed: nothing read is known any more, and the
     // record is read anew.
     void Vergessen();
