@@ -102,6 +102,11 @@ public:
     // The phase of the selected period.
     Phase AktuellePhase() const;
     int AktuellePeriode() const;  // the selected slot 0..7 (7 once period 6 is closed)
+    // The period the front ends show as the selected one, with its inputs:
+    // the selected period, and period 6, the last one played, once the game
+    // is finished (slot 7 holds only what closing period 6 carried there,
+    // with the game leader's defaults of a period never played).
+    int GezeigtePeriode() const;
     // The period being played, the first one not closed; a later one may be
     // selected and computed out of turn.
     int PeriodeAnDerReihe() const;
@@ -344,8 +349,10 @@ public:
     // value, so that the sheet reads back unchanged (Bogentext).
     std::string UNBogentext(int unternehmen, const Eingabefeld& feld) const;
     std::string SLBogentext(const Eingabefeld& feld) const;
-    // The text a dialog's control shows for a field of the selected slot (the
-    // three-digit form for decimals, "%u" for counts, "0"/"1" for the flag).
+    // The text a dialog's control shows for a field of the inputs of
+    // GezeigtePeriode() (the three-digit form for decimals, "%u" for counts,
+    // "0"/"1" for the flag): of a finished game, the inputs of period 6 as it
+    // was computed, the game leader's as kept at its close.
     std::string UNAnzeigetext(int unternehmen, const Eingabefeld& feld) const;
     std::string SLAnzeigetext(const Eingabefeld& feld) const;
 
