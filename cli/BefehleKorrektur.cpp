@@ -44,8 +44,7 @@ Korrektur KorrekturAus(const Getippt& getippt, const Befehlsargumente& args, int
     return k;
 }
 
-// A refusal of the game as the command line words it; the folder held by
-// another program, like every refusal, ends with status 2.
+// A refusal of the game as the command line words it.
 void Korrigierbar(const Spiel& spiel, int periode, std::string_view befehl) {
     Erlaubt(spiel.DarfKorrigieren(periode), spiel, befehl);
 }
@@ -66,7 +65,7 @@ std::string Ergebnistext(const Korrekturbericht& bericht, bool vorschau) {
 int KorrekturDurchfuehren(Aufruf& aufruf, StderrMeldungen& meldungen, std::string_view befehl, int periode,
                           bool vorschau, const std::function<Korrektur(const Spiel&)>& korrektur) {
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel, vorschau ? Ordnernutzung::Lesen : Ordnernutzung::Aendern, befehl, StatusEingabefehler);
+    SpielFortsetzen(spiel, vorschau ? Ordnernutzung::Lesen : Ordnernutzung::Aendern, befehl);
     Korrigierbar(spiel, periode, befehl);
     const Wertergebnis<Korrekturbericht> bericht = spiel.Korrigieren(korrektur(spiel), vorschau);
     Verlangen(bericht, befehl);
@@ -95,7 +94,7 @@ int BefehlWasWaereWenn(Aufruf& aufruf, StderrMeldungen& meldungen) {
     const Getippt getippt = GetipptLesen(args, "whatif");
 
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "whatif", StatusEingabefehler);
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "whatif");
     Korrigierbar(spiel, periode, "whatif");
     const Wertergebnis<Korrekturbericht> bericht = spiel.WasWaereWenn(
         KorrekturAus(getippt, args, periode, spiel, "whatif"), *ziel, args.Hat("--force"), "spindora-cli whatif");

@@ -112,8 +112,8 @@ constexpr Befehlstext befehle[] = {
      "Zahl der geänderten gespeicherten Werte, und als Warnung eine spätere Entscheidung, die nach\n"
      "der Korrektur nicht mehr passt (mehr Maschinen verkauft, als vorhanden sind; mehr\n"
      "Mitarbeiter entlassen, als beschäftigt sind): sie wird genommen, wie die Berechnung jede\n"
-     "Eingabe nimmt. Ein abgelehnter Aufruf, auch wenn ein anderes Programm den Ordner benutzt,\n"
-     "endet mit Status 2 und ändert nichts.\n"
+     "Eingabe nimmt. Ein abgelehnter Aufruf endet mit Status 2 und ändert nichts; benutzt ein\n"
+     "anderes Programm den Ordner, endet er wie jeder Befehl mit Status 1.\n"
      "  --period K      die abgeschlossene Periode (0 bis 6)\n"
      "  --company N     Entscheidungen des Unternehmens N\n"
      "  --leader        Spielleitungsdaten\n"
@@ -228,7 +228,8 @@ constexpr Befehlstext befehle[] = {
      "                nach K (Vorgabe: die letzte berechnete Periode)\n"
      "  --beside ORDNER  daneben ein Zweig \"Was wäre wenn\" (whatif): seine Linien gestrichelt\n"
      "                in jedem Diagramm, seine Werte in jeder Tabelle; die Rangfolge bleibt die des\n"
-     "                Spiels\n"
+     "                Spiels. Nur eine Kopie dieses Spiels: ein Spiel eines anderen Kurses (Dozent,\n"
+     "                Veranstaltungsort) oder mit anderen Unternehmen wird abgelehnt\n"
      "  -o DATEI      die PDF-Datei\n"
      "  --force       eine vorhandene Datei ersetzen; ohne die Option bleibt sie, wie sie ist\n"},
     {"help", "help [BEFEHL]", "zeigt diese Übersicht oder die Hilfe eines Befehls", ""},

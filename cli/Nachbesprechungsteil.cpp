@@ -23,7 +23,10 @@ int NachbesprechungAusgeben(const Aufruf& aufruf, const Befehlsargumente& args, 
     // A what-if branch beside the game, read as another reader of its folder.
     std::optional<Verlauf> zweig;
     if (const auto daneben = args.Wert("--beside")) {
-        Wertergebnis<Verlauf> gelesen = ZweigLesen(*daneben, v.LetztePeriode(), "spindora-cli debrief");
+        Wertergebnis<Verlauf> gelesen = ZweigLesen(spiel, *daneben, v.LetztePeriode(), "spindora-cli debrief");
+        // Another program holds it, or it cannot be put right: its message,
+        // status 1, as for the game's own folder.
+        if (!gelesen && !gelesen.Titel.empty()) throw Befehlsfehler(gelesen.Zeigen(meldungen), StatusKernfehler);
         if (!gelesen) throw Befehlsfehler("debrief: --beside: " + gelesen.Text);
         zweig = std::move(gelesen).Wert();
         n.Zweig = &*zweig;

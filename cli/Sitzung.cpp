@@ -12,10 +12,10 @@ void OrdnerPruefen(const std::filesystem::path& ordner) {
         throw Befehlsfehler("den Simulationsordner '" + ordner.string() + "' gibt es nicht");
 }
 
-void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt) {
+void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
     const Ergebnis genommen = spiel.OrdnerSperren(nutzung, "spindora-cli " + std::string(befehl));
     // Another program holds it: refused with its message.
-    if (!genommen && genommen.SchonGemeldet) throw Befehlsfehler(genommen, gesperrt);
+    if (!genommen && genommen.SchonGemeldet) throw Befehlsfehler(genommen, StatusKernfehler);
     if (genommen) return;
     // The folder could not be put right: said before anything else, with
     // what to do about a damaged change record.
@@ -29,7 +29,7 @@ void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, 
     throw Befehlsfehler(Ergebnis::Gemeldet(), StatusKernfehler);
 }
 
-void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt) {
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
     OrdnerPruefen(spiel.Ordner());
     const auto keinSpiel = [&](const Erlaubnis& e) {
         return Befehlsfehler(e.Text + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
@@ -38,7 +38,7 @@ void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befeh
     // Taking the folder puts right what an interruption left, reader or not;
     // only then does the folder say whether it holds a game (an interrupted
     // new may just have put its start data in place, or lost them).
-    OrdnerNehmen(spiel, nutzung, befehl, gesperrt);
+    OrdnerNehmen(spiel, nutzung, befehl);
     if (const Erlaubnis e = spiel.DarfFortsetzen(); !e) throw keinSpiel(e);
     Verlangen(spiel.Fortsetzen(), befehl, StatusKernfehler);
 }

@@ -16,16 +16,16 @@
 // loading (its messages are on standard error already; a continuation that
 // fails altogether adds the main dialog's "Information" about it). Loading
 // changes nothing on disk but what an interrupted step left to be finished
-// or discarded. gesperrt is the status when another program holds the
-// folder.
-void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt = 1);
+// or discarded.
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
 
 // Takes the folder of spiel for the command befehl (Spiel::OrdnerSperren);
-// Befehlsfehler with status gesperrt and Gemeldet when another program holds
-// it, with status 1 and Gemeldet
-// when what an interruption left cannot be put right (the message on
-// standard error, for a damaged change record with the repair command).
-void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, int gesperrt = 1);
+// Befehlsfehler with status 1 and Gemeldet when another program holds it
+// (for every command, so that a script tells "busy, try later" from a wrong
+// request, status 2), and when what an interruption left cannot be put right
+// (the message on standard error, for a damaged change record with the
+// repair command).
+void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
 
 // The commands that still work once the game is over, for the messages.
 extern const char* const NachDemSpiel;

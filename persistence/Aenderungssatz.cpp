@@ -380,8 +380,8 @@ Befund Untersuchen(const std::filesystem::path& ordner, const Zeile& z, std::siz
     const bool temporaer = ::lstat(neu.c_str(), &st) == 0 && S_ISREG(st.st_mode);
     // A file's bytes are the record's when it is in place or ready; a step
     // never puts a file in place that holds those bytes already. (A backup's
-    // file linked to a game's file that was damaged since its check record
-    // was written does not hold them: it counts as neither.)
+    // file linked to a game's file damaged since its check record was
+    // written holds them too: the record has the hash of the bytes linked.)
     if (WegInnerhalb(ordner, z.Name))
         if (const std::optional<std::string> jetzt = DateiLesen(ziel); jetzt && Sha256(*jetzt) == z.Hash)
             return Befund::Eingesetzt;
@@ -658,7 +658,22 @@ Ergebnis Aenderungssatz::Festschreiben() {
             return Meldung(e.Meldung, fehlschlag->Name, fehlschlag->Nummer);
         }
         angelegt.push_back(temporaer);
-        zeilen.push_back({Zeilenart::Schreiben, e.Name, e.Quelle.empty() ? Sha256(e.Inhalt) : hashes.at(e.Name)});
+        // The record holds the hash of the bytes staged, by which a start
+        // finds the file ready or in place. For a link those are its
+        // source's as they are now, which need not be what the source's
+        // check record says (a file damaged since): that line stays the new
+        // file's check record line, but the record takes the bytes' own.
+        std::string hash;
+        if (e.Quelle.empty()) {
+            hash = Sha256(e.Inhalt);
+        } else if (const Gelesen bereit = DateiEinlesen(temporaer)) {
+            hash = Sha256(*bereit.Inhalt);
+        } else {
+            zuruecknehmen();
+            return Ergebnis::Fehlgeschlagen(
+                {e.Meldung.Text + "\n" + e.Quelle + ": " + bereit.Grund, e.Meldung.Titel, e.Meldung.Icon});
+        }
+        zeilen.push_back({Zeilenart::Schreiben, e.Name, std::move(hash)});
     }
     // The commit: the record, synced, renamed into place, and one sync of
     // the folder, which makes the record and every temporary name durable

@@ -155,12 +155,6 @@ const Berichtsartzeile& ZeileDerArt(Berichtsart art) {
     return zeilen[k];
 }
 
-std::optional<Berichtsart> BerichtsartMitNamen(std::string_view name) {
-    for (const Berichtsartzeile& z : zeilen)
-        if (z.Name == name) return z.Art;
-    return std::nullopt;
-}
-
 std::optional<Berichtsart> BerichtsartSuchen(std::string_view name) {
     const std::string gesucht = Kleinschreibung(name);
     for (const Berichtsartzeile& z : zeilen) {

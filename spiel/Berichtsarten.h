@@ -83,8 +83,6 @@ std::span<const Berichtsartzeile, kBerichtsartzahl> Berichtsarten();
 // The row of a kind; std::out_of_range for a value that names none.
 const Berichtsartzeile& ZeileDerArt(Berichtsart art);
 
-// The kind of the name ("guv"); nothing for an unknown name.
-std::optional<Berichtsart> BerichtsartMitNamen(std::string_view name);
 // The kind a user means by name: its name or one of its German other names
 // ("bilanz" for the finance report, "markt" for the market, personnel and
 // stock report), whatever the letter case; nothing for any other text.

@@ -121,10 +121,9 @@ Ergebnis Spiel::Abschliessen() {
     const std::string periode = std::to_string(AktuellePeriode());
     // The files as they stand before the close land with it, or nothing does.
     const Ergebnis e = InEinemSchritt([&] {
-        if (!innen_->Sichern("vor-Abschluss-Periode-" + periode,
-                             "Vor dem Abschluss der Periode " + periode +
-                                 " kann der Stand nicht gesichert werden; die Periode "
-                                 "bleibt offen."))
+        if (!innen_->Sichern(VorAbschluss(AktuellePeriode()), "Vor dem Abschluss der Periode " + periode +
+                                                                  " kann der Stand nicht gesichert werden; die Periode "
+                                                                  "bleibt offen."))
             return Ergebnis::Gemeldet();
         return Ausgang(innen_->Sim.PeriodeAbschliessen());
     });

@@ -220,12 +220,28 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
     const std::string zielname = "der Ordner '" + ziel.string() + "'";
     if (std::filesystem::exists(ziel, ec) && std::filesystem::equivalent(ziel, Ordner(), ec))
         return Nein(zielname + " ist der Ordner dieses Spiels; die Kopie braucht einen eigenen");
+    const Wertergebnis<std::vector<Spieldatei>> original = SpieldateienLesen(Ordner());
+    if (!original) return Nein(original.Text);
+    // The replay in memory comes first, so that a correction it refuses
+    // leaves no folder made for the copy behind; the game in memory is put
+    // back however this ends.
+    Simulation& sim = innen_->Sim;
+    Wertergebnis<Korrekturlauf> lauf = KorrekturRechnen(*this, sim, korrektur);
+    if (!lauf) return lauf;
+    struct Zuruecklegen {
+        Simulation& Sim;
+        Simulation::Nachspiel& Nachspiel;
+        ~Zuruecklegen() { Sim.NachspielVerwerfen(std::move(Nachspiel)); }
+    } zuruecklegen{sim, lauf.Wert().Nachspiel};
+
     if (!std::filesystem::is_directory(ziel, ec) && !std::filesystem::create_directories(ziel, ec))
         return Nein(zielname + " kann nicht angelegt werden (" + ec.message() + ")");
     // The copy's folder is this program's while it is written, and put right
-    // first, as any folder a step writes into.
+    // first, as any folder a step writes into. Held by another program, it is
+    // refused as any held folder is: shown as the failure it is, not as a
+    // wrong request.
     Wertergebnis<Ordnersperre> sperre = Ordnersperre::Nehmen(ziel, Zugriff::Aendern, programm);
-    if (!sperre) return Nein(sperre.Text);
+    if (!sperre) return sperre.Zeigen(innen_->Melder);
     if (!AenderungenVollenden(ziel, IstSpielname).Zeigen(innen_->Melder)) return Ergebnis::Gemeldet();
     const bool belegt = !Spieldateien(ziel).empty();
     if (belegt && !ersetzen)
@@ -235,8 +251,6 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
     const Fehlermeldung meldung{
         "Die Kopie des Spiels kann nicht geschrieben werden; " + zielname + " bleibt, wie er war.", "Dateifehler",
         Symbol::Fehler};
-    const Wertergebnis<std::vector<Spieldatei>> original = SpieldateienLesen(Ordner());
-    if (!original) return Nein(original.Text);
     Aenderungssatz satz(ziel, IstSpielname);
     if (belegt) {
         SicherungVormerken(satz, ziel, FreierSicherungsname(ziel, VorNeubeginn), meldung);
@@ -248,12 +262,7 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
     for (const Spieldatei& d : original.Wert())
         if (!IstAbgabedatei(d.Name)) satz.Schreiben(d.Name, d.Inhalt, meldung);
 
-    Simulation& sim = innen_->Sim;
-    Wertergebnis<Korrekturlauf> lauf = KorrekturRechnen(*this, sim, korrektur);
-    if (!lauf) return lauf;
     sim.NachspielVormerken(satz, lauf.Wert().Nachspiel);
-    Korrekturbericht bericht = std::move(lauf.Wert().Bericht);
-    sim.NachspielVerwerfen(std::move(lauf.Wert().Nachspiel));
     if (!satz.Festschreiben().Zeigen(innen_->Melder)) return Ergebnis::Gemeldet();
-    return bericht;
+    return std::move(lauf.Wert().Bericht);
 }

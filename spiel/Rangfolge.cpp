@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "spiel/Periodennamen.h"
+
 namespace {
 
 // -1, 0 or 1: a is worse than, level with, or better than b under m.
@@ -74,8 +76,8 @@ Rangfolge RangfolgeBerechnen(const Verlauf& verlauf, int periode, const Rangfolg
 }
 
 std::string Rangfolgetitel(int periode) {
-    return "Rangfolge nach Periode " + std::to_string(periode) + " (Geschäftsjahr " + std::to_string(2000 + periode) +
-           ")";
+    return "Rangfolge nach Periode " + std::to_string(periode) + " (Geschäftsjahr " +
+           std::to_string(GeschaeftsjahrDerPeriode(periode)) + ")";
 }
 
 std::string Punktetext(int halbpunkte) { return std::to_string(halbpunkte / 2) + (halbpunkte % 2 ? ",5" : ""); }

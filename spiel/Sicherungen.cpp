@@ -2,10 +2,12 @@
 #include "spiel/Sicherungen.h"
 
 #include <algorithm>
+#include <exception>
 #include <set>
 #include <system_error>
 
 #include "model/Dateilesen.h"
+#include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +95,37 @@ std::string FreierSicherungsname(const fs::path& ordner, std::string_view grundn
     std::string name(grundname);
     for (int n = 2; belegt(name); ++n) name = std::string(grundname) + "-" + std::to_string(n);
     return name;
+}
+
+std::string VorAbschluss(int k) { return "vor-Abschluss-Periode-" + std::to_string(k); }
+
+std::optional<TSLParameter> EingabenAusSicherung(const fs::path& ordner, int k, const TSLParameter& geschlossen) {
+    const std::string name = VorAbschluss(k);
+    const auto vorAbschluss = [&name](const std::string& n) {
+        if (n == name) return true;
+        if (!n.starts_with(name + "-") || n.size() == name.size() + 1) return false;
+        return std::all_of(n.begin() + static_cast<std::ptrdiff_t>(name.size() + 1), n.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::vector<Sicherung> liste = SicherungenListen(ordner).Sicherungen;
+    for (auto s = liste.rbegin(); s != liste.rend(); ++s) {
+        if (!vorAbschluss(s->Name)) continue;
+        TSLParameter sl{LeerFuerLeser{}};
+        StilleMeldungen still;
+        try {
+            if (!SLDateiLesen(s->Pfad, sl, k, still) || sl.GetPeriode() != k) continue;
+        } catch (const std::exception&) {
+            continue;  // a foreign class: not this game's record
+        }
+        // The same results of the same course of the game: equal to the
+        // closed record once the close's own values are put in.
+        TSLParameter geschlossenWie = sl;
+        static_cast<TSLBlock&>(geschlossenWie) = static_cast<const TSLBlock&>(geschlossen);
+        geschlossenWie.Altanlagenblock = geschlossen.Altanlagenblock;
+        geschlossenWie.IniNummer = geschlossen.IniNummer;
+        if (Bitgleich(geschlossenWie, geschlossen)) return sl;
+    }
+    return std::nullopt;
 }
 
 void SicherungVormerken(Aenderungssatz& satz, const fs::path& ordner, std::string_view name,

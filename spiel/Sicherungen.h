@@ -7,11 +7,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/Ergebnis.h"
+#include "model/TSLParameter.h"
 #include "persistence/Aenderungssatz.h"
 #include "spiel/Sicherung.h"
 
@@ -41,6 +43,20 @@ Sicherungsliste SicherungenListen(const std::filesystem::path& ordner);
 // The name for a new backup: grundname, or grundname-2, -3, ... when a
 // folder of that name holds anything.
 std::string FreierSicherungsname(const std::filesystem::path& ordner, std::string_view grundname);
+
+// The backup taken before period k is closed: "vor-Abschluss-Periode-<k>"
+// (with -2, -3, ... after it when the period was closed more than once).
+std::string VorAbschluss(int k);
+
+// The game leader's record of closed period k as the backup before its close
+// holds it: for a game whose kept inputs (eingaben<k>.dat) are missing (one
+// closed by an earlier version, which kept none), since closing puts the
+// next period's defaults over them. The backup counts whose record is the
+// period's as it stands (geschlossen) but for what the close puts in (period
+// block, existing plant, INI number), the newest first; nothing when none
+// is, or none can be read.
+std::optional<TSLParameter> EingabenAusSicherung(const std::filesystem::path& ordner, int k,
+                                                 const TSLParameter& geschlossen);
 
 // Puts the game's data files of ordner into the set as the backup name, as
 // they stand when the set lands: each a link to the game's file (a copy

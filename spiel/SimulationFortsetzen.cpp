@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "persistence/Datendateien.h"
+#include "spiel/Sicherungen.h"
 
 bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
     return Schritt([&] { return Fortsetzen(fortschritt); });
@@ -22,10 +23,14 @@ bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     }
     allesGelesen_ = GespeicherteSlotsLaden(*start);
     BeendetesSpielWiederherstellen();
-    // The kept inputs of the closed periods; a game closed by an earlier
-    // version has none, which only a correction misses.
-    for (int k = 0; k < 7; ++k)
-        eingaben_[static_cast<std::size_t>(k)] = k < anDerReihe_ ? EingabenDateiLesen(ordner_, k) : std::nullopt;
+    // The kept inputs of the closed periods, which only a correction needs; a
+    // game closed by an earlier version has none, but the backup before each
+    // close holds them.
+    for (int k = 0; k < 7; ++k) {
+        std::optional<TSLParameter>& eingaben = eingaben_[static_cast<std::size_t>(k)];
+        eingaben = k < anDerReihe_ ? EingabenDateiLesen(ordner_, k) : std::nullopt;
+        if (!eingaben && k < anDerReihe_) eingaben = EingabenAusSicherung(ordner_, k, Slots[k]->GetSLParameter());
+    }
     NieBerechnetePeriodeOeffnen();
     SlotkennungenWiederherstellen();
     SchnappschussUebernehmen();

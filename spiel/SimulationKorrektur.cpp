@@ -10,6 +10,7 @@
 #include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
 #include "spiel/Eingabefelder.h"
+#include "spiel/Sicherungen.h"
 #include "spiel/Simulation.h"
 
 namespace {
@@ -148,9 +149,16 @@ Wertergebnis<Simulation::Nachspiel> Simulation::Nachspielen(int k, const Eingabe
         std::string grund = "die Periode " + std::to_string(std::min(j, 6)) +
                             " lässt sich aus den gespeicherten Eingaben nicht genau nachrechnen (" + datei +
                             " ergäbe andere Werte)";
+        // What is left to do then: the lecturer's values of that period are
+        // nowhere, and only playing on from a backup takes them again.
         if (j < p && !zuvor.Eingaben[jj])
-            grund += "; die Eingaben der Spielleitung dieser Periode sind nicht aufbewahrt (" + EingabenDateiname(j) +
-                     " fehlt), und ihre Vorgabewerte geben nicht die gespeicherten Ergebnisse";
+            grund += "; die Eingaben der Spielleitung dieser Periode sind nicht aufbewahrt (weder " +
+                     EingabenDateiname(j) + " noch eine Sicherung " + VorAbschluss(j) +
+                     " hält sie), und ihre Vorgabewerte geben nicht die gespeicherten Ergebnisse; eine Korrektur der "
+                     "Periode " +
+                     std::to_string(j) +
+                     " oder einer früheren geht so nicht, es bleibt nur, eine Sicherung von davor zurückzuholen "
+                     "(spindora-cli backups, restore) und die Perioden danach noch einmal einzugeben";
         Zuruecksetzen(std::move(*n.Zuvor));
         return Ergebnis::Abgelehnt(grund);
     }

@@ -2,6 +2,7 @@
 #include "spiel/Verlauf.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "model/Zeichensatz.h"
 #include "spiel/Unternehmensname.h"
@@ -72,28 +73,60 @@ std::optional<Verlauf> VerlaufLesen(const Spiel& spiel, std::optional<int> bis) 
 
 namespace {
 
-// Keeps the text of the last message, for a refusal that says it.
+// Keeps the last message, for the outcome that says it.
 class LetzteMeldung final : public Meldungen {
 public:
-    std::string Text;
-    Antwort Zeigen(const std::string& text, const std::string&, Symbol, Knoepfe) override {
-        Text = text;
+    Fehlermeldung Letzte;
+    Antwort Zeigen(const std::string& text, const std::string& titel, Symbol icon, Knoepfe) override {
+        Letzte = {text, titel, icon};
         return Antwort::Ok;
     }
 };
 
+const char* const NurEineKopie = "; daneben steht nur eine Kopie dieses Spiels (whatif)";
+
+std::string Kurstext(const TPeriodenData& d) {
+    return "Dozent '" + Cp1252NachUtf8(d.Dozent) + "', Veranstaltungsort '" + Cp1252NachUtf8(d.Veranstaltungsort) + "'";
+}
+
+// A branch is a copy of the game with a change: the same course with the
+// same companies. Another game beside it would be read as one.
+Erlaubnis GleicherKurs(const Spiel& spiel, const Spiel& zweig, const std::string& wo) {
+    const int n = zweig.AnzahlUnternehmen();
+    if (n != spiel.AnzahlUnternehmen())
+        return Ergebnis::Abgelehnt(
+            wo + (n == 1 ? " spielt 1 Unternehmen" : " spielen " + std::to_string(n) + " Unternehmen") +
+            ", in diesem Spiel " + std::to_string(spiel.AnzahlUnternehmen()) + NurEineKopie);
+    const TPeriodenData &hier = spiel.Startdaten(0), &dort = zweig.Startdaten(0);
+    if (hier.Dozent != dort.Dozent || hier.Veranstaltungsort != dort.Veranstaltungsort)
+        return Ergebnis::Abgelehnt("das Spiel " + wo + " ist das eines anderen Kurses (" + Kurstext(dort) +
+                                   "; dieses Spiel: " + Kurstext(hier) + ")" + NurEineKopie);
+    return Ergebnis::Ok();
+}
+
 }  // namespace
 
-Wertergebnis<Verlauf> ZweigLesen(const std::filesystem::path& ordner, std::optional<int> bis,
+Wertergebnis<Verlauf> ZweigLesen(const Spiel& spiel, const std::filesystem::path& ordner, std::optional<int> bis,
                                  std::string_view programm) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(ordner, spiel.Ordner(), ec))
+        return Ergebnis::Abgelehnt("der Ordner '" + ordner.string() + "' ist der dieses Spiels" + NurEineKopie);
     LetzteMeldung meldung;
     Spiel zweig(ordner, meldung);
     const std::string wo = "im Ordner '" + ordner.string() + "'";
     if (Erlaubnis e = zweig.DarfFortsetzen(); !e) return e;
-    if (!zweig.OrdnerSperren(Ordnernutzung::Lesen, programm)) return Ergebnis::Abgelehnt(meldung.Text);
+    // Held by another program, or not to be put right (a damaged change
+    // record): that failure with its own message, for the caller to show.
+    if (const Ergebnis genommen = zweig.OrdnerSperren(Ordnernutzung::Lesen, programm); !genommen)
+        return Ergebnis::Fehlgeschlagen(genommen.SchonGemeldet
+                                            ? meldung.Letzte
+                                            : Fehlermeldung{"Der Zweig im Ordner '" + ordner.string() +
+                                                                "' lässt sich nicht lesen. " + genommen.Text,
+                                                            genommen.Titel, genommen.Icon});
     if (!zweig.Fortsetzen())
         return Ergebnis::Abgelehnt("das Spiel " + wo + " lässt sich nicht ganz lesen" +
-                                   (meldung.Text.empty() ? std::string() : " (" + meldung.Text + ")"));
+                                   (meldung.Letzte.Text.empty() ? std::string() : " (" + meldung.Letzte.Text + ")"));
+    if (Erlaubnis e = GleicherKurs(spiel, zweig, wo); !e) return e;
     if (Erlaubnis e = DarfNachbesprechen(zweig); !e) return Ergebnis::Abgelehnt(wo + ": " + e.Text);
     const int letzte = zweig.LetzteBerechnetePeriode();
     return *VerlaufLesen(zweig, bis ? std::min(*bis, letzte) : letzte);

@@ -53,13 +53,17 @@ private:
 // computed, and bis among the periods computed since.
 Erlaubnis DarfNachbesprechen(const Spiel& spiel, std::optional<int> bis = std::nullopt);
 
-// The debrief's figures of the game in another folder, to show beside this
-// one: a what-if branch (Spiel::WasWaereWenn). The folder is taken for
+// The debrief's figures of the game in another folder, to show beside
+// spiel's: a what-if branch (Spiel::WasWaereWenn). The folder is taken for
 // reading, as programm, and continued as any reader does; periods 0 to bis
 // (absent: to its latest period with results; a later period than the
-// branch has: to its latest). A refusal says why: no game there, a file of
-// it that cannot be read, held by a program that changes it, no results.
-Wertergebnis<Verlauf> ZweigLesen(const std::filesystem::path& ordner, std::optional<int> bis,
+// branch has: to its latest). A refusal says why: spiel's own folder, no
+// game there, a file of it that cannot be read, a game of another course
+// (lecturer or venue) or with another number of companies, which would read
+// as a branch of this one, no results; a folder another program holds, or
+// one that cannot be put right (a damaged change record), is the failure with
+// its own message, which the caller shows.
+Wertergebnis<Verlauf> ZweigLesen(const Spiel& spiel, const std::filesystem::path& ordner, std::optional<int> bis,
                                  std::string_view programm);
 
 // The debrief's figures of the game, periods 0 to bis (absent: to the latest

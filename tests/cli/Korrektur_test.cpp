@@ -1,9 +1,11 @@
 // Corrections through the command line: revise and import --period correct
 // a closed period, --dry-run only lists, whatif writes a corrected copy; a
-// refused call says so in one line, ends with status 2 and changes nothing.
+// refused call says so in one line, ends with status 2 (1 for a folder
+// another program uses, as with every command) and changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -106,20 +108,51 @@ TEST(Korrektur, AbgelehntMitEinerMeldungUndStatus2) {
         EXPECT_EQ(e.Aus, "");
         EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
     }
+}
 
-    // The folder held by another program: its message, once.
-    {
-        const Halter halter(a.Pfad());
-        for (const std::vector<std::string>& aufruf :
-             {std::vector<std::string>{"revise", "--period", "1", "--company", "1", "Preis=6"},
-              {"revise", "--period", "1", "--company", "1", "Preis=6", "--dry-run"}}) {
-            const CliErgebnis e = Cli(a.Pfad(), aufruf);
-            EXPECT_EQ(e.Status, 2);
-            EXPECT_NE(e.Fehler.find("wird gerade von einem anderen Programm benutzt"), std::string::npos) << e.Fehler;
-            EXPECT_EQ(Zeilen(e.Fehler), 1u) << e.Fehler;
-        }
+TEST(Korrektur, EinOrdnerInBenutzungIstStatus1WieBeiJedemBefehl) {
+    // "Busy, try later" (1) is told apart from a wrong request (2) by a
+    // script as for every other command: the game's folder, the copy's and
+    // the branch's beside the debrief.
+    TempOrdner a, zweige, bogen, pdf;
+    Spielen(a.Pfad());
+    const fs::path wenn = zweige / "billiger";
+    Erfolgreich(a.Pfad(), {"whatif", "--period", "1", "--company", "1", "Preis=5", "-o", wenn.string()});
+    bogen.Schreiben("periode1.csv", "Unternehmen;Preis\n1;5,5\n2;5,7\n3;5,7\n");
+    const auto vorher = Ordnerbaum(a.Pfad()), kopie = Ordnerbaum(wenn);
+    const struct {
+        const char* Name;
+        fs::path Gehalten;
+        std::vector<std::string> Aufruf;
+    } faelle[] = {
+        {"revise", a.Pfad(), {"revise", "--period", "1", "--company", "1", "Preis=6"}},
+        {"revise --dry-run", a.Pfad(), {"revise", "--period", "1", "--company", "1", "Preis=6", "--dry-run"}},
+        {"import --period", a.Pfad(), {"import", "--period", "1", (bogen / "periode1.csv").string()}},
+        {"whatif", a.Pfad(), {"whatif", "--period", "1", "--company", "1", "Preis=6", "-o", (zweige / "x").string()}},
+        {"whatif, die Kopie",
+         wenn,
+         {"whatif", "--period", "1", "--company", "1", "Preis=6", "-o", wenn.string(), "--force"}},
+        {"debrief --beside", wenn, {"debrief", "--beside", wenn.string(), "-o", (pdf / "d.pdf").string()}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        const CliErgebnis e = [&] {
+            const Halter halter(f.Gehalten);
+            return Cli(a.Pfad(), f.Aufruf);
+        }();
+        EXPECT_EQ(e.Status, 1);
+        EXPECT_EQ(e.Fehler.rfind("Fehler: Der Simulationsordner '" + f.Gehalten.string() +
+                                     "' wird gerade von einem anderen Programm benutzt (spindora, Prozess ",
+                                 0),
+                  0u)
+            << e.Fehler;
+        EXPECT_EQ(Zeilen(e.Fehler), 1u) << e.Fehler;
+        EXPECT_EQ(e.Aus, "");
+        EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
+        EXPECT_TRUE(Ordnerbaum(wenn) == kopie);
+        EXPECT_FALSE(fs::exists(zweige / "x" / "start.dat"));
+        EXPECT_FALSE(fs::exists(pdf / "d.pdf"));
     }
-    EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
 }
 
 TEST(Korrektur, WasWaereWennIstEinSpielFuerSich) {
@@ -143,19 +176,11 @@ TEST(Korrektur, WasWaereWennIstEinSpielFuerSich) {
     Erfolgreich(wenn, {"revise", "--period", "2", "--company", "3", "Preis=5"});
     EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
 
-    // A game there is kept, unless --force replaces it; a folder held by
-    // another program is refused.
+    // A game there is kept, unless --force replaces it.
     const CliErgebnis nochmal =
         Cli(a.Pfad(), {"whatif", "--period", "2", "--company", "3", "Preis=4.8", "-o", wenn.string()});
     EXPECT_EQ(nochmal.Status, 2);
     EXPECT_NE(nochmal.Fehler.find("liegt schon ein Spiel"), std::string::npos) << nochmal.Fehler;
-    const Halter halter(wenn);
-    const CliErgebnis gesperrt =
-        Cli(a.Pfad(), {"whatif", "--period", "2", "--company", "3", "Preis=4.8", "-o", wenn.string(), "--force"});
-    EXPECT_EQ(gesperrt.Status, 2);
-    EXPECT_NE(gesperrt.Fehler.find("wird gerade von einem anderen Programm benutzt"), std::string::npos)
-        << gesperrt.Fehler;
-    EXPECT_EQ(Zeilen(gesperrt.Fehler), 1u) << gesperrt.Fehler;
     EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
 }
 
@@ -170,14 +195,47 @@ TEST(Korrektur, NachbesprechungMitDemZweigDaneben) {
     EXPECT_NE(PdfSeitentext(datei, 1).find("Daneben gestrichelt: was wäre wenn (billiger)"), std::string::npos);
     EXPECT_NE(PdfSeitentext(datei, 3).find("Unternehmen 3 (billiger)"), std::string::npos);
 
-    // No game there: one message, status 2.
-    const CliErgebnis leer =
-        Cli(a.Pfad(), {"debrief", "--beside", zweige.Pfad().string(), "-o", (pdf / "x.pdf").string()});
-    EXPECT_EQ(leer.Status, 2);
-    EXPECT_EQ(
-        leer.Fehler.rfind(
-            "spindora-cli: debrief: --beside: im Ordner '" + zweige.Pfad().string() + "' gibt es keine Simulation", 0),
-        0u)
-        << leer.Fehler;
-    EXPECT_FALSE(fs::exists(pdf / "x.pdf"));
+    // Beside it stands only a copy of this game: not the game itself, no
+    // folder without a game, nor a game of another course or with other
+    // companies. One message each, status 2.
+    TempOrdner zwei, fremd;
+    Erfolgreich(zwei.Pfad(), {"new", "--companies", "2"});
+    Erfolgreich(fremd.Pfad(), {"new", "--companies", "3", "--dozent", "Dr. Weber", "--ort", "Aula"});
+    const std::string kopie = "; daneben steht nur eine Kopie dieses Spiels (whatif)\n";
+    const struct {
+        const char* Name;
+        fs::path Ordner;
+        std::string Meldung;
+    } daneben[] = {
+        {"das Spiel selbst", a.Pfad(), "der Ordner '" + a.Pfad().string() + "' ist der dieses Spiels" + kopie},
+        {"kein Spiel", zweige.Pfad(), "im Ordner '" + zweige.Pfad().string() + "' gibt es keine Simulation"},
+        {"andere Unternehmen", zwei.Pfad(),
+         "im Ordner '" + zwei.Pfad().string() + "' spielen 2 Unternehmen, in diesem Spiel 3" + kopie},
+        {"anderer Kurs", fremd.Pfad(),
+         "das Spiel im Ordner '" + fremd.Pfad().string() +
+             "' ist das eines anderen Kurses (Dozent 'Dr. Weber', Veranstaltungsort 'Aula'; dieses Spiel: Dozent "
+             "'', Veranstaltungsort '')" +
+             kopie},
+    };
+    for (const auto& f : daneben) {
+        SCOPED_TRACE(f.Name);
+        const CliErgebnis e = Cli(a.Pfad(), {"debrief", "--beside", f.Ordner.string(), "-o", (pdf / "x.pdf").string()});
+        EXPECT_EQ(e.Status, 2);
+        EXPECT_EQ(e.Fehler.rfind("spindora-cli: debrief: --beside: " + f.Meldung, 0), 0u) << e.Fehler;
+        EXPECT_EQ(Zeilen(e.Fehler), 1u) << e.Fehler;
+        EXPECT_FALSE(fs::exists(pdf / "x.pdf"));
+    }
+
+    // A branch whose interrupted step cannot be put right: the core's
+    // message, naming the branch, status 1 as for the game's own folder; the
+    // branch stays as it is.
+    std::ofstream(wenn / "aenderungssatz.txt", std::ios::binary) << "<html>\n";
+    const auto zweig = Ordnerbaum(wenn);
+    const CliErgebnis kaputt = Cli(a.Pfad(), {"debrief", "--beside", wenn.string(), "-o", (pdf / "y.pdf").string()});
+    EXPECT_EQ(kaputt.Status, 1);
+    EXPECT_EQ(kaputt.Fehler, "Dateifehler: Der Zweig im Ordner '" + wenn.string() +
+                                 "' lässt sich nicht lesen. Eine unterbrochene Sicherung kann nicht abgeschlossen "
+                                 "werden.\naenderungssatz.txt: die Datei ist beschädigt\n");
+    EXPECT_TRUE(Ordnerbaum(wenn) == zweig);
+    EXPECT_FALSE(fs::exists(pdf / "y.pdf"));
 }

@@ -148,7 +148,7 @@ void ImProgrammSpielen(const std::filesystem::path& ordner, Berichte* berichte =
         for (const char* art : berichtsarten)
             for (int u = 1; u <= 3; ++u)
                 (*berichte)[Berichtsname(art, u, periode)] =
-                    BerichtErzeugen(BerichtsartMitNamen(art).value(), sim.Slots, sim.Berichtsslot(), u - 1)->GetText();
+                    BerichtErzeugen(BerichtsartSuchen(art).value(), sim.Slots, sim.Berichtsslot(), u - 1)->GetText();
     };
     berichteHalten(0);
     struct Wert {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -61,6 +62,10 @@ struct Schritt {
     std::vector<std::vector<std::string>> Vorbereitung;  // calls that make the folder before the step
     std::vector<std::string> Aufruf;                     // "@name" stands for the file name in the folder
     std::string Bogen = "";                              // bogen.csv in the folder, if any
+    // A file of the folder changed after the preparation, behind the
+    // program's back (one byte flipped, as a disk might): its check record
+    // no longer matches it.
+    std::string Verfaelscht = "";
 };
 
 // Names the step in the test's name and trace.
@@ -114,6 +119,11 @@ public:
         for (const auto& aufruf : schritt_.Vorbereitung) {
             const CliErgebnis e = Cli(basis_.Pfad(), aufruf);
             EXPECT_EQ(e.Status, 0) << aufruf.front() << ": " << e.Fehler;
+        }
+        if (!schritt_.Verfaelscht.empty()) {
+            std::string bytes = DateiInhalt(basis_ / schritt_.Verfaelscht);
+            bytes.at(bytes.size() - 3) ^= 1;
+            std::ofstream(basis_ / schritt_.Verfaelscht, std::ios::binary | std::ios::in) << bytes;
         }
         verlauf_.Vorher = Ordnerinhalt(basis_.Pfad());
         const fs::path kopie = Kopie("ungeschnitten");
@@ -380,6 +390,48 @@ TEST_P(Unterbrechung, GeschnittenUndGescheitert) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schritte, Unterbrechung, testing::ValuesIn(Schritte),
+                         [](const testing::TestParamInfo<Schritt>& info) { return std::string(info.param.Name); });
+
+// A file damaged behind the program's back goes into the next backup as it
+// is, by a link, while its check record still says what the program wrote.
+// A step that makes such a backup, cut at any write, rename, removal or link, is still
+// finished or discarded as a whole, never refused for good; and once it has
+// said it is saved (a rename failing after its commit), the next start
+// finishes it.
+const Schritt MitBeschaedigterDatei[] = {
+    {"close", {{"new", "--companies", "3"}, {"compute"}}, {"close"}, "", "eingaben0.dat"},
+    {"restore",
+     {{"new", "--companies", "3"}, {"compute"}, {"close"}, {"compute"}, {"close"}},
+     {"restore", "vor-Abschluss-Periode-1"},
+     "",
+     "eingaben0.dat"},
+};
+
+class UnterbrechungBeschaedigt : public testing::TestWithParam<Schritt> {};
+
+TEST_P(UnterbrechungBeschaedigt, WirdVollendet) {
+    Schrittpruefung p(GetParam());
+    Zaehler z;
+    Schneiden(p, z);
+    const Verlauf& v = p.Uncut();
+    std::vector<std::function<void()>> faelle;
+    for (int k = 1; k <= v.Umbenennungen; ++k)
+        faelle.push_back([&p, &v, k] {
+            const std::string wo = "rename failing at " + std::to_string(k);
+            const fs::path ordner = p.Kopie("umbenennen" + std::to_string(k));
+            const CliErgebnis e = CliUnter(p.Verfolgung(ordner, "rename", "error=EIO:when=" + std::to_string(k)),
+                                           ordner, Aufruf(p.Aufgabe(), ordner));
+            EXPECT_NE(e.Status, 0) << wo;
+            const bool gespeichert = e.Status == 3;
+            p.GanzOderGarNicht(ordner, wo);
+            if (gespeichert) {
+                EXPECT_EQ(Welcher(Ordnerinhalt(ordner), v.Vorher, v.Nachher), "nachher") << wo << ": said saved";
+            }
+        });
+    Gleichzeitig(faelle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schritte, UnterbrechungBeschaedigt, testing::ValuesIn(MitBeschaedigterDatei),
                          [](const testing::TestParamInfo<Schritt>& info) { return std::string(info.param.Name); });
 
 // A step cut short and then a different one: the next step finds the folder

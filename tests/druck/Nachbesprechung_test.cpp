@@ -190,7 +190,7 @@ TEST(Nachbesprechung, ZweigGestricheltDaneben) {
     const std::filesystem::path wenn = zweige / "billiger";
     ASSERT_TRUE(spiel.Zweig(wenn, 1, 1, {"Preis", "4.9"}));
     const std::optional<Verlauf> v = VerlaufLesen(spiel.Sp);
-    const Wertergebnis<Verlauf> zweig = ZweigLesen(wenn, std::nullopt, "test");
+    const Wertergebnis<Verlauf> zweig = ZweigLesen(spiel.Sp, wenn, std::nullopt, "test");
     ASSERT_TRUE(v);
     ASSERT_TRUE(zweig) << zweig.Text;
 

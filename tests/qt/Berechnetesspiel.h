@@ -29,7 +29,7 @@ struct Berechnetesspiel {
         return bericht;
     }
     std::unique_ptr<TBericht> Bericht(std::string_view name, int unternehmen = 0) {
-        const auto art = BerichtsartMitNamen(name);
+        const auto art = BerichtsartSuchen(name);
         return art ? Bericht(*art, unternehmen) : nullptr;
     }
 };

@@ -44,13 +44,13 @@ TEST(Berichtsfabrik, KostenberichteUndIhreDaten) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.art) + " row " + std::to_string(f.zeile));
-        const auto bericht = BerichtErzeugen(BerichtsartMitNamen(f.art).value(), slots, 2, 1);
+        const auto bericht = BerichtErzeugen(BerichtsartSuchen(f.art).value(), slots, 2, 1);
         ASSERT_NE(bericht, nullptr);
         EXPECT_EQ(FensterZeile(bericht->GetText(), f.zeile), f.text);
     }
     // A company the slot does not have gets no company report.
     for (const char* art : {"kosten", "kostenstellen", "deckungsbeitrag"}) {
         SCOPED_TRACE(art);
-        EXPECT_EQ(BerichtErzeugen(BerichtsartMitNamen(art).value(), slots, 2, 2), nullptr);
+        EXPECT_EQ(BerichtErzeugen(BerichtsartSuchen(art).value(), slots, 2, 2), nullptr);
     }
 }

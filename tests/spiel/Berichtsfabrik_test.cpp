@@ -26,9 +26,6 @@ TEST(Berichtsfabrik, FirmenberichteAusDemBerichtsslot) {
     EXPECT_NE(dynamic_cast<TGundVBericht*>(BerichtErzeugen(Berichtsart::GuV, slots, 2, 0).get()), nullptr);
     EXPECT_NE(dynamic_cast<TFinanzBericht*>(BerichtErzeugen(Berichtsart::Finanz, slots, 2, 0).get()), nullptr);
 
-    // The factory takes kinds, not names: "bilanz" is only another name a
-    // user may type for the finance report, no kind's name.
-    EXPECT_EQ(BerichtsartMitNamen("bilanz"), std::nullopt);
     struct Fall {
         const char* name;
         Berichtsart art;
@@ -102,7 +99,7 @@ TEST(Berichtsfabrik, JedeArtMitDenArgumentenDesHauptdialogs) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art);
-        const auto bericht = BerichtErzeugen(BerichtsartMitNamen(f.art).value(), slots, b, firma);
+        const auto bericht = BerichtErzeugen(BerichtsartSuchen(f.art).value(), slots, b, firma);
         ASSERT_NE(bericht, nullptr);
         EXPECT_EQ(&bericht->PeriodenDaten, &slots[b]->Daten);
         if (f.firmenbericht) {

@@ -113,9 +113,11 @@ TEST(Korrektur, ZurueckAufDenAltenWertIstDasSpielVonVorher) {
 
 TEST(Korrektur, ZufaelligeSpieleWieVonAnfangAnGespielt) {
     // Games of one to six companies, closed through a random period (the
-    // finished game included), the period in turn computed or open; one
-    // value of a random closed period corrected, a company's decision or a
-    // game leader's value.
+    // finished game included), the period in turn computed or open, now and
+    // then a period computed again after a value changed (temp.dat then
+    // keeps the inputs of the first computation); one value of a random
+    // closed period corrected, a company's decision or a game leader's
+    // value.
     Zufallsplaene z(20260623);
     for (int spiel = 0; spiel < 100; ++spiel) {
         const Spielplan plan = z.Plan();
@@ -315,56 +317,89 @@ TEST(Korrektur, WasWaereWennLaesstDasSpielUnberuehrt) {
     ASSERT_TRUE(p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), ziel, true, "test"));
     EXPECT_TRUE(fs::exists(ziel / "Sicherungen/vor-Neubeginn/start.dat"));
     EXPECT_TRUE(Ordnerinhalt(a) == vorher);
+    // A refused correction makes no folder for its copy.
+    for (const Korrektur& k : {Werte(2, -1, {{"RHB", "3,,3"}}), Werte(2, 5, {{"Preis", "6"}})}) {
+        const Wertergebnis<Korrekturbericht> r = p.S.WasWaereWenn(k, zweig / "neu" / "tief", false, "test");
+        EXPECT_FALSE(r);
+        EXPECT_FALSE(r.SchonGemeldet) << "one refusal, as revise's";
+        EXPECT_FALSE(fs::exists(zweig / "neu"));
+    }
     // Never into the game's own folder, nor one another program holds.
     EXPECT_FALSE(p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), a, true, "test"));
     const fs::path belegt = zweig / "belegt";
     fs::create_directory(belegt);
     const Wertergebnis<Ordnersperre> halter = Ordnersperre::Nehmen(belegt, Zugriff::Aendern, "anderes Programm");
     ASSERT_TRUE(halter);
+    p.Meldungen.Liste.clear();
     const Wertergebnis<Korrekturbericht> gesperrt =
         p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), belegt, true, "test");
     EXPECT_FALSE(gesperrt);
-    EXPECT_NE(gesperrt.Text.find("anderes Programm"), std::string::npos) << gesperrt.Text;
+    EXPECT_TRUE(gesperrt.SchonGemeldet) << "shown as any held folder is";
+    ASSERT_EQ(p.Meldungen.Liste.size(), 1u);
+    EXPECT_NE(p.Meldungen.Liste[0].Text.find("anderes Programm"), std::string::npos) << p.Meldungen.Liste[0].Text;
     EXPECT_TRUE(Ordnerinhalt(a) == vorher);
 }
 
-TEST(Korrektur, OhneAufbewahrteEingabenNurWennDieVorgabenStimmen) {
-    // A game closed by an earlier version kept no game leader's inputs: a
-    // period whose game leader kept the defaults is computed again from them,
-    // one whose values were changed is refused, naming what is missing.
+TEST(Korrektur, OhneAufbewahrteEingaben) {
+    // A game closed by an earlier version kept no game leader's inputs: the
+    // backup before each close holds them. Without those, a period whose
+    // game leader kept the defaults is computed again from them, one whose
+    // values were changed is refused, naming what is missing and what is
+    // left to do.
     Spielplan plan = Sechsperiodenspiel();
     for (int k = 0; k <= 6; ++k) plan.Perioden[static_cast<std::size_t>(k)].Spielleitung.clear();
     Eintragen(plan, 5, -1, "RHB", "31");
     Spielpaar paar(plan, 4, 1, {"Preis", "4.25"});
-    const Schnellordner& a = paar.A;
-    const std::string eingaben5 = Inhalt(a / "eingaben5.dat");
-    for (int k = 0; k < 6; ++k) fs::remove(a / ("eingaben" + std::to_string(k) + ".dat"));
+    const auto erwartet = Datendateien(paar.B.Pfad());
+    const auto ohneEingaben = [](const fs::path& ordner) {
+        for (int k = 0; k < 6; ++k) fs::remove(ordner / ("eingaben" + std::to_string(k) + ".dat"));
+    };
 
+    // Without the backups either.
+    Schnellordner c;
+    fs::copy(paar.A.Pfad(), c.Pfad(), fs::copy_options::recursive);
+    ohneEingaben(c.Pfad());
+    fs::remove_all(c / "Sicherungen");
+    const std::string eingaben5 = Inhalt(paar.A / "eingaben5.dat");
     {
-        Partie alt(a.Pfad());
+        Partie alt(c.Pfad());
         ASSERT_TRUE(alt.S.Fortsetzen());
-        const auto vorher = Ordnerinhalt(a.Pfad());
+        const auto vorher = Ordnerinhalt(c.Pfad());
         const Wertergebnis<Korrekturbericht> r = alt.S.Korrigieren(Werte(4, 1, {{"Preis", "4.25"}}));
         ASSERT_FALSE(r);
         EXPECT_EQ(r.Text,
                   "die Periode 5 lässt sich aus den gespeicherten Eingaben nicht genau nachrechnen (untern05.dat "
-                  "ergäbe andere Werte); die Eingaben der Spielleitung dieser Periode sind nicht aufbewahrt "
-                  "(eingaben5.dat fehlt), und ihre Vorgabewerte geben nicht die gespeicherten Ergebnisse");
-        EXPECT_TRUE(Ordnerinhalt(a.Pfad()) == vorher);
+                  "ergäbe andere Werte); die Eingaben der Spielleitung dieser Periode sind nicht aufbewahrt (weder "
+                  "eingaben5.dat noch eine Sicherung vor-Abschluss-Periode-5 hält sie), und ihre Vorgabewerte geben "
+                  "nicht die gespeicherten Ergebnisse; eine Korrektur der Periode 5 oder einer früheren geht so "
+                  "nicht, es bleibt nur, eine Sicherung von davor zurückzuholen (spindora-cli backups, restore) und "
+                  "die Perioden danach noch einmal einzugeben");
+        EXPECT_TRUE(Ordnerinhalt(c.Pfad()) == vorher);
     }
     // With period 5's kept again, the defaults of period 4 suffice.
     {
-        std::ofstream aus(a / "eingaben5.dat", std::ios::binary);
+        std::ofstream aus(c / "eingaben5.dat", std::ios::binary);
         aus << eingaben5;
     }
-    Partie alt(a.Pfad());
+    {
+        Partie alt(c.Pfad());
+        ASSERT_TRUE(alt.S.Fortsetzen());
+        ASSERT_TRUE(alt.S.Korrigieren(Werte(4, 1, {{"Preis", "4.25"}})));
+        // The periods before the correction keep what they had: nothing.
+        auto ohne = erwartet;
+        for (int k = 0; k < 4; ++k) ohne.erase("eingaben" + std::to_string(k) + ".dat");
+        const auto bekommen = Datendateien(c.Pfad());
+        EXPECT_TRUE(bekommen == ohne) << Abweichende(bekommen, ohne);
+    }
+
+    // With the backups before the closes: the game played from the start,
+    // the game leader's inputs of every closed period kept from then on.
+    ohneEingaben(paar.A.Pfad());
+    Partie alt(paar.A.Pfad());
     ASSERT_TRUE(alt.S.Fortsetzen());
-    ASSERT_TRUE(alt.S.Korrigieren(Werte(4, 1, {{"Preis", "4.25"}})));
-    // The periods before the correction keep what they had: nothing.
-    auto erwartet = Datendateien(paar.B.Pfad());
-    for (int k = 0; k < 4; ++k) erwartet.erase("eingaben" + std::to_string(k) + ".dat");
-    const auto bekommen = Datendateien(a.Pfad());
-    EXPECT_TRUE(bekommen == erwartet) << Abweichende(bekommen, erwartet);
+    const Wertergebnis<Korrekturbericht> r = alt.S.Korrigieren(Werte(4, 1, {{"Preis", "4.25"}}));
+    ASSERT_TRUE(r) << r.Text;
+    EXPECT_EQ(paar.Unterschied(), "");
 }
 
 TEST(Korrektur, NichtAusVeraendertenDateien) {

@@ -15,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fassadenhilfen.h"
@@ -47,6 +48,10 @@ private:
 struct Periodenplan {
     std::vector<std::vector<Texteingabe>> Firmen;  // per company, its decisions as typed
     std::vector<Texteingabe> Spielleitung;         // the game leader's values typed
+    // Values typed after the period's first computation, for company 0..n-1
+    // or the game leader (-1), after which it is computed again: temp.dat
+    // keeps the inputs of the first one.
+    std::vector<std::pair<int, Texteingabe>> Danach;
 };
 
 struct Spielplan {
@@ -62,6 +67,9 @@ inline void Eintragen(Spielplan& plan, int k, int unternehmen, const std::string
     std::vector<Texteingabe>& werte =
         unternehmen < 0 ? plan.Perioden[static_cast<std::size_t>(k)].Spielleitung
                         : plan.Perioden[static_cast<std::size_t>(k)].Firmen[static_cast<std::size_t>(unternehmen)];
+    // A value typed again after the first computation is the period's too.
+    for (auto& [wer, w] : plan.Perioden[static_cast<std::size_t>(k)].Danach)
+        if (wer == unternehmen && w.Feld == feld) w.Text = text;
     for (Texteingabe& w : werte)
         if (w.Feld == feld) {
             w.Text = text;
@@ -85,9 +93,17 @@ inline void Spielen(Partie& partie, const Spielplan& plan) {
     for (int k = 0; k < static_cast<int>(plan.Perioden.size()); ++k) {
         const bool rechnen = k < plan.Abgeschlossen || (k == plan.Abgeschlossen && plan.InDerReiheBerechnet);
         if (k > plan.Abgeschlossen) break;
-        Eingeben(s, plan.Perioden[static_cast<std::size_t>(k)]);
-        if (rechnen) {
+        const Periodenplan& p = plan.Perioden[static_cast<std::size_t>(k)];
+        Eingeben(s, p);
+        const auto berechnen = [&s] {
             ASSERT_TRUE(s.InEinemSchritt([&] { return s.Berechnen() ? s.Speichern() : Ergebnis::Gemeldet(); }));
+        };
+        if (rechnen) berechnen();
+        if (rechnen && !p.Danach.empty()) {
+            for (const auto& [wer, w] : p.Danach)
+                ASSERT_TRUE(wer < 0 ? s.SLEingabenSetzen(std::vector<Texteingabe>{w})
+                                    : s.UNEingabenSetzen(wer, std::vector<Texteingabe>{w}));
+            berechnen();
         }
         if (k < plan.Abgeschlossen) {
             ASSERT_TRUE(s.Abschliessen());
@@ -200,6 +216,18 @@ public:
                 std::erase_if(p.Spielleitung, [&](const Texteingabe& x) { return x.Feld == t.Feld; });
                 p.Spielleitung.push_back(t);
             }
+            // Now and then a decision or a game leader's value changed after
+            // the first computation, and the period computed again.
+            if (Ganz(0, 2) == 0)
+                for (int w = Ganz(1, 2); w > 0; --w) {
+                    if (Ganz(0, 3) == 0) {
+                        p.Danach.push_back({-1, Spielleitungswert()});
+                    } else {
+                        const std::vector<Texteingabe> neu = Entscheidungen();
+                        p.Danach.push_back({Ganz(0, plan.Unternehmen - 1),
+                                            neu[static_cast<std::size_t>(Ganz(0, static_cast<int>(neu.size()) - 1))]});
+                    }
+                }
             plan.Perioden.push_back(std::move(p));
         }
         return plan;

@@ -13,6 +13,7 @@
 #include "Gui.h"
 #include "model/Dateilesen.h"
 #include "qt/Berechnetesspiel.h"
+#include "support/TempOrdner.h"
 #include "ui/abgabe/AbgabeDlg.h"
 #include "ui/abgabe/AbgabeDlgKennungen.h"
 
@@ -91,4 +92,22 @@ TEST(Abgabefenster, ServerListeUndUebernahme) {
     Element<QSpinBox>(fenster, abgabedlg::Port)->setValue(8090);
     Element<QPushButton>(fenster, abgabedlg::Zettel)->click();
     EXPECT_TRUE(std::filesystem::exists(zettel));
+
+    // A link at the name chosen is neither followed nor replaced: the file
+    // it leads to, outside the folder, stays as it is.
+    TempOrdner draussen;
+    draussen.Schreiben("opfer.txt", "bleibt");
+    const std::filesystem::path verweis = spiel.Ordner / "verweis.pdf";
+    std::filesystem::create_symlink(draussen / "opfer.txt", verweis);
+    fenster.Zetteldatei = [&](QWidget*) { return QString::fromStdString(verweis.string()); };
+    spiel.Meldungen.Liste.clear();
+    Element<QPushButton>(fenster, abgabedlg::Zettel)->click();
+    EXPECT_EQ(DateiLesen(draussen / "opfer.txt").value_or(""), "bleibt");
+    EXPECT_TRUE(std::filesystem::is_symlink(verweis));
+    ASSERT_EQ(spiel.Meldungen.Liste.size(), 1u);
+    EXPECT_EQ(spiel.Meldungen.Liste[0].Titel, "Dateifehler");
+    EXPECT_EQ(spiel.Meldungen.Liste[0].Text, "Die Datei '" + verweis.string() +
+                                                 "' kann nicht geschrieben werden: das ist ein symbolischer "
+                                                 "Verweis auf '" +
+                                                 (draussen / "opfer.txt").string() + "'");
 }

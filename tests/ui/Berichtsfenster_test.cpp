@@ -256,7 +256,7 @@ TEST(Berichtsfenster, WertspaltenStehenUntereinander) {
         for (const Spaltenfall& fall : kSpaltenfaelle) {
             SCOPED_TRACE(std::string(fall.art) + " at " + std::to_string(pixel) + " px");
             auto bericht = spiel.Bericht(fall.art);
-            const Berichtsart art = *BerichtsartMitNamen(fall.art);
+            const Berichtsart art = *BerichtsartSuchen(fall.art);
             auto objekt = BerichtsfensterErzeugen(art);
             objekt->SetText(bericht->GetText());
             objekt->Zeigen(nullptr);

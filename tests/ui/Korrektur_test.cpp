@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "Spielleiter.h"
+#include "ui/hauptdialog/Berichtszeilen.h"
 #include "ui/korrektur/KorrekturlisteDlg.h"
 #include "ui/korrektur/KorrekturlisteDlgKennungen.h"
 #include "ui/korrektur/KorrekturwahlDlg.h"
@@ -23,10 +24,13 @@ struct FesteOrdnerwahl final : Ordnerwahl {
     std::optional<fs::path> Waehlen(QWidget*, const fs::path&) override { return Ordner; }
 };
 
-// A game of two companies with periods 0 to 2 closed and period 3 open.
+// A game of two companies with periods 0 to 2 closed and period 3 open;
+// company 2 advertises for 1.2345 Mio DM in period 1, which its dialog
+// shows in three digits as 1.23.
 void Spielen(Spielleiter& s) {
     s.Neu(2, true);
     for (int p = 1; p <= 2; ++p) {
+        if (p == 1) s.Entscheidungen(2, {{"Werbung", QStringLiteral("1.2345")}});
         s.Entscheidungen(1, {{"Preis", QStringLiteral("6.%1").arg(p)}});
         s.Klick(befehl::Berechnen);
         s.Klick(befehl::Abschliessen);
@@ -90,7 +94,15 @@ TEST(Korrektur, FruehererPeriodeKorrigieren) {
     EXPECT_EQ(text.rfind("Korrektur der Periode 1, Unternehmen 2:\n  Preis  5,7 → 6,3 DM\n", 0), 0u) << text;
     EXPECT_TRUE(Ordnerdateien(ordner.Pfad()) == vorher);
 
-    // Made: the game corrected and saved with its backup.
+    // Made: the game corrected and saved with its backup. A report window
+    // shown before holds figures the correction changes: it is closed, and
+    // shown again with the new ones.
+    s.Dialog().Steuerelement(ZeileVon(Berichtsart::Finanz).Kasten)->setChecked(true);
+    s.Klick(befehl::Unternehmensknopf(1));
+    s.Klick(befehl::Anzeigen);
+    const QDialog* bericht = OffenesBerichtsfenster(Berichtsart::Finanz);
+    ASSERT_NE(bericht, nullptr);
+    const QString alterBericht = Berichtstext(*bericht);
     Waehlen(s, 1, 2);
     Preis(s, QStringLiteral("5.7"), QStringLiteral("6.3"));
     Liste(s, text, korrekturliste::Uebernehmen);
@@ -103,7 +115,15 @@ TEST(Korrektur, FruehererPeriodeKorrigieren) {
               "Sicherungen/vor-Korrektur-Periode-1 (zurückzuholen mit: spindora-cli restore "
               "vor-Korrektur-Periode-1).");
     EXPECT_FLOAT_EQ(s.Spielstand().UNParameter(1, 1).Preis, 6.3f);
+    // The advertising left as the dialog showed it is not corrected to what
+    // it showed.
+    EXPECT_EQ(s.Spielstand().UNParameter(1, 1).Werbung, 1.2345f);
+    EXPECT_EQ(text.find("Werbung"), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(ordner / "Sicherungen/vor-Korrektur-Periode-1/untern11.dat"));
+    EXPECT_EQ(OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    s.Klick(befehl::Anzeigen);
+    ASSERT_NE(bericht = OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
+    EXPECT_NE(Berichtstext(*bericht), alterBericht);
     // The game goes on: period 3 is still the one in turn.
     EXPECT_EQ(s.Spielstand().PeriodeAnDerReihe(), 3);
     EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Berechnen)->isEnabled());
@@ -146,4 +166,48 @@ TEST(Korrektur, WasWaereWennAlsKopieDaneben) {
     const std::optional<Spielstand> kopie = Spiel::Vorgefunden(ziel);
     ASSERT_TRUE(kopie);
     EXPECT_EQ(kopie->Periode, 3);
+}
+
+// The choice names each period as the main dialog numbers it and the
+// reports head it, offers the closed ones with the last of them chosen (all
+// seven once the game is finished), and Tab goes through it in reading
+// order, starting at the chosen period: the periods, whose inputs, OK,
+// "Abbrechen".
+TEST(Korrektur, WahlNenntDiePeriodenInLesereihenfolge) {
+    const QString namen[7] = {"0 (Anfangssituation)",   "1 (Geschäftsjahr 2001)", "2 (Geschäftsjahr 2002)",
+                              "3 (Geschäftsjahr 2003)", "4 (Geschäftsjahr 2004)", "5 (Geschäftsjahr 2005)",
+                              "6 (Geschäftsjahr 2006)"};
+    for (const int geschlossen : {2, 6}) {
+        SCOPED_TRACE(geschlossen == 6 ? "the game finished" : "periods 0 to 2 closed");
+        TempOrdner ordner;
+        Spielleiter s(ordner.Pfad());
+        s.Neu(2, true);
+        for (int p = 1; p <= geschlossen; ++p) {
+            s.Klick(befehl::Berechnen);
+            s.Klick(befehl::Abschliessen);
+        }
+        s.Dann([&](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            for (int k = 0; k < 7; ++k) {
+                SCOPED_TRACE(k);
+                auto* knopf = Element<QRadioButton>(d, korrekturwahl::Periodenknopf(k));
+                EXPECT_EQ(knopf->text(), namen[k]);
+                EXPECT_EQ(knopf->isEnabled(), k <= geschlossen);
+                EXPECT_EQ(knopf->isChecked(), k == geschlossen);
+            }
+            const int gewaehlt = korrekturwahl::Periodenknopf(geschlossen);
+            EXPECT_EQ(QApplication::focusWidget(), Element<QRadioButton>(d, gewaehlt));
+            EXPECT_EQ(Tabfolge(d), Kennungen({gewaehlt, korrekturwahl::Unternehmensknopf(0), korrekturwahl::Ok,
+                                              korrekturwahl::Abbrechen}));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), Element<QRadioButton>(d, korrekturwahl::Unternehmensknopf(0)));
+            Element<QRadioButton>(d, korrekturwahl::Spielleitung)->click();
+            EXPECT_EQ(Tabfolge(d),
+                      Kennungen({gewaehlt, korrekturwahl::Spielleitung, korrekturwahl::Ok, korrekturwahl::Abbrechen}));
+            Element<QPushButton>(d, korrekturwahl::Abbrechen)->click();
+        });
+        s.Fenster().Aktion(befehl::Korrigieren)->trigger();
+        EXPECT_TRUE(s.AlleSchritteGetan());
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFont>
 #include <QHBoxLayout>
@@ -12,7 +13,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,6 +20,7 @@
 #include "abgabe/Kursraumadresse.h"
 #include "abgabe/Qrcode.h"
 #include "abgabe/Teamzettel.h"
+#include "druck/PdfBerichte.h"
 #include "model/Meldungen.h"
 #include "ui/abgabe/AbgabeDlgKennungen.h"
 #include "ui/gemeinsam/Steuerelemente.h"
@@ -272,12 +273,14 @@ void AbgabeDlg::ZettelSchreiben() {
     std::vector<Teamzettel> zettel;
     for (std::size_t u = 0; u < stelle_.Codes().Codes.size(); ++u)
         zettel.push_back({static_cast<int>(u), "", url, stelle_.Codes().Codes[u]});
-    QSaveFile ausgabe(datei);
     const QByteArray pdf = TeamzettelPdf(zettel);
-    if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(pdf) != pdf.size() || !ausgabe.commit())
-        meldungen_.Zeigen("Die Datei '" + datei.toStdString() +
-                              "' kann nicht geschrieben werden: " + ausgabe.errorString().toStdString(),
-                          "Dateifehler", Symbol::Fehler);
+    // By the rule of the files a user names: a link there is neither
+    // followed nor replaced. The file dialog has asked before replacing a
+    // file.
+    const Ergebnis geschrieben =
+        PdfDateiSchreiben(std::filesystem::path(QFile::encodeName(datei).toStdString()),
+                          std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), true);
+    if (!geschrieben) meldungen_.Zeigen(geschrieben.Text, "Dateifehler", Symbol::Fehler);
 }
 
 void AbgabeDlg::ProtokollZeigen() {

@@ -10,7 +10,9 @@
 #include <QRadioButton>
 
 #include "KorrekturwahlDlgKennungen.h"
+#include "spiel/Periodennamen.h"
 #include "ui/gemeinsam/Steuerelemente.h"
+#include "ui/gemeinsam/Tabgruppe.h"
 
 KorrekturwahlDlg::KorrekturwahlDlg(QWidget* eltern, const QString& titel, int abgeschlossen, int anzahl)
     : PlanorDialog(eltern, titel) {
@@ -24,7 +26,10 @@ KorrekturwahlDlg::KorrekturwahlDlg(QWidget* eltern, const QString& titel, int ab
     auto* p = new QVBoxLayout(perioden);
     auto* periodengruppe = new QButtonGroup(this);
     for (int k = 0; k < 7; ++k) {
-        auto* knopf = new QRadioButton(k == 0 ? QStringLiteral("0 (Anfangssituation)") : QString::number(k), this);
+        // Each period as the main dialog numbers it and as its reports head
+        // it.
+        auto* knopf = new QRadioButton(
+            QStringLiteral("%1 (%2)").arg(k).arg(QString::fromStdString(Periodenbezeichnung(k))), this);
         knopf->setObjectName(Kennung(korrekturwahl::Periodenknopf(k)));
         knopf->setEnabled(k < abgeschlossen);
         knopf->setChecked(k == abgeschlossen - 1);
@@ -50,6 +55,10 @@ KorrekturwahlDlg::KorrekturwahlDlg(QWidget* eltern, const QString& titel, int ab
     spielleitung->setObjectName(Kennung(korrekturwahl::Spielleitung));
     eingabengruppe->addButton(spielleitung);
     e->addWidget(spielleitung);
+
+    // Tab stops once in each group, at its checked button.
+    TabgruppeBilden(periodengruppe->buttons());
+    TabgruppeBilden(eingabengruppe->buttons());
 
     auto* fuss = new QHBoxLayout;
     spalten->addLayout(fuss);

@@ -6,7 +6,8 @@ namespace korrekturwahl {
 enum : int {
     Ok = 1,               // "OK": opens the input dialog of the chosen period and inputs
     Abbrechen = 2,        // "Abbrechen": nothing is corrected
-    Periode0 = 2201,      // radio button "0" of "Periode:"; 2202 to 2207 are the periods 1 to 6 (closed ones only)
+    Periode0 = 2201,      // radio button "0 (Anfangssituation)" of "Periode:"; 2202 to 2207 are the periods 1 to 6
+                          // ("1 (Geschäftsjahr 2001)"...), closed ones only
     Unternehmen1 = 2211,  // radio button "Unternehmen 1" of "Eingaben:"; 2212 to 2216 are the companies 2 to 6
     Spielleitung = 2217,  // radio button "Spielleitungsdaten"
 };

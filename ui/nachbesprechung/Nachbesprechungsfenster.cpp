@@ -140,7 +140,7 @@ void Nachbesprechungsfenster::ZweigLesenUndZeigen() {
     zweig_.reset();
     if (zweigordner_) {
         // Read afresh with the game's periods: either may have changed.
-        Wertergebnis<Verlauf> gelesen = ZweigLesen(*zweigordner_, verlauf_->LetztePeriode(), "spindora");
+        Wertergebnis<Verlauf> gelesen = ZweigLesen(spiel_, *zweigordner_, verlauf_->LetztePeriode(), "spindora");
         if (gelesen) {
             zweig_ = std::move(gelesen).Wert();
         } else {
