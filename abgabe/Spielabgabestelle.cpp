@@ -55,7 +55,7 @@ std::optional<std::string> Spielabgabestelle::Geschlossen() const {
 
 int Spielabgabestelle::AnzahlUnternehmen() const { return bereit_ ? spiel_.AnzahlUnternehmen() : 0; }
 
-std::string Spielabgabestelle::Teamname(int) const { return {}; }
+std::string Spielabgabestelle::Teamname(int u) const { return spiel_.Teamname(u); }
 
 std::optional<int> Spielabgabestelle::CodePruefen(std::string_view code) const {
     if (!bereit_) return std::nullopt;

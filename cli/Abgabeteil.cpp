@@ -74,10 +74,10 @@ int Bedienen(const Aufruf& aufruf, const Befehlsargumente& args, StderrMeldungen
     ausgabe.Zeile(
         "Die Teams öffnen die Adresse und geben ihren Code ein (spindora-cli codes zeigt die Codes, "
         "wenn der Server nicht läuft). Ende mit Strg+C.");
-    for (const Abgabe& a : spiel.Abgaben()) ausgabe.Zeile(Standzeile(a));
+    for (const Abgabe& a : spiel.Abgaben()) ausgabe.Zeile(Standzeile(a, stelle.Teamname(a.Unternehmen)));
     QObject::connect(&server, &Abgabeserver::Eingegangen, [&](int u) {
         for (const Abgabe& a : spiel.Abgaben())
-            if (a.Unternehmen == u) ausgabe.Zeile(Standzeile(a));
+            if (a.Unternehmen == u) ausgabe.Zeile(Standzeile(a, stelle.Teamname(a.Unternehmen)));
     });
 
     angehalten = 0;
@@ -106,7 +106,7 @@ int CodezettelAusgeben(const Aufruf& aufruf, const Befehlsargumente& args, Stder
     const std::string url = Abgabeadresse(AdresseLesen(args, "codes"), static_cast<quint16>(port)).toStdString();
     std::vector<Teamzettel> zettel;
     for (std::size_t u = 0; u < codes.Codes.size(); ++u)
-        zettel.push_back({static_cast<int>(u), "", url, codes.Codes[u]});
+        zettel.push_back({static_cast<int>(u), spiel.Teamname(static_cast<int>(u)), url, codes.Codes[u]});
     const QByteArray pdf = TeamzettelPdf(zettel);
     InDateiSchreiben(*args.Wert("-o"), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), "codes",
                      args.Hat("--force"));

@@ -11,6 +11,8 @@
 #include "Befehlsfehler.h"
 #include "Qtteil.h"
 #include "Sitzung.h"
+#include "model/Zeichensatz.h"
+#include "spiel/Unternehmensname.h"
 
 int AbgabeportLesen(const Befehlsargumente& args, std::string_view befehl) {
     const auto p = args.Wert("--port");
@@ -29,8 +31,8 @@ std::string Unterschiede(const Abgabe& a) {
 
 }  // namespace
 
-std::string Standzeile(const Abgabe& a) {
-    std::string text = "Unternehmen " + std::to_string(a.Unternehmen + 1) + ": ";
+std::string Standzeile(const Abgabe& a, std::string_view teamname) {
+    std::string text = Steuerzeichenfrei(Unternehmensanzeige(a.Unternehmen, teamname)) + ": ";
     if (a.Stand.Abgaben == 0 && !a.Wartet) return text + "nichts abgegeben";
     text += "abgegeben um " + a.Stand.Zuletzt +
             (a.Stand.Abgaben > 1 ? " (" + std::to_string(a.Stand.Abgaben) + " Abgaben)" : "");
@@ -63,7 +65,12 @@ int BefehlCodes(Aufruf& aufruf, StderrMeldungen& meldungen) {
     Spiel spiel(aufruf.Ordner, meldungen);
     const Teamcodes codes = CodesHolen(spiel, args);
     std::string text;
-    for (std::size_t u = 0; u < codes.Codes.size(); ++u) text += std::to_string(u + 1) + "  " + codes.Codes[u] + "\n";
+    // The team's name after its code, where names differ in width.
+    for (std::size_t u = 0; u < codes.Codes.size(); ++u) {
+        const std::string name = spiel.Teamname(static_cast<int>(u));
+        text +=
+            std::to_string(u + 1) + "  " + codes.Codes[u] + (name.empty() ? "" : "  " + Steuerzeichenfrei(name)) + "\n";
+    }
     Ausgeben(text);
     return StatusErfolg;
 }
@@ -90,7 +97,7 @@ int BefehlAbgaben(Aufruf& aufruf, StderrMeldungen& meldungen) {
         return StatusErfolg;
     }
     std::string text = "Abgaben für Periode " + std::to_string(q) + ":\n";
-    for (const Abgabe& a : spiel.Abgaben()) text += Standzeile(a) + "\n";
+    for (const Abgabe& a : spiel.Abgaben()) text += Standzeile(a, spiel.Teamname(a.Unternehmen)) + "\n";
     Ausgeben(text);
     return StatusErfolg;
 }

@@ -123,7 +123,8 @@ constexpr Befehlstext befehle[] = {
      "Wie revise, aber in einer Kopie des Spiels im ORDNER (\"Was wäre wenn\"): die Kopie ist ein\n"
      "Spiel für sich, mit dem jeder Befehl arbeitet wie mit jedem Spiel; das Spiel hier und seine\n"
      "Sicherungen bleiben unberührt. Ausgegeben wird, was sich gegenüber dem Spiel hier ändert.\n"
-     "  -o ORDNER   der Ordner der Kopie (wird angelegt, wenn es ihn nicht gibt)\n"
+     "  -o ORDNER   der Ordner der Kopie (wird angelegt, wenn es ihn nicht gibt), außerhalb des\n"
+     "              Ordners dieses Spiels\n"
      "  --force     ein Spiel im ORDNER ersetzen (es bleibt dort unter Sicherungen/vor-Neubeginn)\n"},
     {"backups", "backups", "listet die Sicherungen",
      "Listet die Sicherungen des Spiels, die älteste zuerst, mit Zeitpunkt und Stand. Ändert\n"

@@ -108,8 +108,8 @@ Abgabeausgang Spiel::AbgabeSpeichern(int unternehmen, std::span<const Texteingab
             return Abgelehnt("das Protokoll der Abgaben dieser Periode ist voll; bitte an die Spielleitung wenden");
         protokoll += zeile;
         Aenderungssatz& satz = innen_->Sim.LaufenderSatz();
-        // The team's name comes with the game's names of teams, once it holds them.
-        satz.Schreiben(Abgabebogendatei(unternehmen, q), AbgabebogenText(unternehmen, "", p.Werte),
+        // The sheet names the team as the game does, for whoever opens it.
+        satz.Schreiben(Abgabebogendatei(unternehmen, q), AbgabebogenText(unternehmen, Teamname(unternehmen), p.Werte),
                        Dateifehler("Die Abgabe " + DesUnternehmens(unternehmen) + " kann nicht gespeichert werden."));
         satz.Schreiben(Abgabeprotokolldatei(q), protokoll,
                        Dateifehler("Das Protokoll der Abgaben kann nicht gesichert werden."));

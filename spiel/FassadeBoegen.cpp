@@ -276,7 +276,7 @@ Tabellenblatt Spiel::Entscheidungsblatt(std::optional<int> unternehmen) const {
         if (unternehmen && u != *unternehmen) continue;
         const TUNParameter& un = UNParameter(AktuellePeriode(), u);
         Tabellenreihe zeile = {Tabellenzelle::AlsZahl(u + 1, 0),
-                               Tabellenzelle::AlsText(teams.Namen[static_cast<std::size_t>(u)])};
+                               Tabellenzelle::AlsFreitext(teams.Namen[static_cast<std::size_t>(u)])};
         for (const Eingabefeld& f : UNEingaben())
             if (!f.Gesperrt) zeile.push_back(Wertzelle(f, LeseBits(FeldZeiger(un, *f.Feld, f.Index))));
         blatt.Zeilen.push_back(zeile);
@@ -316,7 +316,7 @@ Tabellenblatt Spiel::Verlaufsblatt(bool genau) const {
             for (int u = 0; u < v->AnzahlUnternehmen(); ++u) {
                 Tabellenreihe zeile = {Tabellenzelle::AlsZahl(k, 0), Tabellenzelle::AlsZahl(2000 + k, 0),
                                        Tabellenzelle::AlsZahl(u + 1, 0),
-                                       Tabellenzelle::AlsText(teams.Namen[static_cast<std::size_t>(u)])};
+                                       Tabellenzelle::AlsFreitext(teams.Namen[static_cast<std::size_t>(u)])};
                 for (const Messgroesse& m : Messgroessen()) zeile.push_back(Messzelle(m, v->Wert(m, k, u), genau));
                 blatt.Zeilen.push_back(zeile);
             }

@@ -2,7 +2,9 @@
 // corrected, the values with the checks of the period in turn, the replay
 // with its list of what changed, saved with a backup or written as a what-if
 // copy into another folder.
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -106,6 +108,26 @@ bool IstAbgabedatei(const std::string& name) {
             if (name == Abgabebogendatei(i, k)) return true;
     }
     return false;
+}
+
+// The parts of a path as it names a place: absolute, links and "." and ".."
+// resolved as far as it exists.
+std::vector<std::filesystem::path> Teile(const std::filesystem::path& pfad) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::weakly_canonical(pfad, ec);
+    if (ec) p = std::filesystem::absolute(pfad, ec).lexically_normal();
+    std::vector<std::filesystem::path> teile;
+    for (const std::filesystem::path& t : p)
+        if (!t.empty()) teile.push_back(t);
+    return teile;
+}
+
+// Whether ziel is ordner (true) or lies inside it (false); nothing when
+// neither.
+std::optional<bool> ImOrdner(const std::filesystem::path& ziel, const std::filesystem::path& ordner) {
+    const std::vector<std::filesystem::path> z = Teile(ziel), o = Teile(ordner);
+    if (z.size() < o.size() || !std::equal(o.begin(), o.end(), z.begin())) return std::nullopt;
+    return z.size() == o.size();
 }
 
 uint32_t Bits(const TUNParameter& un, const Eingabefeld& f) { return LeseBits(FeldZeiger(un, *f.Feld, f.Index)); }
@@ -213,13 +235,27 @@ Wertergebnis<Korrekturbericht> Spiel::Korrigieren(const Korrektur& korrektur, bo
     return std::move(*bericht);
 }
 
+Erlaubnis Spiel::DarfKopierenNach(const std::filesystem::path& ziel) const {
+    std::error_code ec;
+    const std::string zielname = "der Ordner '" + ziel.string() + "'";
+    const std::optional<bool> gleich = ImOrdner(ziel, Ordner());
+    // The same folder under another name (a link, a mount) too.
+    if ((gleich && *gleich) || (std::filesystem::exists(ziel, ec) && std::filesystem::equivalent(ziel, Ordner(), ec)))
+        return Nein(zielname + " ist der Ordner dieses Spiels; die Kopie braucht einen eigenen Ordner");
+    // Inside the game's folder the copy would change it: written over one of
+    // its backups, or standing among them as one to restore.
+    if (gleich)
+        return Nein(zielname +
+                    " liegt im Ordner dieses Spiels; die Kopie braucht einen eigenen Ordner außerhalb davon");
+    return {};
+}
+
 Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, const std::filesystem::path& ziel,
                                                    bool ersetzen, std::string_view programm) {
     if (Erlaubnis e = DarfKorrigieren(korrektur.Periode); !e) return e;
+    if (Erlaubnis e = DarfKopierenNach(ziel); !e) return e;
     std::error_code ec;
     const std::string zielname = "der Ordner '" + ziel.string() + "'";
-    if (std::filesystem::exists(ziel, ec) && std::filesystem::equivalent(ziel, Ordner(), ec))
-        return Nein(zielname + " ist der Ordner dieses Spiels; die Kopie braucht einen eigenen");
     const Wertergebnis<std::vector<Spieldatei>> original = SpieldateienLesen(Ordner());
     if (!original) return Nein(original.Text);
     // The replay in memory comes first, so that a correction it refuses

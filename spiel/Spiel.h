@@ -376,6 +376,11 @@ public:
     // list is against this game.
     Wertergebnis<Korrekturbericht> WasWaereWenn(const Korrektur& korrektur, const std::filesystem::path& ziel,
                                                 bool ersetzen, std::string_view programm);
+    // Whether a what-if copy may go into ziel: not into this game's folder
+    // nor one inside it (a backup of it would be replaced, or a copy stand
+    // among them as one to restore). WasWaereWenn asks it first; a front end
+    // asks before it asks about a game found there.
+    Erlaubnis DarfKopierenNach(const std::filesystem::path& ziel) const;
     // The texts the input dialogs show for the inputs of a played period, as
     // a correction starts from them: a closed period's as it was computed
     // (the game leader's as kept at its close), the period in turn's as they

@@ -10,8 +10,10 @@
 
 namespace {
 
-bool NimmtSpreadsheetAlsZahl(std::string_view text) {
+bool NimmtSpreadsheetAlsZahl(const Tabellenzelle& zelle) {
+    const std::string_view text = zelle.Text;
     if (text.empty()) return false;
+    if (zelle.Freitext && text.find_first_of("0123456789") != std::string_view::npos) return true;
     const char c = text.front();
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '=' || c == '@' || c == '.' || c == ',';
 }
@@ -35,7 +37,7 @@ std::string CsvText(const Tabellenblatt& blatt) {
             if (i) text += ';';
             const Tabellenzelle& z = zeile[i];
             if (z.Zahl) text += Csvzelle(CsvZahl(*z.Zahl, z.Stellen));
-            else if (NimmtSpreadsheetAlsZahl(z.Text)) text += Csvzelle(Textformel(z.Text));
+            else if (NimmtSpreadsheetAlsZahl(z)) text += Csvzelle(Textformel(z.Text));
             else text += Csvzelle(z.Text);
         }
         text += "\r\n";

@@ -18,9 +18,15 @@ struct Tabellenzelle {
     std::string Text;            // a text cell (UTF-8), when Zahl is empty
     std::optional<double> Zahl;  // a number cell
     int Stellen = -1;            // decimals it shows; -1: as many as the number has
+    // A text people typed (a team's name, the course), not one of the
+    // program's own labels: anything with a digit in it may be what a
+    // spreadsheet's CSV import takes for a number or a date ("(5)" for -5,
+    // "€ 5", "Jan. 2").
+    bool Freitext = false;
 
-    static Tabellenzelle AlsText(std::string text) { return {std::move(text), std::nullopt, -1}; }
-    static Tabellenzelle AlsZahl(double zahl, int stellen = -1) { return {{}, zahl, stellen}; }
+    static Tabellenzelle AlsText(std::string text) { return {std::move(text), std::nullopt, -1, false}; }
+    static Tabellenzelle AlsFreitext(std::string text) { return {std::move(text), std::nullopt, -1, true}; }
+    static Tabellenzelle AlsZahl(double zahl, int stellen = -1) { return {{}, zahl, stellen, false}; }
 };
 
 using Tabellenreihe = std::vector<Tabellenzelle>;
@@ -41,9 +47,9 @@ std::string Endung(Tabellenformat format);
 
 // The bytes of the sheet in the form. In CSV a number shows its decimals with
 // the decimal comma ("4,000"); a text a spreadsheet would take for a number
-// or a formula (a grade "2-", a name beginning with "=") is written as the
-// formula ="2-", which a spreadsheet's import keeps as the text (and the
-// import here reads back as it). Refused when a workbook cannot be made.
+// or a formula (a grade "2-", a name beginning with "=", a free text with a
+// digit) is written as the formula ="2-", which a spreadsheet's import keeps
+// as the text (and the import here reads back as it). Refused when a workbook cannot be made.
 Wertergebnis<std::string> TabelleSchreiben(const Tabellenblatt& blatt, Tabellenformat format);
 
 // The CSV form of a number with stellen decimals (-1: the fewest that give it

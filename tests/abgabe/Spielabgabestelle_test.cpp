@@ -5,6 +5,7 @@
 #include "Teststelle.h"
 #include "abgabe/Kursraum.h"
 #include "abgabe/Spielabgabestelle.h"
+#include "model/Dateilesen.h"
 #include "support/Meldungsrekorder.h"
 #include "support/TempOrdner.h"
 
@@ -57,4 +58,30 @@ TEST(Spielabgabestelle, UngewoehnlicheWerteStehenNebenIhremFeld) {
     const Seitenantwort abgelehnt = abgeben({{"Werbung", "3"}, {"Preis", "viel"}});
     EXPECT_EQ(abgelehnt.Status, 422);
     EXPECT_EQ(abgelehnt.Koerper.find("f-Werbung-w"), std::string::npos) << abgelehnt.Koerper;
+}
+
+TEST(Spielabgabestelle, DasTeamHeisstWieImSpiel) {
+    TempOrdner ordner;
+    Meldungsrekorder meldungen;
+    Spiel spiel(ordner.Pfad(), IniOrte(std::vector{ordner.Pfad()}), meldungen);
+    ASSERT_TRUE(spiel.Neu({3, "", "", true}));
+    ASSERT_TRUE(spiel.TeamnamenSetzen(std::vector<std::pair<int, std::string>>{{2, "Tuchwerk & Söhne"}}));
+    Spielabgabestelle stelle(spiel);
+    ASSERT_TRUE(stelle.Vorbereiten());
+    EXPECT_EQ(stelle.Teamname(1), "Tuchwerk & Söhne");
+    EXPECT_EQ(stelle.Teamname(0), "");
+
+    Kursraum raum(stelle);
+    const auto senden = [&](std::string methode, std::string pfad, Parameterliste p, std::string sitzung) {
+        return raum.Bearbeiten(
+            {std::move(methode), std::move(pfad), std::move(p), false, std::move(sitzung), "10.0.0.2"});
+    };
+    const std::string sitzung = Cookiewert(senden("POST", "/anmelden", {{"code", stelle.Codes().Codes[1]}}, ""));
+    const std::string seite = senden("GET", "/team", {}, sitzung).Koerper;
+    EXPECT_NE(seite.find("<h1>Unternehmen 2 – Tuchwerk &amp; Söhne</h1>"), std::string::npos) << seite;
+
+    // The pending sheet names the team too, for the game leader who opens it.
+    ASSERT_EQ(senden("POST", "/abgabe", Vollformular(Marke(seite)), sitzung).Status, 200);
+    const std::string bogen = DateiLesen(ordner.Pfad() / "abgabe11.csv").value_or("");
+    EXPECT_NE(bogen.find("\r\n2;Tuchwerk & Söhne;5,9;"), std::string::npos) << bogen;
 }

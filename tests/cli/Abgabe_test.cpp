@@ -25,11 +25,15 @@ std::vector<std::string> Zeilen(const std::string& text) {
 TEST(Abgabe, CodesUndZettel) {
     TempOrdner o;
     ASSERT_EQ(Cli(o.Pfad(), {"new", "--companies", "3"}).Status, 0);
+    ASSERT_EQ(Cli(o.Pfad(), {"teams", "2=Tuchwerk"}).Status, 0);
     const CliErgebnis liste = Cli(o.Pfad(), {"codes"});
     ASSERT_EQ(liste.Status, 0) << liste.Fehler;
     const std::vector<std::string> zeilen = Zeilen(liste.Aus);
     ASSERT_EQ(zeilen.size(), 3u);
     for (int u = 0; u < 3; ++u) EXPECT_TRUE(zeilen[u].starts_with(std::to_string(u + 1) + "  ")) << zeilen[u];
+    // "2  ABC-DEF-GHJ  Tuchwerk": the code, then the team's name.
+    EXPECT_EQ(zeilen[0].size(), 14u) << zeilen[0];
+    EXPECT_EQ(zeilen[1].substr(14), "  Tuchwerk") << zeilen[1];
     EXPECT_EQ(Cli(o.Pfad(), {"codes"}).Aus, liste.Aus);  // kept with the game
 
     const CliErgebnis pdf =
@@ -39,8 +43,12 @@ TEST(Abgabe, CodesUndZettel) {
     const std::string text = PdfSeitentext(o / "zettel.pdf", 1);
     for (int u = 0; u < 3; ++u) {
         EXPECT_NE(text.find("Unternehmen " + std::to_string(u + 1)), std::string::npos) << text;
-        EXPECT_NE(text.find(zeilen[u].substr(3)), std::string::npos) << text;
+        EXPECT_NE(text.find(zeilen[u].substr(3, 11)), std::string::npos) << text;
     }
+    EXPECT_NE(text.find("Unternehmen 2 – Tuchwerk"), std::string::npos) << text;
+    EXPECT_EQ(Cli(o.Pfad(), {"submissions"}).Aus,
+              "Abgaben für Periode 1:\nUnternehmen 1: nichts abgegeben\n2 Tuchwerk: nichts abgegeben\n"
+              "Unternehmen 3: nichts abgegeben\n");
     EXPECT_NE(text.find("http://192.168.7.1:8123/"), std::string::npos) << text;
     // The one rule of -o: an existing file only with --force.
     EXPECT_EQ(Cli(o.Pfad(), {"codes", "-o", (o / "zettel.pdf").string()}).Status, 2);

@@ -324,8 +324,28 @@ TEST(Korrektur, WasWaereWennLaesstDasSpielUnberuehrt) {
         EXPECT_FALSE(r.SchonGemeldet) << "one refusal, as revise's";
         EXPECT_FALSE(fs::exists(zweig / "neu"));
     }
-    // Never into the game's own folder, nor one another program holds.
-    EXPECT_FALSE(p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), a, true, "test"));
+    // Never into the game's own folder, nor a folder inside it: one of its
+    // backups would be replaced by the copy, or a new one named by the copy
+    // would be offered to restore.
+    const struct {
+        const char* Name;
+        fs::path Ziel;
+    } innen[] = {
+        {"der Ordner selbst", a},
+        {"derselbe, anders geschrieben", a / "Sicherungen" / ".."},
+        {"eine seiner Sicherungen", a / "Sicherungen" / "vor-Abschluss-Periode-1"},
+        {"ein neuer Ordner darin", a / "Sicherungen" / "wenn"},
+        {"ein neuer Ordner darin, tiefer", a / "wenn" / "tief"},
+    };
+    for (const auto& f : innen) {
+        SCOPED_TRACE(f.Name);
+        const Wertergebnis<Korrekturbericht> r = p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), f.Ziel, true, "test");
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.Text.find("die Kopie braucht einen eigenen Ordner"), std::string::npos) << r.Text;
+        EXPECT_TRUE(Ordnerinhalt(a) == vorher) << Abweichende(Ordnerinhalt(a), vorher);
+        EXPECT_FALSE(fs::exists(a / "wenn"));
+        EXPECT_FALSE(fs::exists(a / "Sicherungen" / "wenn"));
+    }
     const fs::path belegt = zweig / "belegt";
     fs::create_directory(belegt);
     const Wertergebnis<Ordnersperre> halter = Ordnersperre::Nehmen(belegt, Zugriff::Aendern, "anderes Programm");

@@ -133,3 +133,42 @@ TEST(Tabellendateien, FremdeDateienInIhrenGrenzen) {
     ASSERT_TRUE(ende) << ende.Text;
     EXPECT_EQ(ende.Wert().Zeilen.size(), 200u);
 }
+
+TEST(Tabellendateien, NamenBleibenImCsvEineZelleUndText) {
+    // A team's name is typed by people: in CSV it stays one cell of its row,
+    // and text in a spreadsheet, whatever its characters. A name with a
+    // digit may read as a number or a date (Calc takes "(5)" for -5, "€ 5"
+    // for 5, "Jan. 2" for a date), so it goes in as the formula of its text.
+    // The program's own labels keep their digits as they are.
+    const struct {
+        Tabellenzelle Zelle;
+        std::string Csv;
+    } faelle[] = {
+        {Tabellenzelle::AlsFreitext("Tuchwerk"), "Tuchwerk"},
+        {Tabellenzelle::AlsFreitext("A;B\"C"), "\"A;B\"\"C\""},
+        {Tabellenzelle::AlsFreitext("Weber, Tuch & Co <b>"), "Weber, Tuch & Co <b>"},
+        {Tabellenzelle::AlsFreitext("=HYPERLINK(\"x\")"), "\"=\"\"=HYPERLINK(\"\"\"\"x\"\"\"\")\"\"\""},
+        {Tabellenzelle::AlsFreitext("-Weber"), "\"=\"\"-Weber\"\"\""},
+        {Tabellenzelle::AlsFreitext("(5)"), "\"=\"\"(5)\"\"\""},
+        {Tabellenzelle::AlsFreitext("€ 5"), "\"=\"\"€ 5\"\"\""},
+        {Tabellenzelle::AlsFreitext("Jan. 2"), "\"=\"\"Jan. 2\"\"\""},
+        {Tabellenzelle::AlsFreitext("Zeile\r\nzwei\tdrei"), "\"Zeile\r\nzwei\tdrei\""},
+        {Tabellenzelle::AlsText("Entlassungskosten < 5%"), "Entlassungskosten < 5%"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Zelle.Text);
+        Tabellenblatt b;
+        b.Zeilen = {{Tabellenzelle::AlsZahl(1, 0), f.Zelle, Tabellenzelle::AlsZahl(5.7, 2)}};
+        const std::string csv = TabelleSchreiben(b, Tabellenformat::Csv).Wert();
+        EXPECT_EQ(csv,
+                  "\xEF\xBB\xBF"
+                  "1;" +
+                      f.Csv + ";5,70\r\n");
+        // Read back here: the same three cells, the name as typed.
+        const Wertergebnis<Entscheidungsbogen> bogen = BogenLesen(csv);
+        ASSERT_TRUE(bogen) << bogen.Text;
+        ASSERT_EQ(bogen.Wert().Zeilen.size(), 1u);
+        ASSERT_EQ(bogen.Wert().Zeilen[0].Zellen.size(), 3u);
+        EXPECT_EQ(bogen.Wert().Zeilen[0].Zellen[1].Text, f.Zelle.Text);
+    }
+}

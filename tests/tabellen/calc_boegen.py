@@ -9,6 +9,9 @@ German locale and with a profile of its own, driven through UNO over a pipe.
   sheet saved for period 1 is refused once the game is in period 2.
 - `export` in each form, opened in Calc: the grades are texts, the figures
   numbers at the reports' precision.
+- Team names a spreadsheet could misread (separators, quotes, a formula, a
+  number or a date in disguise) stay one text cell in `sheet` and `export`,
+  in each form, and an imported sheet gives them back unchanged.
 
 Usage: calc_boegen.py SPINDORA_CLI
 """
@@ -236,6 +239,35 @@ def verlauf(calc, arbeit):
         dok.close(True)
 
 
+# Names the teams file takes that a CSV import could split, run into the
+# next cell, or make a number, date or formula of.
+NAMEN = ['A;B"C', "=1+1", "-2 <b>x</b> & Co, Ltd", "(5)", "€ 5", "Jan. 2"]
+
+
+def teamnamen(calc, arbeit):
+    spiel = os.path.join(arbeit, "kurs-namen")
+    cli(spiel, "new", "--companies", "6")
+    cli(spiel, "teams", *[f"{u + 1}={n}" for u, n in enumerate(NAMEN)])
+    liste, _ = cli(spiel, "teams")
+    for befehl, kopfzeile in (("export", 0), ("sheet", 1)):
+        for form in ("csv", "xlsx", "ods"):
+            datei = os.path.join(arbeit, f"namen-{befehl}.{form}")
+            cli(spiel, befehl, "-o", datei)
+            dok = calc.oeffnen(datei)
+            blatt = dok.Sheets.getByIndex(0)
+            team = spalten(blatt, kopfzeile)["Team"]
+            for u, name in enumerate(NAMEN):
+                zelle = blatt.getCellByPosition(team, kopfzeile + 1 + u)
+                text = zelle.Type == TEXT or (zelle.Type == FORMULA and zelle.FormulaResultType2 == STRING)
+                pruefen(text and zelle.String == name, f"{befehl} {form}: team {u + 1} reads {zelle.String!r}")
+                danach = blatt.getCellByPosition(team + 1, kopfzeile + 1 + u)
+                pruefen(danach.Type == VALUE, f"{befehl} {form}: the cell after team {u + 1} is {danach.String!r}")
+            dok.close(True)
+    cli(spiel, "import", os.path.join(arbeit, "namen-sheet.csv"))
+    nachher, _ = cli(spiel, "teams")
+    pruefen(nachher == liste, f"names after import: {nachher!r}")
+
+
 def main():
     if not shutil.which("soffice"):
         print("soffice (libreoffice-calc) is missing; tools/pakete.sh installs it", file=sys.stderr)
@@ -247,6 +279,7 @@ def main():
         boegen_fuellen(calc, arbeit)
         teambogen(calc, arbeit)
         verlauf(calc, arbeit)
+        teamnamen(calc, arbeit)
     finally:
         if calc:
             calc.beenden()

@@ -166,6 +166,27 @@ TEST(Korrektur, WasWaereWennAlsKopieDaneben) {
     const std::optional<Spielstand> kopie = Spiel::Vorgefunden(ziel);
     ASSERT_TRUE(kopie);
     EXPECT_EQ(kopie->Periode, 3);
+
+    // One of this game's backups holds a game too, but is refused before any
+    // question about replacing it: the copy would take the backup's place.
+    const fs::path sicherung = ordner / "Sicherungen" / "vor-Abschluss-Periode-1";
+    ASSERT_TRUE(Spiel::Vorgefunden(sicherung));
+    auto innen = std::make_unique<FesteOrdnerwahl>();
+    innen->Ordner = sicherung;
+    s.Dialog().Ordnerdialog = std::move(innen);
+    geoeffnet.clear();
+    Waehlen(s, 2, 1);
+    Preis(s, QStringLiteral("6.2"), QStringLiteral("4.8"));
+    Liste(s, text, korrekturliste::Uebernehmen);
+    s.meldungen.Liste.clear();
+    s.meldungen.Antworten = {Antwort::Ja};
+    s.Fenster().Aktion(befehl::WasWaereWenn)->trigger();
+    EXPECT_TRUE(s.AlleSchritteGetan());
+    ASSERT_EQ(s.meldungen.Liste.size(), 1u);
+    EXPECT_NE(s.meldungen.Liste[0].Text.find("liegt im Ordner dieses Spiels"), std::string::npos)
+        << s.meldungen.Liste[0].Text;
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    EXPECT_TRUE(Ordnerdateien(ordner.Pfad()) == vorher) << "the game and its backups stay as they were";
 }
 
 // The choice names each period as the main dialog numbers it and the

@@ -22,6 +22,7 @@
 #include "abgabe/Teamzettel.h"
 #include "druck/PdfBerichte.h"
 #include "model/Meldungen.h"
+#include "spiel/Unternehmensname.h"
 #include "ui/abgabe/AbgabeDlgKennungen.h"
 #include "ui/gemeinsam/Steuerelemente.h"
 
@@ -218,7 +219,7 @@ void AbgabeDlg::ListeZeigen() {
     liste_->clear();
     for (const Abgabe& a : spiel_.Abgaben()) {
         auto* zeile = new QTreeWidgetItem(liste_);
-        zeile->setText(0, QStringLiteral("Unternehmen %1").arg(a.Unternehmen + 1));
+        zeile->setText(0, QString::fromStdString(Unternehmensanzeige(a.Unternehmen, stelle_.Teamname(a.Unternehmen))));
         const bool an = a.Unternehmen < static_cast<int>(angekreuzt.size()) && angekreuzt[a.Unternehmen];
         zeile->setCheckState(0, an ? Qt::Checked : Qt::Unchecked);
         zeile->setText(1, Standtext(a));
@@ -272,7 +273,7 @@ void AbgabeDlg::ZettelSchreiben() {
         Abgabeadresse(adresse, Laeuft() ? server_->Port() : static_cast<quint16>(port_->value())).toStdString();
     std::vector<Teamzettel> zettel;
     for (std::size_t u = 0; u < stelle_.Codes().Codes.size(); ++u)
-        zettel.push_back({static_cast<int>(u), "", url, stelle_.Codes().Codes[u]});
+        zettel.push_back({static_cast<int>(u), stelle_.Teamname(static_cast<int>(u)), url, stelle_.Codes().Codes[u]});
     const QByteArray pdf = TeamzettelPdf(zettel);
     // By the rule of the files a user names: a link there is neither
     // followed nor replaced. The file dialog has asked before replacing a

@@ -119,6 +119,8 @@ void SpindoraDlgClient::KopieAnlegen(const Korrektur& korrektur) {
     const std::filesystem::path vorschlag = spiel_->Ordner().string() + "-was-waere-wenn";
     const std::optional<std::filesystem::path> ziel = Ordnerdialog->Waehlen(this, vorschlag);
     if (!ziel) return;
+    // A folder the copy may not go into is said before a game found there is.
+    if (Erlaubnis e = spiel_->DarfKopierenNach(*ziel); !e) return Melden(e);
     bool ersetzen = false;
     if (const std::optional<::Spielstand> dort = Spiel::Vorgefunden(*ziel)) {
         const std::string frage = "Im Ordner '" + ziel->string() + "' liegt schon ein Spiel (" + Standtext(*dort) +
