@@ -52,18 +52,24 @@ int BefehlImport(Aufruf& aufruf, StderrMeldungen& meldungen) {
         boegen.push_back({datei, std::move(gelesen).Wert()});
     }
     // A closed period's sheet corrects it, as revise corrects typed values.
+    // A sheet whose title line names another period or course is taken only
+    // with --force, as in the period in turn.
+    const bool erzwungen = args.Hat("--force");
     if (korrigiert)
-        return KorrekturDurchfuehren(aufruf, meldungen, "import", k, args.Hat("--dry-run"), [&](const Spiel&) {
+        return KorrekturDurchfuehren(aufruf, meldungen, "import", k, args.Hat("--dry-run"), [&](const Spiel& spiel) {
             Korrektur korrektur;
             korrektur.Periode = k;
             korrektur.Bogen = boegen.front().Bogen;
+            korrektur.FremderBogen = erzwungen;
+            if (!erzwungen)
+                if (Erlaubnis e = spiel.BogenPasstZurKorrektur(*korrektur.Bogen, k); !e)
+                    throw Befehlsfehler("import: " + e.Text + " (--force übernimmt ihn trotzdem)");
             return korrektur;
         });
 
     Spiel spiel(aufruf.Ordner, meldungen);
     SpielFortsetzen(spiel, Ordnernutzung::Aendern, "import");
     Erlaubt(spiel.DarfEingeben(), spiel, "import");
-    const bool erzwungen = args.Hat("--force");
     const Wertergebnis<Spiel::Bogenuebernahme> uebernommen = spiel.BogenUebernehmen(boegen, erzwungen);
     if (!uebernommen && !erzwungen)
         for (const Spiel::Eingelesenerbogen& b : boegen)

@@ -35,11 +35,6 @@ std::string Sicherungshinweis(const Spiel& spiel, const std::string& was) {
     return "\n" + was + " liegt in " + Sicherungsordner + "/" + spiel.LetzteSicherung() + ".";
 }
 
-// After period 6 is closed the status names the last period played.
-int GezeigtePeriode(const Spiel& spiel) {
-    return spiel.AktuellePhase() == Phase::Beendet ? 6 : spiel.AktuellePeriode();
-}
-
 }  // namespace
 
 void KeineOperanden(const Befehlsargumente& args, std::string_view befehl) {
@@ -128,7 +123,7 @@ int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
     SpielFortsetzen(spiel, Ordnernutzung::Lesen, "status");
     const TPeriodenData& d = spiel.Startdaten(spiel.AktuellePeriode());
     std::string text;
-    text += "Periode: " + std::to_string(GezeigtePeriode(spiel)) + "\n";
+    text += "Periode: " + std::to_string(spiel.GezeigtePeriode()) + "\n";
     text += "Zustand: " + Zustand(spiel) + "\n";
     text += "Unternehmen: " + std::to_string(spiel.AnzahlUnternehmen()) + "\n";
     // The names come from start.dat, which anything may have written.

@@ -68,8 +68,8 @@ constexpr Befehlstext befehle[] = {
      "beiden Lesarten abgelehnt. Prüft alles, bevor etwas geändert wird; ein falscher Wert wird\n"
      "mit Datei, Zeile, Spalte und der Zelle genannt, wie sie in der Datei steht. Ein Wert\n"
      "außerhalb des Üblichen wird übernommen und als Warnung genannt.\n"
-     "  --force   einen Bogen einer anderen Periode oder eines anderen Kurses (seine Titelzeile\n"
-     "            nennt sie) trotzdem übernehmen\n"},
+     "  --force   einen Bogen einer anderen Periode (mit --period K: einer anderen als K) oder\n"
+     "            eines anderen Kurses (seine Titelzeile nennt sie) trotzdem übernehmen\n"},
     {"set", "set (--company N | --leader) FELD=WERT ...", "setzt Entscheidungen oder Spielleitungsdaten",
      "Setzt Eingaben der aktuellen Periode und speichert.\n"
      "  --company N   Entscheidungen des Unternehmens N (1 bis Zahl der Unternehmen)\n"

@@ -74,8 +74,9 @@ Pruefbefund PruefsummenPruefen(const std::filesystem::path& ordner) {
         return befund;
     }
     for (const auto& [name, hash] : *eintraege) {
-        const std::optional<std::string> inhalt = DateiLesen(ordner / name);
-        if (inhalt && Sha256(*inhalt) != hash) befund.Veraendert.push_back(name);
+        const Gelesen inhalt = DateiEinlesen(ordner / name);
+        if (!inhalt) befund.Unlesbare.push_back({name, inhalt.Fehlt, inhalt.Grund});
+        else if (Sha256(*inhalt.Inhalt) != hash) befund.Veraendert.push_back(name);
     }
     return befund;
 }

@@ -39,8 +39,16 @@ struct Pruefbefund {
     bool OhneListe = false;               // there is no record (a game written before records were kept)
     bool ListeBeschaedigt = false;        // the record itself cannot be read as one
     std::vector<std::string> Veraendert;  // the files whose bytes are not what the record says
+    // The listed files that are gone or cannot be read: a file the game
+    // reads only when it needs it (the kept inputs, the teams' codes) would
+    // otherwise be missed without a word.
+    struct Unlesbar {
+        std::string Name;
+        bool Fehlt;         // nothing stands at the name
+        std::string Grund;  // otherwise why it cannot be read ("das ist ein Ordner, keine Datei")
+    };
+    std::vector<Unlesbar> Unlesbare;
 };
 // Checks every file the record of ordner lists; files it does not list are
-// not looked at, and neither is a listed file that is not there or cannot
-// be read (its reader says so when it needs it).
+// not looked at.
 Pruefbefund PruefsummenPruefen(const std::filesystem::path& ordner);

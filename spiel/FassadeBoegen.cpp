@@ -86,13 +86,25 @@ std::string Dateinamenteil(const std::string& text) {
 
 std::string Spiel::Kurs() const { return Kursname(Ordner()); }
 
-Erlaubnis Spiel::BogenPasst(const Entscheidungsbogen& bogen) const {
+namespace {
+
+// Whether the sheet's title line names period k of course kurs; wo says
+// what k is to the game ("das Spiel steht in").
+Erlaubnis BogenFuer(const Entscheidungsbogen& bogen, int k, const std::string& kurs, const std::string& wo) {
     if (!bogen.Kopf) return {};
-    const int k = AktuellePeriode();
-    const std::string kurs = Kurs();
     if (bogen.Kopf->Periode == k && bogen.Kopf->Kurs == kurs) return {};
     return Nein("der Bogen ist für Periode " + std::to_string(bogen.Kopf->Periode) + " des Kurses '" +
-                bogen.Kopf->Kurs + "', das Spiel steht in Periode " + std::to_string(k) + " des Kurses '" + kurs + "'");
+                bogen.Kopf->Kurs + "', " + wo + " Periode " + std::to_string(k) + " des Kurses '" + kurs + "'");
+}
+
+}  // namespace
+
+Erlaubnis Spiel::BogenPasst(const Entscheidungsbogen& bogen) const {
+    return BogenFuer(bogen, AktuellePeriode(), Kurs(), "das Spiel steht in");
+}
+
+Erlaubnis Spiel::BogenPasstZurKorrektur(const Entscheidungsbogen& bogen, int k) const {
+    return BogenFuer(bogen, k, Kurs(), "korrigiert wird die");
 }
 
 Wertergebnis<Spiel::Bogenuebernahme> Spiel::BogenUebernehmen(std::span<const Eingelesenerbogen> boegen,

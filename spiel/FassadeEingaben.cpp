@@ -45,9 +45,9 @@ std::string Spiel::SLBogentext(const Eingabefeld& feld) const {
 }
 
 std::string Spiel::UNAnzeigetext(int unternehmen, const Eingabefeld& feld) const {
-    return Anzeigetext(UNParameter(AktuellePeriode(), unternehmen), feld);
+    return UNAnzeigetextDerPeriode(GezeigtePeriode(), unternehmen, feld);
 }
 
 std::string Spiel::SLAnzeigetext(const Eingabefeld& feld) const {
-    return Anzeigetext(SLParameter(AktuellePeriode()), feld);
+    return SLAnzeigetextDerPeriode(GezeigtePeriode(), feld);
 }

@@ -148,6 +148,8 @@ static Wertergebnis<Korrekturlauf> KorrekturRechnen(Spiel& spiel, Simulation& si
     const int k = korrektur.Periode;
     if (!korrektur.Bogen && korrektur.Unternehmen >= 0)
         if (Erlaubnis e = spiel.DarfUnternehmenWaehlen(korrektur.Unternehmen); !e) return e;
+    if (korrektur.Bogen && !korrektur.FremderBogen)
+        if (Erlaubnis e = spiel.BogenPasstZurKorrektur(*korrektur.Bogen, k); !e) return e;
     const TSLParameter sl = sim.SpielleitungseingabenOderVorgaben(k);
     const auto firma = [&sim, k](int u) -> const TUNParameter& { return sim.Slots[k]->GetUNParameter(u); };
     const Wertergebnis<std::vector<Korrekturwert>> werte =

@@ -22,6 +22,7 @@ Phase Spiel::AktuellePhase() const {
 
 int Spiel::AktuellePeriode() const { return innen_->Sim.AktuellePeriode; }
 int Spiel::PeriodeAnDerReihe() const { return innen_->Sim.PeriodeAnDerReihe(); }
+int Spiel::GezeigtePeriode() const { return std::min(AktuellePeriode(), 6); }
 int Spiel::AnzahlUnternehmen() const { return innen_->Sim.AnzahlUnternehmen; }
 int Spiel::AktuellesUnternehmen() const { return innen_->Sim.AktuellesUnternehmen; }
 bool Spiel::Geaendert() const { return innen_->Sim.Geaendert; }

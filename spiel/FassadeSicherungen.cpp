@@ -23,6 +23,20 @@ std::string Beschreibung(const Spielstand& stand) {
            (stand.Dozent.empty() ? std::string("ohne Dozent") : "Dozent: " + stand.Dozent);
 }
 
+// Whether a file that is lost or cannot be read is told by its own reader:
+// the start data and the slots' records when the game opens, the snapshot
+// when a computation needs it. The others (the kept inputs, the teams' codes
+// and hand-ins) are read quietly where they are used.
+bool MeldetSichSelbst(const std::string& name) {
+    if (name == Startdatei || name == Schnappschussdatei) return true;
+    for (int k = 0; k < 8; ++k) {
+        if (name == SLDateiname(k)) return true;
+        for (int i = 0; i < 6; ++i)
+            if (name == UNDateiname(i, k)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -162,6 +176,10 @@ void Spiel::Innen::PruefsummenMelden() {
     std::string dateien;
     for (const std::string& name : befund.Veraendert) dateien += (dateien.empty() ? "" : ", ") + name;
     if (befund.ListeBeschaedigt) dateien += (dateien.empty() ? "" : ", ") + std::string(Pruefdatei);
+    for (const Pruefbefund::Unlesbar& u : befund.Unlesbare)
+        if (!MeldetSichSelbst(u.Name))
+            dateien +=
+                (dateien.empty() ? "" : ", ") + u.Name + (u.Fehlt ? " (fehlt)" : " (nicht lesbar: " + u.Grund + ")");
     if (dateien.empty()) return;
     // The newest backup is the state to fall back on.
     const Sicherungsliste liste = SicherungenListen(Sim.Ordner());

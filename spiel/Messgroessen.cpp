@@ -61,6 +61,10 @@ constexpr auto Hoeher = Wertung::HoeherBesser;
 constexpr auto Niedriger = Wertung::NiedrigerBesser;
 constexpr auto Keine = Wertung::Keine;
 
+// The decimals of each figure are those of the report it comes from: the
+// amounts in Mio. DM three, as the profit and loss account, the finance
+// report and the evaluation print them; price, sales, shares and the
+// balance analysis' ratios two.
 const Messgroesse tabelle[] = {
     {"Preis", "Preis", "DM/m", "Preis, zu dem die Periode berechnet wurde (Spielleitungsbericht)", U, B, 2, Keine,
      [](const Akten& a, int k, int c) -> double { return Preis(a, k, c); }},
@@ -70,27 +74,27 @@ const Messgroesse tabelle[] = {
      Hoeher, [](const Akten& a, int k, int c) -> double { return F(a, k, c).MarktanteilMenge; }},
     {"MarktanteilWert", "Marktanteil Wert", "%", "Anteil an der Nachfrage aller Unternehmen nach Wert (Marktmodell)", U,
      B, 2, Hoeher, [](const Akten& a, int k, int c) -> double { return F(a, k, c).MarktanteilWert; }},
-    {"Umsatz", "Umsatz", "Mio. DM", "Umsatzerlöse (GuV)", U, B, 2, Hoeher,
+    {"Umsatz", "Umsatz", "Mio. DM", "Umsatzerlöse (GuV)", U, B, 3, Hoeher,
      [](const Akten& a, int k, int c) -> double { return F(a, k, c).Umsatzerloese; }},
-    {"JahresueberschussVorSteuern", "Jahresüberschuss vor Steuern", "Mio. DM", "GuV", U, B, 2, Hoeher,
+    {"JahresueberschussVorSteuern", "Jahresüberschuss vor Steuern", "Mio. DM", "GuV", U, B, 3, Hoeher,
      [](const Akten& a, int k, int c) -> double { return F(a, k, c).JahresueberschussVorSteuern; }},
-    {"JahresueberschussNachSteuern", "Jahresüberschuss nach Steuern", "Mio. DM", "GuV", U, B, 2, Hoeher,
+    {"JahresueberschussNachSteuern", "Jahresüberschuss nach Steuern", "Mio. DM", "GuV", U, B, 3, Hoeher,
      [](const Akten& a, int k, int c) -> double { return F(a, k, c).JahresueberschussNachSteuern; }},
     // As the evaluation of selected data cumulates the profit: the played
     // periods 1 to k, summed in single precision; 0 for the initial situation.
     {"GewinnKumuliert", "Jahresüberschuss nach Steuern, kumuliert", "Mio. DM",
      "Summe der Jahresüberschüsse nach Steuern der gespielten Perioden 1 bis K (Auswertung ausgewählter Daten)", U, B,
-     2, Hoeher,
+     3, Hoeher,
      [](const Akten& a, int k, int c) -> double {
          Spaltensumme summe;
          for (int j = 1; j <= k; ++j) summe.Addieren(F(a, j, c).JahresueberschussNachSteuern);
          return summe.Summe();
      }},
-    {"Kasse", "Kasse", "Mio. DM", "Kassenendbestand (Finanzbericht)", U, B, 2, Hoeher,
+    {"Kasse", "Kasse", "Mio. DM", "Kassenendbestand (Finanzbericht)", U, B, 3, Hoeher,
      [](const Akten& a, int k, int c) -> double { return F(a, k, c).Kasse; }},
-    {"Eigenkapital", "Eigenkapital", "Mio. DM", "Bilanz (Finanzbericht)", U, B, 2, Hoeher,
+    {"Eigenkapital", "Eigenkapital", "Mio. DM", "Bilanz (Finanzbericht)", U, B, 3, Hoeher,
      [](const Akten& a, int k, int c) -> double { return F(a, k, c).Eigenkapital; }},
-    {"Bilanzsumme", "Bilanzsumme", "Mio. DM", "Bilanz (Finanzbericht)", U, B, 2, Hoeher,
+    {"Bilanzsumme", "Bilanzsumme", "Mio. DM", "Bilanz (Finanzbericht)", U, B, 3, Hoeher,
      [](const Akten& a, int k, int c) -> double { return F(a, k, c).Bilanzsumme; }},
     {"Eigenkapitalquote", "Eigenkapitalquote", "%", "Bilanzanalyse und Bilanzkritik", U, B, 2, Hoeher,
      [](const Akten& a, int k, int c) -> double { return kennzahlen::Eigenkapitalquote(F(a, k, c)); }},
@@ -135,7 +139,7 @@ const Messgroesse tabelle[] = {
     {"MarktvolumenRealisiert", "Realisiertes Marktvolumen", "Mio. DM",
      "Summe der Umsatzerlöse aller Unternehmen: der Markt nach Wert, wie er sich ergab; nicht das Marktvolumen, das "
      "die Spielleitung vorgibt",
-     M, B, 2, Keine,
+     M, B, 3, Keine,
      [](const Akten& a, int k, int) -> double {
          return Marktsumme(a, [&](int c) { return F(a, k, c).Umsatzerloese; }).Summe();
      }},

@@ -79,6 +79,7 @@ struct Korrektur {
     int Unternehmen = -1;  // 0..n-1; -1 the game leader's values (not read for a sheet)
     std::vector<Texteingabe> Eingaben;
     std::optional<Entscheidungsbogen> Bogen;  // in place of Eingaben
+    bool FremderBogen = false;                // a sheet whose title line names another period or course, taken
 };
 
 // How a program uses its simulation folder.
@@ -101,6 +102,11 @@ public:
     // The phase of the selected period.
     Phase AktuellePhase() const;
     int AktuellePeriode() const;  // the selected slot 0..7 (7 once period 6 is closed)
+    // The period the front ends show as the selected one, with its inputs:
+    // the selected period, and period 6, the last one played, once the game
+    // is finished (slot 7 holds only what closing period 6 carried there,
+    // with the game leader's defaults of a period never played).
+    int GezeigtePeriode() const;
     // The period being played, the first one not closed; a later one may be
     // selected and computed out of turn.
     int PeriodeAnDerReihe() const;
@@ -271,6 +277,10 @@ public:
     // 'b'"); a sheet without a title line (written before sheets had one) is
     // taken as today's.
     Erlaubnis BogenPasst(const Entscheidungsbogen& bogen) const;
+    // The same for a sheet that corrects closed period k ("der Bogen ist für
+    // Periode 3 des Kurses 'a', korrigiert wird die Periode 1 des Kurses
+    // 'a'"): a sheet of another period would put its values into k.
+    Erlaubnis BogenPasstZurKorrektur(const Entscheidungsbogen& bogen, int k) const;
     // Sheets read from files, taken in as one input of the selected period:
     // team sheets of all companies, of some or of one (ImportzeilenLesen), and
     // game leader's sheets (SpielleitungsbogenLesen). Every sheet is checked
@@ -339,8 +349,10 @@ public:
     // value, so that the sheet reads back unchanged (Bogentext).
     std::string UNBogentext(int unternehmen, const Eingabefeld& feld) const;
     std::string SLBogentext(const Eingabefeld& feld) const;
-    // The text a dialog's control shows for a field of the selected slot (the
-    // three-digit form for decimals, "%u" for counts, "0"/"1" for the flag).
+    // The text a dialog's control shows for a field of the inputs of
+    // GezeigtePeriode() (the three-digit form for decimals, "%u" for counts,
+    // "0"/"1" for the flag): of a finished game, the inputs of period 6 as it
+    // was computed, the game leader's as kept at its close.
     std::string UNAnzeigetext(int unternehmen, const Eingabefeld& feld) const;
     std::string SLAnzeigetext(const Eingabefeld& feld) const;
 

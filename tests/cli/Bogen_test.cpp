@@ -219,7 +219,9 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
     const std::vector<std::string> zellen = Csvzellen(z[3]);
     ASSERT_EQ(zellen.size(), 31u) << z[3];
     // The initial situation of six equal companies, as worked out for the
-    // engine, at the decimals the debrief's measures show.
+    // engine, at the decimals the reports show: amounts in Mio. DM with
+    // three (as the profit and loss account and the finance report), price,
+    // sales and shares with two (as the game leader's report).
     EXPECT_EQ(zellen[0], "0");
     EXPECT_EQ(zellen[1], "2000");
     EXPECT_EQ(zellen[2], "3");
@@ -227,11 +229,34 @@ TEST(Bogen, ExportJePeriodeUndUnternehmenEineZeile) {
     EXPECT_EQ(zellen[4], "5,70");
     EXPECT_EQ(zellen[5], "4,00");   // 4,0000167 stored
     EXPECT_EQ(zellen[6], "16,67");  // 16,666668
-    EXPECT_EQ(zellen[8], "22,80");
-    EXPECT_EQ(zellen[10], "0,28");
-    EXPECT_EQ(zellen[11], "0,00");  // the running profit counts the played periods only
-    EXPECT_EQ(zellen[12], "0,21");
-    EXPECT_EQ(zellen[14], "19,73");
+    EXPECT_EQ(zellen[8], "22,800");
+    EXPECT_EQ(zellen[10], "0,281");  // 0,28125882 stored
+    EXPECT_EQ(zellen[11], "0,000");  // the running profit counts the played periods only
+    EXPECT_EQ(zellen[12], "0,211");
+    EXPECT_EQ(zellen[14], "19,731");
+    EXPECT_EQ(zellen[28], "136,801");  // 6 x 22,800095
+    // Each amount as the company's report of the period prints it, on the
+    // line of its label.
+    const struct {
+        std::size_t Spalte;
+        const char* Bericht;
+        const char* Zeile;
+    } berichtet[] = {
+        {8, "guv", "Umsatzerlöse"},
+        {9, "guv", "Jahresüberschuß/-fehlbetrag vor Steuern"},
+        {10, "guv", "Jahresüberschuß/-fehlbetrag nach Steuern"},
+        {12, "finanz", "= Kassenendbestand"},
+        {13, "finanz", "Eigenkapital "},
+        {14, "finanz", "Bilanzsumme"},
+    };
+    for (const auto& b : berichtet) {
+        SCOPED_TRACE(b.Zeile);
+        const std::string bericht = Cli(sim.Pfad(), {"report", b.Bericht, "--company", "3", "--period", "0"}).Aus;
+        const std::size_t stelle = bericht.find(b.Zeile);
+        ASSERT_NE(stelle, std::string::npos) << bericht;
+        const std::string zeile = bericht.substr(stelle, bericht.find('\n', stelle) - stelle);
+        EXPECT_TRUE(zeile.ends_with(" " + zellen[b.Spalte])) << zeile << " / " << zellen[b.Spalte];
+    }
     // Equity ratio: equity over the balance-sheet total, graded "1" from 31,66 %.
     EXPECT_NEAR(Dezimal(zellen[15]), Dezimal(zellen[13]) * 100.0f / Dezimal(zellen[14]), 0.05);
     EXPECT_EQ(zellen[16], "1");

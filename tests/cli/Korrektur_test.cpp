@@ -78,6 +78,42 @@ TEST(Korrektur, ReviseUndImportWieSetMitDerListe) {
         EXPECT_EQ(DateiInhalt(a / n), DateiInhalt(b / n)) << n;
 }
 
+TEST(Korrektur, ImportNimmtNurDenBogenDerPeriode) {
+    // The sheet of the period in turn (3), whose title line says so, would
+    // put period 3's decisions into period 1; refused as import refuses a
+    // sheet of another period, unless --force. Its title line changed to
+    // period 1, it is period 1's.
+    TempOrdner a, bogen;
+    Spielen(a.Pfad());
+    const fs::path datei = bogen / "p3.csv";
+    Erfolgreich(a.Pfad(), {"sheet", "-o", datei.string()});
+    const auto vorher = Ordnerbaum(a.Pfad());
+    const std::string kurs = a.Pfad().filename().string();
+
+    const CliErgebnis fremd = Cli(a.Pfad(), {"import", "--period", "1", datei.string()});
+    EXPECT_EQ(fremd.Status, 2);
+    EXPECT_EQ(fremd.Fehler, "spindora-cli: import: der Bogen ist für Periode 3 des Kurses '" + kurs +
+                                "', korrigiert wird die Periode 1 des Kurses '" + kurs +
+                                "' (--force übernimmt ihn trotzdem)\n");
+    EXPECT_EQ(fremd.Aus, "");
+    EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
+
+    // With --force, period 3's price of company 1 (6.3) goes into period 1.
+    const CliErgebnis erzwungen = Cli(a.Pfad(), {"import", "--period", "1", "--dry-run", "--force", datei.string()});
+    EXPECT_EQ(erzwungen.Status, 0) << erzwungen.Fehler;
+    EXPECT_NE(erzwungen.Aus.find("Preis  6,1 → 6,3 DM"), std::string::npos) << erzwungen.Aus;
+
+    std::string text = DateiInhalt(datei);
+    const std::size_t stelle = text.find(";Periode;3;");
+    ASSERT_NE(stelle, std::string::npos) << text;
+    text.replace(stelle, 11, ";Periode;1;");
+    bogen.Schreiben("p1.csv", text);
+    const CliErgebnis eigen = Cli(a.Pfad(), {"import", "--period", "1", "--dry-run", (bogen / "p1.csv").string()});
+    EXPECT_EQ(eigen.Status, 0) << eigen.Fehler;
+    EXPECT_NE(eigen.Aus.find("Preis  6,1 → 6,3 DM"), std::string::npos) << eigen.Aus;
+    EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
+}
+
 TEST(Korrektur, AbgelehntMitEinerMeldungUndStatus2) {
     TempOrdner a;
     Spielen(a.Pfad());

@@ -669,7 +669,8 @@ TEST(Raender, BeschaedigterAenderungssatz) {
 }
 
 // 9. The check record: sha256sum accepts the folder's and each backup's; a
-// file changed behind the program's back is named when the game is opened,
+// file changed, removed or replaced behind the program's back is named when
+// the game is opened,
 // with the last backup, and the game still opens; a data file longer than
 // its record is read with a warning, one far too large is not read at all.
 TEST(Raender, Pruefsummen) {
@@ -711,6 +712,19 @@ TEST(Raender, Pruefsummen) {
          1,
          {"Unternehmensdatei 'untern11.dat' kann nicht geöffnet werden.\nuntern11.dat: die Datei ist mit 3145728 "
           "Bytes zu groß (gelesen werden Dateien bis 1048576 Bytes)"}},
+        // Files no reader misses when the game opens: their loss is told all
+        // the same.
+        {"the kept inputs of a closed period removed",
+         [](const fs::path& o) { fs::remove(o / "eingaben1.dat"); },
+         0,
+         {veraendert + "eingaben1.dat (fehlt)" + sicherung}},
+        {"a folder in their place",
+         [](const fs::path& o) {
+             fs::remove(o / "eingaben1.dat");
+             fs::create_directory(o / "eingaben1.dat");
+         },
+         0,
+         {veraendert + "eingaben1.dat (nicht lesbar: das ist ein Ordner, keine Datei)" + sicherung}},
         {"the check record itself damaged",
          [](const fs::path& o) { std::ofstream(o / "pruefsummen.sha256", std::ios::binary) << "kaputt"; },
          0,

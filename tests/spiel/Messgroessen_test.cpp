@@ -23,12 +23,15 @@ TEST(Messgroessen, Texte) {
         const char* Anzeige;
         const char* Export;
     } faelle[] = {
-        {"Umsatz", 1234.5678f, "1.234,57", "1234,5677"},
-        {"Umsatz", -1234567.5, "-1.234.567,50", "-1234567,5"},
-        {"Umsatz", 999.994f, "999,99", "999,994"},
-        {"Umsatz", 2.995f, "2,99", "2,995"},  // the reports' rounding of 2.99499988
-        {"Umsatz", -0.001f, "-0,00", "-0,001"},
-        {"Umsatz", std::numeric_limits<double>::quiet_NaN(), "n.def.", "n.def."},
+        {"Preis", 1234.5678f, "1.234,57", "1234,5677"},
+        {"Preis", -1234567.5, "-1.234.567,50", "-1234567,5"},
+        {"Preis", 999.994f, "999,99", "999,994"},
+        {"Preis", 2.995f, "2,99", "2,995"},  // the reports' rounding of 2.99499988
+        {"Preis", -0.001f, "-0,00", "-0,001"},
+        {"Preis", std::numeric_limits<double>::quiet_NaN(), "n.def.", "n.def."},
+        // Amounts in Mio. DM with the three decimals of the reports.
+        {"Umsatz", 1234.5678f, "1.234,568", "1234,5677"},
+        {"Kasse", -0.0004f, "-0,000", "-0,0004"},
         {"Durchschnittsnote", 73 / 40.0, "1,825", "1,825"},
         {"Maschinen", 1234, "1.234", "1234"},
         {"NoteCashflowRate", 1.7, "2+", "2+"},

@@ -14,6 +14,7 @@
 #include "ui/korrektur/KorrekturlisteDlgKennungen.h"
 #include "ui/korrektur/KorrekturwahlDlg.h"
 #include "ui/korrektur/KorrekturwahlDlgKennungen.h"
+#include "ui/nachbesprechung/Nachbesprechungsfenster.h"
 
 namespace fs = std::filesystem;
 
@@ -103,6 +104,11 @@ TEST(Korrektur, FruehererPeriodeKorrigieren) {
     const QDialog* bericht = OffenesBerichtsfenster(Berichtsart::Finanz);
     ASSERT_NE(bericht, nullptr);
     const QString alterBericht = Berichtstext(*bericht);
+    // So does the debrief window.
+    s.Fenster().Aktion(befehl::Nachbesprechung)->trigger();
+    const Nachbesprechungsfenster* nachbesprechung = s.Dialog().findChild<Nachbesprechungsfenster*>();
+    ASSERT_NE(nachbesprechung, nullptr);
+    EXPECT_TRUE(nachbesprechung->isVisible());
     Waehlen(s, 1, 2);
     Preis(s, QStringLiteral("5.7"), QStringLiteral("6.3"));
     Liste(s, text, korrekturliste::Uebernehmen);
@@ -124,6 +130,7 @@ TEST(Korrektur, FruehererPeriodeKorrigieren) {
     s.Klick(befehl::Anzeigen);
     ASSERT_NE(bericht = OffenesBerichtsfenster(Berichtsart::Finanz), nullptr);
     EXPECT_NE(Berichtstext(*bericht), alterBericht);
+    EXPECT_FALSE(nachbesprechung->isVisible());
     // The game goes on: period 3 is still the one in turn.
     EXPECT_EQ(s.Spielstand().PeriodeAnDerReihe(), 3);
     EXPECT_TRUE(s.Dialog().Steuerelement(befehl::Berechnen)->isEnabled());

@@ -377,18 +377,35 @@ TEST(Spielablauf, GesperrteBefehleSagenWarum) {
 }
 
 // After period 6 is closed only the computation goes: the input dialogs
-// still open on the selected slot 7, read-only (the company decisions there
-// are period 6's, carried by its close), and OK changes nothing.
+// still open, read-only, on the inputs of period 6 (the game leader's as kept
+// at its close, not the defaults that close put into slot 7), and OK changes
+// nothing.
 TEST(Spielablauf, NachDemSpielendeEingabenNurAnsehen) {
     TempOrdner ordner;
     Spielleiter s(ordner.Pfad());
     s.Neu(2, true);
     for (int q = 1; q <= 6; ++q) {
-        if (q == 6) s.Entscheidungen(1, {{"Preis", "6.5"}});
+        if (q == 6) {
+            s.Entscheidungen(1, {{"Preis", "6.5"}});
+            s.Dann([](QDialog& d) {
+                Tippen(*Element<QLineEdit>(d, SLSteuerelement("Marktvolumen")), "150");
+                Element<QPushButton>(d, slparameter::ErtraegeEingabe)->click();
+                Element<QPushButton>(d, slparameter::Ok)->click();
+            });
+            s.Dann([](QDialog& d) {
+                Tippen(*Element<QLineEdit>(d, SLSteuerelement("aoErtraege[1]")), "2");
+                Element<QPushButton>(d, ertraege::Ok)->click();
+            });
+            s.Klick(befehl::Spielleitungsdaten);
+            ASSERT_TRUE(s.AlleSchritteGetan());
+        }
         s.Klick(befehl::Berechnen);
         s.Klick(befehl::Abschliessen);
     }
     ASSERT_EQ(s.Spielstand().AktuellePhase(), Phase::Beendet);
+    // Slot 7 holds other values: what the dialogs show below is period 6's.
+    ASSERT_NE(s.Spielstand().SLParameter(7).Marktvolumen, 150.0f);
+    ASSERT_NE(s.Spielstand().SLParameter(7).aoErtraege[1], 2.0f);
     s.meldungen.Liste.clear();
     const auto dateien = Ordnerdateien(ordner.Pfad());
     for (int id : {befehl::Spielleitungsdaten, befehl::Unternehmensdaten})
@@ -397,22 +414,26 @@ TEST(Spielablauf, NachDemSpielendeEingabenNurAnsehen) {
     EXPECT_FALSE(s.Dialog().Steuerelement(befehl::Berechnen)->isEnabled());
 
     s.Dann([](QDialog& d) {
-        EXPECT_EQ(Element<QLabel>(d, slparameter::Periode)->text(), "7");
+        EXPECT_EQ(Element<QLabel>(d, slparameter::Periode)->text(), "6");
         auto* volumen = Element<QLineEdit>(d, SLSteuerelement("Marktvolumen"));
-        const QString vorher = volumen->text();
+        EXPECT_EQ(volumen->text(), "150");
         EXPECT_TRUE(volumen->isReadOnly());
         QTest::keyClicks(volumen, "3");
-        EXPECT_EQ(volumen->text(), vorher);
+        EXPECT_EQ(volumen->text(), "150");
         EXPECT_FALSE(Element<QScrollBar>(d, SLSteuerelement("Elastizitaet"))->isEnabled());
         Element<QPushButton>(d, slparameter::ErtraegeEingabe)->click();
         Element<QPushButton>(d, slparameter::Ok)->click();
     });
     s.Dann([](QDialog& d) {
-        EXPECT_TRUE(Element<QLineEdit>(d, SLSteuerelement("aoErtraege[1]"))->isReadOnly());
+        EXPECT_EQ(Element<QLabel>(d, ertraege::Periode)->text(), "6");
+        auto* ertrag = Element<QLineEdit>(d, SLSteuerelement("aoErtraege[1]"));
+        EXPECT_EQ(ertrag->text(), "2");
+        EXPECT_TRUE(ertrag->isReadOnly());
         Element<QPushButton>(d, ertraege::Ok)->click();
     });
     s.Klick(befehl::Spielleitungsdaten);
     s.Dann([](QDialog& d) {
+        EXPECT_EQ(Element<QLabel>(d, unparameter::Periode)->text(), "6");
         EXPECT_EQ(Element<QLineEdit>(d, UNSteuerelement("Preis"))->text(), "6.5");
         EXPECT_TRUE(Element<QLineEdit>(d, UNSteuerelement("Preis"))->isReadOnly());
         EXPECT_FALSE(Element<QCheckBox>(d, UNSteuerelement("Marktforschung"))->isEnabled());
@@ -423,6 +444,18 @@ TEST(Spielablauf, NachDemSpielendeEingabenNurAnsehen) {
     EXPECT_TRUE(s.meldungen.Liste.empty());
     EXPECT_FALSE(s.Spielstand().Geaendert());
     EXPECT_EQ(Ordnerdateien(ordner.Pfad()), dateien);
+
+    // The next program run reads them from the file kept at the close.
+    s.Beenden();
+    s.Oeffnen(ordner.Pfad());
+    s.Fortsetzen();
+    s.Dann([](QDialog& d) {
+        EXPECT_EQ(Element<QLabel>(d, slparameter::Periode)->text(), "6");
+        EXPECT_EQ(Element<QLineEdit>(d, SLSteuerelement("Marktvolumen"))->text(), "150");
+        Element<QPushButton>(d, slparameter::Abbruch)->click();
+    });
+    s.Klick(befehl::Spielleitungsdaten);
+    EXPECT_TRUE(s.AlleSchritteGetan());
 }
 
 TEST(Spielablauf, StartOhneErfolg) {

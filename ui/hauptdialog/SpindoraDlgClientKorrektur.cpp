@@ -18,6 +18,7 @@
 #include "ui/eingabe/UNParameterDlg.h"
 #include "ui/korrektur/KorrekturlisteDlg.h"
 #include "ui/korrektur/KorrekturwahlDlg.h"
+#include "ui/nachbesprechung/Nachbesprechungsfenster.h"
 
 namespace {
 
@@ -104,8 +105,10 @@ void SpindoraDlgClient::Korrigieren(bool kopie) {
     const Wertergebnis<Korrekturbericht> r = spiel_->Korrigieren(korrektur);
     if (!r) return Melden(r);
     // The windows open show figures that have changed: the next "Anzeigen..."
-    // builds them again.
+    // builds them again, the next "Nachbesprechung..." reads the debrief's
+    // again (with the branch chosen).
     berichtsfenster_.AlleSchliessen();
+    if (nachbesprechung_) nachbesprechung_->close();
     const Korrekturbericht& b = r.Wert();
     std::string text = "Die Periode " + std::to_string(b.Periode) +
                        (b.LetztePeriode > b.Periode ? " und die folgenden sind" : " ist") + " neu berechnet.";

@@ -167,10 +167,8 @@ void SpindoraDlgClient::OkPruefen(PlanorParDialog& dialog, bool spielleitung, st
 bool SpindoraDlgClient::EingabenAbfragen(PlanorParDialog& dialog, bool spielleitung,
                                          std::function<Ergebnis()> weitere) {
     // Inputs the game takes none of now are shown all the same, read-only:
-    // those of a later period selected out of turn, and those of the selected
-    // slot 7 once the game is finished (the company decisions of period 6,
-    // which its close carried there, and the game leader's values that close
-    // put there).
+    // those of a later period selected out of turn, and those of period 6
+    // once the game is finished.
     if (!spiel_->DarfEingeben()) dialog.NurAnsehen();
     else OkPruefen(dialog, spielleitung, std::move(weitere));
     return Modallauf(dialog) == QDialog::Accepted && !dialog.NurAngesehen();
@@ -179,7 +177,7 @@ bool SpindoraDlgClient::EingabenAbfragen(PlanorParDialog& dialog, bool spielleit
 void SpindoraDlgClient::Spielleitungsdaten() {
     SLParameterDlg dialog(this);
     const Spiel& spiel = *spiel_;
-    dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
+    dialog.PeriodeZeigen(spiel.SLParameter(spiel.GezeigtePeriode()).GetPeriode());
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
     connect(&dialog, &SLParameterDlg::ErtraegeUndAufwendungen, this, &SpindoraDlgClient::ErtraegeUndAufwendungen);
     if (!EingabenAbfragen(dialog, true)) return;
@@ -190,7 +188,7 @@ void SpindoraDlgClient::ErtraegeUndAufwendungen() {
     // Stored at its own OK, whatever becomes of the dialog it was opened from.
     SLParErtUndAufDlg dialog(this);
     const Spiel& spiel = *spiel_;
-    dialog.PeriodeZeigen(spiel.SLParameter(spiel.AktuellePeriode()).GetPeriode());
+    dialog.PeriodeZeigen(spiel.SLParameter(spiel.GezeigtePeriode()).GetPeriode());
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
     if (!EingabenAbfragen(dialog, true)) return;
     Melden(spiel_->SLEingabenSetzen(Eingaben(dialog.Texte())));
@@ -201,7 +199,7 @@ void SpindoraDlgClient::Unternehmensdaten() {
     UNParameterDlg dialog(this);
     const Spiel& spiel = *spiel_;
     const int i = spiel.AktuellesUnternehmen();
-    const TUNParameter& un = spiel.UNParameter(spiel.AktuellePeriode(), i);
+    const TUNParameter& un = spiel.UNParameter(spiel.GezeigtePeriode(), i);
     dialog.PeriodeZeigen(un.GetPeriode());
     dialog.UnternehmenZeigen(un.Unternehmen + 1);
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.UNAnzeigetext(i, f); }));
