@@ -11,6 +11,7 @@
 #include "druck/Diagrammmaler.h"
 #include "druck/PdfBerichte.h"
 #include "reports/Uhr.h"
+#include "spiel/Periodennamen.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ std::vector<double> Spalten(int werte, double erste) {
     return rechts;
 }
 
-std::string Geschaeftsjahr(int k) { return std::to_string(2000 + k); }
+std::string Geschaeftsjahr(int k) { return std::to_string(GeschaeftsjahrDerPeriode(k)); }
 
 // The periods played, and the initial situation the charts begin with.
 // The business years of the played periods: "Geschäftsjahr 2001",

@@ -12,8 +12,8 @@
 namespace {
 
 Gelesen Fehlschlag(int fehlernummer) {
-    if (fehlernummer == ENOENT) return {std::nullopt, "die Datei gibt es nicht", true};
-    return {std::nullopt, Systemgrund(fehlernummer), false};
+    if (fehlernummer == ENOENT) return {std::nullopt, "die Datei gibt es nicht", true, {}};
+    return {std::nullopt, Systemgrund(fehlernummer), false, {}};
 }
 
 std::string ZuGross(unsigned long long groesse) {
@@ -23,12 +23,18 @@ std::string ZuGross(unsigned long long groesse) {
 
 }  // namespace
 
+Dateikennung KennungAus(const struct stat& st) {
+    const auto ns = [](const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<unsigned long long>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
 Gelesen DateiEinlesen(const std::filesystem::path& datei) {
     // The kind first, from the name: opening a pipe for reading waits for a
     // writer, and opening a device may act on it.
     struct stat st;
     if (::stat(datei.c_str(), &st) != 0) return Fehlschlag(errno);
-    if (!S_ISREG(st.st_mode)) return {std::nullopt, Dateiartgrund(st.st_mode), false};
+    if (!S_ISREG(st.st_mode)) return {std::nullopt, Dateiartgrund(st.st_mode), false, {}};
     // Opened without waiting, then checked again: something else may have
     // been put at the name in between.
     const int fd = ::open(datei.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -52,6 +58,7 @@ Gelesen DateiEinlesen(const std::filesystem::path& datei) {
             }
             if (n == 0) {
                 ergebnis.Inhalt = std::move(inhalt);
+                ergebnis.Kennung = KennungAus(st);
                 break;
             }
             // A file that grows while it is read is held to the same bound.

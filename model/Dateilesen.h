@@ -19,6 +19,15 @@
 // much.
 inline constexpr std::size_t GroessteDatei = 1 << 20;
 
+// Which file a name stood for when it was read: the same device, node, size
+// and times later mean the bytes have not changed since (the change sets never
+// change a file in place; they put a new file at the name).
+struct Dateikennung {
+    unsigned long long Geraet = 0, Knoten = 0, Groesse = 0;
+    long long Geaendert = 0, Umbenannt = 0;  // modification and status change, in nanoseconds
+    bool operator==(const Dateikennung&) const = default;
+};
+
 // What a read gave: the bytes, or why there are none.
 struct Gelesen {
     std::optional<std::string> Inhalt;
@@ -26,13 +35,18 @@ struct Gelesen {
     // ("die Datei gibt es nicht", "das ist ein Ordner, keine Datei", "keine
     // Berechtigung"), for the place after "name: " in a message.
     std::string Grund;
-    bool Fehlt = false;  // nothing stands at the name
+    bool Fehlt = false;    // nothing stands at the name
+    Dateikennung Kennung;  // of the file read (with Inhalt)
     explicit operator bool() const { return Inhalt.has_value(); }
 };
 
 // The bytes of the regular file at datei (a link to one is followed); a
 // pipe, a folder, a device or a socket there is never opened for reading.
 Gelesen DateiEinlesen(const std::filesystem::path& datei);
+// The identity of a stat record, as DateiEinlesen gives it for the file it read.
+struct stat;
+Dateikennung KennungAus(const struct stat& st);
+
 // The bytes alone, or nothing when DateiEinlesen gives a reason.
 std::optional<std::string> DateiLesen(const std::filesystem::path& datei);
 

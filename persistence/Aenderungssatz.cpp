@@ -75,16 +75,21 @@ struct Zielstand {
     off_t Groesse = 0;
     dev_t Geraet = 0;
     ino_t Knoten = 0;
+    Dateikennung Kennung;
 };
 Zielstand Nachsehen(const std::filesystem::path& pfad) {
     struct stat st;
     if (::lstat(pfad.c_str(), &st) != 0) return {};
-    return {static_cast<mode_t>(st.st_mode & S_IFMT), st.st_size, st.st_dev, st.st_ino};
+    return {static_cast<mode_t>(st.st_mode & S_IFMT), st.st_size, st.st_dev, st.st_ino, KennungAus(st)};
 }
 
-// Whether the regular file (never a link) at pfad holds exactly inhalt.
-bool HaeltSchon(const Zielstand& z, const std::filesystem::path& pfad, std::string_view inhalt) {
+// Whether the regular file (never a link) at pfad holds exactly inhalt (whose
+// hash is given): by the hash of the bytes this call read from it, while it
+// is still the file read, or else by its bytes.
+bool HaeltSchon(const Zielstand& z, const std::filesystem::path& pfad, std::string_view inhalt, const std::string& hash,
+                const std::string* gelesenerHash) {
     if (z.Art != S_IFREG || static_cast<std::size_t>(z.Groesse) != inhalt.size()) return false;
+    if (gelesenerHash) return *gelesenerHash == hash;
     const std::optional<std::string> jetzt = DateiLesen(pfad);
     return jetzt && *jetzt == inhalt;
 }
@@ -528,8 +533,8 @@ int VerknuepfungAnlegen(const std::filesystem::path& quelle, const std::filesyst
 
 }  // namespace
 
-Aenderungssatz::Aenderungssatz(std::filesystem::path ordner, Namensregel zulaessig)
-    : ordner_(std::move(ordner)), regel_(std::move(zulaessig)) {}
+Aenderungssatz::Aenderungssatz(std::filesystem::path ordner, Namensregel zulaessig, const Pruefstelle* kenntnis)
+    : ordner_(std::move(ordner)), regel_(std::move(zulaessig)), kenntnis_(kenntnis) {}
 
 void Aenderungssatz::Schreiben(const std::string& name, std::string inhalt, Fehlermeldung meldung) {
     if (!Satzname(name) || !regel_(name)) throw std::invalid_argument("not a name for a set: " + name);
@@ -600,11 +605,18 @@ Ergebnis Aenderungssatz::Festschreiben() {
     // its record.
     // Each name is looked up once; a folder standing at one fails the set below.
     std::set<std::string> ordnerAmZiel;
+    const Pruefstelle* kenntnis = kenntnis_ && kenntnis_->Ordner() == ordner_ ? kenntnis_ : nullptr;
     std::erase_if(eintraege, [&](const Eintrag& e) {
         if (!e.Schreiben) return !Entfernbar(ordner_ / e.Name);
         const Zielstand z = Nachsehen(ordner_ / e.Name);
         if (z.Art == S_IFDIR) ordnerAmZiel.insert(e.Name);
-        return e.Quelle.empty() ? HaeltSchon(z, ordner_ / e.Name, e.Inhalt) : Dieselbe(z, ordner_ / e.Quelle);
+        if (!e.Quelle.empty()) return Dieselbe(z, ordner_ / e.Quelle);
+        // The check records were entered last and have no hash here.
+        const auto hash = hashes.find(e.Name);
+        if (hash == hashes.end()) return HaeltSchon(z, ordner_ / e.Name, e.Inhalt, {}, nullptr);
+        const std::string* gelesen =
+            kenntnis && Ordnerteil(e.Name).empty() ? kenntnis->Bekannt(e.Name, z.Kennung) : nullptr;
+        return HaeltSchon(z, ordner_ / e.Name, e.Inhalt, hash->second, gelesen);
     });
     unveraendert_ = eintraege.empty();
     if (eintraege.empty()) return Ergebnis::Ok();
@@ -665,7 +677,9 @@ Ergebnis Aenderungssatz::Festschreiben() {
         // file's check record line, but the record takes the bytes' own.
         std::string hash;
         if (e.Quelle.empty()) {
-            hash = Sha256(e.Inhalt);
+            // The check records, entered last, were not hashed above.
+            const auto bekannt = hashes.find(e.Name);
+            hash = bekannt != hashes.end() ? bekannt->second : Sha256(e.Inhalt);
         } else if (const Gelesen bereit = DateiEinlesen(temporaer)) {
             hash = Sha256(*bereit.Inhalt);
         } else {

@@ -87,9 +87,15 @@ inline constexpr const char* Aenderungsdatei = "aenderungssatz.txt";
 // folder; one that names a file outside the rule counts as damaged.
 using Namensregel = std::function<bool(std::string_view name)>;
 
+class Pruefstelle;
+
 class Aenderungssatz {
 public:
-    Aenderungssatz(std::filesystem::path ordner, Namensregel zulaessig);
+    // kenntnis, if given, knows the hashes of files of the folder as the call
+    // read them (persistence/Pruefsummen.h): a file it knows, still the file
+    // read, is compared with the new bytes by its hash instead of being read
+    // again.
+    Aenderungssatz(std::filesystem::path ordner, Namensregel zulaessig, const Pruefstelle* kenntnis = nullptr);
 
     // Names are paths relative to the folder made of letters, digits, ".",
     // "-" and "_" that the folder's rule allows; a name ending in ".neu" is
@@ -147,6 +153,7 @@ private:
     };
     std::filesystem::path ordner_;
     Namensregel regel_;
+    const Pruefstelle* kenntnis_;
     std::vector<Eintrag> eintraege_;
     std::optional<Fehlermeldung> nachlauf_;
     bool unveraendert_ = false;

@@ -9,6 +9,7 @@
 
 #include "Klassenregister.h"
 #include "Objektstrom.h"
+#include "Pruefsummen.h"
 #include "model/Dateilesen.h"
 
 namespace {
@@ -55,14 +56,22 @@ void UeberzaehligMelden(const std::filesystem::path& datei, std::size_t rest, Me
                      Dateifehler, Symbol::Ausrufezeichen);
 }
 
+// The bytes of a data file, handed to the check as read.
+Gelesen Einlesen(const std::filesystem::path& datei, Pruefstelle* pruefstelle) {
+    Gelesen gelesen = DateiEinlesen(datei);
+    if (gelesen && pruefstelle) pruefstelle->Gelesen(datei.filename().string(), *gelesen.Inhalt, gelesen.Kennung);
+    return gelesen;
+}
+
 // One record file read into ziel, with the record's own messages. Running
 // out of memory, while the file is taken in or while it is decoded, is
 // reported as such; the record then keeps what was read before. Returns
 // whether the record was read whole.
 bool DatensatzLesen(const std::filesystem::path& datei, TStreamableBase& ziel, Meldungen& meldungen,
-                    const std::string& nichtGeoeffnet, const char* keinSpeicher, const char* lesefehler) {
+                    Pruefstelle* pruefstelle, const std::string& nichtGeoeffnet, const char* keinSpeicher,
+                    const char* lesefehler) {
     try {
-        Gelesen gelesen = DateiEinlesen(datei);
+        Gelesen gelesen = Einlesen(datei, pruefstelle);
         if (!gelesen) {
             meldungen.Zeigen(MitGrund(nichtGeoeffnet, datei, gelesen), Fehler, Symbol::Ausrufezeichen);
             return false;
@@ -121,8 +130,10 @@ void SLDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iPer) {
     satz.Schreiben(SLDateiname(iPer), ObjektBytes(sl), SLNichtGesichert);
 }
 
-bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen) {
-    return DatensatzLesen(ordner / SLDateiname(iPer), sl, meldungen, "Spielleitungsdatei kann nicht geöffnet werden.",
+bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen,
+                  Pruefstelle* pruefstelle) {
+    return DatensatzLesen(ordner / SLDateiname(iPer), sl, meldungen, pruefstelle,
+                          "Spielleitungsdatei kann nicht geöffnet werden.",
                           "Nicht genug Speicher um Spielleitungsdaten zu lesen.\n\nvoid TSLParameter::laden()",
                           "Lesefehler in Spielleitungsdatei.");
 }
@@ -131,13 +142,14 @@ void EingabenDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iP
     satz.Schreiben(EingabenDateiname(iPer), ObjektBytes(sl), SLNichtGesichert);
 }
 
-std::optional<TSLParameter> EingabenDateiLesen(const std::filesystem::path& ordner, int iPer) {
+std::optional<TSLParameter> EingabenDateiLesen(const std::filesystem::path& ordner, int iPer,
+                                               Pruefstelle* pruefstelle) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ordner / EingabenDateiname(iPer), ec)) return std::nullopt;
     StilleMeldungen still;
     TSLParameter sl{LeerFuerLeser{}};
     try {
-        if (!DatensatzLesen(ordner / EingabenDateiname(iPer), sl, still, "", "", "")) return std::nullopt;
+        if (!DatensatzLesen(ordner / EingabenDateiname(iPer), sl, still, pruefstelle, "", "", "")) return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;  // a foreign class: not this game's record
     }
@@ -149,9 +161,11 @@ void UNDateiVormerken(Aenderungssatz& satz, const TUNParameter& un, int iUn, int
     satz.Schreiben(UNDateiname(iUn, iPer), ObjektBytes(un), UNNichtGesichert);
 }
 
-bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen) {
+bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen,
+                  Pruefstelle* pruefstelle) {
     const std::string name = UNDateiname(iUn, iPer);
-    return DatensatzLesen(ordner / name, un, meldungen, "Unternehmensdatei '" + name + "' kann nicht geöffnet werden.",
+    return DatensatzLesen(ordner / name, un, meldungen, pruefstelle,
+                          "Unternehmensdatei '" + name + "' kann nicht geöffnet werden.",
                           "Nicht genug Speicher um Unternehmensdatei zu lesen.\n\nvoid TUNParameter::laden(...",
                           "Lesefehler in Unternehmensdatei.");
 }
@@ -162,9 +176,10 @@ void StartdatenVormerken(Aenderungssatz& satz, const TPeriodenData& daten) {
     satz.Schreiben(Startdatei, ObjektBytes(TPeriodenDataObjekt(daten)), StartNichtGesichert);
 }
 
-bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen) {
+bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen,
+                     Pruefstelle* pruefstelle) {
     const std::filesystem::path datei = ordner / Startdatei;
-    Gelesen gelesen = DateiEinlesen(datei);
+    Gelesen gelesen = Einlesen(datei, pruefstelle);
     if (!gelesen) {
         meldungen.Zeigen(
             MitGrund(std::string("Startdatei '") + Startdatei + "' kann nicht geöffnet werden.", datei, gelesen),
@@ -201,14 +216,16 @@ std::string SchnappschussBytes(const TSLParameter& sl, std::span<const TUNParame
     return Bytes(strom);
 }
 
-std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen) {
+std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen,
+                                                Pruefstelle* pruefstelle, std::string* bytes) {
     const std::filesystem::path datei = ordner / Schnappschussdatei;
-    Gelesen gelesen = DateiEinlesen(datei);
+    Gelesen gelesen = Einlesen(datei, pruefstelle);
     if (!gelesen) {
         meldungen.Zeigen(MitGrund("Spielleitungsdatei kann nicht geöffnet werden.", datei, gelesen), Dateifehler,
                          Symbol::Fehler);
         return std::nullopt;
     }
+    if (bytes) *bytes = *gelesen.Inhalt;
     Eingabestrom strom(std::move(*gelesen.Inhalt));
     return SchnappschussAusStrom(strom, anzahl);
 }

@@ -73,7 +73,12 @@ void EingabenDateiVormerken(Aenderungssatz& satz, const TSLParameter& sl, int iP
 // Reads it, showing nothing: a game closed by an earlier version has none,
 // and one that cannot be read counts as missing. Nothing unless the file was
 // read whole and is stamped with period iPer.
-std::optional<TSLParameter> EingabenDateiLesen(const std::filesystem::path& ordner, int iPer);
+//
+// Each reader of this file hands the bytes it read to pruefstelle, if given,
+// so that they are checked against the folder's check record once, as read.
+class Pruefstelle;
+std::optional<TSLParameter> EingabenDateiLesen(const std::filesystem::path& ordner, int iPer,
+                                               Pruefstelle* pruefstelle = nullptr);
 
 // Read the game-leader or company file of slot iPer into the record and
 // return whether it was read whole. A file that cannot be opened, a read
@@ -82,15 +87,18 @@ std::optional<TSLParameter> EingabenDateiLesen(const std::filesystem::path& ordn
 // its previous values after it. The error "Attempt to stream unregistered
 // type '<name>'" (std::runtime_error) for an unknown class passes to the
 // caller.
-bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen);
-bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen);
+bool SLDateiLesen(const std::filesystem::path& ordner, TSLParameter& sl, int iPer, Meldungen& meldungen,
+                  Pruefstelle* pruefstelle = nullptr);
+bool UNDateiLesen(const std::filesystem::path& ordner, TUNParameter& un, int iUn, int iPer, Meldungen& meldungen,
+                  Pruefstelle* pruefstelle = nullptr);
 
 // start.dat as given (the caller sets Reserviert); its failure shows
 // "Startdaten können nicht gesichert werden." ("Dateifehler", stop).
 void StartdatenVormerken(Aenderungssatz& satz, const TPeriodenData& daten);
 // Reads start.dat into daten; on failure shows the message and returns false.
 // Never throws: a foreign class in the file is a read failure.
-bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen);
+bool StartdatenLesen(const std::filesystem::path& ordner, TPeriodenData& daten, Meldungen& meldungen,
+                     Pruefstelle* pruefstelle = nullptr);
 
 // temp.dat: the game-leader record, then the company records, each by
 // pointer; its failure shows "Spielleitungsdaten können nicht gesichert
@@ -113,7 +121,9 @@ struct Schnappschuss {
 // the failed one and all after it absent. Throws std::runtime_error with the
 // text "Attempt to stream unregistered type '<name>'" for an unknown class
 // (and std::bad_alloc when memory runs out); the caller reports it.
-std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen);
+// The bytes read go to bytes, if given.
+std::optional<Schnappschuss> SchnappschussLesen(const std::filesystem::path& ordner, int anzahl, Meldungen& meldungen,
+                                                Pruefstelle* pruefstelle = nullptr, std::string* bytes = nullptr);
 // The same from an open stream (used by SchnappschussLesen and the fuzzer).
 class Eingabestrom;
 Schnappschuss SchnappschussAusStrom(Eingabestrom& strom, int anzahl);

@@ -2,7 +2,11 @@
 #include "persistence/Pruefsummen.h"
 
 #include <nettle/sha2.h>
+
+#include <algorithm>
 #include <cstring>
+
+#include <sys/stat.h>
 
 #include "model/Dateilesen.h"
 
@@ -60,23 +64,64 @@ std::string PruefsummenText(const Pruefliste& liste) {
     return text;
 }
 
-Pruefbefund PruefsummenPruefen(const std::filesystem::path& ordner) {
-    Pruefbefund befund;
-    const Gelesen liste = DateiEinlesen(ordner / Pruefdatei);
-    if (!liste) {
-        if (liste.Fehlt) befund.OhneListe = true;
-        else befund.ListeBeschaedigt = true;
-        return befund;
+Pruefstelle::Pruefstelle(std::filesystem::path ordner) : ordner_(std::move(ordner)) {}
+
+void Pruefstelle::ListeLesen() {
+    if (listeGelesen_) return;
+    listeGelesen_ = true;
+    const ::Gelesen text = DateiEinlesen(ordner_ / Pruefdatei);
+    if (text) liste_ = PruefsummenLesen(*text.Inhalt);
+    listeBeschaedigt_ = !text.Fehlt && !liste_;
+}
+
+void Pruefstelle::Gelesen(const std::string& name, std::string_view bytes, const Dateikennung& kennung) {
+    ListeLesen();
+    std::string hash = Sha256(bytes);
+    if (liste_)
+        if (const auto zeile = liste_->find(name); zeile != liste_->end() && zeile->second != hash)
+            if (gefunden_.insert(name).second) abweichungen_.push_back(name);
+    bekannt_[name] = {kennung, std::move(hash)};
+}
+
+std::vector<std::string> Pruefstelle::NeueAbweichungen() {
+    std::vector<std::string> neu;
+    neu.swap(abweichungen_);
+    std::sort(neu.begin(), neu.end());
+    if (listeBeschaedigt_ && !beschaedigtGemeldet_) {
+        beschaedigtGemeldet_ = true;
+        neu.push_back(Pruefdatei);
     }
-    const std::optional<Pruefliste> eintraege = PruefsummenLesen(*liste.Inhalt);
-    if (!eintraege) {
-        befund.ListeBeschaedigt = true;
-        return befund;
+    return neu;
+}
+
+const std::string* Pruefstelle::Bekannt(const std::string& name, const Dateikennung& jetzt) const {
+    const auto datei = bekannt_.find(name);
+    return datei != bekannt_.end() && datei->second.Kennung == jetzt ? &datei->second.Hash : nullptr;
+}
+
+bool Pruefstelle::HaeltNoch(const std::string& name, std::string_view bytes) const {
+    struct stat st;
+    if (::stat((ordner_ / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const std::string* hash = Bekannt(name, KennungAus(st));
+    return hash && *hash == Sha256(bytes);
+}
+
+std::vector<Pruefstelle::Unlesbar> Pruefstelle::UngeleseneLesen() {
+    ListeLesen();
+    std::vector<Unlesbar> unlesbar;
+    if (!liste_) return unlesbar;
+    for (const auto& [name, hash] : *liste_) {
+        if (bekannt_.count(name)) continue;
+        if (const ::Gelesen datei = DateiEinlesen(ordner_ / name)) Gelesen(name, *datei.Inhalt, datei.Kennung);
+        else unlesbar.push_back({name, datei.Fehlt, datei.Grund});
     }
-    for (const auto& [name, hash] : *eintraege) {
-        const Gelesen inhalt = DateiEinlesen(ordner / name);
-        if (!inhalt) befund.Unlesbare.push_back({name, inhalt.Fehlt, inhalt.Grund});
-        else if (Sha256(*inhalt.Inhalt) != hash) befund.Veraendert.push_back(name);
-    }
-    return befund;
+    return unlesbar;
+}
+
+void Pruefstelle::Vergessen() {
+    listeGelesen_ = false;
+    liste_.reset();
+    listeBeschaedigt_ = beschaedigtGemeldet_ = false;
+    bekannt_.clear();
+    gefunden_.clear();
 }

@@ -18,9 +18,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "model/Dateilesen.h"
 
 inline constexpr const char* Pruefdatei = "pruefsummen.sha256";
 
@@ -34,21 +37,58 @@ using Pruefliste = std::map<std::string, std::string>;
 std::optional<Pruefliste> PruefsummenLesen(std::string_view text);
 std::string PruefsummenText(const Pruefliste& liste);
 
-// What a check of the folder against its record found.
-struct Pruefbefund {
-    bool OhneListe = false;               // there is no record (a game written before records were kept)
-    bool ListeBeschaedigt = false;        // the record itself cannot be read as one
-    std::vector<std::string> Veraendert;  // the files whose bytes are not what the record says
-    // The listed files that are gone or cannot be read: a file the game
-    // reads only when it needs it (the kept inputs, the teams' codes) would
+// Checks the files of a folder against its check record as they are read, so
+// that each file a call reads is read and hashed once: a reader hands each
+// file's bytes over when it has taken them in, and the record is read on the
+// first of them (and again after Vergessen). A file the record lists and no
+// reader touches is found as well (UngeleseneLesen). The hash of the bytes
+// read is kept, so that a change set can tell that a file holds the bytes it
+// would write without reading it again.
+class Pruefstelle {
+public:
+    explicit Pruefstelle(std::filesystem::path ordner);
+
+    // The bytes of the file name (a bare name in the folder) as just read
+    // from the file kennung; a file the record does not list is only
+    // remembered.
+    void Gelesen(const std::string& name, std::string_view bytes, const Dateikennung& kennung);
+    // The files read since the last call whose bytes are not what the record
+    // says, by name, and the record itself last when it cannot be read as one
+    // (once); empty when there is nothing new to say.
+    std::vector<std::string> NeueAbweichungen();
+    // The SHA-256 of the bytes read from name, while the file at the name is
+    // still the one read (jetzt is what stands there now); nullptr otherwise.
+    const std::string* Bekannt(const std::string& name, const Dateikennung& jetzt) const;
+    // Whether the file at name is still the one read and held bytes then.
+    bool HaeltNoch(const std::string& name, std::string_view bytes) const;
+    // Hands over every file the record lists that no reader has handed over
+    // yet, so that a call checks the files it does not need as well. Returns
+    // the listed files that are gone or cannot be read: a file the game reads
+    // only when it needs it (the kept inputs, the teams' codes) would
     // otherwise be missed without a word.
     struct Unlesbar {
         std::string Name;
         bool Fehlt;         // nothing stands at the name
         std::string Grund;  // otherwise why it cannot be read ("das ist ein Ordner, keine Datei")
     };
-    std::vector<Unlesbar> Unlesbare;
+    std::vector<Unlesbar> UngeleseneLesen();
+    // After the folder changed: nothing read is known any more, and the
+    // record is read anew.
+    void Vergessen();
+
+    const std::filesystem::path& Ordner() const { return ordner_; }
+
+private:
+    void ListeLesen();
+    struct Datei {
+        Dateikennung Kennung;
+        std::string Hash;
+    };
+    std::filesystem::path ordner_;
+    bool listeGelesen_ = false;
+    std::optional<Pruefliste> liste_;  // nothing when there is none or it is damaged
+    bool listeBeschaedigt_ = false, beschaedigtGemeldet_ = false;
+    std::map<std::string, Datei> bekannt_;
+    std::vector<std::string> abweichungen_;  // not said yet
+    std::set<std::string> gefunden_;         // every one found
 };
-// Checks every file the record of ordner lists; files it does not list are
-// not looked at.
-Pruefbefund PruefsummenPruefen(const std::filesystem::path& ordner);

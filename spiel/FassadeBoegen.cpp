@@ -11,6 +11,7 @@
 #include "persistence/Datendateien.h"
 #include "reports/Zahlenformat.h"
 #include "spiel/FassadeInnen.h"
+#include "spiel/Periodennamen.h"
 #include "spiel/Spiel.h"
 #include "spiel/Unternehmensname.h"
 #include "spiel/Verlauf.h"
@@ -326,7 +327,8 @@ Tabellenblatt Spiel::Verlaufsblatt(bool genau) const {
     if (const std::optional<Verlauf> v = VerlaufLesen(*this))
         for (int k = 0; k <= v->LetztePeriode(); ++k)
             for (int u = 0; u < v->AnzahlUnternehmen(); ++u) {
-                Tabellenreihe zeile = {Tabellenzelle::AlsZahl(k, 0), Tabellenzelle::AlsZahl(2000 + k, 0),
+                Tabellenreihe zeile = {Tabellenzelle::AlsZahl(k, 0),
+                                       Tabellenzelle::AlsZahl(GeschaeftsjahrDerPeriode(k), 0),
                                        Tabellenzelle::AlsZahl(u + 1, 0),
                                        Tabellenzelle::AlsFreitext(teams.Namen[static_cast<std::size_t>(u)])};
                 for (const Messgroesse& m : Messgroessen()) zeile.push_back(Messzelle(m, v->Wert(m, k, u), genau));

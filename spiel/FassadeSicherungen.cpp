@@ -172,11 +172,12 @@ bool Spiel::Innen::Sichern(std::string_view grundname, const std::string& was) {
 }
 
 void Spiel::Innen::PruefsummenMelden() {
-    const Pruefbefund befund = PruefsummenPruefen(Sim.Ordner());
+    // The files the continuation read were checked as they were read; the
+    // others the record lists are read for the check alone.
+    const std::vector<Pruefstelle::Unlesbar> unlesbare = Sim.Pruefung().UngeleseneLesen();
     std::string dateien;
-    for (const std::string& name : befund.Veraendert) dateien += (dateien.empty() ? "" : ", ") + name;
-    if (befund.ListeBeschaedigt) dateien += (dateien.empty() ? "" : ", ") + std::string(Pruefdatei);
-    for (const Pruefbefund::Unlesbar& u : befund.Unlesbare)
+    for (const std::string& name : Sim.Pruefung().NeueAbweichungen()) dateien += (dateien.empty() ? "" : ", ") + name;
+    for (const Pruefstelle::Unlesbar& u : unlesbare)
         if (!MeldetSichSelbst(u.Name))
             dateien +=
                 (dateien.empty() ? "" : ", ") + u.Name + (u.Fehlt ? " (fehlt)" : " (nicht lesbar: " + u.Grund + ")");

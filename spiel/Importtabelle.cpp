@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/Zeichensatz.h"
+#include "spiel/Periodennamen.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ std::vector<std::string> Titelzeile(bool spielleitung, const Bogenkopf& kopf, st
                                       "Periode",
                                       std::to_string(kopf.Periode),
                                       "Geschäftsjahr",
-                                      std::to_string(2000 + kopf.Periode)};
+                                      std::to_string(GeschaeftsjahrDerPeriode(kopf.Periode))};
     if (unternehmen) zeile.insert(zeile.end(), {"Unternehmen", std::to_string(*unternehmen)});
     return zeile;
 }

@@ -15,6 +15,7 @@
 #include "model/IniOrte.h"
 #include "model/Meldungen.h"
 #include "persistence/Aenderungssatz.h"
+#include "persistence/Pruefsummen.h"
 #include "spiel/Startangaben.h"
 #include "spiel/TPerioden.h"
 
@@ -109,6 +110,11 @@ public:
     void EingabenGeaendert();
 
     const std::filesystem::path& Ordner() const { return ordner_; }
+    // The check of the files this run read against the folder's check record
+    // (each file hashed once, as read), and what the running step's set knows
+    // of them. Begun afresh by each continuation and after each step that
+    // changed the folder.
+    Pruefstelle& Pruefung() { return pruefstelle_; }
 
     // The game leader's record of closed period k (0..6) as its last
     // computation left it, with the inputs it was computed from (the close
@@ -173,6 +179,7 @@ private:
     std::filesystem::path ordner_;
     IniOrte orte_;
     Meldungen& meldungen_;
+    Pruefstelle pruefstelle_;
     // The running step: the folder changes it collects, how deep steps are
     // nested, and the INI files as it reads them.
     Aenderungssatz satz_;

@@ -25,7 +25,7 @@ bool Simulation::Berechnen() {
         // when it no longer holds it (unless this step has only just written
         // it and the folder does not hold it yet).
         if (inDerReihe && !satz_.Vorgemerkt(Schnappschussdatei) &&
-            !Slots[q]->SchnappschussPruefen(ordner_, *stand.Eroeffnung, meldungen_))
+            !Slots[q]->SchnappschussPruefen(ordner_, *stand.Eroeffnung, meldungen_, &pruefstelle_))
             SchnappschussVormerken(satz_, *stand.Eroeffnung);
         Slots[q]->Einsetzen(*stand.Eroeffnung);
     } else {

@@ -14,6 +14,7 @@ bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
 
 bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     allesGelesen_ = false;
+    pruefstelle_.Vergessen();
     const std::optional<TPeriodenData> start = StartdatenLesenUndPruefen();
     if (!start) return false;
     SimulationAktiv = true;
@@ -28,7 +29,7 @@ bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
     // close holds them.
     for (int k = 0; k < 7; ++k) {
         std::optional<TSLParameter>& eingaben = eingaben_[static_cast<std::size_t>(k)];
-        eingaben = k < anDerReihe_ ? EingabenDateiLesen(ordner_, k) : std::nullopt;
+        eingaben = k < anDerReihe_ ? EingabenDateiLesen(ordner_, k, &pruefstelle_) : std::nullopt;
         if (!eingaben && k < anDerReihe_) eingaben = EingabenAusSicherung(ordner_, k, Slots[k]->GetSLParameter());
     }
     NieBerechnetePeriodeOeffnen();
@@ -39,7 +40,7 @@ bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
 
 std::optional<TPeriodenData> Simulation::StartdatenLesenUndPruefen() {
     TPeriodenData start;
-    if (!StartdatenLesen(ordner_, start, meldungen_)) return std::nullopt;
+    if (!StartdatenLesen(ordner_, start, meldungen_, &pruefstelle_)) return std::nullopt;
     // Start data that no save can have written would address slots that do not
     // exist: they count as unreadable.
     const int aktuell = start.Periodennummer - 1 - (start.Abgeschlossen ? 0 : 1);
@@ -59,7 +60,8 @@ bool Simulation::GespeicherteSlotsLaden(const TPeriodenData& start) {
     AktuellePeriode = anDerReihe_ = start.Periodennummer - 1 - (PeriodeAbgeschlossen ? 0 : 1);
     const int letzter = PeriodeAbgeschlossen ? AktuellePeriode : AktuellePeriode + 1;
     bool alle = true;
-    for (int k = 0; k <= letzter; ++k) alle = Slots[k]->SlotdateienLaden(ordner_, k, SchrittOrte(), meldungen_) && alle;
+    for (int k = 0; k <= letzter; ++k)
+        alle = Slots[k]->SlotdateienLaden(ordner_, k, SchrittOrte(), meldungen_, &pruefstelle_) && alle;
     AnzahlUnternehmen = start.AnzahlUnternehmen;
     AktuellesUnternehmen = 0;
     stand_[AktuellePeriode].Berechnet = !PeriodeAbgeschlossen;

@@ -40,7 +40,7 @@ std::optional<Schnappschuss> Simulation::EigenerSchnappschuss() {
     StilleMeldungen still;  // a check, not an operation: nothing to report
     std::optional<Schnappschuss> s;
     try {
-        s = SchnappschussLesen(ordner_, 6, still);
+        s = SchnappschussLesen(ordner_, 6, still, &pruefstelle_);
     } catch (const std::exception&) {
         return std::nullopt;  // a foreign class or no memory: certainly not our snapshot
     }

@@ -10,7 +10,11 @@
 #include "spiel/Sicherungen.h"
 
 Simulation::Simulation(std::filesystem::path ordner, IniOrte orte, Meldungen& meldungen)
-    : ordner_(std::move(ordner)), orte_(std::move(orte)), meldungen_(meldungen), satz_(ordner_, IstSpielname) {}
+    : ordner_(std::move(ordner)),
+      orte_(std::move(orte)),
+      meldungen_(meldungen),
+      pruefstelle_(ordner_),
+      satz_(ordner_, IstSpielname, &pruefstelle_) {}
 
 // ------------------------------------------------------------------ steps
 
@@ -75,7 +79,7 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
         gelungen = aktion();
     } catch (...) {
         // As when the files do not land: memory goes back to the folder's state.
-        satz_ = Aenderungssatz(ordner_, IstSpielname);
+        satz_ = Aenderungssatz(ordner_, IstSpielname, &pruefstelle_);
         Zuruecksetzen(std::move(vorher));
         throw;
     }
@@ -83,6 +87,8 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
         // Landed: what its finish could not do is said, and done at the next start.
         unvollendet_ = satz_.Nachlauf().has_value();
         unveraendert_ = satz_.Unveraendert();
+        // What was read and the check record may have been replaced.
+        if (!unveraendert_) pruefstelle_.Vergessen();
         if (const auto& nachlauf = satz_.Nachlauf()) meldungen_.Zeigen(nachlauf->Text, nachlauf->Titel, nachlauf->Icon);
         return gelungen;
     }

@@ -10,6 +10,7 @@
 #include "model/Dateilesen.h"
 #include "persistence/Bitgleich.h"
 #include "persistence/Datendateien.h"
+#include "persistence/Pruefsummen.h"
 
 // A failure while a slot is built (no memory) leaves the exception to the
 // caller: a slot with a missing record could not be used safely.
@@ -58,18 +59,18 @@ void TPerioden::SlotdateienVormerken(Aenderungssatz& satz) const {
 }
 
 bool TPerioden::SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte,
-                                 Meldungen& meldungen) {
+                                 Meldungen& meldungen, Pruefstelle* pruefstelle) {
     bool alle = true;
     try {
         // One work record serves all companies: a file that cannot be read
         // leaves the values of the company read before it (or the defaults).
         TUNParameter arbeit(orte);
         for (int i = 0; i < Anzahl(); ++i) {
-            alle = UNDateiLesen(ordner, arbeit, i, iPer, meldungen) && alle;
+            alle = UNDateiLesen(ordner, arbeit, i, iPer, meldungen, pruefstelle) && alle;
             Firmen[static_cast<std::size_t>(i)]->Parameter = arbeit;
         }
         TSLParameter leitung(orte);
-        alle = SLDateiLesen(ordner, leitung, iPer, meldungen) && alle;
+        alle = SLDateiLesen(ordner, leitung, iPer, meldungen, pruefstelle) && alle;
         Spielleitung->Parameter = leitung;
     } catch (const std::exception& e) {
         meldungen.Zeigen(e.what(), "Exception in void TPerioden::laden(int iPer)", Symbol::Fehler);
@@ -115,10 +116,15 @@ void SchnappschussVormerken(Aenderungssatz& satz, const Schnappschuss& eroeffnun
 }
 
 bool TPerioden::SchnappschussPruefen(const std::filesystem::path& ordner, const Schnappschuss& eroeffnung,
-                                     Meldungen& meldungen) const {
+                                     Meldungen& meldungen, Pruefstelle* pruefstelle) const {
     const std::string titel = "void  TPerioden::Restore()";
+    const std::string soll = SchnappschussBytes(*eroeffnung.Spielleitung, Firmenzeiger(eroeffnung));
+    // Bytes read before that are these decode as eroeffnung, so nothing
+    // would be shown.
+    if (pruefstelle && pruefstelle->HaeltNoch(Schnappschussdatei, soll)) return true;
+    std::string bytes;
     try {
-        const std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen);
+        const std::optional<Schnappschuss> s = SchnappschussLesen(ordner, Anzahl(), meldungen, pruefstelle, &bytes);
         if (!s) return false;  // not opened: reported
         const bool firmaFehlt = std::any_of(s->Firmen.begin(), s->Firmen.end(), [](const auto& f) { return !f; });
         if (firmaFehlt) meldungen.Zeigen("kein unpar", titel, Symbol::Fehler);
@@ -129,8 +135,7 @@ bool TPerioden::SchnappschussPruefen(const std::filesystem::path& ordner, const 
         return false;
     }
     // Exactly these bytes: a continuation takes nothing else for the opening state.
-    return DateiLesen(ordner / Schnappschussdatei) ==
-           SchnappschussBytes(*eroeffnung.Spielleitung, Firmenzeiger(eroeffnung));
+    return bytes == soll;
 }
 
 Schnappschuss TPerioden::Abbild() const {

@@ -71,7 +71,8 @@ public:
     // iPer in ordner into the records, returns whether every file was read
     // and shows the failures.
     void SlotdateienVormerken(Aenderungssatz& satz) const;
-    bool SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen);
+    bool SlotdateienLaden(const std::filesystem::path& ordner, int iPer, const IniOrte& orte, Meldungen& meldungen,
+                          Pruefstelle* pruefstelle = nullptr);
 
     // The slot's records as a snapshot in memory, taken before the first
     // computation of its period, and putting such an opening state back
@@ -85,9 +86,11 @@ public:
     // (every record present), byte for byte.
     // What a restore from it would find is shown as a restore shows it: a
     // file that cannot be opened, a record that cannot be read ("kein unpar",
-    // "kein slpar"), an object of a class that is not registered.
+    // "kein slpar"), an object of a class that is not registered. A file
+    // that pruefstelle knows, still the one read and with these bytes, is not
+    // read again.
     bool SchnappschussPruefen(const std::filesystem::path& ordner, const Schnappschuss& eroeffnung,
-                              Meldungen& meldungen) const;
+                              Meldungen& meldungen, Pruefstelle* pruefstelle = nullptr) const;
 
 private:
     friend void Uebernehmen(TPerioden& ziel, TPerioden& quelle, bool mitDefaults, const IniOrte& orte);

@@ -122,3 +122,40 @@ TEST(Schrittkosten, EinSyncJeDateiZweiJeOrdner) {
         EXPECT_EQ(syncs[innen], 2);
     }
 }
+
+// The data files a command opens for reading, under strace: each at most
+// once, whatever the command (the continuation reads it, the check of the
+// check record takes the same bytes, and a step compares its new bytes with
+// them by their hash instead of reading the file again).
+TEST(Schrittkosten, JedeDateiHoechstensEinmalGelesen) {
+    TempOrdner sim, spuren;
+    ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
+    ASSERT_EQ(Cli(sim.Pfad(), {"compute"}).Status, 0);
+    ASSERT_EQ(Cli(sim.Pfad(), {"close"}).Status, 0);
+    ASSERT_EQ(Cli(sim.Pfad(), {"compute"}).Status, 0);
+    const std::string innen = fs::canonical(sim.Pfad()).string() + "/";
+    int nummer = 0;
+    for (const std::vector<std::string>& befehl : {std::vector<std::string>{"status"},
+                                                   {"report", "guv", "--period", "0"},
+                                                   {"set", "--company", "1", "Preis=6"},
+                                                   {"compute"},
+                                                   {"close"}}) {
+        SCOPED_TRACE(befehl.front());
+        const fs::path spur = spuren / ("spur" + std::to_string(nummer++));
+        const CliErgebnis e = CliUnter({"/usr/bin/strace", "-f", "-qq", "-o", spur.string(), "-e", "trace=open,openat"},
+                                       sim.Pfad(), befehl);
+        ASSERT_EQ(e.Status, 0) << e.Fehler;
+        std::map<std::string, int> gelesen;
+        std::istringstream zeilen(DateiInhalt(spur));
+        for (std::string z; std::getline(zeilen, z);) {
+            const std::size_t p = z.find(innen);
+            if (p == std::string::npos || z.find("O_RDONLY") == std::string::npos ||
+                z.find("= -1") != std::string::npos)
+                continue;
+            const std::string name = z.substr(p + innen.size(), z.find('"', p) - p - innen.size());
+            if (name.ends_with(".dat")) ++gelesen[name];
+        }
+        EXPECT_GE(gelesen.size(), 4u);  // start data, the records of a slot
+        for (const auto& [name, n] : gelesen) EXPECT_EQ(n, 1) << name;
+    }
+}

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "persistence/Aenderungssatz.h"
+#include "persistence/Pruefsummen.h"
 #include "support/TempOrdner.h"
 
 namespace fs = std::filesystem;
@@ -494,6 +495,39 @@ TEST(Aenderungssatz, PruefsummenFolgenDenDateien) {
             "cd '" + ordner.Pfad().string() + "' && sha256sum --check --strict --quiet pruefsummen.sha256";
         EXPECT_EQ(std::system(aufruf.c_str()), 0);
     }
+}
+
+// What a call read is checked against the record once, and serves a set of
+// the same call in place of a second read only while the file at the name is
+// still the one read: a file put there since (the same size, another node)
+// is compared by its bytes and written.
+TEST(Aenderungssatz, GelesenesGiltNurFuerDieGeleseneDatei) {
+    TempOrdner ordner;
+    Anlegen(ordner.Pfad(),
+            {{"a.dat", "a"}, {"b.dat", "x"}, {"pruefsummen.sha256", HashA + "  a.dat\n" + HashB + "  b.dat\n"}});
+    Pruefstelle pruefstelle(ordner.Pfad());
+    for (const char* name : {"a.dat", "b.dat", "b.dat"}) {
+        const Gelesen g = DateiEinlesen(ordner / name);
+        ASSERT_TRUE(g);
+        pruefstelle.Gelesen(name, *g.Inhalt, g.Kennung);
+    }
+    // b.dat is not what the record says, and is named once.
+    EXPECT_EQ(pruefstelle.NeueAbweichungen(), std::vector<std::string>{"b.dat"});
+    EXPECT_TRUE(pruefstelle.NeueAbweichungen().empty());
+
+    Aenderungssatz gleich(ordner.Pfad(), Testnamen, &pruefstelle);
+    gleich.Schreiben("a.dat", "a", MeldungA);
+    ASSERT_TRUE(gleich.Festschreiben());
+    EXPECT_TRUE(gleich.Unveraendert());
+
+    // Another file of the same size at the name, as another program would put it.
+    Anlegen(ordner.Pfad(), {{"anders", "b"}});
+    fs::rename(ordner / "anders", ordner / "a.dat");
+    Aenderungssatz wieder(ordner.Pfad(), Testnamen, &pruefstelle);
+    wieder.Schreiben("a.dat", "a", MeldungA);
+    ASSERT_TRUE(wieder.Festschreiben());
+    EXPECT_FALSE(wieder.Unveraendert());
+    EXPECT_EQ(Lesen(ordner.Pfad()).at("a.dat"), "a");
 }
 
 // A sub-folder that is a link to elsewhere is never followed: a set does not
