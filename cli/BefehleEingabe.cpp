@@ -127,7 +127,7 @@ int BefehlZeigen(Aufruf& aufruf, StderrMeldungen& meldungen) {
     };
     const int k = spiel.AktuellePeriode();
     for (const Eingabefeld& f : spielleitung ? SLEingaben() : UNEingaben()) {
-        if (spielleitung && f.Feld->Anzahl > 1 && static_cast<int>(f.Index) >= n) continue;
+        if (spielleitung && !BetrifftSpiel(f, n)) continue;
         Zeile z{f.Bezeichnung, f.Art == Eingabeart::Schalter ? "1 = bestellt" : f.Einheit, {}};
         if (spielleitung) z.Werte.push_back(wert(f, LeseBits(FeldZeiger(spiel.SLParameter(k), *f.Feld, f.Index)), 0));
         else

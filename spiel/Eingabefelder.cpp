@@ -121,6 +121,10 @@ const Eingabefeld* SLEingabe(std::string_view name) {
     return nullptr;
 }
 
+bool BetrifftSpiel(const Eingabefeld& feld, int anzahlUnternehmen) {
+    return feld.Feld->Anzahl == 1 || static_cast<int>(feld.Index) < anzahlUnternehmen;
+}
+
 std::string Namensliste(std::span<const Eingabefeld> felder) {
     std::string aus;
     for (const Eingabefeld& e : felder) {

@@ -52,5 +52,11 @@ const Eingabefeld* UNEingabe(std::string_view name);
 // "ae", "oe", "ue") or its designation; nullptr if there is none.
 const Eingabefeld* SLEingabe(std::string_view name);
 
+// Whether a game-leader input concerns a game of anzahl companies: a value of
+// the whole game does, one of the extraordinary items (one per company) only
+// for a company that takes part. The record keeps all six whatever the game,
+// and the computation reads only those of the companies in it.
+bool BetrifftSpiel(const Eingabefeld& feld, int anzahlUnternehmen);
+
 // The names, comma separated, for messages and help.
 std::string Namensliste(std::span<const Eingabefeld> felder);

@@ -133,6 +133,7 @@ Wertergebnis<Spiel::Bogenuebernahme> Spiel::BogenUebernehmen(std::span<const Ein
             const auto bisher = [&sl](const Eingabefeld& f) { return LeseBits(FeldZeiger(sl, *f.Feld, f.Index)); };
             const Wertergebnis<std::vector<Zuweisung>> z = SpielleitungsbogenLesen(b.Bogen, bisher);
             if (!z) return abgelehnt(z);
+            if (Ergebnis e = SLTeilnahmePruefen(z.Wert(), sl, n); !e) return abgelehnt(e);
             for (const Zuweisung& w : z.Wert()) {
                 for (const auto& [frueher, aus] : leitung)
                     if (frueher.Feld == w.Feld)
@@ -306,7 +307,7 @@ Tabellenblatt Spiel::Spielleitungsblatt() const {
     const TSLParameter& sl = SLParameter(AktuellePeriode());
     for (const Eingabefeld& f : SLEingaben()) {
         // The extraordinary items of companies that do not take part stay out.
-        if (f.Feld->Anzahl > 1 && static_cast<int>(f.Index) >= AnzahlUnternehmen()) continue;
+        if (!BetrifftSpiel(f, AnzahlUnternehmen())) continue;
         blatt.Zeilen.push_back({Tabellenzelle::AlsText(f.Bezeichnung),
                                 Wertzelle(f, LeseBits(FeldZeiger(sl, *f.Feld, f.Index))),
                                 Tabellenzelle::AlsText(f.Einheit), Tabellenzelle::AlsText(f.Name)});

@@ -30,6 +30,7 @@ Wertergebnis<Warnungen> Spiel::SLEingabenSetzen(std::span<const Texteingabe> ein
     const Wertergebnis<std::vector<Zuweisung>> zuweisungen = SLZuweisungenLesen(eingaben);
     if (!zuweisungen) return zuweisungen;
     TSLParameter& sl = innen_->Slot(AktuellePeriode()).GetSLParameter();
+    if (Ergebnis e = SLTeilnahmePruefen(zuweisungen.Wert(), sl, AnzahlUnternehmen()); !e) return e;
     bool anders = false;
     for (const Zuweisung& z : zuweisungen.Wert()) anders = WertSetzen(sl, *z.Feld, z.Bits) || anders;
     if (anders) innen_->Sim.EingabenGeaendert();

@@ -82,6 +82,7 @@ Wertergebnis<std::vector<Korrekturwert>> KorrekturwerteLesen(const Korrektur& k,
             const auto bisher = [&sl](const Eingabefeld& f) { return LeseBits(FeldZeiger(sl, *f.Feld, f.Index)); };
             const Wertergebnis<std::vector<Zuweisung>> z = SpielleitungsbogenLesen(*k.Bogen, bisher);
             if (!z) return z;
+            if (Ergebnis e = SLTeilnahmePruefen(z.Wert(), sl, anzahl); !e) return e;
             for (const Zuweisung& w : z.Wert()) werte.push_back({-1, w});
         } else {
             const auto bisher = [&firma](int u, const Eingabefeld& f) {
@@ -97,6 +98,8 @@ Wertergebnis<std::vector<Korrekturwert>> KorrekturwerteLesen(const Korrektur& k,
     const Wertergebnis<std::vector<Zuweisung>> z =
         k.Unternehmen < 0 ? SLZuweisungenLesen(k.Eingaben) : UNZuweisungenLesen(k.Eingaben);
     if (!z) return z;
+    if (k.Unternehmen < 0)
+        if (Ergebnis e = SLTeilnahmePruefen(z.Wert(), sl, anzahl); !e) return e;
     for (const Zuweisung& w : z.Wert()) werte.push_back({k.Unternehmen, w});
     return werte;
 }

@@ -417,6 +417,18 @@ Warnungen Plausibilitaetswarnungen(std::span<const Zuweisung> zuweisungen, int u
     return warnungen;
 }
 
+Ergebnis SLTeilnahmePruefen(std::span<const Zuweisung> zuweisungen, const TSLBlock& bisher, int anzahlUnternehmen) {
+    for (const Zuweisung& z : zuweisungen) {
+        if (BetrifftSpiel(*z.Feld, anzahlUnternehmen)) continue;
+        if (LeseBits(FeldZeiger(bisher, *z.Feld->Feld, z.Feld->Index)) == z.Bits) continue;
+        const std::string teilnehmer =
+            anzahlUnternehmen == 1 ? "nur Unternehmen 1" : "Unternehmen 1 bis " + std::to_string(anzahlUnternehmen);
+        return Ergebnis::Abgelehnt("Feld " + z.Feld->Name + ": das Unternehmen " + std::to_string(z.Feld->Index + 1) +
+                                   " nimmt an diesem Spiel nicht teil (" + teilnehmer + ")");
+    }
+    return {};
+}
+
 bool WertSetzen(TUNWerte& werte, const Eingabefeld& feld, uint32_t bits) {
     unsigned char* p = FeldZeiger(werte, *feld.Feld, feld.Index);
     const bool anders = LeseBits(p) != bits;

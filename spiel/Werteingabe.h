@@ -93,6 +93,14 @@ Wertergebnis<uint32_t> ZahlwertUmwandeln(const Eingabefeld& feld, double zahl, u
 Wertergebnis<std::vector<Zuweisung>> UNZuweisungenLesen(std::span<const Texteingabe> eingaben);
 Wertergebnis<std::vector<Zuweisung>> SLZuweisungenLesen(std::span<const Texteingabe> eingaben);
 
+// The game leader's values for a game of anzahl companies: a value of a
+// company that does not take part (BetrifftSpiel) is refused unless it is the
+// one stored now (bisher), since nothing would ever read it; so a sheet or a
+// dialog that hands such a value back unchanged still reads, and so do files
+// that hold one. The refusal names the first: "Feld aoErtraege[5]: das
+// Unternehmen 5 nimmt an diesem Spiel nicht teil (Unternehmen 1 bis 3)".
+Ergebnis SLTeilnahmePruefen(std::span<const Zuweisung> zuweisungen, const TSLBlock& bisher, int anzahlUnternehmen);
+
 // A stored value outside the usual range of its field (Eingabefeld::Ueblich):
 // "Feld Werbung: 1200000 Mio DM liegt außerhalb des üblichen Bereichs (0 bis
 // 10 Mio DM)". A value of a field in % between 0 and 1 whose hundredfold lies

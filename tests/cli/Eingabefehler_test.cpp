@@ -37,6 +37,8 @@ const std::pair<const char*, const char*> boegen[] = {
     {"leitungSpalte", "Bezeichnung;Wert;Einheit;Feld;Kommentar\nMarkt: Volumen;160;MDM;Marktvolumen;hoch\n"},
     {"leitungWert", "Bezeichnung;Wert;Einheit;Feld\nMarkt: Volumen;-160;MDM;Marktvolumen\n"},
     {"leitungDoppelt", "Feld;Wert\nRHB;27\nRHB;28\n"},
+    // Zeros for companies 4 and 5, as stored, pass; company 6's value does not.
+    {"leitungSechs", "Feld;Wert\naoErtraege[3];1\naoErtraege[4];0\naoAufwendungen[5];0\naoAufwendungen[6];0,5\n"},
 };
 
 const Fall faelle[] = {
@@ -61,6 +63,10 @@ const Fall faelle[] = {
     {"elasticity off the scroll bar", {"set", "--leader", "Elastizitaet=0.02"}, {"Elastizitaet", "0,00001"}},
     {"empty value", {"set", "--company", "1", "Preis="}, {"Preis", "fehlt"}},
     {"extraordinary item of company 7", {"set", "--leader", "aoErtraege[7]=1"}, {"'aoErtraege[7]'"}},
+    // The record holds six, the game three: nothing would read company 5's.
+    {"extraordinary item of company 5 of 3",
+     {"set", "--leader", "aoErtraege[2]=1", "aoErtraege[5]=1"},
+     {"set: Feld aoErtraege[5]: das Unternehmen 5 nimmt an diesem Spiel nicht teil (Unternehmen 1 bis 3)\n"}},
     {"leader count with exponent", {"set", "--leader", "LuG_P=5e4"}, {"LuG_P", "Ziffern"}},
     {"leader field not in the dialogs", {"set", "--leader", "Produktivitaet=5"}, {"'Produktivitaet'"}},
     {"close before compute", {"close"}, {"nicht berechnet", "compute"}},
@@ -81,6 +87,10 @@ const Fall faelle[] = {
     {"import: leader sheet, unknown column", {"import", "@leitungSpalte"}, {"Spalte 5", "\"Kommentar\""}},
     {"import: leader sheet, a sign", {"import", "@leitungWert"}, {"Zeile 2", "Marktvolumen", "'-160'", "negativ"}},
     {"import: leader sheet, a field twice", {"import", "@leitungDoppelt"}, {"Zeile 3", "RHB", "Zeile 2"}},
+    {"import: leader sheet, company 6 of 3",
+     {"import", "@leitungSechs"},
+     {"leitungSechs.csv: Feld aoAufwendungen[6]: das Unternehmen 6 nimmt an diesem Spiel nicht teil "
+      "(Unternehmen 1 bis 3)\n"}},
     {"import: no such file", {"import", "/nonexistent/sheet.csv"}, {"/nonexistent/sheet.csv", "gelesen"}},
     {"new: seven companies", {"new", "--companies", "7"}, {"'7'", "1 bis 6"}},
     {"new: lecturer beyond 49 characters", {"new", "--dozent", std::string(50, 'x')}, {"--dozent", "49"}},

@@ -146,6 +146,50 @@ TEST(Korrektur, AbgelehntMitEinerMeldungUndStatus2) {
     }
 }
 
+TEST(Korrektur, SpielleitungswerteNurDerUnternehmenImSpiel) {
+    // The record holds the extraordinary items of six companies, the game
+    // has three: a value for company 4 to 6 would be stored where nothing
+    // reads it, and is refused as set refuses it. A sheet that repeats the
+    // stored zero for them still reads.
+    TempOrdner a, bogen;
+    Spielen(a.Pfad());
+    bogen.Schreiben("fremd.csv", "Feld;Wert\naoErtraege[2];1\naoAufwendungen[4];0,25\n");
+    bogen.Schreiben("nullen.csv", "Feld;Wert\naoErtraege[2];1\naoErtraege[4];0\naoAufwendungen[6];0\n");
+    const auto vorher = Ordnerbaum(a.Pfad());
+    const std::string fremd = (bogen / "fremd.csv").string();
+    const struct {
+        std::vector<std::string> Aufruf;
+        std::string Meldung;
+    } faelle[] = {
+        {{"revise", "--period", "1", "--leader", "aoErtraege[5]=1", "--dry-run"},
+         "spindora-cli: revise: Feld aoErtraege[5]: das Unternehmen 5 nimmt an diesem Spiel nicht teil "
+         "(Unternehmen 1 bis 3)\n"},
+        {{"revise", "--period", "1", "--leader", "aoAufwendungen[4]=2"},
+         "spindora-cli: revise: Feld aoAufwendungen[4]: das Unternehmen 4 nimmt an diesem Spiel nicht teil "
+         "(Unternehmen 1 bis 3)\n"},
+        {{"import", "--period", "1", "--dry-run", fremd},
+         "spindora-cli: import: Feld aoAufwendungen[4]: das Unternehmen 4 nimmt an diesem Spiel nicht teil "
+         "(Unternehmen 1 bis 3)\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Aufruf[3]);
+        const CliErgebnis e = Cli(a.Pfad(), f.Aufruf);
+        EXPECT_EQ(e.Status, 2);
+        EXPECT_EQ(e.Fehler, f.Meldung);
+        EXPECT_EQ(e.Aus, "");
+        EXPECT_TRUE(Ordnerbaum(a.Pfad()) == vorher);
+    }
+
+    const CliErgebnis nullen = Cli(a.Pfad(), {"import", "--period", "1", "--dry-run", (bogen / "nullen.csv").string()});
+    ASSERT_EQ(nullen.Status, 0) << nullen.Fehler;
+    EXPECT_EQ(nullen.Aus.rfind("Korrektur der Periode 1, Spielleitung:\n"
+                               "  Außerordentliche Erträge: Unternehmen 2  0 → 1 MDM\n"
+                               "Periode 1, Unternehmen 2:\n",
+                               0),
+              0u)
+        << nullen.Aus;
+}
+
 TEST(Korrektur, EinOrdnerInBenutzungIstStatus1WieBeiJedemBefehl) {
     // "Busy, try later" (1) is told apart from a wrong request (2) by a
     // script as for every other command: the game's folder, the copy's and

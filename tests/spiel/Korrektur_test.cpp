@@ -28,7 +28,7 @@ Spielplan Sechsperiodenspiel() {
     for (int k = 0; k <= 6; ++k) {
         Periodenplan p;
         for (int i = 0; i < 3; ++i) p.Firmen.push_back(z.Entscheidungen());
-        if (k % 2 == 1) p.Spielleitung.push_back(z.Spielleitungswert());
+        if (k % 2 == 1) p.Spielleitung.push_back(z.Spielleitungswert(plan.Unternehmen));
         plan.Perioden.push_back(std::move(p));
     }
     // Company 1 sells none and dismisses few, so that the cases below can
@@ -126,7 +126,7 @@ TEST(Korrektur, ZufaelligeSpieleWieVonAnfangAnGespielt) {
         const int u = spielleitung ? -1 : z.Ganz(0, plan.Unternehmen - 1);
         Texteingabe wert;
         if (spielleitung) {
-            wert = z.Spielleitungswert();
+            wert = z.Spielleitungswert(plan.Unternehmen);
         } else {
             const std::vector<Texteingabe> neu = z.Entscheidungen();
             wert = neu[static_cast<std::size_t>(z.Ganz(0, static_cast<int>(neu.size()) - 1))];

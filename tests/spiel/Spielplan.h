@@ -192,14 +192,15 @@ public:
                 {"Wertpapiere", Getippt(0, 3)},   {"GeplanteDivid", Getippt(0, 1)}};
     }
 
-    // A game leader's value of the kind a lecturer changes.
-    Texteingabe Spielleitungswert() {
+    // A game leader's value of the kind a lecturer changes, in a game of
+    // unternehmen companies (the extraordinary items only of those).
+    Texteingabe Spielleitungswert(int unternehmen) {
         switch (Ganz(0, 4)) {
             case 0: return {"Marktvolumen", Getippt(100, 250)};
             case 1: return {"RHB", Getippt(20, 35)};
             case 2: return {"LuG_P", Zahl(40000, 70000)};
             case 3: return {"KurzfrKredite", Getippt(5, 15)};
-            default: return {"aoErtraege[" + std::to_string(Ganz(1, 6)) + "]", Getippt(0, 2)};
+            default: return {"aoErtraege[" + std::to_string(Ganz(1, unternehmen)) + "]", Getippt(0, 2)};
         }
     }
 
@@ -212,7 +213,7 @@ public:
             Periodenplan p;
             for (int i = 0; i < plan.Unternehmen; ++i) p.Firmen.push_back(Entscheidungen());
             for (int w = Ganz(0, 2); w > 0; --w) {
-                const Texteingabe t = Spielleitungswert();
+                const Texteingabe t = Spielleitungswert(plan.Unternehmen);
                 std::erase_if(p.Spielleitung, [&](const Texteingabe& x) { return x.Feld == t.Feld; });
                 p.Spielleitung.push_back(t);
             }
@@ -221,7 +222,7 @@ public:
             if (Ganz(0, 2) == 0)
                 for (int w = Ganz(1, 2); w > 0; --w) {
                     if (Ganz(0, 3) == 0) {
-                        p.Danach.push_back({-1, Spielleitungswert()});
+                        p.Danach.push_back({-1, Spielleitungswert(plan.Unternehmen)});
                     } else {
                         const std::vector<Texteingabe> neu = Entscheidungen();
                         p.Danach.push_back({Ganz(0, plan.Unternehmen - 1),

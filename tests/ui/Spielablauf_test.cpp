@@ -353,6 +353,13 @@ TEST(Spielablauf, Spielleitungsdaten) {
     s.Dann([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Außerordentliche Erträge und Aufwendungen");
         EXPECT_EQ(Element<QLabel>(d, ertraege::Periode)->text(), "0");
+        // Two companies play: the edits of companies 3 to 6 show their
+        // values but take none.
+        for (const char* feld : {"aoErtraege", "aoAufwendungen"})
+            for (int i = 1; i <= 6; ++i) {
+                const std::string name = std::string(feld) + "[" + std::to_string(i) + "]";
+                EXPECT_EQ(Element<QLineEdit>(d, SLSteuerelement(name))->isEnabled(), i <= 2) << name;
+            }
         Tippen(*Element<QLineEdit>(d, SLSteuerelement("aoErtraege[2]")), "0.5");
         Tippen(*Element<QLineEdit>(d, SLSteuerelement("aoAufwendungen[1]")), "1.25");
         Element<QPushButton>(d, ertraege::Ok)->click();

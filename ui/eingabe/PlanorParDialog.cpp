@@ -41,6 +41,7 @@ void PlanorParDialog::TexteFuellen(const Feldtexte& texte) {
 Feldtexte PlanorParDialog::Texte() const {
     Feldtexte texte;
     for (const Eingabefeld* f : felder_) {
+        if (std::find(ausgenommen_.begin(), ausgenommen_.end(), f) != ausgenommen_.end()) continue;
         auto b =
             std::find_if(bindungen_.begin(), bindungen_.end(), [f](const Bindung& b) { return b.Feld == f->Name; });
         if (b != bindungen_.end()) texte.push_back({b->Feld, b->Lesen().toStdString()});
@@ -151,6 +152,14 @@ void PlanorParDialog::Fussleiste(bool okZuerst, int breite, int y) {
         if (nurAnsehen_ || !pruefen_ || pruefen_(Texte())) accept();
     });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PlanorParDialog::NurTeilnehmende(int anzahlUnternehmen) {
+    for (const Eingabefeld* f : felder_) {
+        if (BetrifftSpiel(*f, anzahlUnternehmen)) continue;
+        ausgenommen_.push_back(f);
+        if (auto* control = findChild<QWidget*>(Kennung(f->Steuerelement))) control->setEnabled(false);
+    }
 }
 
 void PlanorParDialog::NurAnsehen() {

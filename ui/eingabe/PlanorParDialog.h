@@ -54,6 +54,10 @@ public:
     // inputs of a period that takes none, such as those of a finished game).
     void NurAnsehen();
     bool NurAngesehen() const { return nurAnsehen_; }
+    // The values of companies that do not take part in a game of anzahl
+    // (BetrifftSpiel) are shown disabled and left out of Texte(): the game
+    // takes none for them.
+    void NurTeilnehmende(int anzahlUnternehmen);
 
 protected:
     // The fields are the rows of tabelle whose dialog is dialog.
@@ -99,6 +103,7 @@ private:
         std::function<void(const QString&)> Setzen;
     };
     std::vector<const Eingabefeld*> felder_;
+    std::vector<const Eingabefeld*> ausgenommen_;  // by NurTeilnehmende
     std::vector<Bindung> bindungen_;
     std::function<bool(const Feldtexte&)> pruefen_;
     QLabel* periode_ = nullptr;

@@ -66,6 +66,7 @@ std::optional<std::vector<Texteingabe>> SpindoraDlgClient::Korrekturwerte(int k,
     Feldtexte aoVorher;
     connect(&dialog, &SLParameterDlg::ErtraegeUndAufwendungen, this, [&] {
         SLParErtUndAufDlg erganzung(this);
+        erganzung.NurTeilnehmende(spiel.AnzahlUnternehmen());
         erganzung.PeriodeZeigen(k);
         aoVorher = Texte(erganzung, anzeige);
         erganzung.TexteFuellen(ao ? *ao : aoVorher);

@@ -188,6 +188,7 @@ void SpindoraDlgClient::ErtraegeUndAufwendungen() {
     // Stored at its own OK, whatever becomes of the dialog it was opened from.
     SLParErtUndAufDlg dialog(this);
     const Spiel& spiel = *spiel_;
+    dialog.NurTeilnehmende(spiel.AnzahlUnternehmen());
     dialog.PeriodeZeigen(spiel.SLParameter(spiel.GezeigtePeriode()).GetPeriode());
     dialog.TexteFuellen(Texte(dialog, [&](const Eingabefeld& f) { return spiel.SLAnzeigetext(f); }));
     if (!EingabenAbfragen(dialog, true)) return;
