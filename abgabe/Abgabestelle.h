@@ -21,8 +21,8 @@ struct Kennzahlzeile {
 // One field of the decision form, as the dialog shows it.
 struct Formularfeld {
     const Eingabefeld* Feld;
-    std::string Text;     // pre-filled: the value the team handed in last, or the input stored now
-    std::string Warnung;  // the value of Text lies outside the field's usual range: why (UTF-8)
+    std::string Text;          // pre-filled: the value the team handed in last, or the input stored now
+    std::string Warnung = {};  // the value of Text lies outside the field's usual range: why (UTF-8)
 };
 
 // The answer to a submission: stored (with the time), or refused field by

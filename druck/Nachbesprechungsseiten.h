@@ -20,7 +20,7 @@ struct Nachbesprechung {
     // A what-if branch shown beside the game in every chart and table, its
     // lines dashed, and named on the cover; nullptr for none.
     const Verlauf* Zweig = nullptr;
-    std::string Zweigname;  // its folder's name, in brackets after its companies
+    std::string Zweigname = {};  // its folder's name, in brackets after its companies
 };
 
 // The pages as a print job: 1 the cover, 2 the ranking, then the measures in

@@ -28,7 +28,10 @@ struct Dateikennung {
     bool operator==(const Dateikennung&) const = default;
 };
 
-// What a read gave: the bytes, or why there are none.
+// What a read gave: the bytes, or why there are none. Not an Ergebnis on
+// purpose: its reason names no file, so every caller puts it into a sentence
+// of its own, and a read cannot be handed up as a command's outcome by
+// mistake.
 struct Gelesen {
     std::optional<std::string> Inhalt;
     // Without Inhalt: what stands at the name or why it cannot be read

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "model/Dateilesen.h"
 #include "persistence/Aenderungssatz.h"
 #include "persistence/Datendateien.h"
 #include "persistence/Ordnersperre.h"
@@ -272,8 +273,12 @@ Wertergebnis<Korrekturbericht> Spiel::WasWaereWenn(const Korrektur& korrektur, c
         ~Zuruecklegen() { Sim.NachspielVerwerfen(std::move(Nachspiel)); }
     } zuruecklegen{sim, lauf.Wert().Nachspiel};
 
+    // The reason in the words of every other file message, not the system's
+    // English.
+    if (std::filesystem::exists(ziel, ec) && !std::filesystem::is_directory(ziel, ec))
+        return Nein(zielname + " kann nicht angelegt werden (an dieser Stelle steht eine Datei)");
     if (!std::filesystem::is_directory(ziel, ec) && !std::filesystem::create_directories(ziel, ec))
-        return Nein(zielname + " kann nicht angelegt werden (" + ec.message() + ")");
+        return Nein(zielname + " kann nicht angelegt werden (" + Systemgrund(ec.value()) + ")");
     // The copy's folder is this program's while it is written, and put right
     // first, as any folder a step writes into. Held by another program, it is
     // refused as any held folder is: shown as the failure it is, not as a

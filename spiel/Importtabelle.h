@@ -43,8 +43,8 @@ struct Bogenkopf {
 };
 
 struct Entscheidungsbogen {
-    std::vector<Bogenzeile> Zeilen;  // the title line left out: the first row names the columns
-    std::optional<Bogenkopf> Kopf;
+    std::vector<Bogenzeile> Zeilen;      // the title line left out: the first row names the columns
+    std::optional<Bogenkopf> Kopf = {};  // none: a sheet without a title line
 };
 
 // The title line the program writes above a sheet's column heads: "Entscheidungsbogen"

@@ -74,7 +74,7 @@ TEST(Korrektur, ReviseUndImportWieSetMitDerListe) {
     bogen.Schreiben("periode1.csv", "Unternehmen;Preis\n2;5,35\n1;6,1\n3;5,7\n");
     const CliErgebnis importiert = Cli(b.Pfad(), {"import", "--period", "1", (bogen / "periode1.csv").string()});
     ASSERT_EQ(importiert.Status, 0) << importiert.Fehler;
-    for (const std::string& n : {"untern11.dat", "untern12.dat", "leitung3.dat", "temp.dat", "eingaben2.dat"})
+    for (const char* n : {"untern11.dat", "untern12.dat", "leitung3.dat", "temp.dat", "eingaben2.dat"})
         EXPECT_EQ(DateiInhalt(a / n), DateiInhalt(b / n)) << n;
 }
 

@@ -136,7 +136,9 @@ TEST(Raender, JederAufrufBringtDenOrdnerZuerstInOrdnung) {
             EXPECT_EQ(e.Status, 0) << e.Fehler;
             EXPECT_EQ(e.Fehler, "");
             EXPECT_FALSE(fs::exists(ordner / "aenderungssatz.txt"));
-            if (a.Liest) EXPECT_TRUE(Ordnerinhalt(ordner) == nachher);
+            if (a.Liest) {
+                EXPECT_TRUE(Ordnerinhalt(ordner) == nachher);
+            }
         });
     // Killed before the commit: discarded, whoever comes next.
     aufgaben.push_back([&] {
@@ -477,10 +479,14 @@ TEST(Raender, AusgabedateienNachEinerRegel) {
                 EXPECT_EQ(e.Fehler, "");
             }
             EXPECT_EQ(DateiInhalt(opfer), "unberührt");
-            if (f.Verweis) EXPECT_TRUE(fs::is_symlink(datei));
+            if (f.Verweis) {
+                EXPECT_TRUE(fs::is_symlink(datei));
+            }
             const std::string ziel = aufruf.back() == "--force" ? aufruf[aufruf.size() - 2] : aufruf.back();
             const std::string inhalt = ziel == "/dev/stdout" ? e.Aus : ziel == "/dev/null" ? "" : DateiInhalt(ziel);
-            if (!f.Verweis) EXPECT_NE(inhalt.find(f.Inhalt), std::string::npos) << inhalt.substr(0, 200);
+            if (!f.Verweis) {
+                EXPECT_NE(inhalt.find(f.Inhalt), std::string::npos) << inhalt.substr(0, 200);
+            }
             // No temporary file is left behind beside the output.
             for (const auto& eintrag : fs::directory_iterator(ordner))
                 EXPECT_NE(eintrag.path().extension(), ".neu") << eintrag.path();

@@ -121,11 +121,12 @@ void Spielen(const std::filesystem::path& ordner, const TempOrdner& bogenordner,
         Erfolgreich(geschlossen, wo + " close");
         // After the last close: what the game still offers, the handout and
         // the export among it.
-        if (p == 6)
+        if (p == 6) {
             EXPECT_NE(geschlossen.Aus.find("Periode 6 abgeschlossen; das Spiel ist beendet; möglich sind noch "
                                            "status, report, export, dump, handout,"),
                       std::string::npos)
                 << geschlossen.Aus;
+        }
     }
 }
 

@@ -208,7 +208,9 @@ TEST(Textlaeufe, KeinTextUeberdrucktEinenAnderen) {
                 ASSERT_TRUE(gesetzt) << e.feld << ": " << gesetzt.Text;
             }
             ASSERT_TRUE(spiel.Sp.Berechnen());
-            if (p < fall.perioden) ASSERT_TRUE(spiel.Sp.Abschliessen());
+            if (p < fall.perioden) {
+                ASSERT_TRUE(spiel.Sp.Abschliessen());
+            }
         }
         for (const Berichtsartzeile& zeile : Berichtsarten()) {
             const bool firma = IstUnternehmensbericht(zeile.Art);

@@ -324,6 +324,22 @@ TEST(Korrektur, WasWaereWennLaesstDasSpielUnberuehrt) {
         EXPECT_FALSE(r.SchonGemeldet) << "one refusal, as revise's";
         EXPECT_FALSE(fs::exists(zweig / "neu"));
     }
+    // A place where no folder can be made: said as every file message is.
+    {
+        std::ofstream(zweig / "datei") << "x";
+        const struct {
+            fs::path Ziel;
+            std::string Grund;
+        } keinOrdner[] = {
+            {zweig / "datei", "an dieser Stelle steht eine Datei"},
+            {zweig / "datei" / "wenn", "ein Teil des Weges dorthin ist kein Ordner"},
+        };
+        for (const auto& f : keinOrdner) {
+            const Wertergebnis<Korrekturbericht> r =
+                p.S.WasWaereWenn(Werte(2, -1, {{"RHB", "34"}}), f.Ziel, false, "test");
+            EXPECT_EQ(r.Text, "der Ordner '" + f.Ziel.string() + "' kann nicht angelegt werden (" + f.Grund + ")");
+        }
+    }
     // Never into the game's own folder, nor a folder inside it: one of its
     // backups would be replaced by the copy, or a new one named by the copy
     // would be offered to restore.

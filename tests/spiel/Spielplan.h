@@ -80,7 +80,9 @@ inline void Eintragen(Spielplan& plan, int k, int unternehmen, const std::string
 
 inline void Eingeben(Spiel& s, const Periodenplan& p) {
     for (std::size_t i = 0; i < p.Firmen.size(); ++i) ASSERT_TRUE(s.UNEingabenSetzen(static_cast<int>(i), p.Firmen[i]));
-    if (!p.Spielleitung.empty()) ASSERT_TRUE(s.SLEingabenSetzen(p.Spielleitung));
+    if (!p.Spielleitung.empty()) {
+        ASSERT_TRUE(s.SLEingabenSetzen(p.Spielleitung));
+    }
 }
 
 // Plays the plan as a course does: the initial situation typed and computed
@@ -103,7 +105,9 @@ inline void Spielen(Partie& partie, const Spielplan& plan) {
                                     : s.UNEingabenSetzen(wer, std::vector<Texteingabe>{w}));
             berechnen();
         }
-        if (k < plan.Abgeschlossen) ASSERT_TRUE(s.Abschliessen());
+        if (k < plan.Abgeschlossen) {
+            ASSERT_TRUE(s.Abschliessen());
+        }
     }
     ASSERT_TRUE(s.Speichern());
 }

@@ -331,7 +331,9 @@ TEST(Werteingabe, FelderNachSteuerelement) {
     for (std::span<const Eingabefeld> felder : {UNEingaben(), SLEingaben()})
         for (const Eingabefeld& a : felder)
             for (const Eingabefeld& b : felder)
-                if (&a != &b) EXPECT_FALSE(a.Dialog == b.Dialog && a.Steuerelement == b.Steuerelement) << a.Name;
+                if (&a != &b) {
+                    EXPECT_FALSE(a.Dialog == b.Dialog && a.Steuerelement == b.Steuerelement) << a.Name;
+                }
     EXPECT_EQ(UNEingaben()[12].Art, Eingabeart::Dezimal);
     EXPECT_EQ(SLEingabe("Elastizitaet")->Art, Eingabeart::Elastizitaet);
 }

@@ -347,7 +347,7 @@ TEST(Berichtsfenster, JedeZeilePasstInsFeld) {
     Fensterschrift fensterschrift;
     for (int fensterpixel : {12, 11, 13, 16}) {
         fensterschrift.Setzen(fensterpixel);
-        for (int k = 0; k < kBerichtsartzahl; ++k) {
+        for (std::size_t k = 0; k < kBerichtsartzahl; ++k) {
             const auto art = static_cast<Berichtsart>(k);
             SCOPED_TRACE(std::string(Fenster(art).Klasse) + " at " + std::to_string(fensterpixel) + " px");
             auto bericht = sp.BerichtErzeugen(art, 0, sp.Berichtsslot());

@@ -41,9 +41,10 @@ TEST(Bilder, EingebettetWieGerendert) {
     ASSERT_FALSE(dateien.isEmpty());
     // Each in the size it is shown in and twice that.
     for (const QString& name : dateien)
-        if (!name.endsWith(QLatin1String("@2x.argb32")))
+        if (!name.endsWith(QLatin1String("@2x.argb32"))) {
             EXPECT_TRUE(dateien.contains(QString(name).replace(QLatin1String(".argb32"), QLatin1String("@2x.argb32"))))
                 << name.toStdString();
+        }
     EXPECT_EQ(QDir(QStringLiteral(":/bilder")).entryList({QStringLiteral("*.argb32")}, QDir::Files, QDir::Name),
               dateien);
     for (const QString& name : dateien) {

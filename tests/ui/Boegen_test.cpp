@@ -4,6 +4,7 @@
 // name.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -13,11 +14,17 @@
 
 namespace {
 
-// The folder and the files the user would choose.
+// The folder, form and files the user would choose; the sheet the dialog
+// would show.
 struct Gewaehlt final : Bogenwahl {
     std::filesystem::path Zielordner;
+    Tabellenformat Format = Tabellenformat::Xlsx;
     std::vector<std::filesystem::path> Auswahl;
-    std::optional<std::filesystem::path> Ordner(QWidget*, const std::filesystem::path&) override { return Zielordner; }
+    std::filesystem::path Vorschlag;
+    std::optional<Bogenziel> Ziel(QWidget*, const std::filesystem::path& vorschlag) override {
+        Vorschlag = vorschlag;
+        return Bogenziel{Zielordner, Format};
+    }
     std::vector<std::filesystem::path> Dateien(QWidget*, const std::filesystem::path&) override { return Auswahl; }
 };
 
@@ -35,6 +42,7 @@ TEST(Boegen, SchreibenEinlesenUndDerNameDesTeams) {
     s.meldungen.Liste.clear();
     s.Fenster().Aktion(befehl::BoegenSchreiben)->trigger();
     const std::string kurs = ordner.Pfad().filename().string();
+    EXPECT_EQ(gewaehlt.Vorschlag, ordner.Pfad() / (kurs + "_Unternehmen1_Periode1.xlsx"));
     std::vector<std::filesystem::path> dateien;
     for (int u = 1; u <= 3; ++u)
         dateien.push_back(gewaehlt.Zielordner / (kurs + "_Unternehmen" + std::to_string(u) + "_Periode1.xlsx"));
@@ -86,4 +94,71 @@ TEST(Boegen, SchreibenEinlesenUndDerNameDesTeams) {
     s.Fenster().Aktion(befehl::Unternehmensbefehl(1))->trigger();
     EXPECT_EQ(s.Spielstand().Teamname(1), "Tuchwerk & Co");
     EXPECT_NE(Ordnerdateien(ordner.Pfad())["teams.txt"].find("2=Tuchwerk & Co\n"), std::string::npos);
+}
+
+TEST(Boegen, InJederFormDieDasDateifensterAnbietet) {
+    // The file types in the dialog's order, each the form of its sheets; a
+    // dialog that tells no type of these leaves it to the name's extension.
+    for (int typ = 0; typ < 3; ++typ)
+        EXPECT_TRUE(Bogentypen()[typ].contains(
+            QString::fromStdString("(*." + Endung(GewaehltesFormat("kurs1_Unternehmen1_Periode1.xlsx", typ)) + ")")))
+            << Bogentypen()[typ].toStdString();
+    const struct {
+        const char* Datei;
+        int Typ;
+        Tabellenformat Format;
+    } faelle[] = {
+        {"b.xlsx", 1, Tabellenformat::Ods}, {"b.xlsx", 2, Tabellenformat::Csv}, {"b.ODS", -1, Tabellenformat::Ods},
+        {"b.csv", -1, Tabellenformat::Csv}, {"b", -1, Tabellenformat::Xlsx},    {"b.txt", -1, Tabellenformat::Xlsx},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(GewaehltesFormat(f.Datei, f.Typ), f.Format) << f.Datei << " " << f.Typ;
+
+    // Qt's dialog, not shown: the first team's sheet in the game's folder,
+    // the three types, the one chosen the form of the sheets.
+    TempOrdner ziel;
+    const std::unique_ptr<QFileDialog> dialog =
+        Bogenzieldialog(nullptr, ziel.Pfad() / "kurs1_Unternehmen1_Periode1.xlsx");
+    EXPECT_EQ(dialog->nameFilters(), Bogentypen());
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    Bogenziel gewaehltesZiel = GewaehltesZiel(*dialog);
+    EXPECT_EQ(gewaehltesZiel.Ordner, ziel.Pfad());
+    EXPECT_EQ(gewaehltesZiel.Format, Tabellenformat::Xlsx);
+    dialog->selectNameFilter(Bogentypen()[1]);
+    EXPECT_EQ(GewaehltesZiel(*dialog).Format, Tabellenformat::Ods);
+    dialog->selectNameFilter(Bogentypen()[2]);
+    EXPECT_EQ(GewaehltesZiel(*dialog).Format, Tabellenformat::Csv);
+
+    // The sheets written in the form chosen, each read back with its team's
+    // row; those already there asked about in that form.
+    TempOrdner ordner, boegen;
+    Spielleiter s(ordner.Pfad());
+    s.Neu(2, true);
+    auto wahl = std::make_unique<Gewaehlt>();
+    Gewaehlt& gewaehlt = *wahl;
+    s.Dialog().Bogendialog = std::move(wahl);
+    const std::string kurs = ordner.Pfad().filename().string();
+    for (Tabellenformat form : {Tabellenformat::Ods, Tabellenformat::Csv}) {
+        SCOPED_TRACE(Endung(form));
+        gewaehlt.Zielordner = boegen.Pfad() / Endung(form);
+        gewaehlt.Format = form;
+        s.meldungen.Liste.clear();
+        s.Fenster().Aktion(befehl::BoegenSchreiben)->trigger();
+        ASSERT_EQ(s.meldungen.Liste.size(), 1u);
+        EXPECT_EQ(s.meldungen.Liste[0].Titel, "Information") << s.meldungen.Liste[0].Text;
+        for (int u = 1; u <= 2; ++u) {
+            const std::filesystem::path d =
+                gewaehlt.Zielordner / (kurs + "_Unternehmen" + std::to_string(u) + "_Periode1." + Endung(form));
+            const Wertergebnis<Entscheidungsbogen> b = BogendateiLesen(d);
+            ASSERT_TRUE(b) << d << ": " << b.Text;
+            EXPECT_EQ(b.Wert().Zeilen.size(), 2u);
+        }
+        s.meldungen.Liste.clear();
+        s.meldungen.Vorgabe = Antwort::Nein;
+        s.Fenster().Aktion(befehl::BoegenSchreiben)->trigger();
+        ASSERT_EQ(s.meldungen.Liste.size(), 1u);
+        EXPECT_EQ(s.meldungen.Liste[0].Titel, "Frage");
+        EXPECT_NE(s.meldungen.Liste[0].Text.find("_Unternehmen2_Periode1." + Endung(form)), std::string::npos)
+            << s.meldungen.Liste[0].Text;
+        s.meldungen.Vorgabe = Antwort::Ja;
+    }
 }

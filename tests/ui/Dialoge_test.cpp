@@ -117,9 +117,10 @@ void PruefeTabelle(PlanorParDialog& dialog, std::span<const Eingabefeld> tabelle
                 EXPECT_EQ(edit->text(), "123456789");
             }
         }
-        if (!f.Einheit.empty())
+        if (!f.Einheit.empty()) {
             EXPECT_TRUE(Einheiten(dialog, element).contains(QString::fromStdString(f.Einheit)))
                 << Einheiten(dialog, element).join(QLatin1Char('|')).toStdString();
+        }
     }
     dialog.TexteFuellen(texte);
     const auto erwartet = AlsTabelle(texte);

@@ -116,13 +116,16 @@ TEST(Dialogvorlagen, GroesseUndJedesSteuerelementWieDieVorlage) {
             EXPECT_TRUE(TextPasst(p.Element, warum)) << warum;
             // "Lageran- bauten:" is "Lageran-" over "bauten:" ("Roh- Hilfs-
             // u. Betriebsstoffe:" keeps its hyphens: they stand for words).
-            if (auto* l = qobject_cast<QLabel*>(p.Element))
+            if (auto* l = qobject_cast<QLabel*>(p.Element)) {
                 EXPECT_FALSE(l->text().contains(QRegularExpression(QStringLiteral("- [a-zäöüß]{2}"))));
+            }
             if (auto* g = qobject_cast<QGroupBox*>(p.Element)) gruppen.push_back(g);
         }
         // Nothing stands on the dialog but from its template.
         for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (w->isVisible()) EXPECT_NE(std::find(platziert.begin(), platziert.end(), w), platziert.end()) << Name(w);
+            if (w->isVisible()) {
+                EXPECT_NE(std::find(platziert.begin(), platziert.end(), w), platziert.end()) << Name(w);
+            }
         }
         // A control that reaches into a group lies wholly inside its frame,
         // below its caption; two controls never overlap.

@@ -23,7 +23,7 @@ void TastenDruecken(QLineEdit& edit, const QString& text) {
     QCoreApplication::sendEvent(&edit, &loeschen);
     for (QChar zeichen : text) {
         const bool komma = zeichen == QLatin1Char(',');
-        const int taste = komma ? Qt::Key_Comma : zeichen.toUpper().unicode();
+        const int taste = komma ? static_cast<int>(Qt::Key_Comma) : zeichen.toUpper().unicode();
         const Qt::KeyboardModifiers umschalt = komma ? Qt::KeypadModifier : Qt::NoModifier;
         QKeyEvent druck(QEvent::KeyPress, taste, umschalt, QString(zeichen));
         QCoreApplication::sendEvent(&edit, &druck);

@@ -82,7 +82,9 @@ void Stauchungen(const QPlainTextEdit& feld, const QTextBlock& b, std::vector<St
     auto prozent = [](qreal faktor) { return static_cast<int>(std::floor(faktor * 100)); };
     if (IstLinie(t)) {
         const qreal breite = zeile.naturalTextWidth();
-        if (breite > platz) liste.push_back({b.position(), b.position() + t.size(), prozent(platz / breite)});
+        // Positions in a text document are int, a block's text no longer.
+        const int ende = b.position() + static_cast<int>(t.size());
+        if (breite > platz) liste.push_back({b.position(), ende, prozent(platz / breite)});
         return;
     }
     const qreal null = zeile.cursorToX(0);

@@ -30,7 +30,7 @@ QPrinter& Berichtsdruck::Drucker() {
 
 QString Druckdateiname(const std::string& kurs, int periode, int unternehmen, const Berichtsauswahl& angekreuzt) {
     bool firmenbericht = false;
-    for (int k = 0; k < kBerichtsartzahl; ++k) {
+    for (std::size_t k = 0; k < kBerichtsartzahl; ++k) {
         const auto art = static_cast<Berichtsart>(k);
         firmenbericht = firmenbericht || (angekreuzt.Enthaelt(art) && IstUnternehmensbericht(art));
     }

@@ -46,7 +46,8 @@ QString Befehlshinweis(int id) {
             return QStringLiteral(
                 "Rechnet eine Änderung einer abgeschlossenen Periode in einer Kopie des Spiels durch");
         case befehl::BoegenSchreiben:
-            return QStringLiteral("Schreibt für jedes Team seinen Entscheidungsbogen der Periode als Tabelle");
+            return QStringLiteral(
+                "Schreibt für jedes Team seinen Entscheidungsbogen der Periode als Tabelle (xlsx, ods oder CSV)");
         case befehl::BoegenEinlesen:
             return QStringLiteral("Übernimmt die ausgefüllten Bögen der Teams (CSV, xlsx, ods)");
         case befehl::Info: return QStringLiteral("Info über die Anwendung Spindora");

@@ -1,5 +1,5 @@
 // The main dialog's sheet commands: "&Entscheidungsbögen schreiben..." (a
-// sheet per team into a folder) and "Bögen &einlesen..." (the teams' sheets
+// sheet per team into a folder, as xlsx, ods or CSV) and "Bögen &einlesen..." (the teams' sheets
 // taken in), with the checks and messages of the command line's sheet and
 // import.
 #include <string>
@@ -18,24 +18,26 @@ std::string Satzanfang(std::string text) {
 }  // namespace
 
 void SpindoraDlgClient::BoegenSchreiben() {
-    const std::optional<std::filesystem::path> ordner = Bogendialog->Ordner(this, spiel_->Ordner());
-    if (!ordner) return;
+    const std::optional<Bogenziel> ziel =
+        Bogendialog->Ziel(this, spiel_->Ordner() / spiel_->Bogendateiname(0, Tabellenformat::Xlsx));
+    if (!ziel) return;
+    const std::filesystem::path& ordner = ziel->Ordner;
     // Files of these names already there are replaced only when the user says so.
     bool ersetzen = false;
     std::string vorhanden;
     for (int u = 0; u < spiel_->AnzahlUnternehmen(); ++u) {
-        const std::string name = spiel_->Bogendateiname(u, Tabellenformat::Xlsx);
+        const std::string name = spiel_->Bogendateiname(u, ziel->Format);
         std::error_code fehler;
-        if (std::filesystem::exists(*ordner / name, fehler)) vorhanden += "\n" + name;
+        if (std::filesystem::exists(ordner / name, fehler)) vorhanden += "\n" + name;
     }
     if (!vorhanden.empty()) {
-        if (meldungen_.Zeigen("Im Ordner '" + ordner->string() + "' gibt es schon:" + vorhanden + "\n\nErsetzen?",
+        if (meldungen_.Zeigen("Im Ordner '" + ordner.string() + "' gibt es schon:" + vorhanden + "\n\nErsetzen?",
                               "Frage", Symbol::Frage, Knoepfe::JaNein) != Antwort::Ja)
             return;
         ersetzen = true;
     }
     const Wertergebnis<std::vector<std::filesystem::path>> geschrieben =
-        spiel_->TeamboegenSchreiben(*ordner, Tabellenformat::Xlsx, ersetzen);
+        spiel_->TeamboegenSchreiben(ordner, ziel->Format, ersetzen);
     if (!geschrieben) {
         meldungen_.Zeigen("Die Entscheidungsbögen können nicht geschrieben werden: " + geschrieben.Text + ".",
                           "Dateifehler", Symbol::Fehler);
@@ -44,7 +46,7 @@ void SpindoraDlgClient::BoegenSchreiben() {
     std::string liste;
     for (const std::filesystem::path& d : geschrieben.Wert()) liste += "\n" + d.filename().string();
     meldungen_.Zeigen("Die Entscheidungsbögen der Periode " + std::to_string(spiel_->AktuellePeriode()) +
-                          " stehen im Ordner '" + ordner->string() + "':" + liste,
+                          " stehen im Ordner '" + ordner.string() + "':" + liste,
                       "Information", Symbol::Information);
 }
 
