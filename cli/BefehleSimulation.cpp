@@ -120,7 +120,8 @@ int BefehlStatus(Aufruf& aufruf, StderrMeldungen& meldungen) {
     if (HilfeGezeigt(args, "status")) return StatusErfolg;
     KeineOperanden(args, "status");
     Spiel spiel(aufruf.Ordner, meldungen);
-    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "status");
+    // The state of play alone: the start data and the current period's files.
+    SpielFortsetzen(spiel, Ordnernutzung::Lesen, "status", Spiel::Lesumfang::Spielstand);
     const TPeriodenData& d = spiel.Startdaten(spiel.AktuellePeriode());
     std::string text;
     text += "Periode: " + std::to_string(spiel.GezeigtePeriode()) + "\n";

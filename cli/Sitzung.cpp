@@ -29,7 +29,7 @@ void OrdnerNehmen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) 
     throw Befehlsfehler(Ergebnis::Gemeldet(), StatusKernfehler);
 }
 
-void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl) {
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl, Spiel::Lesumfang umfang) {
     OrdnerPruefen(spiel.Ordner());
     const auto keinSpiel = [&](const Erlaubnis& e) {
         return Befehlsfehler(e.Text + "; eine neue beginnt mit: spindora-cli -C '" + spiel.Ordner().string() + "' new");
@@ -40,7 +40,7 @@ void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befeh
     // new may just have put its start data in place, or lost them).
     OrdnerNehmen(spiel, nutzung, befehl);
     if (const Erlaubnis e = spiel.DarfFortsetzen(); !e) throw keinSpiel(e);
-    Verlangen(spiel.Fortsetzen(), befehl, StatusKernfehler);
+    Verlangen(spiel.Fortsetzen({}, umfang), befehl, StatusKernfehler);
 }
 
 const char* const NachDemSpiel = "status, report, export, dump, handout, ranking, debrief, teams, backups und restore";

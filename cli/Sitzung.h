@@ -16,8 +16,9 @@
 // loading (its messages are on standard error already; a continuation that
 // fails altogether adds the main dialog's "Information" about it). Loading
 // changes nothing on disk but what an interrupted step left to be finished
-// or discarded.
-void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl);
+// or discarded. umfang says what is read at once (Spiel::Fortsetzen).
+void SpielFortsetzen(Spiel& spiel, Ordnernutzung nutzung, std::string_view befehl,
+                     Spiel::Lesumfang umfang = Spiel::Lesumfang::Alles);
 
 // Takes the folder of spiel for the command befehl (Spiel::OrdnerSperren);
 // Befehlsfehler with status 1 and Gemeldet when another program holds it

@@ -91,9 +91,10 @@ Ergebnis Spiel::Neu(const Startangaben& angaben, const Fortschritt& fortschritt)
     return e;
 }
 
-Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
+Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt, Lesumfang umfang) {
     if (Erlaubnis e = DarfStarten(); !e) return e;
-    if (!innen_->Sim.SimulationFortsetzen(fortschritt)) {
+    const bool nurSpielstand = umfang == Lesumfang::Spielstand;
+    if (!innen_->Sim.SimulationFortsetzen(fortschritt, nurSpielstand)) {
         // What the main dialog adds when the continuation of its start fails.
         innen_->Melder.Zeigen(
             "Es gab ein Problem beim laden einer alten Simulation.\nBetätigen sie den 'Start'-Schalter "
@@ -102,7 +103,7 @@ Ergebnis Spiel::Fortsetzen(const Fortschritt& fortschritt) {
         return Ergebnis::Gemeldet();
     }
     innen_->Unvollstaendig = !innen_->Sim.AllesGelesen();
-    innen_->PruefsummenMelden();
+    innen_->PruefsummenMelden(!nurSpielstand);
     return Ausgang(!innen_->Unvollstaendig);
 }
 
@@ -156,6 +157,7 @@ Ergebnis Spiel::AuswahlLesen(int periode, int unternehmen) {
 // ------------------------------------------------------------------ records
 
 const TPerioden& Spiel::Innen::Slot(int slot) const {
+    Sim.Nachladen(slot);
     if (!Sim.SimulationAktiv || slot < 0 || slot > 7 || !Sim.Slots[static_cast<std::size_t>(slot)])
         throw std::out_of_range("no slot " + std::to_string(slot));
     return *Sim.Slots[static_cast<std::size_t>(slot)];

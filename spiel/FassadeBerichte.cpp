@@ -31,6 +31,7 @@ std::unique_ptr<TBericht> Spiel::BerichtErzeugen(Berichtsart art, int unternehme
     // its results once computed (a close only applies the next period's
     // defaults to its period block, which no report reads), so the reports
     // are built from there.
+    innen_->Sim.Nachladen();
     if (slot >= 1 && slot <= 7)
         return ::BerichtDerPeriode(art, innen_->Sim.Slots, PeriodeDerBerichte(slot), unternehmen);
     return ::BerichtErzeugen(art, innen_->Sim.Slots, slot, unternehmen);
@@ -73,6 +74,7 @@ Kennzahlenwerte Spiel::Kennzahlen(int periode, int unternehmen) const {
 
 std::unique_ptr<TBericht> Spiel::BerichtDerPeriode(Berichtsart art, int unternehmen, int periode) const {
     if (!DarfBerichtDerPeriode(periode)) return nullptr;
+    innen_->Sim.Nachladen();
     return ::BerichtDerPeriode(art, innen_->Sim.Slots, periode, unternehmen);
 }
 

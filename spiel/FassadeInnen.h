@@ -51,7 +51,7 @@ struct Spiel::Innen {
     // the check record of the folder says (persistence/Pruefsummen.h) are
     // shown in one message, with the last backup to fall back on. The game
     // is opened all the same.
-    void PruefsummenMelden();
+    void PruefsummenMelden(bool auchUngelesene);
 };
 
 // Small helpers of the façade's files.

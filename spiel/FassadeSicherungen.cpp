@@ -171,10 +171,12 @@ bool Spiel::Innen::Sichern(std::string_view grundname, const std::string& was) {
     return true;
 }
 
-void Spiel::Innen::PruefsummenMelden() {
+void Spiel::Innen::PruefsummenMelden(bool auchUngelesene) {
     // The files the continuation read were checked as they were read; the
-    // others the record lists are read for the check alone.
-    const std::vector<Pruefstelle::Unlesbar> unlesbare = Sim.Pruefung().UngeleseneLesen();
+    // others the record lists are read for the check alone, unless the call
+    // looks at the state of play only.
+    const std::vector<Pruefstelle::Unlesbar> unlesbare =
+        auchUngelesene ? Sim.Pruefung().UngeleseneLesen() : std::vector<Pruefstelle::Unlesbar>{};
     std::string dateien;
     for (const std::string& name : Sim.Pruefung().NeueAbweichungen()) dateien += (dateien.empty() ? "" : ", ") + name;
     for (const Pruefstelle::Unlesbar& u : unlesbare)

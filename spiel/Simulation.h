@@ -48,8 +48,20 @@ public:
     // False when nothing could be continued (start data missing or unreadable,
     // slots not created). A continuation that could not read every file of
     // its slots still returns true; AllesGelesen tells.
-    bool SimulationFortsetzen(const Fortschritt& fortschritt = {});
+    //
+    // With nurSpielstand it reads only what the state of play needs (the
+    // start data, the selected slot's files, temp.dat when that period is
+    // computed), for a call that shows that state and nothing else; every
+    // other file of the game is read when it is first used (Nachladen).
+    bool SimulationFortsetzen(const Fortschritt& fortschritt = {}, bool nurSpielstand = false);
     bool AllesGelesen() const { return allesGelesen_; }
+    // Reads what a continuation left unread (see above), before anything
+    // uses it: every step, a carry, the selection of another period, the
+    // kept inputs, and the façade before it hands out a slot. Whether it read
+    // anything; what it could not read it shows, and AllesGelesen tells.
+    bool Nachladen() const;
+    // The same for slot k alone.
+    bool Nachladen(int k) const;
     // Refused (false, nothing changed) when EroeffnungFehlt.
     bool PeriodeBerechnen();
     bool PeriodeAbschliessen();
@@ -179,7 +191,7 @@ private:
     std::filesystem::path ordner_;
     IniOrte orte_;
     Meldungen& meldungen_;
-    Pruefstelle pruefstelle_;
+    mutable Pruefstelle pruefstelle_;
     // The running step: the folder changes it collects, how deep steps are
     // nested, and the INI files as it reads them.
     Aenderungssatz satz_;
@@ -192,9 +204,14 @@ private:
     Zustand Merken() const;
     void Zuruecksetzen(Zustand&& zustand);
     int anDerReihe_ = 0;
-    bool allesGelesen_ = false;
+    // Read on first use (Nachladen): the slots whose files a continuation
+    // left unread, and the kept inputs.
+    mutable std::array<bool, 8> ungelesen_{};
+    mutable bool eingabenUngelesen_ = false;
+    mutable bool allesGelesen_ = false;
     // See Spielleitungseingaben.
-    std::array<std::optional<TSLParameter>, 7> eingaben_;
+    mutable std::array<std::optional<TSLParameter>, 7> eingaben_;
+    void EingabenLesen() const;
 
     // What this run knows about the computation of one slot.
     struct Rechenstand {
@@ -213,12 +230,12 @@ private:
 
     // The operations' work inside their step.
     bool NeuAnlegen(TPeriodenData data, bool ausgangsloesungBeibehalten, const Fortschritt& fortschritt);
-    bool Fortsetzen(const Fortschritt& fortschritt);
+    bool Fortsetzen(const Fortschritt& fortschritt, bool nurSpielstand);
     bool Berechnen();
 
     // The steps of SimulationFortsetzen.
     std::optional<TPeriodenData> StartdatenLesenUndPruefen();
-    bool GespeicherteSlotsLaden(const TPeriodenData& start);
+    bool GespeicherteSlotsLaden(const TPeriodenData& start, bool nurSpielstand);
     void BeendetesSpielWiederherstellen();
     void NieBerechnetePeriodeOeffnen();
     void SlotkennungenWiederherstellen();

@@ -63,6 +63,7 @@ void Simulation::SpeichernIn(Aenderungssatz& satz) {
 }
 
 int Simulation::Berichtsslot() {
+    Nachladen();
     const int q = AktuellePeriode;
     // Without slots (no simulation started) there is nothing to carry.
     if (q < 0 || q >= 7 || !Slots[q] || !Slots[q + 1]) return q;

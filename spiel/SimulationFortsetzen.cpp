@@ -8,11 +8,13 @@
 #include "persistence/Datendateien.h"
 #include "spiel/Sicherungen.h"
 
-bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt) {
-    return Schritt([&] { return Fortsetzen(fortschritt); });
+bool Simulation::SimulationFortsetzen(const Fortschritt& fortschritt, bool nurSpielstand) {
+    ungelesen_ = {};
+    eingabenUngelesen_ = false;
+    return Schritt([&] { return Fortsetzen(fortschritt, nurSpielstand); });
 }
 
-bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
+bool Simulation::Fortsetzen(const Fortschritt& fortschritt, bool nurSpielstand) {
     allesGelesen_ = false;
     pruefstelle_.Vergessen();
     const std::optional<TPeriodenData> start = StartdatenLesenUndPruefen();
@@ -22,16 +24,11 @@ bool Simulation::Fortsetzen(const Fortschritt& fortschritt) {
         SimulationAktiv = false;
         return false;
     }
-    allesGelesen_ = GespeicherteSlotsLaden(*start);
+    allesGelesen_ = GespeicherteSlotsLaden(*start, nurSpielstand);
     BeendetesSpielWiederherstellen();
-    // The kept inputs of the closed periods, which only a correction needs; a
-    // game closed by an earlier version has none, but the backup before each
-    // close holds them.
-    for (int k = 0; k < 7; ++k) {
-        std::optional<TSLParameter>& eingaben = eingaben_[static_cast<std::size_t>(k)];
-        eingaben = k < anDerReihe_ ? EingabenDateiLesen(ordner_, k, &pruefstelle_) : std::nullopt;
-        if (!eingaben && k < anDerReihe_) eingaben = EingabenAusSicherung(ordner_, k, Slots[k]->GetSLParameter());
-    }
+    eingaben_ = {};
+    eingabenUngelesen_ = true;
+    if (!nurSpielstand) EingabenLesen();
     NieBerechnetePeriodeOeffnen();
     SlotkennungenWiederherstellen();
     SchnappschussUebernehmen();
@@ -52,7 +49,40 @@ std::optional<TPeriodenData> Simulation::StartdatenLesenUndPruefen() {
     return start;
 }
 
-bool Simulation::GespeicherteSlotsLaden(const TPeriodenData& start) {
+void Simulation::EingabenLesen() const {
+    if (!eingabenUngelesen_) return;
+    eingabenUngelesen_ = false;
+    // The kept inputs of the closed periods, which only a correction needs; a
+    // game closed by an earlier version has none, but the backup before each
+    // close holds them.
+    for (int k = 0; k < 7; ++k) {
+        std::optional<TSLParameter>& eingaben = eingaben_[static_cast<std::size_t>(k)];
+        eingaben = k < anDerReihe_ ? EingabenDateiLesen(ordner_, k, &pruefstelle_) : std::nullopt;
+        if (!eingaben && k < anDerReihe_) {
+            Nachladen();  // the slot's record is the yardstick of the backup's
+            eingaben = EingabenAusSicherung(ordner_, k, Slots[k]->GetSLParameter());
+        }
+    }
+}
+
+bool Simulation::Nachladen(int k) const {
+    if (k < 0 || k > 7 || !ungelesen_[static_cast<std::size_t>(k)]) return false;
+    ungelesen_[static_cast<std::size_t>(k)] = false;
+    allesGelesen_ = Slots[k]->SlotdateienLaden(ordner_, k, SchrittOrte(), meldungen_, &pruefstelle_) && allesGelesen_;
+    return true;
+}
+
+bool Simulation::Nachladen() const {
+    bool gelesen = false;
+    for (int k = 0; k < 8; ++k) gelesen = Nachladen(k) || gelesen;
+    if (eingabenUngelesen_) {
+        gelesen = true;
+        EingabenLesen();
+    }
+    return gelesen;
+}
+
+bool Simulation::GespeicherteSlotsLaden(const TPeriodenData& start, bool nurSpielstand) {
     // After a close the start data name the slot of the new current period;
     // after a computation without close they name the slot after it, which
     // the save filled with a copy of the computed period.
@@ -60,8 +90,10 @@ bool Simulation::GespeicherteSlotsLaden(const TPeriodenData& start) {
     AktuellePeriode = anDerReihe_ = start.Periodennummer - 1 - (PeriodeAbgeschlossen ? 0 : 1);
     const int letzter = PeriodeAbgeschlossen ? AktuellePeriode : AktuellePeriode + 1;
     bool alle = true;
-    for (int k = 0; k <= letzter; ++k)
-        alle = Slots[k]->SlotdateienLaden(ordner_, k, SchrittOrte(), meldungen_, &pruefstelle_) && alle;
+    for (int k = 0; k <= letzter; ++k) {
+        if (nurSpielstand && k != AktuellePeriode) ungelesen_[static_cast<std::size_t>(k)] = true;
+        else alle = Slots[k]->SlotdateienLaden(ordner_, k, SchrittOrte(), meldungen_, &pruefstelle_) && alle;
+    }
     AnzahlUnternehmen = start.AnzahlUnternehmen;
     AktuellesUnternehmen = 0;
     stand_[AktuellePeriode].Berechnet = !PeriodeAbgeschlossen;

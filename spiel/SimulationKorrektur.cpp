@@ -111,6 +111,7 @@ TSLParameter Simulation::SpielleitungseingabenOderVorgaben(int k) const {
 }
 
 Wertergebnis<Simulation::Nachspiel> Simulation::Nachspielen(int k, const Eingabenaenderung& aendern) {
+    Nachladen();
     const int p = anDerReihe_;
     if (!SimulationAktiv || k < 0 || k >= p || p > 7)
         return Ergebnis::Abgelehnt("die Periode " + std::to_string(k) + " ist nicht abgeschlossen");

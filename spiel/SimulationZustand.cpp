@@ -61,6 +61,10 @@ bool Simulation::Schritt(const std::function<bool()>& aktion) {
     // read, so that every step (a continuation, a backup the step takes) sees
     // the files as the state before or after it, never a mixture.
     if (!AenderungenVollenden(ordner_, IstSpielname).Zeigen(meldungen_)) return false;
+    // A file read only now that cannot be read would be overwritten with
+    // what the work record held: such a game is not changed (its reads have
+    // said why), as after a continuation that could not read everything.
+    if (Nachladen() && !allesGelesen_) return false;
     Zustand vorher = Merken();
     unvollendet_ = unveraendert_ = false;
     schrittOrte_ = orte_.FuerEinenSchritt();
@@ -106,17 +110,20 @@ Aenderungssatz& Simulation::LaufenderSatz() {
 void Simulation::AuswahlLesen(int periode, int unternehmen) {
     // After period 6 is closed no period button is checked, and the close has
     // made slot 7 current already.
+    Nachladen();
     if (periode >= anDerReihe_ && periode <= 6) AktuellePeriode = periode;
     if (unternehmen >= 0 && unternehmen < AnzahlUnternehmen) AktuellesUnternehmen = unternehmen;
     AuswahlzustandSetzen();
 }
 
 const TSLParameter* Simulation::Spielleitungseingaben(int k) const {
+    Nachladen();
     if (k < 0 || k > 6 || !eingaben_[static_cast<std::size_t>(k)]) return nullptr;
     return &*eingaben_[static_cast<std::size_t>(k)];
 }
 
 void Simulation::Tragen(int ziel, bool mitDefaults) {
+    Nachladen();  // the carry's copy is not to be overwritten by the file later
     Uebernehmen(*Slots[ziel], *Slots[ziel - 1], mitDefaults, SchrittOrte());
     stand_[ziel] = {};
     AuswahlzustandSetzen();

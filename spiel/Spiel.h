@@ -244,7 +244,14 @@ public:
     // looked at: every command that would change it (inputs, compute, close,
     // save, also the save at the program's end) is refused, and its files
     // stay as they are.
-    Ergebnis Fortsetzen(const Fortschritt& fortschritt = {});
+    //
+    // Lesumfang::Spielstand reads only what the state of play needs (the
+    // start data, the current period's records, its opening state), for a
+    // call that shows that state (the command line's status): the other
+    // files are read, and checked against the check record, when something
+    // first uses them, and a file that is not read is not named.
+    enum class Lesumfang { Alles, Spielstand };
+    Ergebnis Fortsetzen(const Fortschritt& fortschritt = {}, Lesumfang umfang = Lesumfang::Alles);
     // Refused for a missing opening state, it also shows that temp.dat
     // cannot be opened, where it cannot.
     Ergebnis Berechnen();

@@ -738,10 +738,12 @@ TEST(Raender, Pruefsummen) {
             const fs::path ordner = kopien.Neu(spiel);
             f.Beschaedigen(ordner);
             const Stand vorher = Ordnerbaum(ordner);
-            const CliErgebnis e = Cli(ordner, {"status"});
+            // A command that opens the whole game (status reads the state of
+            // play only).
+            const CliErgebnis e = Cli(ordner, {"show"});
             EXPECT_EQ(e.Status, f.Status) << e.Fehler;
             Enthaelt(e.Fehler, f.Meldung);
-            if (f.Status == 0) Enthaelt(e.Aus, {"Periode: 2\n"});
+            if (f.Status == 0) Enthaelt(e.Aus, {"Entscheidungen, Periode 2 offen\n"});
             EXPECT_TRUE(Ordnerbaum(ordner) == vorher) << "opening changes no file";
         });
     Gleichzeitig(aufgaben);

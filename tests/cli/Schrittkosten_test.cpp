@@ -126,24 +126,34 @@ TEST(Schrittkosten, EinSyncJeDateiZweiJeOrdner) {
 // The data files a command opens for reading, under strace: each at most
 // once, whatever the command (the continuation reads it, the check of the
 // check record takes the same bytes, and a step compares its new bytes with
-// them by their hash instead of reading the file again).
+// them by their hash instead of reading the file again); status reads only
+// what the state of play needs: the start data, the current period's records
+// and, as it is computed, its opening state.
 TEST(Schrittkosten, JedeDateiHoechstensEinmalGelesen) {
     TempOrdner sim, spuren;
+    // Period 2 computed: the files of slots 0 to 3 (3 the computed period's
+    // copy), the kept inputs of periods 0 and 1, temp.dat.
     ASSERT_EQ(Cli(sim.Pfad(), {"new", "--companies", "2"}).Status, 0);
     ASSERT_EQ(Cli(sim.Pfad(), {"compute"}).Status, 0);
     ASSERT_EQ(Cli(sim.Pfad(), {"close"}).Status, 0);
     ASSERT_EQ(Cli(sim.Pfad(), {"compute"}).Status, 0);
     const std::string innen = fs::canonical(sim.Pfad()).string() + "/";
+    const struct {
+        std::vector<std::string> Befehl;
+        std::set<std::string> Genau;  // empty: not fixed here
+    } faelle[] = {
+        {{"status"}, {"start.dat", "leitung2.dat", "untern02.dat", "untern12.dat", "temp.dat"}},
+        {{"report", "guv", "--period", "0"}, {}},
+        {{"set", "--company", "1", "Preis=6"}, {}},
+        {{"compute"}, {}},
+        {{"close"}, {}},
+    };
     int nummer = 0;
-    for (const std::vector<std::string>& befehl : {std::vector<std::string>{"status"},
-                                                   {"report", "guv", "--period", "0"},
-                                                   {"set", "--company", "1", "Preis=6"},
-                                                   {"compute"},
-                                                   {"close"}}) {
-        SCOPED_TRACE(befehl.front());
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Befehl.front());
         const fs::path spur = spuren / ("spur" + std::to_string(nummer++));
         const CliErgebnis e = CliUnter({"/usr/bin/strace", "-f", "-qq", "-o", spur.string(), "-e", "trace=open,openat"},
-                                       sim.Pfad(), befehl);
+                                       sim.Pfad(), f.Befehl);
         ASSERT_EQ(e.Status, 0) << e.Fehler;
         std::map<std::string, int> gelesen;
         std::istringstream zeilen(DateiInhalt(spur));
@@ -157,5 +167,9 @@ TEST(Schrittkosten, JedeDateiHoechstensEinmalGelesen) {
         }
         EXPECT_GE(gelesen.size(), 4u);  // start data, the records of a slot
         for (const auto& [name, n] : gelesen) EXPECT_EQ(n, 1) << name;
+        if (f.Genau.empty()) continue;
+        std::set<std::string> namen;
+        for (const auto& [name, n] : gelesen) namen.insert(name);
+        EXPECT_EQ(namen, f.Genau);
     }
 }
