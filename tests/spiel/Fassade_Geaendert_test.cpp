@@ -41,8 +41,10 @@ TEST(FassadeGeaendert, NurEinWertDerDieErgebnisseAendertHaeltDenAbschlussAuf) {
         {"the price as computed", [&] { return Setzen(p.S, 0, "Preis", "5.7"); }, true, false},
         {"another material price", [&] { return Leitung(p.S, "RHB", "31"); }, true, true},
         {"computed again", [&] { return p.S.Berechnen(); }, true, false},
-        // Company 6 does not take part: its extraordinary income changes no result.
-        {"an item no computation reads", [&] { return Leitung(p.S, "aoErtraege[6]", "1"); }, true, false},
+        // Company 6 does not take part: its extraordinary income, which no
+        // computation reads, is taken only as it stands (another value is
+        // refused) and changes nothing.
+        {"an item no computation reads", [&] { return Leitung(p.S, "aoErtraege[6]", "0"); }, true, false},
         {"a sheet with another dividend",
          [&] {
              Entscheidungsbogen b;
