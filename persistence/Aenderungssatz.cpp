@@ -504,6 +504,17 @@ std::vector<std::pair<std::string, std::string>> Pruefsaetze(std::map<std::strin
     return ergebnis;
 }
 
+// Whether the file at pfad is the file read as kennung, its bytes unchanged
+// since: the same node, size and modification time (a new link changes
+// only the status time).
+bool DieselbeDatei(const std::filesystem::path& pfad, const Dateikennung& kennung) {
+    struct stat st;
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const Dateikennung jetzt = KennungAus(st);
+    return jetzt.Geraet == kennung.Geraet && jetzt.Knoten == kennung.Knoten && jetzt.Groesse == kennung.Groesse &&
+           jetzt.Geaendert == kennung.Geaendert;
+}
+
 // Whether the file at a name is the file b (a link of one to the other).
 bool Dieselbe(const Zielstand& a, const std::filesystem::path& b) {
     struct stat sb;
@@ -653,6 +664,17 @@ Ergebnis Aenderungssatz::Festschreiben() {
             continue;
         }
         const std::filesystem::path temporaer = ordner_ / Temporaer(e.Name, k);
+        // A link's source as this call read it, if it did and it is still
+        // that file.
+        const std::string* quellhash = nullptr;
+        Dateikennung quelle;
+        if (!e.Quelle.empty() && kenntnis && Ordnerteil(e.Quelle).empty()) {
+            struct stat st;
+            if (::lstat((ordner_ / e.Quelle).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+                quelle = KennungAus(st);
+                quellhash = kenntnis->Bekannt(e.Quelle, quelle);
+            }
+        }
         std::optional<Fehlschlag> fehlschlag;
         bool kopiert = false;
         if (const int fehler = WegAnlegen(ordner_, e.Name, neueOrdner)) fehlschlag = Fehlschlag{e.Name, fehler};
@@ -680,6 +702,8 @@ Ergebnis Aenderungssatz::Festschreiben() {
             // The check records, entered last, were not hashed above.
             const auto bekannt = hashes.find(e.Name);
             hash = bekannt != hashes.end() ? bekannt->second : Sha256(e.Inhalt);
+        } else if (quellhash && !kopiert && DieselbeDatei(temporaer, quelle)) {
+            hash = *quellhash;  // the link is the file read: its bytes are known
         } else if (const Gelesen bereit = DateiEinlesen(temporaer)) {
             hash = Sha256(*bereit.Inhalt);
         } else {
