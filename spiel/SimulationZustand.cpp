@@ -123,7 +123,9 @@ const TSLParameter* Simulation::Spielleitungseingaben(int k) const {
 }
 
 void Simulation::Tragen(int ziel, bool mitDefaults) {
-    Nachladen();  // the carry's copy is not to be overwritten by the file later
+    // The carry's copy is not to be overwritten by the file later.
+    Nachladen(ziel - 1);
+    Nachladen(ziel);
     Uebernehmen(*Slots[ziel], *Slots[ziel - 1], mitDefaults, SchrittOrte());
     stand_[ziel] = {};
     AuswahlzustandSetzen();

@@ -172,4 +172,25 @@ TEST(Schrittkosten, JedeDateiHoechstensEinmalGelesen) {
         for (const auto& [name, n] : gelesen) namen.insert(name);
         EXPECT_EQ(namen, f.Genau);
     }
+    // A finished game: its last slot, which the continuation carries into
+    // slot 7, and nothing else.
+    for (int p = 3; p <= 6; ++p) {
+        ASSERT_EQ(Cli(sim.Pfad(), {"compute"}).Status, 0);
+        ASSERT_EQ(Cli(sim.Pfad(), {"close"}).Status, 0);
+    }
+    const fs::path spur = spuren / "beendet";
+    const CliErgebnis e = CliUnter({"/usr/bin/strace", "-f", "-qq", "-o", spur.string(), "-e", "trace=open,openat"},
+                                   sim.Pfad(), {"status"});
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_NE(e.Aus.find("beendet"), std::string::npos) << e.Aus;
+    std::set<std::string> namen;
+    std::istringstream zeilen(DateiInhalt(spur));
+    for (std::string z; std::getline(zeilen, z);) {
+        const std::size_t p = z.find(innen);
+        if (p == std::string::npos || z.find("O_RDONLY") == std::string::npos || z.find("= -1") != std::string::npos)
+            continue;
+        const std::string name = z.substr(p + innen.size(), z.find('"', p) - p - innen.size());
+        if (name.ends_with(".dat")) namen.insert(name);
+    }
+    EXPECT_EQ(namen, (std::set<std::string>{"start.dat", "leitung6.dat", "untern06.dat", "untern16.dat"}));
 }
