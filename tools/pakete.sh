@@ -33,16 +33,32 @@ PAKETE=(cmake make g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev
     nettle-dev)
 
 pakete_installieren() {
-    local fehlend=()
-    for p in "${PAKETE[@]}" "$@"; do
-        # A package whose triggers are still pending (while another install
-        # runs, e.g. the package test's) is installed all the same.
-        case "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" in
-        "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited") ;;
-        *) fehlend+=("$p") ;;
-        esac
+    local fehlend=() unterwegs warten=0
+    while :; do
+        fehlend=()
+        unterwegs=0
+        for p in "${PAKETE[@]}" "$@"; do
+            # A package whose triggers are still pending (while another
+            # install runs, e.g. the package test's) is installed all the
+            # same. One that is being unpacked or configured right now (its
+            # trigger runs half-configured) is waited for: installing it
+            # ourselves would meet dpkg's lock and fail.
+            case "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" in
+            "install ok installed" | "install ok triggers-pending" | "install ok triggers-awaited") ;;
+            "install ok "*)
+                fehlend+=("$p")
+                unterwegs=1
+                ;;
+            *) fehlend+=("$p") ;;
+            esac
+        done
+        [ ${#fehlend[@]} -eq 0 ] && return 0
+        # A minute at most: a package left half-installed by a failed run
+        # is then installed (configured) again below.
+        [ $unterwegs -eq 1 ] && [ $warten -lt 60 ] || break
+        warten=$((warten + 1))
+        sleep 1
     done
-    [ ${#fehlend[@]} -eq 0 ] && return 0
 
     echo "Installing missing packages: ${fehlend[*]}"
     local als_root=()

@@ -83,4 +83,26 @@ BAU_SCHEITERT=1 PATH="$tmp/bin:$PATH" ../quelle/run.sh status >aus.txt 2>err.txt
 pruefen "a failed build stops with status 1" 1 "$status"
 pruefen "nothing on standard output" "" "$(cat aus.txt)"
 pruefen "the compiler's message on standard error" 1 "$(grep -c 'error: the compiler failed' err.txt)"
+
+# A package that another install is configuring right now (its trigger runs,
+# dpkg holds its lock) is waited for, not installed again: the stand-in
+# dpkg-query says so of one package for its first three questions, and
+# apt-get, which would meet the lock, must not run.
+cat >"$tmp/bin/dpkg-query" <<'QUERY'
+#!/usr/bin/env bash
+if [ "${!#}" = man-db ]; then
+    n=$(($(cat "$ZAEHLER" 2>/dev/null || echo 0) + 1))
+    echo "$n" >"$ZAEHLER"
+    if [ "$n" -le 3 ]; then printf 'install ok half-configured'; exit 0; fi
+fi
+exec /usr/bin/dpkg-query "$@"
+QUERY
+printf '#!/bin/sh\necho "apt-get ran: $*" >&2\nexit 100\n' >"$tmp/bin/apt-get"
+printf '#!/bin/sh\necho "sudo ran: $*" >&2\nexit 100\n' >"$tmp/bin/sudo"
+chmod +x "$tmp/bin/dpkg-query" "$tmp/bin/apt-get" "$tmp/bin/sudo"
+status=0
+ZAEHLER="$tmp/zaehler" PATH="$tmp/bin:$PATH" ../quelle/run.sh dump >aus.txt 2>err.txt || status=$?
+pruefen "a package being configured is waited for" 0 "$status"
+pruefen "and the program runs" "$cli" "$(head -n 1 aus.txt)"
+pruefen "nothing installed meanwhile" "" "$(grep -E 'ran:|Installing' err.txt)"
 exit "$fehler"
