@@ -58,8 +58,9 @@ for datei in "${erwartet[@]}"; do
     grep -qxF "$datei" "$arbeit/inhalt" || falsch "$datei is not in the package"
 done
 grep -qE '^/usr/share/metainfo/[^/]+\.metainfo\.xml$' "$arbeit/inhalt" || falsch "no AppStream file in the package"
+grep -qE '^/usr/lib/([^/]+/)?spindora/spindora-mappen\.so$' "$arbeit/inhalt" || falsch "the workbook module is not in the package"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || falsch "the package's version is not $version"
-for noetig in qt6-translations-l10n fonts-urw-base35 libqt6widgets6 libnettle8; do
+for noetig in qt6-translations-l10n fonts-urw-base35 libqt6widgets6 libnettle8 libzip4 libxlsxwriter; do
     dpkg-deb -f "$deb" Depends | grep -q "$noetig" || falsch "the package does not depend on $noetig"
 done
 
@@ -83,7 +84,11 @@ bash "$quelle/tests/skripte/handbuch_test.sh" "$arbeit/auspack/usr/share/man/man
 # The command line starts like a plain program: Qt is only for its PDF
 # output and the hand-in's server, in spindora-qt.
 readelf -d "$cli" | grep NEEDED | grep -q 'libQt' && falsch "spindora-cli needs Qt's libraries"
-for programm in "$cli" "$desktop" "$qtteil"; do
+# Nor the workbook libraries: they come with the workbook module, on the
+# first workbook of a call.
+readelf -d "$cli" | grep NEEDED | grep -qE 'libzip|libxlsxwriter' && falsch "spindora-cli needs the workbook libraries"
+mappenmodul=$(find "$arbeit/auspack/usr/lib" -name spindora-mappen.so | head -n 1)
+for programm in "$cli" "$desktop" "$qtteil" ${mappenmodul:+"$mappenmodul"}; do
     if grep -qaF -e "$quelle" -e "$(cd "$bau" && pwd)" "$programm"; then
         falsch "$(basename "$programm") names a path of the source or build tree"
     fi

@@ -1,25 +1,18 @@
-// Writing an Office Open XML workbook (.xlsx) with libxlsxwriter. It writes
-// only to a file, so the workbook is made in a private temporary folder and
-// its bytes handed on; the file the user names is written by the one rule for
-// output files of the front ends, like any other sheet.
-#include <xlsxwriter.h>
-
+// Writing an Office Open XML workbook (.xlsx) with libxlsxwriter, in the
+// workbook module (spiel/Mappenmodul.h). It writes only to a file, so the
+// workbook is made in a private temporary folder and its bytes handed on;
+// the file the user names is written by the one rule for output files of the
+// front ends, like any other sheet.
 #include <stdlib.h>
 
 #include <filesystem>
-#include <map>
 #include <system_error>
 
 #include "model/Dateilesen.h"
+#include "spiel/Mappenmodul.h"
 #include "spiel/TabellenschreiberInnen.h"
 
 namespace {
-
-// The number format of a number with stellen decimals: "0.000", "General".
-std::string Zahlformat(int stellen) {
-    if (stellen < 0) return "General";
-    return stellen == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(stellen), '0');
-}
 
 // A temporary folder of this process, removed with everything in it.
 struct Arbeitsordner {
@@ -37,54 +30,13 @@ struct Arbeitsordner {
 }  // namespace
 
 Wertergebnis<std::string> XlsxSchreiben(const Tabellenblatt& blatt) {
+    const Wertergebnis<const Mappenfunktionen*> modul = Mappenmodul();
+    if (!modul) return modul;
     const Ergebnis fehlschlag = Ergebnis::Abgelehnt("die xlsx-Arbeitsmappe lässt sich nicht schreiben");
     const Arbeitsordner ordner;
     if (ordner.Pfad.empty()) return fehlschlag;
     const std::filesystem::path datei = ordner.Pfad / "bogen.xlsx";
-    lxw_workbook_options optionen{};
-    std::string tmp = ordner.Pfad.string();
-    optionen.tmpdir = tmp.data();
-    lxw_workbook* mappe = workbook_new_opt(datei.c_str(), &optionen);
-    if (!mappe) return fehlschlag;
-    // A sheet's name holds at most 31 characters and none of []:*?/\.
-    std::string name = blatt.Name.empty() ? "Bogen" : blatt.Name.substr(0, 31);
-    lxw_worksheet* tabelle = workbook_add_worksheet(mappe, name.c_str());
-    if (!tabelle) {
-        workbook_close(mappe);
-        return fehlschlag;
-    }
-    std::map<std::pair<int, bool>, lxw_format*> formate;
-    auto format = [&](int stellen, bool fett) {
-        lxw_format*& f = formate[{stellen, fett}];
-        if (!f) {
-            f = workbook_add_format(mappe);
-            format_set_num_format(f, Zahlformat(stellen).c_str());
-            if (fett) format_set_bold(f);
-        }
-        return f;
-    };
-    bool gut = true;
-    for (std::size_t z = 0; z < blatt.Zeilen.size(); ++z)
-        for (std::size_t s = 0; s < blatt.Zeilen[z].size(); ++s) {
-            const Tabellenzelle& zelle = blatt.Zeilen[z][s];
-            const bool fett = z == blatt.Kopfzeile;
-            const auto zeile = static_cast<lxw_row_t>(z);
-            const auto spalte = static_cast<lxw_col_t>(s);
-            if (zelle.Zahl)
-                gut = worksheet_write_number(tabelle, zeile, spalte, *zelle.Zahl, format(zelle.Stellen, fett)) ==
-                          LXW_NO_ERROR &&
-                      gut;
-            else if (!zelle.Text.empty())
-                gut = worksheet_write_string(tabelle, zeile, spalte, zelle.Text.c_str(), format(-1, fett)) ==
-                          LXW_NO_ERROR &&
-                      gut;
-        }
-    const std::vector<double> breiten = Spaltenbreiten(blatt);
-    for (std::size_t s = 0; s < breiten.size(); ++s)
-        worksheet_set_column(tabelle, static_cast<lxw_col_t>(s), static_cast<lxw_col_t>(s), breiten[s], nullptr);
-    if (blatt.Kopfzeile + 1 < blatt.Zeilen.size())
-        worksheet_freeze_panes(tabelle, static_cast<lxw_row_t>(blatt.Kopfzeile + 1), 0);
-    if (workbook_close(mappe) != LXW_NO_ERROR || !gut) return fehlschlag;
+    if (!modul.Wert()->XlsxDateiSchreiben(blatt, Spaltenbreiten(blatt), datei, ordner.Pfad)) return fehlschlag;
     const std::optional<std::string> bytes = DateiLesen(datei);
     if (!bytes || bytes->size() >= GroessteDatei) return fehlschlag;
     return *bytes;
