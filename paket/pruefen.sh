@@ -47,7 +47,8 @@ falsch() {
 
 # The files of the package.
 dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$arbeit/inhalt"
-erwartet=(/usr/bin/spindora /usr/bin/spindora-cli /usr/libexec/spindora/spindora-qt /usr/share/applications/spindora.desktop
+erwartet=(/usr/bin/spindora /usr/bin/spindora-cli /usr/libexec/spindora/spindora-qt
+    /usr/libexec/spindora/spindora-mappen.so /usr/share/applications/spindora.desktop
     /usr/share/icons/hicolor/scalable/apps/spindora.svg /usr/share/man/man1/spindora.1.gz
     /usr/share/man/man1/spindora-cli.1.gz /usr/share/bash-completion/completions/spindora-cli
     /usr/share/doc/spindora/copyright /usr/share/doc/spindora/changelog.gz)
@@ -58,7 +59,6 @@ for datei in "${erwartet[@]}"; do
     grep -qxF "$datei" "$arbeit/inhalt" || falsch "$datei is not in the package"
 done
 grep -qE '^/usr/share/metainfo/[^/]+\.metainfo\.xml$' "$arbeit/inhalt" || falsch "no AppStream file in the package"
-grep -qE '^/usr/lib/([^/]+/)?spindora/spindora-mappen\.so$' "$arbeit/inhalt" || falsch "the workbook module is not in the package"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || falsch "the package's version is not $version"
 for noetig in qt6-translations-l10n fonts-urw-base35 libqt6widgets6 libnettle8 libzip4 libxlsxwriter; do
     dpkg-deb -f "$deb" Depends | grep -q "$noetig" || falsch "the package does not depend on $noetig"
@@ -87,8 +87,7 @@ readelf -d "$cli" | grep NEEDED | grep -q 'libQt' && falsch "spindora-cli needs 
 # Nor the workbook libraries: they come with the workbook module, on the
 # first workbook of a call.
 readelf -d "$cli" | grep NEEDED | grep -qE 'libzip|libxlsxwriter' && falsch "spindora-cli needs the workbook libraries"
-mappenmodul=$(find "$arbeit/auspack/usr/lib" -name spindora-mappen.so | head -n 1)
-for programm in "$cli" "$desktop" "$qtteil" ${mappenmodul:+"$mappenmodul"}; do
+for programm in "$cli" "$desktop" "$qtteil" "$arbeit/auspack/usr/libexec/spindora/spindora-mappen.so"; do
     if grep -qaF -e "$quelle" -e "$(cd "$bau" && pwd)" "$programm"; then
         falsch "$(basename "$programm") names a path of the source or build tree"
     fi
@@ -126,9 +125,12 @@ else
         /usr/bin/spindora-cli -C "$kurs" compute >/dev/null &&
         /usr/bin/spindora-cli -C "$kurs" report finanz --company 2 >"$arbeit/bericht" &&
         /usr/bin/spindora-cli -C "$kurs" report finanz --pdf -o "$arbeit/bericht.pdf" &&
+        /usr/bin/spindora-cli -C "$kurs" sheet --format xlsx -o "$arbeit/bogen.xlsx" >/dev/null &&
         /usr/bin/spindora-cli -C "$kurs" close >/dev/null; then
         grep -q "Finanzbericht" "$arbeit/bericht" || falsch "the finance report from /usr/bin is not one"
         [ "$(head -c 5 "$arbeit/bericht.pdf")" = "%PDF-" ] || falsch "report --pdf from /usr/bin wrote no PDF"
+        # The workbook module found where the package put it.
+        [ "$(head -c 2 "$arbeit/bogen.xlsx")" = "PK" ] || falsch "sheet --format xlsx from /usr/bin wrote no workbook"
         /usr/bin/spindora-cli -C "$kurs" status | grep -qx "Periode: 2" || falsch "after the close period 2 is not open"
     else
         falsch "a short game with /usr/bin/spindora-cli"
