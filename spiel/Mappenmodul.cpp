@@ -6,6 +6,17 @@
 #include <cstddef>
 #include <mutex>
 
+#ifdef SPINDORA_MAPPEN_EINGEBAUT
+
+// The fuzz targets' copy of this layer holds the module's code itself, built
+// with the same coverage instrumentation, so that libFuzzer is guided through
+// the archives' bounds too; a module loaded at run time would be dark to it.
+extern "C" const Mappenfunktionen* SpindoraMappenfunktionen();
+
+Wertergebnis<const Mappenfunktionen*> Mappenmodul() { return SpindoraMappenfunktionen(); }
+
+#else
+
 namespace {
 
 // Where the module stands: beside the program, where the installation puts
@@ -70,3 +81,5 @@ Wertergebnis<const Mappenfunktionen*> Mappenmodul() {
     std::call_once(einmal, [] { geladen = Laden(); });
     return geladen;
 }
+
+#endif
